@@ -1,0 +1,35 @@
+#include "content/layers.h"
+
+namespace content {
+
+std::vector<engine::LayerDefinition> Layers() {
+    using namespace layer;
+    using engine::LayerMask;
+
+    constexpr LayerMask kAll = LayerMask::All();
+    constexpr LayerMask kNone{};
+    constexpr LayerMask kMovers = LayerMask::Of({kCharacter, kSmallDynamic, kBigDynamic});
+    constexpr LayerMask kFixed = LayerMask::Of({kSimpleStaticObject, kComplexStaticObject});
+    constexpr LayerMask kScenery = kFixed | LayerMask::Of({kTerrain, kWater});
+
+    return {
+        {kDefault, "Default", kAll},
+        {kIgnoredByRays, "IgnoredByRays", ~kScenery},
+        {kWater, "Water", ~kScenery},
+        {kInterface, "Interface", kNone},
+        {kCharacter, "Character", kAll},
+        {kSmallDynamic, "SmallDynamic", kAll},
+        {kBigDynamic, "BigDynamic", kAll},
+        {kTerrain, "Terrain", ~kScenery},
+        {kRagdoll, "Ragdoll", ~LayerMask::Of({kCharacter})},
+        {kSimpleStaticObject, "SimpleStaticObject", ~kScenery},
+        {kComplexStaticObject, "ComplexStaticObject", ~kScenery},
+        {kCollisionSensor, "CollisionSensor", kMovers | kFixed},
+        {kTrafficPseudoObstacles, "TrafficPseudoObstacles", LayerMask::Of({kTrafficSensor})},
+        {kTrafficSensor, "TrafficSensor", kMovers | LayerMask::Of({kTrafficPseudoObstacles})},
+        {kAmbiantSound, "AmbiantSound", ~kScenery},
+        {kMiniMap, "MiniMap", kNone},
+    };
+}
+
+}  // namespace content

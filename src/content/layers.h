@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/layers.h"
+
+namespace content {
+
+namespace layer {
+
+inline constexpr int kDefault = engine::layers::kDefault;
+/// Volumes that rays must not hit: zones, and the shell around the city.
+inline constexpr int kIgnoredByRays = engine::layers::kIgnoredByRays;
+inline constexpr int kWater = 4;
+inline constexpr int kInterface = 5;
+inline constexpr int kCharacter = 8;
+/// Loose props.
+inline constexpr int kSmallDynamic = 9;
+/// Vehicles.
+inline constexpr int kBigDynamic = 10;
+/// The ground.
+inline constexpr int kTerrain = 11;
+inline constexpr int kRagdoll = 12;
+/// Fixed street furniture: posts, fences, low walls.
+inline constexpr int kSimpleStaticObject = 13;
+/// Buildings.
+inline constexpr int kComplexStaticObject = 14;
+/// Trigger volumes that look for solid things in the way, and so must see neither the ground nor other volumes.
+inline constexpr int kCollisionSensor = 15;
+/// The stop boxes of traffic lights.
+inline constexpr int kTrafficPseudoObstacles = 16;
+/// The look-ahead volumes of traffic drivers: the only things that meet stop boxes.
+inline constexpr int kTrafficSensor = 17;
+inline constexpr int kAmbiantSound = 18;
+inline constexpr int kMiniMap = 21;
+
+}  // namespace layer
+
+/// The names of the layers, and which of them meet.
+std::vector<engine::LayerDefinition> Layers();
+
+}  // namespace content

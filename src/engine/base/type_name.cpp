@@ -1,0 +1,16 @@
+#include "engine/base/type_name.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+
+namespace engine {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name{abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free};
+    return name ? name.get() : type.name();
+}
+
+}  // namespace engine

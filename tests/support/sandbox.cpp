@@ -1,0 +1,63 @@
+#include "support/sandbox.h"
+
+#include <algorithm>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "content/layers.h"
+
+Sandbox::Sandbox(std::function<void()> build)
+    : Sandbox(engine::GameDefinition{.layers = content::Layers(), .scenes = {{"Sandbox", std::move(build)}}}) {}
+
+Sandbox::Sandbox(engine::GameDefinition definition, std::string scene)
+    : game(std::move(definition)),
+      firstScene(std::move(scene)),
+      listener([this](engine::log::Level level, std::string_view text) {
+          lines.emplace_back(text);
+          if (level == engine::log::Level::Error) errors.emplace_back(text);
+      }) {
+    Restart();
+}
+
+Sandbox::~Sandbox() {
+    application.reset();
+    for (const std::string& error : std::set(errors.begin(), errors.end()))
+        ADD_FAILURE() << "Unexpected error: " << error;
+}
+
+void Sandbox::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) application->RunFrame();
+}
+
+void Sandbox::Wait(float seconds) {
+    const double end = host.Clock() + seconds - host.frameSeconds / 2;
+    while (host.Clock() < end) RunFrames();
+}
+
+float Sandbox::WaitUntil(const std::function<bool()>& condition, float limitSeconds, std::source_location where) {
+    const double start = host.Clock();
+    while (!condition()) {
+        if (host.Clock() - start > limitSeconds) {
+            ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+                << "Still waiting after " << limitSeconds << " s";
+            break;
+        }
+        RunFrames();
+    }
+    return static_cast<float>(host.Clock() - start);
+}
+
+void Sandbox::Restart() {
+    application.reset();
+    application = std::make_unique<engine::Application>(host, game, firstScene);
+}
+
+int Sandbox::TakeError(std::string_view part) {
+    return static_cast<int>(
+        std::erase_if(errors, [&](const std::string& e) { return e.find(part) != std::string::npos; }));
+}
+
+bool Sandbox::Logged(std::string_view part) const {
+    return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
