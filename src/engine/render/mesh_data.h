@@ -15,6 +15,8 @@ struct Vertex {
     PackedColor color;
     /// How much the surface shines by itself, in 0..1: lit windows, lamps, trim.
     float glow = 0.f;
+    /// Which page of the texture `uv` lies on.
+    float page = 0.f;
 };
 
 /// The bones that move one vertex of a skinned mesh.

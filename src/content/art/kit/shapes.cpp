@@ -154,7 +154,8 @@ Model Tube(const std::vector<Vec3>& path, float radius, int sides) {
         const Vec3 leaving = i + 1 < path.size() ? Normalized(path[i + 1] - path[i]) : kZero;
         frame = RotationBetween(frame * kForward, arriving + leaving) * frame;  // the least turn, so it never twists
         Ring& ring = rings.emplace_back();
-        for (const Vec2 point : outline::Circle(sides)) ring.push_back(path[i] + frame * Vec3{point * 2.f * radius, 0.f});
+        for (const Vec2 point : outline::Circle(sides))
+            ring.push_back(path[i] + frame * Vec3{point * 2.f * radius, 0.f});
     }
     return Loft(rings);
 }
@@ -166,7 +167,8 @@ Model Extrude(const Outline& shape, Axis axis, float depth, float bevel) {
     Outline distinct = shape;
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     const Outline cap = Inset(distinct, bevel);
-    return Loft(distinct, axis, {{.at = -end, .outline = cap}, {bevel - end}, {end - bevel}, {.at = end, .outline = cap}});
+    return Loft(distinct, axis,
+                {{.at = -end, .outline = cap}, {bevel - end}, {end - bevel}, {.at = end, .outline = cap}});
 }
 
 Model Lathe(const std::vector<Vec2>& profile, int sides, Axis axis) {

@@ -8,8 +8,8 @@
 // Solids come out right side out whichever way their points run.
 namespace content {
 
-/// A closed flat figure. Across the axis Y its points mean (x, z); across Z, (x, y); across X, (z, y), which is the side
-/// view of something that faces forward.
+/// A closed flat figure. Across the axis Y its points mean (x, z); across Z, (x, y); across X, (z, y), which is the
+/// side view of something that faces forward.
 using Outline = std::vector<engine::Vec2>;
 
 namespace outline {
