@@ -50,7 +50,7 @@ Outline Inset(const Outline& shape, float distance) {
 
 void AddPolygon(Model& model, std::span<const Vec3> points) {
     std::vector<Model::Corner> corners;
-    for (const Vec3 point : points) corners.push_back({point});
+    for (const Vec3& point : points) corners.push_back({point});
     model.AddFace(corners);
 }
 
@@ -154,7 +154,7 @@ Model Tube(const std::vector<Vec3>& path, float radius, int sides) {
         const Vec3 leaving = i + 1 < path.size() ? Normalized(path[i + 1] - path[i]) : kZero;
         frame = RotationBetween(frame * kForward, arriving + leaving) * frame;  // the least turn, so it never twists
         Ring& ring = rings.emplace_back();
-        for (const Vec2 point : outline::Circle(sides))
+        for (const Vec2& point : outline::Circle(sides))
             ring.push_back(path[i] + frame * Vec3{point * 2.f * radius, 0.f});
     }
     return Loft(rings);
@@ -173,7 +173,7 @@ Model Extrude(const Outline& shape, Axis axis, float depth, float bevel) {
 
 Model Lathe(const std::vector<Vec2>& profile, int sides, Axis axis) {
     std::vector<Section> sections;
-    for (const Vec2 point : profile) sections.push_back({point.y, Vec2{2.f * point.x}});
+    for (const Vec2& point : profile) sections.push_back({point.y, Vec2{2.f * point.x}});
     return Loft(outline::Circle(sides), axis, sections);
 }
 
@@ -181,7 +181,7 @@ Model Loft(const Outline& shape, Axis axis, const std::vector<Section>& sections
     std::vector<Ring> rings;
     for (const Section& section : sections) {
         Ring& ring = rings.emplace_back();
-        for (const Vec2 point : section.outline.empty() ? shape : section.outline) {
+        for (const Vec2& point : section.outline.empty() ? shape : section.outline) {
             ring.push_back(Across(axis, section.center + point * section.size, section.at));
         }
     }
