@@ -95,10 +95,15 @@ private:
 
     bool IsEar(std::size_t tip, Vec3 normal) const {
         const std::array<std::uint32_t, 3> t = TriangleAt(tip);
-        return Turn(t[0], t[1], t[2], normal) > kLeastDoubleArea && std::ranges::none_of(ring, [&](std::uint32_t p) {
-                   return p != t[0] && p != t[1] && p != t[2] && Turn(t[0], t[1], p, normal) >= 0.f &&
-                          Turn(t[1], t[2], p, normal) >= 0.f && Turn(t[2], t[0], p, normal) >= 0.f;
-               });
+        const auto isInTheWay = [&](std::uint32_t p) {
+            // By position, since a taper or a bend can bring two corners together.
+            const auto isHere = [&](std::uint32_t v) {
+                return Near(mesh.vertices[v].position, mesh.vertices[p].position);
+            };
+            return std::ranges::none_of(t, isHere) && Turn(t[0], t[1], p, normal) >= 0.f &&
+                   Turn(t[1], t[2], p, normal) >= 0.f && Turn(t[2], t[0], p, normal) >= 0.f;
+        };
+        return Turn(t[0], t[1], t[2], normal) > kLeastDoubleArea && std::ranges::none_of(ring, isInTheWay);
     }
 
     void ClipEars(Vec3 normal) {
