@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/internal/mixer.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/math/random.h"
@@ -64,6 +65,7 @@ void Application::RunFrame() {
     detail::AdvanceTweens();
 
     world.Run(Hook::LateFrame);
+    detail::Mixer::Get().Update(clock.realDelta);
 
     scheduler.ResumeRoutines(Scheduler::Phase::EndOfFrame);
     world.DestroyDoomed();
