@@ -14,7 +14,7 @@ pkg_check_modules(SystemLibraries REQUIRED IMPORTED_TARGET sdl2 glesv2 openal sq
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(Recast INTERFACE)
 target_include_directories(Recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-foreach(part Recast Detour DetourTileCache)
+foreach(part Recast Detour DetourCrowd DetourTileCache)
     find_library(${part}_LIBRARY ${part} REQUIRED)
     target_link_libraries(Recast INTERFACE ${${part}_LIBRARY})
 endforeach()

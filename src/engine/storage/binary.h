@@ -11,8 +11,9 @@
 // The form of baked files: plain values as they lie in memory. The build that reads one is the build that wrote it.
 namespace engine {
 
+/// Not `is_trivially_copyable`: GLM's vectors spell out their copying once they are set to start at zero.
 template <class T>
-concept PlainData = std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>;
+concept PlainData = std::is_trivially_destructible_v<T> && std::is_standard_layout_v<T> && !std::is_pointer_v<T>;
 
 class BinaryWriter {
 public:

@@ -21,7 +21,7 @@ TEST(Rotations, AreLeftHandedAndApplyRollThenPitchThenYaw) {
 }
 
 TEST(Rotations, SurviveTheAwkwardDirections) {
-    for (const Vec3 direction : {kUp, kDown, kBack, Vec3{3, -4, 5}}) {
+    for (const Vec3& direction : {kUp, kDown, kBack, Vec3{3, -4, 5}}) {
         EXPECT_THAT(LookRotation(direction) * kForward, IsAbout(Normalized(direction)));
         EXPECT_THAT(RotationBetween(kForward, direction) * kForward, IsAbout(Normalized(direction)));
         EXPECT_THAT(Euler(EulerAngles(LookRotation(direction))) * kForward, IsAbout(Normalized(direction)));
