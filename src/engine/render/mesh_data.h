@@ -17,6 +17,8 @@ struct Vertex {
     float glow = 0.f;
     /// Which page of the texture `uv` lies on.
     float page = 0.f;
+    /// How much it mirrors the sky and the sun, in 0..1: glass, paint, polished metal.
+    float gloss = 0.f;
 };
 
 /// The bones that move one vertex of a skinned mesh.

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine::detail {
+
+/// What a quality level buys.
+struct Preset {
+    /// Texels along a side of each shadow map; 0 for no shadows.
+    int nearShadowSize = 0;
+    int farShadowSize = 0;
+    /// Half the width, in metres, of what the near map covers.
+    float nearShadowReach = 0.f;
+    /// Four look-ups for each pixel instead of one.
+    bool softerShadows = false;
+    bool smoothEdges = false;
+    bool pointLights = false;
+    /// Scales the distances at which meshes get simpler and small things vanish.
+    float detailReach = 1.f;
+};
+
+/// Of the current quality. What is nearly free on a graphics card comes at a higher level on a software renderer.
+Preset CurrentPreset(bool softwareRenderer);
+
+}  // namespace engine::detail

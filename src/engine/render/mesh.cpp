@@ -1,0 +1,54 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace engine {
+
+Mesh::Mesh(MeshData triangles) {
+    Rebuild([&](MeshData& empty) { empty = std::move(triangles); });
+}
+
+Mesh::Mesh(std::span<const MeshData> parts) {
+    MeshData& data = contents.data;
+    for (const MeshData& part : parts) {
+        const auto firstVertex = static_cast<std::uint32_t>(data.vertices.size());
+        contents.sections.push_back(
+            {static_cast<std::uint32_t>(data.indices.size()), static_cast<std::uint32_t>(part.indices.size())});
+        data.vertices.insert(data.vertices.end(), part.vertices.begin(), part.vertices.end());
+        data.skin.insert(data.skin.end(), part.skin.begin(), part.skin.end());
+        for (const std::uint32_t index : part.indices) data.indices.push_back(firstVertex + index);
+    }
+    contents.Finish();
+}
+
+void Mesh::MakePending() const {
+    contents.data = std::exchange(pending, nullptr)();
+    contents.Finish();
+}
+
+void Mesh::Contents::Clear() {
+    data.vertices.clear();
+    data.indices.clear();
+    data.skin.clear();
+    sections.clear();
+    bounds = {};
+    hasGloss = false;
+}
+
+void Mesh::Contents::Finish() {
+    const std::size_t count = data.vertices.size();
+    const bool skinFits = data.skin.empty() || data.skin.size() == count;
+    if (!skinFits || std::ranges::any_of(data.indices, [&](std::uint32_t index) { return index >= count; })) {
+        Clear();
+        throw std::invalid_argument("A mesh's indices or skin do not fit its vertices");
+    }
+    if (sections.empty()) sections.push_back({0, static_cast<std::uint32_t>(data.indices.size())});
+    for (const Vertex& vertex : data.vertices) {
+        bounds.Include(vertex.position);
+        hasGloss |= vertex.gloss > 0.f;
+    }
+}
+
+}  // namespace engine

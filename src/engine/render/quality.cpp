@@ -1,0 +1,53 @@
+#include "engine/render/quality.h"
+
+#include "engine/base/per_run.h"
+#include "engine/math/scalar.h"
+#include "engine/render/internal/preset.h"
+
+namespace engine {
+namespace {
+
+using render::Quality;
+
+PerRun<Quality> current{[] { return Quality::High; }};
+
+}  // namespace
+
+Quality render::CurrentQuality() {
+    return *current;
+}
+
+void render::SetQuality(Quality quality) {
+    *current = Clamp(quality, Quality::Low, Quality::Ultra);
+}
+
+detail::Preset detail::CurrentPreset(bool softwareRenderer) {
+    const bool card = !softwareRenderer;
+    switch (*current) {
+        case Quality::Low: return {.smoothEdges = card, .detailReach = 0.7f};
+        case Quality::Mid:
+            return {.nearShadowSize = 768,
+                    .farShadowSize = 1024,
+                    .nearShadowReach = 16.f,
+                    .smoothEdges = card,
+                    .pointLights = true,
+                    .detailReach = 0.85f};
+        case Quality::High:
+            return {.nearShadowSize = card ? 2048 : 1024,
+                    .farShadowSize = 2048,
+                    .nearShadowReach = card ? 32.f : 20.f,
+                    .softerShadows = card,
+                    .smoothEdges = card,
+                    .pointLights = true};
+        case Quality::Ultra: break;
+    }
+    return {.nearShadowSize = 2048,
+            .farShadowSize = 2048,
+            .nearShadowReach = 36.f,
+            .softerShadows = true,
+            .smoothEdges = true,
+            .pointLights = true,
+            .detailReach = 1.4f};
+}
+
+}  // namespace engine
