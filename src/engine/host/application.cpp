@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/animation/animated.h"
 #include "engine/audio/internal/mixer.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -63,6 +64,7 @@ void Application::RunFrame() {
     scheduler.ResumeRoutines(Scheduler::Phase::Frame);
     scheduler.MakeDueCalls();
     detail::AdvanceTweens();
+    animation::Update();
 
     world.Run(Hook::LateFrame);
     detail::Mixer::Get().Update(clock.realDelta);
