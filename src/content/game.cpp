@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/desktop_axes.h"
 #include "content/layers.h"
 
 namespace content {
@@ -8,6 +9,7 @@ engine::GameDefinition Game() {
     return {
         .title = "Kavo",
         .layers = Layers(),
+        .desktopAxes = DesktopAxes(),
         .scenes =
             {
                 {"splpage", [] {}},

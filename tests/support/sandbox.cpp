@@ -10,13 +10,15 @@
 Sandbox::Sandbox(std::function<void()> build)
     : Sandbox(engine::GameDefinition{.layers = content::Layers(), .scenes = {{"Sandbox", std::move(build)}}}) {}
 
-Sandbox::Sandbox(engine::GameDefinition definition, std::string scene)
+Sandbox::Sandbox(engine::GameDefinition definition, std::string scene, const RunSettings& settings)
     : game(std::move(definition)),
-      firstScene(std::move(scene)),
+      launch{.scene = std::move(scene), .profileFolder = profile.Path(), .touchControls = settings.touchControls},
       listener([this](engine::log::Level level, std::string_view text) {
           lines.emplace_back(text);
           if (level == engine::log::Level::Error) errors.emplace_back(text);
       }) {
+    host.screenSize = settings.screenSize;
+    host.seed = settings.seed;
     Restart();
 }
 
@@ -48,9 +50,20 @@ float Sandbox::WaitUntil(const std::function<bool()>& condition, float limitSeco
     return static_cast<float>(host.Clock() - start);
 }
 
-void Sandbox::Restart() {
+void Sandbox::Close() {
+    if (application) application->Quit();
     application.reset();
-    application = std::make_unique<engine::Application>(host, game, firstScene);
+}
+
+void Sandbox::Restart() {
+    Close();
+    host.status = engine::Host::Status::Attended;
+    application = std::make_unique<engine::Application>(host, game, launch);
+}
+
+void Sandbox::Restart(std::string scene) {
+    launch.scene = std::move(scene);
+    Restart();
 }
 
 int Sandbox::TakeError(std::string_view part) {

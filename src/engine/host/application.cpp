@@ -1,12 +1,20 @@
 #include "engine/host/application.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 #include "engine/animation/animated.h"
 #include "engine/audio/internal/mixer.h"
+#include <utility>
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/math/random.h"
+#include "engine/host/internal/session.h"
+#include "engine/input/internal/devices.h"
+#include "engine/input/internal/frame.h"
+#include "engine/scene/hook_calls.h"
+#include "engine/services/internal/local_services.h"
+#include "engine/storage/internal/profile.h"
+#include "engine/storage/store.h"
 #include "engine/scene/internal/clock.h"
 #include "engine/scene/internal/scene_loader.h"
 #include "engine/scene/internal/scheduler.h"
@@ -16,28 +24,49 @@
 namespace engine {
 
 using detail::Clock;
+using detail::Devices;
 using detail::SceneLoader;
 using detail::Scheduler;
+using detail::Session;
 using detail::World;
 
-Application::Application(Host& runningOn, GameDefinition game, std::string_view firstScene) : host(runningOn) {
+Application::RunScope::RunScope() {
     detail::EndRun();  // whatever was used outside a run
+}
+
+Application::RunScope::~RunScope() {
+    detail::EndRun();
+    log::EndRun();
+}
+
+Application::Application(Host& runningOn, GameDefinition game, Launch launch) : host(runningOn) {
+    Session::Get() = {.host = &host, .launch = launch};
     Random() = RandomStream{host.RandomSeed()};
     layers::Define(game.layers);
+    detail::DefineDesktopAxes(game.desktopAxes);
+    if (!launch.profileFolder.empty()) detail::OpenProfile(launch.profileFolder);
 
-    SceneLoader& loader = SceneLoader::Get();
-    loader.definitions = std::move(game.scenes);
-    const int index = firstScene.empty() ? 0 : loader.IndexOf(firstScene);
-    if (index < 0) throw std::invalid_argument(fmt::format("There is no scene named \"{}\"", firstScene));
-    scenes::Load(index);
-    loader.Update();
+    LoadFirstScene(game, launch.scene);
     lastFrameAt = host.Clock();
 }
 
 Application::~Application() {
     World::Get().EndEverything();
-    detail::EndRun();
-    log::EndRun();
+}
+
+void Application::LoadFirstScene(const GameDefinition& game, const std::string& name) {
+    SceneLoader& loader = SceneLoader::Get();
+    loader.definitions = game.scenes;
+
+    const auto shortcut = std::ranges::find(game.shortcuts, name, &SceneShortcut::name);
+    const bool isShortcut = shortcut != game.shortcuts.end();
+    const int index = name.empty() ? 0 : loader.IndexOf(isShortcut ? shortcut->scene : name);
+    if (index < 0) throw StartError(fmt::format("There is no scene named \"{}\"", name));
+
+    if (index > 0 && game.startUp) loader.StandInForFirst(game.startUp);
+    if (isShortcut && shortcut->prepare) shortcut->prepare();
+    scenes::Load(index);
+    loader.Update();
 }
 
 void Application::RunFrame() {
@@ -46,13 +75,18 @@ void Application::RunFrame() {
     Clock& clock = Clock::Get();
 
     host.WaitForNextFrame(clock.frameRateTarget);
+    FollowHost();
+    if (state != State::Running) return;
     ++clock.frame;
 
     // Before time moves on, so that a new scene's first frame already has the time scale that the scene sets.
     SceneLoader::Get().Update();
     world.RunStarts();
+    detail::UpdateServices();
     const double now = host.Clock();
     clock.Advance(now - std::exchange(lastFrameAt, now));
+
+    detail::UpdateInput();
 
     while (clock.BeginStep()) {
         RunStep();
@@ -69,6 +103,8 @@ void Application::RunFrame() {
     world.Run(Hook::LateFrame);
     detail::Mixer::Get().Update(clock.realDelta);
 
+    host.Present();
+
     scheduler.ResumeRoutines(Scheduler::Phase::EndOfFrame);
     world.DestroyDoomed();
 }
@@ -77,6 +113,43 @@ void Application::RunStep() {
     World::Get().Run(Hook::Step);
 
     Scheduler::Get().ResumeRoutines(Scheduler::Phase::Step);
+}
+
+void Application::FollowHost() {
+    if (state == State::Over) return;
+    const Host::Status status = host.Poll(Devices::Get().waiting);
+    if (status == Host::Status::Closed || Session::Get().wantsToQuit) {
+        Quit();
+    } else if (status == Host::Status::Unattended) {
+        Pause();
+    } else if (state == State::Paused) {
+        Resume();
+    }
+}
+
+void Application::Pause() {
+    Devices::Get().LetGo();
+    if (state != State::Running) return;
+    state = State::Paused;
+    host.SetCursor({});
+    detail::Mixer::Get().SetPaused(true);
+    HookCalls::Application(Hook::Pause);
+    store::Flush();
+}
+
+void Application::Resume() {
+    state = State::Running;
+    lastFrameAt = host.Clock() - Clock::Get().realDelta;  // the time away never passed
+    detail::Mixer::Get().SetPaused(false);
+    HookCalls::Application(Hook::Resume);
+}
+
+void Application::Quit() {
+    if (state == State::Over) return;
+    Pause();
+    state = State::Over;
+    HookCalls::Application(Hook::Quit);
+    store::Flush();
 }
 
 }  // namespace engine

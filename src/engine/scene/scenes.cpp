@@ -46,7 +46,12 @@ void SceneLoader::Update() {
     if (!pending || (pending->inBackground && !Prepare(*pending))) return;
     const PendingLoad load = *std::exchange(pending, std::nullopt);
     load.state->progress = 1.f;
-    SwapIn(load.index);
+    SwapIn(load.index, definitions[static_cast<std::size_t>(load.index)].build);
+}
+
+void SceneLoader::StandInForFirst(const std::function<void()>& build) {
+    SwapIn(0, build);
+    World::Get().RunStarts();
 }
 
 bool SceneLoader::Prepare(PendingLoad& load) const {
@@ -61,14 +66,15 @@ bool SceneLoader::Prepare(PendingLoad& load) const {
     return false;
 }
 
-void SceneLoader::SwapIn(int index) {
+void SceneLoader::SwapIn(int index, const std::function<void()>& build) {
     World& world = World::Get();
     world.EndScene();
 
     current = index;
+    ++loadCount;
     Clock::Get().sceneLoadTime = Clock::Get().gameTime;
     const SceneDefinition& scene = definitions[static_cast<std::size_t>(index)];
-    GuardedLoading(scene, scene.build);
+    GuardedLoading(scene, build);
     world.SceneStage().SetActive(true);
     GuardedLoading(scene, [&] { loaded(scene.name); });
 }

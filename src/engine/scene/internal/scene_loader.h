@@ -17,9 +17,12 @@ public:
     SceneLoad Request(int index, bool inBackground);
     /// Carries the pending request on, and swaps the scenes once it is ready. No game code may be on the stack.
     void Update();
+    /// Makes the first scene current, but with the objects of `build`, and runs their start hooks.
+    void StandInForFirst(const std::function<void()>& build);
 
     std::vector<SceneDefinition> definitions;
     int current = -1;
+    std::int64_t loadCount = 0;
     Event<std::string_view> loaded;
 
 private:
@@ -32,7 +35,7 @@ private:
 
     /// Does one piece of a background load. True once the load may finish.
     bool Prepare(PendingLoad& load) const;
-    void SwapIn(int index);
+    void SwapIn(int index, const std::function<void()>& build);
 
     std::optional<PendingLoad> pending;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/math/vector.h"
+
+namespace engine::detail {
+
+/// SDL's video system with one window and its OpenGL ES 3.0 context, which is current.
+class GlWindow {
+public:
+    enum class Kind {
+        Resizable,
+        Fullscreen,
+        Offscreen,  ///< needs no display
+    };
+
+    /// `size` is in points. Throws a `StartError`.
+    GlWindow(Kind kind, const std::string& title, Int2 size);
+
+    SDL_Window* Handle() const { return window.get(); }
+
+private:
+    struct VideoSystem {
+        explicit VideoSystem(Kind kind);
+        ~VideoSystem();
+    };
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(SDL_GLContext)> context{nullptr, SDL_GL_DeleteContext};
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,59 @@
+#include "engine/host/internal/session.h"
+
+#include "engine/base/per_run.h"
+#include "engine/host/platform.h"
+#include "engine/host/screen.h"
+
+namespace engine {
+
+using detail::CurrentHost;
+using detail::Session;
+
+Session& Session::Get() {
+    static PerRun<Session> session;
+    return *session;
+}
+
+Host& detail::CurrentHost() {
+    Host* host = Session::Get().host;
+    if (!host) throw std::logic_error("No application is running");
+    return *host;
+}
+
+namespace screen {
+
+Int2 Size() {
+    return CurrentHost().ScreenSize();
+}
+float Density() {
+    return CurrentHost().ScreenDensity();
+}
+bool IsShown() {
+    return CurrentHost().HasWindow();
+}
+void RequireGraphics() {
+    CurrentHost().RequireGraphics();
+}
+
+}  // namespace screen
+
+namespace platform {
+
+bool IsDevice() {
+    return CurrentHost().IsDevice();
+}
+bool UsesTouchControls() {
+    return Session::Get().launch.touchControls || IsDevice();
+}
+const std::filesystem::path& ProfileFolder() {
+    return Session::Get().launch.profileFolder;
+}
+void Sleep(double seconds) {
+    CurrentHost().Sleep(seconds);
+}
+void Quit() {
+    Session::Get().wantsToQuit = true;
+}
+
+}  // namespace platform
+}  // namespace engine

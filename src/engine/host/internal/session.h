@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/host/application.h"
+
+namespace engine::detail {
+
+/// The state behind `screen::`, `platform::` and `calendar::`.
+struct Session {
+    static Session& Get();
+
+    Host* host = nullptr;
+    Launch launch;
+    bool wantsToQuit = false;
+};
+
+/// Throws outside a run.
+Host& CurrentHost();
+
+}  // namespace engine::detail

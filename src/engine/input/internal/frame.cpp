@@ -1,0 +1,13 @@
+#include "engine/input/internal/frame.h"
+
+#include "engine/input/internal/devices.h"
+
+namespace engine::detail {
+
+void UpdateInput() {
+    Devices::Get().BeginFrame();
+    UpdateDesktopAxes();
+    UpdateCursor(false);
+}
+
+}  // namespace engine::detail

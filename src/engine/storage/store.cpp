@@ -1,0 +1,132 @@
+#include "engine/storage/store.h"
+
+#include <optional>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/services/device.h"
+#include "engine/storage/internal/profile.h"
+#include "engine/storage/internal/settings_file.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using detail::Setting;
+using detail::SettingsFile;
+
+struct Store {
+    void Open(const fs::path& path) {
+        file.emplace(path);
+        settings = file->ReadAll();
+    }
+
+    detail::Settings settings;
+    detail::SettingKeys unflushed;
+    std::optional<SettingsFile> file;
+};
+
+PerRun<Store> state;
+
+/// Renames a database and its write-ahead log to a name that is not taken, and returns that.
+fs::path SetAside(const fs::path& file) {
+    const auto withSuffix = [](fs::path path, std::string_view suffix) { return path += suffix; };
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = withSuffix(file, fmt::format(".damaged-{}", number));
+
+    if (fs::exists(withSuffix(file, "-wal"))) fs::rename(withSuffix(file, "-wal"), withSuffix(aside, "-wal"));
+    fs::rename(file, aside);
+    return aside;
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto found = state->settings.find(key);
+    return found == state->settings.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Set(std::string_view key, Setting value) {
+    const auto found = state->settings.find(key);
+    if (found == state->settings.end()) {
+        state->settings.emplace(key, std::move(value));
+    } else if (found->second != value) {
+        found->second = std::move(value);
+    } else {
+        return;
+    }
+    state->unflushed.emplace(key);
+}
+
+}  // namespace
+
+void detail::OpenStore(const fs::path& file) {
+    try {
+        state->Open(file);
+    } catch (const SettingsFile::Failure& failure) {
+        state->file.reset();
+        if (!failure.fileIsDamaged) throw;
+        const fs::path aside = SetAside(file);
+        state->Open(file);
+        log::Warning("The saved game could not be read ({}). It is kept as {}, and the game starts fresh.",
+                     failure.what(), aside.string());
+        services::Device().ShowToast("The saved game could not be read. Starting fresh.");
+    }
+}
+
+namespace store {
+
+bool Has(std::string_view key) {
+    return state->settings.contains(key);
+}
+
+int Int(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float Float(std::string_view key, float fallback) {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string Text(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string{fallback};
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void SetText(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void Remove(std::string_view key) {
+    const auto found = state->settings.find(key);
+    if (found == state->settings.end()) return;
+    state->unflushed.emplace(key);
+    state->settings.erase(found);
+}
+
+void RemoveAll() {
+    for (const auto& [key, value] : state->settings) state->unflushed.insert(key);
+    state->settings.clear();
+}
+
+void Flush() {
+    if (state->unflushed.empty()) return;
+    try {
+        if (state->file) state->file->Write(state->settings, state->unflushed);
+        state->unflushed.clear();
+    } catch (const SettingsFile::Failure& failure) {
+        log::Error("The game could not be saved ({}). What was saved before is safe.", failure.what());
+        services::Device().ShowToast("The game could not be saved. Is the disk full?");
+    }
+}
+
+}  // namespace store
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The settings store: int, float and text entries by key, kept in the profile folder. Reads and writes work on memory.
+// A key holds one kind of value at a time; asked for another kind, or missing, it gives the fallback.
+namespace engine::store {
+
+bool Has(std::string_view key);
+int Int(std::string_view key, int fallback = 0);
+float Float(std::string_view key, float fallback = 0.f);
+std::string Text(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetText(std::string_view key, std::string value);
+/// Harmless for a missing key.
+void Remove(std::string_view key);
+void RemoveAll();
+
+/// Makes all changes so far survive a kill or a power cut, in one transaction. The application also does this after its
+/// pause and quit hooks. A failure is logged and leaves what was stored; the next flush tries the same changes again.
+void Flush();
+
+}  // namespace engine::store
