@@ -17,8 +17,9 @@ void Require(bool condition, Symbol clip, std::string_view complaint) {
 }
 
 template <class Value>
-void RequireInOrder(const std::vector<Key<Value>>& keys, Symbol clip) {
-    Require(!keys.empty() && std::ranges::is_sorted(keys, {}, &Key<Value>::time), clip, "needs keys in order of time");
+void RequireInOrder(const std::vector<Keyframe<Value>>& keys, Symbol clip) {
+    Require(!keys.empty() && std::ranges::is_sorted(keys, {}, &Keyframe<Value>::time), clip,
+            "needs keys in order of time");
 }
 
 void Append(detail::Frames& frames, const Posture& posture) {
@@ -46,7 +47,7 @@ Clip Clip::Changed(Change change) const {
     return clip;
 }
 
-Clip Clip::Keyed(Symbol name, Asset<const Skeleton> skeleton, const std::vector<Key<Posture>>& keys) {
+Clip Clip::Keyed(Symbol name, Asset<const Skeleton> skeleton, const std::vector<Keyframe<Posture>>& keys) {
     RequireInOrder(keys, name);
     const float seconds = keys.back().time;
     return Sampled(name, std::move(skeleton), seconds,
@@ -88,7 +89,7 @@ Clip Clip::Event(float phase, Symbol message, MessageArgument argument) const {
     });
 }
 
-Clip Clip::Drive(Property property, std::vector<Key<float>> keys) const {
+Clip Clip::Drive(Property property, std::vector<Keyframe<float>> keys) const {
     RequireInOrder(keys, Name());
     const Symbol key{property.path + ':' + property.name};
     return Changed([&](detail::ClipData& clip) { clip.tracks.push_back({key, std::move(property), std::move(keys)}); });

@@ -14,7 +14,7 @@ namespace engine {
 
 /// A value at a time of a clip, in seconds, and the curve along which it is reached from the key before.
 template <class Value>
-struct Key {
+struct Keyframe {
     float time = 0.f;
     Value value{};
     Ease ease = Ease::InOutSine;
@@ -22,11 +22,11 @@ struct Key {
 
 /// The value of `keys`, which are in order of time, blended by `mix(from, to, t)`. The ends are held.
 template <class Value, class MixFunction>
-Value ValueAt(const std::vector<Key<Value>>& keys, float time, MixFunction mix) {
+Value ValueAt(const std::vector<Keyframe<Value>>& keys, float time, MixFunction mix) {
     if (time <= keys.front().time) return keys.front().value;
     for (std::size_t i = 1; i < keys.size(); ++i) {
-        const Key<Value>& from = keys[i - 1];
-        const Key<Value>& to = keys[i];
+        const Keyframe<Value>& from = keys[i - 1];
+        const Keyframe<Value>& to = keys[i];
         if (time < to.time) return mix(from.value, to.value, Eased(to.ease, InverseLerp(from.time, to.time, time)));
     }
     return keys.back().value;
@@ -58,7 +58,7 @@ public:
     /// One that only takes time. Throws unless `seconds` is above 0.
     explicit Clip(Symbol name = {}, float seconds = 1.f);
     /// As long as the time of the last key.
-    static Clip Keyed(Symbol name, Asset<const Skeleton> skeleton, const std::vector<Key<Posture>>& keys);
+    static Clip Keyed(Symbol name, Asset<const Skeleton> skeleton, const std::vector<Keyframe<Posture>>& keys);
     /// Calls `postureAt` now, for phases from 0 to 1.
     static Clip Sampled(Symbol name, Asset<const Skeleton> skeleton, float seconds,
                         const std::function<Posture(float phase)>& postureAt);
@@ -69,7 +69,7 @@ public:
     [[nodiscard]] Clip Moving(Vec3 velocity, float degreesPerSecond = 0.f) const;
     /// Sends `message` to the animated object each time that the clip passes `phase`.
     [[nodiscard]] Clip Event(float phase, Symbol message, MessageArgument argument = {}) const;
-    [[nodiscard]] Clip Drive(Property property, std::vector<Key<float>> keys) const;
+    [[nodiscard]] Clip Drive(Property property, std::vector<Keyframe<float>> keys) const;
     [[nodiscard]] Clip Hold(Property property, float value) const { return Drive(std::move(property), {{0.f, value}}); }
 
     Symbol Name() const;

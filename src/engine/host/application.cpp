@@ -1,25 +1,25 @@
 #include "engine/host/application.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animated.h"
 #include "engine/audio/internal/mixer.h"
-#include <utility>
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
-#include "engine/math/random.h"
 #include "engine/host/internal/session.h"
 #include "engine/input/internal/devices.h"
 #include "engine/input/internal/frame.h"
+#include "engine/math/random.h"
 #include "engine/scene/hook_calls.h"
-#include "engine/services/internal/local_services.h"
-#include "engine/storage/internal/profile.h"
-#include "engine/storage/store.h"
 #include "engine/scene/internal/clock.h"
 #include "engine/scene/internal/scene_loader.h"
 #include "engine/scene/internal/scheduler.h"
 #include "engine/scene/internal/tweens.h"
 #include "engine/scene/internal/world.h"
+#include "engine/services/internal/local_services.h"
+#include "engine/storage/internal/profile.h"
+#include "engine/storage/store.h"
 
 namespace engine {
 

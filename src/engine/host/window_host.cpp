@@ -3,8 +3,8 @@
 #include <ctime>
 #include <random>
 #include <thread>
-
 #include <utility>
+
 #include "engine/base/log.h"
 #include "engine/host/internal/gl_window.h"
 #include "engine/host/internal/sdl_keys.h"

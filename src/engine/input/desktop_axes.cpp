@@ -1,8 +1,8 @@
 #include "engine/input/desktop_axes.h"
 
 #include <algorithm>
-
 #include <utility>
+
 #include "engine/base/per_run.h"
 #include "engine/input/internal/devices.h"
 #include "engine/input/internal/frame.h"

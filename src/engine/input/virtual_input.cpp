@@ -1,8 +1,8 @@
 #include "engine/input/virtual_input.h"
 
 #include <unordered_map>
-
 #include <utility>
+
 #include "engine/base/per_run.h"
 #include "engine/input/internal/frame.h"
 #include "engine/math/scalar.h"

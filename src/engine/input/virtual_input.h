@@ -37,7 +37,8 @@ private:
     Symbol held;
 };
 
-// The named axes and buttons that the controls on the screen feed, for the whole run. An unknown name reads 0 and false.
+// The named axes and buttons that the controls on the screen feed, for the whole run. An unknown name reads 0 and
+// false.
 namespace virtual_input {
 
 /// The registered axis, plus what keys and mouse add to it. Keys never push the sum beyond -1..1.

@@ -32,7 +32,7 @@ struct ClipEvent {
 struct Track {
     Symbol key;  // of the property's path and name
     Property property;
-    std::vector<Key<float>> keys;
+    std::vector<Keyframe<float>> keys;
 };
 
 struct ClipData {

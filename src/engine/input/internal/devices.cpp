@@ -1,8 +1,8 @@
 #include "engine/input/internal/devices.h"
 
 #include <algorithm>
-
 #include <utility>
+
 #include "engine/base/per_run.h"
 #include "engine/host/screen.h"
 

@@ -1,8 +1,8 @@
 #include "engine/input/internal/touch_list.h"
 
 #include <algorithm>
-
 #include <utility>
+
 #include "engine/host/screen.h"
 #include "engine/scene/time.h"
 

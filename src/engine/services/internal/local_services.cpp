@@ -1,8 +1,8 @@
 #include "engine/services/internal/local_services.h"
 
+#include <utility>
 #include <vector>
 
-#include <utility>
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/services/local.h"

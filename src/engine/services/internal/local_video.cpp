@@ -1,4 +1,5 @@
 #include <utility>
+
 #include "engine/base/per_run.h"
 #include "engine/input/internal/devices.h"
 #include "engine/scene/time.h"

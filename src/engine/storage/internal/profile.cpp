@@ -1,10 +1,10 @@
 #include "engine/storage/internal/profile.h"
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
