@@ -1,7 +1,11 @@
 #include "support/playtest.h"
 
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
 #include "content/game.h"
 #include "engine/input/cursor.h"
+#include "engine/ui/queries.h"
 
 using namespace engine;
 
@@ -11,6 +15,12 @@ constexpr const char* kTestScene = "Test";
 constexpr int kGestureFinger = -1;
 /// Long enough for a press to pass from the frame hooks to the next fixed step.
 constexpr int kPressFrames = 2;
+
+constexpr Int2 kScreenSizes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {1024, 768}};
+
+void Fail(const std::string& message, std::source_location where) {
+    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << message;
+}
 
 GameDefinition GameWithTestScene(std::function<void()> build) {
     GameDefinition game = content::Game();
@@ -99,6 +109,46 @@ void Playtest::Drag(Vec2 from, Vec2 to, float seconds) {
     }
     FingerUp(kGestureFinger);
     RunFrames();
+}
+
+void Playtest::Tap(std::string_view labelOrName, std::source_location where) {
+    TapAt(Locate(labelOrName, where));
+}
+
+Vec2 Playtest::Locate(std::string_view labelOrName, std::source_location where) {
+    constexpr Vec2 kOffScreen{-1.f, -1.f};
+    if (const Ref<Object> target = ui::FindPressable(labelOrName)) return *ui::ReachablePoint(*target);
+    Fail(fmt::format("Nothing to press is called \"{}\". The screen shows {}", labelOrName, ui::VisibleTexts()), where);
+    return kOffScreen;
+}
+
+bool Playtest::CanTap(std::string_view labelOrName) const {
+    return static_cast<bool>(ui::FindPressable(labelOrName));
+}
+
+bool Playtest::Shows(std::string_view text) const {
+    return std::ranges::count(ui::VisibleTexts(), text) > 0;
+}
+
+bool Playtest::ShowsPart(std::string_view part) const {
+    return std::ranges::any_of(ui::VisibleTexts(), [&](std::string_view text) { return text.find(part) != text.npos; });
+}
+
+float Playtest::WaitForText(std::string_view text, float limitSeconds, std::source_location where) {
+    const float seconds = WaitUntil([&] { return Shows(text); }, limitSeconds, where);
+    if (!Shows(text)) Fail(fmt::format("\"{}\" never came. The screen shows {}", text, ui::VisibleTexts()), where);
+    return seconds;
+}
+
+void Playtest::ExpectCleanLayout(std::source_location where) {
+    const Int2 formerSize = Host().screenSize;
+    for (const Int2& size : kScreenSizes) {
+        Resize(size);
+        for (const std::string& fault : ui::FindLayoutFaults()) {
+            Fail(fmt::format("At {} x {}, {}", size.x, size.y, fault), where);
+        }
+    }
+    Resize(formerSize);
 }
 
 void Playtest::SetDate(std::chrono::year_month_day day, std::chrono::seconds timeOfDay) {

@@ -49,6 +49,22 @@ public:
     void TapAt(engine::Vec2 position);
     void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.2f);
 
+    // The interface
+
+    /// Taps the front-most thing that can be pressed and has this label or name. Fails the test if there is none.
+    void Tap(std::string_view labelOrName, std::source_location where = std::source_location::current());
+    /// A point at which a finger would reach it, with the same failure.
+    engine::Vec2 Locate(std::string_view labelOrName, std::source_location where = std::source_location::current());
+    bool CanTap(std::string_view labelOrName) const;
+    /// Whether a text on the screen reads exactly so, tags aside.
+    bool Shows(std::string_view text) const;
+    bool ShowsPart(std::string_view part) const;
+    /// As `WaitUntil`; the failure lists what is shown instead.
+    float WaitForText(std::string_view text, float limitSeconds = 10.f,
+                      std::source_location where = std::source_location::current());
+    /// Fails the test if texts or controls overlap or are cut off on any shape of screen. It runs a frame for each.
+    void ExpectCleanLayout(std::source_location where = std::source_location::current());
+
     // The world outside
 
     /// UTC, which is also local time unless `Host().utcOffset` is set. A test begins at noon on 2 June 2025.

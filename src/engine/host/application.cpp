@@ -20,6 +20,7 @@
 #include "engine/services/internal/local_services.h"
 #include "engine/storage/internal/profile.h"
 #include "engine/storage/store.h"
+#include "engine/ui/internal/frame.h"
 
 namespace engine {
 
@@ -87,6 +88,7 @@ void Application::RunFrame() {
     clock.Advance(now - std::exchange(lastFrameAt, now));
 
     detail::UpdateInput();
+    ui::DispatchPointers();
 
     while (clock.BeginStep()) {
         RunStep();
@@ -101,6 +103,7 @@ void Application::RunFrame() {
     animation::Update();
 
     world.Run(Hook::LateFrame);
+    ui::FinishFrame();
     detail::Mixer::Get().Update(clock.realDelta);
 
     host.Present();
