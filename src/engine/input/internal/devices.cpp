@@ -21,8 +21,9 @@ void Devices::BeginFrame() {
     wheel = 0.f;
     touches.BeginFrame();
 
-    if (mustLetGo || pointingOnly) ReleaseKeys();
-    if (std::exchange(mustLetGo, false)) touches.CancelAll();
+    wasInterrupted = std::exchange(mustLetGo, false);
+    if (wasInterrupted || pointingOnly) ReleaseKeys();
+    if (wasInterrupted) touches.CancelAll();
     if (mouseIsCaptured) touches.Cancel(TouchList::kMouse);
 
     auto next = waiting.begin();

@@ -31,6 +31,8 @@ public:
     float wheel = 0.f;
     TouchList touches;
 
+    /// What comes up in this frame was let go by `LetGo`, not by the player.
+    bool wasInterrupted = false;
     bool mouseIsCaptured = false;
     /// While something covers the whole game, only pointing goes on: keys, text, motion and the wheel are dropped.
     bool pointingOnly = false;

@@ -1,5 +1,6 @@
 #include "engine/input/internal/frame.h"
 
+#include "engine/input/bindings.h"
 #include "engine/input/internal/devices.h"
 
 namespace engine::detail {
@@ -7,7 +8,7 @@ namespace engine::detail {
 void UpdateInput() {
     Devices::Get().BeginFrame();
     UpdateDesktopAxes();
-    UpdateCursor(false);
+    Binding::UpdateAll();
 }
 
 }  // namespace engine::detail

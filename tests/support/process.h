@@ -1,0 +1,59 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/temporary_folder.h"
+
+/// Another program, started at once. It is killed if it outlives this.
+class Process {
+public:
+    struct Result {
+        int status;  ///< the exit status, or 128 + the signal that ended it
+        std::string output;
+        std::string errors;
+    };
+
+    /// `environment` holds "NAME=value" to set a variable, and "NAME" to take one away.
+    explicit Process(const std::vector<std::string>& command, const std::vector<std::string>& environment = {});
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    void Signal(int signal) const;
+    /// What it has written to its standard output so far.
+    std::string Output() const;
+    /// Kills one that takes longer than any sound run could.
+    Result Wait();
+
+private:
+    TemporaryFolder streams;
+    pid_t id = 0;
+};
+
+/// The game's own program, in the build that the tests belong to.
+std::string GameProgram();
+
+/// Looks again and again, in real time, for up to a minute. For what another process brings about.
+bool Eventually(const std::function<bool()>& condition);
+
+/// An X server that nobody sees, without a window manager.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+    /// For the environment of a process.
+    const std::string& Variable() const { return variable; }
+    /// Runs xdotool on this display, and returns what it printed.
+    std::string Do(std::vector<std::string> arguments) const;
+
+private:
+    Process server;
+    std::string variable;
+};
