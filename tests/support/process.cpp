@@ -1,13 +1,13 @@
 #include "support/process.h"
 
+#include <csignal>
+#include <thread>
+#include <utility>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
-#include <thread>
-#include <utility>
 
 #include "engine/storage/files.h"
 
@@ -44,7 +44,8 @@ Process::Process(const std::vector<std::string>& command, const std::vector<std:
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const auto& [descriptor, name] : {std::pair{STDOUT_FILENO, "output"}, {STDERR_FILENO, "errors"}})
-        posix_spawn_file_actions_addopen(&actions, descriptor, (streams.Path() / name).c_str(), O_WRONLY | O_CREAT, 0600);
+        posix_spawn_file_actions_addopen(&actions, descriptor, (streams.Path() / name).c_str(), O_WRONLY | O_CREAT,
+                                         0600);
 
     const int error = posix_spawnp(&id, command.at(0).c_str(), &actions, nullptr, NullTerminated(command).data(),
                                    NullTerminated(EnvironmentWith(environment)).data());

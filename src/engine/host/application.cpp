@@ -41,7 +41,7 @@ Application::RunScope::~RunScope() {
 }
 
 Application::Application(Host& runningOn, GameDefinition game, Launch launch) : host(runningOn) {
-    Session::Get() = {.host = &host, .launch = launch};
+    Session::Get() = {.host = &host, .launch = launch, .serviceScreens = game.serviceScreens};
     Random() = RandomStream{host.RandomSeed()};
     layers::Define(game.layers);
     detail::DefineDesktopAxes(game.desktopAxes);

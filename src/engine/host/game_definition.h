@@ -7,6 +7,7 @@
 #include "engine/input/desktop_axes.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 
@@ -16,6 +17,12 @@ struct SceneShortcut {
     std::string scene;
     /// Sets what the menus would have set. Runs after the game's start-up, and before the scene is built.
     std::function<void()> prepare;
+};
+
+/// What the services show over any scene; see services/panels.h. Without these they work unseen.
+struct ServiceScreens {
+    Template video;
+    Template toast;
 };
 
 /// All that the engine needs to know of a game.
@@ -28,6 +35,7 @@ struct GameDefinition {
     /// then only what it keeps across loads is left.
     std::function<void()> startUp;
     std::vector<SceneShortcut> shortcuts;
+    ServiceScreens serviceScreens;
 
     /// The names of the scenes, then those of the shortcuts.
     std::vector<std::string> StartNames() const;

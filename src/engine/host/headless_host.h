@@ -34,6 +34,7 @@ public:
 
     Int2 ScreenSize() override { return screenSize; }
     float ScreenDensity() override { return 1.f; }
+    void KeepScreenAwake() override {}
     bool HasWindow() override { return false; }
     void RequireGraphics() override;
     void Present() override {}

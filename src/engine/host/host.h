@@ -54,6 +54,7 @@ public:
     /// In pixels, as of the last `Poll`.
     virtual Int2 ScreenSize() = 0;
     virtual float ScreenDensity() = 0;
+    virtual void KeepScreenAwake() = 0;
     virtual bool HasWindow() = 0;
     /// Throws a `StartError` if there is no OpenGL to be had.
     virtual void RequireGraphics() = 0;

@@ -13,6 +13,8 @@ bool UsesTouchControls();
 /// Where the player's own files go: the store, the log, screenshots. Empty in a run that keeps nothing.
 const std::filesystem::path& ProfileFolder();
 
+/// Keeps the screen from dimming or locking for the rest of the run.
+void KeepScreenAwake();
 /// Blocks the whole game.
 void Sleep(double seconds);
 /// Ends the program after this frame, with a pause and a quit.

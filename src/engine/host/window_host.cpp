@@ -75,6 +75,7 @@ public:
 
     Int2 ScreenSize() override { return pixels; }
     float ScreenDensity() override { return static_cast<float>(pixels.x) / static_cast<float>(points.x); }
+    void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
     bool HasWindow() override { return true; }
     void RequireGraphics() override {}
     void Present() override { SDL_GL_SwapWindow(window.Handle()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/key.h"
@@ -50,7 +51,7 @@ private:
 /// Adds -1 or 1 to a virtual axis while a key is held. Keys that were held before it came alive count too.
 class AxisBinding final : public Binding {
 public:
-    AxisBinding(Symbol axisName, Keys negativeKeys, Keys positiveKeys)
+    AxisBinding(std::string_view axisName, Keys negativeKeys, Keys positiveKeys)
         : axis(axisName), negative(std::move(negativeKeys)), positive(std::move(positiveKeys)) {}
 
 private:
@@ -65,7 +66,8 @@ private:
 /// press of a key.
 class WheelBinding final : public Binding {
 public:
-    explicit WheelBinding(Symbol axisName, float forwardValue = 1.f) : axis(axisName), forward(forwardValue) {}
+    explicit WheelBinding(std::string_view axisName, float forwardValue = 1.f)
+        : axis(axisName), forward(forwardValue) {}
 
 private:
     void Apply() override;
@@ -80,7 +82,7 @@ private:
 /// Holds a virtual button from the press of a key until its release.
 class ButtonBinding final : public Binding {
 public:
-    ButtonBinding(Symbol buttonName, Keys boundKeys) : name(buttonName), keys(std::move(boundKeys)) {}
+    ButtonBinding(std::string_view buttonName, Keys boundKeys) : name(buttonName), keys(std::move(boundKeys)) {}
 
 private:
     void Apply() override;
@@ -108,7 +110,7 @@ private:
 /// and in a run with touch controls.
 class LookBinding final : public Binding {
 public:
-    LookBinding(Symbol horizontalAxis, Symbol verticalAxis, float valuePerPoint)
+    LookBinding(std::string_view horizontalAxis, std::string_view verticalAxis, float valuePerPoint)
         : horizontal(horizontalAxis), vertical(verticalAxis), scale(valuePerPoint) {}
 
 private:

@@ -36,7 +36,8 @@ TEST_F(Input, PressesShorterThanAFrameAreEachSeenDownAndThenUp) {
     std::string seen;
     for (int frame = 0; frame < 5; ++frame) {
         game.RunFrames();
-        seen += fmt::format("{:d}{:d}{:d} ", input::WasPressed(Key::E), input::IsHeld(Key::E), input::WasReleased(Key::E));
+        seen +=
+            fmt::format("{:d}{:d}{:d} ", input::WasPressed(Key::E), input::IsHeld(Key::E), input::WasReleased(Key::E));
     }
     EXPECT_EQ(seen, "110 001 110 001 000 ");
 }

@@ -1,12 +1,12 @@
 #include "engine/storage/store.h"
 
-#include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <atomic>
 #include <csignal>
 #include <thread>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "engine/math/random.h"
 #include "engine/storage/files.h"

@@ -48,6 +48,9 @@ bool UsesTouchControls() {
 const std::filesystem::path& ProfileFolder() {
     return Session::Get().launch.profileFolder;
 }
+void KeepScreenAwake() {
+    CurrentHost().KeepScreenAwake();
+}
 void Sleep(double seconds) {
     CurrentHost().Sleep(seconds);
 }

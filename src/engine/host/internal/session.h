@@ -10,6 +10,7 @@ struct Session {
 
     Host* host = nullptr;
     Launch launch;
+    ServiceScreens serviceScreens;
     bool wantsToQuit = false;
 };
 

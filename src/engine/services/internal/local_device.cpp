@@ -6,7 +6,9 @@
 #include "engine/host/internal/session.h"
 #include "engine/services/device.h"
 #include "engine/services/internal/json_file.h"
+#include "engine/services/internal/local_services.h"
 #include "engine/services/local.h"
+#include "engine/services/panels.h"
 #include "engine/storage/files.h"
 
 namespace engine::services {
@@ -29,7 +31,13 @@ std::string NewInstallId() {
 
 class LocalDevice final : public DeviceService {
 public:
-    void ShowToast(std::string_view text) override { log::Info("Toast: {}", text); }
+    void ShowToast(std::string_view text) override {
+        log::Info("Toast: {}", text);
+        detail::AnswerLater([this, text = std::string{text}] {
+            if (!toast) toast = detail::SpawnPanel<ToastPanel>(detail::Session::Get().serviceScreens.toast);
+            if (toast) toast->Show(text);
+        });
+    }
 
     bool IsOnline() const override { return !Faults().offline; }
 
@@ -51,6 +59,7 @@ public:
     }
 
 private:
+    Ref<ToastPanel> toast;
     std::string installId;
 };
 

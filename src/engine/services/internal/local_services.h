@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/scene/object.h"
+
 // What the local services share.
 namespace engine::detail {
 
@@ -11,5 +13,14 @@ void UpdateLocalVideo();
 
 /// Calls `answer` in the next `UpdateServices`. An exception from it is logged.
 void AnswerLater(std::function<void()> answer);
+
+/// Spawns a screen that survives scene loads. Empty if the game has no such screen.
+template <class Panel>
+Ref<Panel> SpawnPanel(const Template& screen) {
+    if (!screen) return {};
+    Object& root = Spawn(screen);
+    KeepAcrossLoads(root);
+    return root.Get<Panel>();
+}
 
 }  // namespace engine::detail

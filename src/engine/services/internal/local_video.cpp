@@ -1,10 +1,12 @@
 #include <utility>
 
 #include "engine/base/per_run.h"
+#include "engine/host/internal/session.h"
 #include "engine/input/internal/devices.h"
 #include "engine/scene/time.h"
 #include "engine/services/internal/local_services.h"
 #include "engine/services/local.h"
+#include "engine/services/panels.h"
 #include "engine/services/rewarded_video.h"
 
 namespace engine::services {
@@ -30,6 +32,7 @@ private:
     struct Showing {
         float beganAt;  // in real time
         float timeScale;
+        Ref<VideoPanel> panel;
     };
 
     bool IsAvailable() const { return started && !showing && !Faults().offline && !Faults().noVideo; }
@@ -38,7 +41,10 @@ private:
         if (!IsAvailable()) return showFailed("No video is ready");
         if (Faults().videoFailsToShow) return showFailed("The video did not play");
 
-        showing = {.beganAt = time::RealNow(), .timeScale = time::Scale()};
+        showing = {.beganAt = time::RealNow(),
+                   .timeScale = time::Scale(),
+                   .panel = detail::SpawnPanel<VideoPanel>(detail::Session::Get().serviceScreens.video)};
+        if (showing->panel) showing->panel->ShowMoment(0.f, kVideoLength);
         time::SetScale(0.f);
         detail::Devices::Get().pointingOnly = true;
         impressionMade({.platform = "local", .network = "house", .placement = "trailer", .instanceName = "rewarded"});
@@ -49,14 +55,22 @@ private:
             showing->timeScale = time::Scale();
             time::SetScale(0.f);
         }
-        if (time::RealNow() - showing->beganAt < kVideoLength) return;
-        End();
-        AnswerLater([this] { rewardGranted(); });
+        const Ref<VideoPanel> panel = showing->panel;
+        const float seconds = time::RealNow() - showing->beganAt;
+        if (seconds >= kVideoLength) {
+            End();
+            AnswerLater([this] { rewardGranted(); });
+        } else if (panel && panel->IsClosed()) {
+            End();
+        } else if (panel) {
+            panel->ShowMoment(seconds, kVideoLength);
+        }
     }
 
     void End() {
         time::SetScale(showing->timeScale);
         detail::Devices::Get().pointingOnly = false;
+        if (showing->panel) Destroy(showing->panel->Self().SetActive(false));
         showing.reset();
     }
 
