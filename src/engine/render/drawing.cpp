@@ -1,16 +1,129 @@
 #include "engine/render/drawing.h"
 
-#include "engine/render/overlay.h"
+#include <algorithm>
+
+#include "engine/host/screen.h"
+#include "engine/render/internal/camera_painter.h"
+#include "engine/render/internal/projection.h"
+#include "engine/render/texture.h"
 
 namespace engine::render {
 namespace {
 
+using namespace detail;
+
+constexpr int kSamplesForSmoothEdges = 4;
+constexpr GLuint kWindow = 0;
+
+bool FillsTheScreen(const Camera* camera) {
+    return !camera->target && camera->background != Background::None && camera->viewport.min == Vec2{0.f} &&
+           camera->viewport.max == Vec2{1.f};
+}
+
+void Copy(GLuint from, GLuint to, Int2 size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+/// Draws whole frames, and owns all that is on the device for this run.
+class FramePainter {
+public:
+    void Paint(GLuint framebuffer, Int2 size) {
+        const Preset preset = CurrentPreset(device.IsSoftware());
+        device.statistics = {};
+        device.Store().Sweep();
+        cameraPainter.BeginFrame(preset);
+        SortCameras();
+
+        for (const Camera* camera : ontoTextures)
+            cameraPainter.Paint(*camera, device.Store().FramebufferOf(*camera->target), camera->target->Size());
+        if (preset.smoothEdges && !ontoScreen.empty()) {
+            PaintScreenCamerasSmoothly(framebuffer, size);
+        } else {
+            PaintScreenCameras(framebuffer, size);
+        }
+
+        const Vec2 half = Vec2{screen::Size()} / 2.f;
+        device.Target(framebuffer, {{}, size});
+        overlayPainter.Paint(ScreenOverlay(), Orthographic(half, -1.f, 1.f) * ViewFrom({{half, 0.f}}),
+                             RasterState::Depth::Ignore);
+    }
+
+    Picture PaintPicture(Int2 size) {
+        Paint(pictureSurface.Framebuffer(size), size);
+        Picture picture{size};
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+        for (PackedColor& pixel : picture.Pixels()) pixel.a = PackedColor{}.a;
+        return picture;
+    }
+
+    Statistics LastFrame() const { return device.statistics; }
+
+private:
+    /// Leaves out those that a later one would paint over.
+    void SortCameras() {
+        ontoTextures.clear();
+        ontoScreen.clear();
+        for (const Camera* camera : Camera::Running()) {
+            if (camera->PixelRect().IsEmpty()) continue;
+            std::vector<const Camera*>& cameras = camera->target ? ontoTextures : ontoScreen;
+            cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
+        }
+        const auto last = std::find_if(ontoScreen.rbegin(), ontoScreen.rend(), FillsTheScreen);
+        if (last != ontoScreen.rend()) ontoScreen.erase(ontoScreen.begin(), std::prev(last.base()));
+    }
+
+    void PaintScreenCameras(GLuint framebuffer, Int2 size) {
+        if (ontoScreen.empty() || !FillsTheScreen(ontoScreen.front())) {
+            device.Target(framebuffer, {{}, size});
+            device.Clear(kBlack.Rgba());
+        }
+        for (const Camera* camera : ontoScreen) cameraPainter.Paint(*camera, framebuffer, size);
+    }
+
+    /// Samples can be averaged only into a buffer of their own format, which a window's need not be.
+    void PaintScreenCamerasSmoothly(GLuint framebuffer, Int2 size) {
+        const GLuint samples = sampledSurface.Framebuffer(size, kSamplesForSmoothEdges);
+        const GLuint averaged = pictureSurface.Framebuffer(size);
+        PaintScreenCameras(samples, size);
+        device.Clip(std::nullopt);
+        Copy(samples, averaged, size);
+        if (averaged != framebuffer) Copy(averaged, framebuffer, size);
+    }
+
+    Device device;
+    OverlayPainter overlayPainter{device};
+    CameraPainter cameraPainter{device, overlayPainter};
+    Surface pictureSurface;
+    Surface sampledSurface;
+    std::vector<const Camera*> ontoTextures;
+    std::vector<const Camera*> ontoScreen;
+};
+
 PerRun<Overlay> screenOverlay;
+PerRun<FramePainter> painter;
 
 }  // namespace
 
 Overlay& ScreenOverlay() {
     return *screenOverlay;
+}
+
+void DrawFrame() {
+    painter->Paint(kWindow, screen::Size());
+}
+
+Picture DrawPicture(int enlargement) {
+    screen::RequireGraphics();
+    GLint largestSide = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largestSide);
+    const Int2 size = screen::Size();
+    return painter->PaintPicture(size * std::max(1, std::min(enlargement, largestSide / std::max(size.x, size.y))));
+}
+
+Statistics LastFrame() {
+    return painter.IfMade() ? painter->LastFrame() : Statistics{};
 }
 
 }  // namespace engine::render
