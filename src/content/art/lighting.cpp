@@ -25,7 +25,8 @@ Picture Clouds() {
     constexpr Int2 kTowardsSun{kSize - 3, kSize - 2};  // texels, round the tile
     std::vector<float> thickness;
     for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) thickness.push_back(0.3f + 0.45f * TilingNoise(Vec2{x, y} / float{kSize}, 6, 4, 3));
+        for (int x = 0; x < kSize; ++x)
+            thickness.push_back(0.3f + 0.45f * TilingNoise(Vec2{x, y} / float{kSize}, 6, 4, 3));
     }
     const auto at = [&](Int2 texel) { return thickness[texel.y % kSize * kSize + texel.x % kSize]; };
 
@@ -60,7 +61,8 @@ MeshData Skyline() {
     MeshData mesh;
     for (float heading = 0.f; heading < 360.f; heading += kHillStep) {
         const float next = heading + kHillStep;
-        AddSilhouette(mesh, {heading, next}, Vec2{swell(heading, 1), swell(next, 1)} * 2.f + 3.5f, Color::Hex(0xC3C8D2));
+        AddSilhouette(mesh, {heading, next}, Vec2{swell(heading, 1), swell(next, 1)} * 2.f + 3.5f,
+                      Color::Hex(0xC3C8D2));
     }
     RandomStream random{5};
     for (const auto& [tallest, color] : {std::pair{7.f, Color::Hex(0xB4BCCB)}, {4.5f, Color::Hex(0xA3ACBE)}}) {

@@ -11,6 +11,7 @@
 #include "engine/input/internal/devices.h"
 #include "engine/input/internal/frame.h"
 #include "engine/math/random.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/hook_calls.h"
 #include "engine/scene/internal/clock.h"
 #include "engine/scene/internal/scene_loader.h"
@@ -106,6 +107,7 @@ void Application::RunFrame() {
     ui::FinishFrame();
     detail::Mixer::Get().Update(clock.realDelta);
 
+    if (host.HasWindow()) render::DrawFrame();
     host.Present();
 
     scheduler.ResumeRoutines(Scheduler::Phase::EndOfFrame);

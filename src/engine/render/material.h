@@ -48,8 +48,8 @@ struct Material {
     bool fogged = true;
     /// For marks that lie on another surface: it wins where the two are equally far.
     bool decal = false;
-    /// A lower order is drawn first. Within one order, opaque surfaces go from near to far and see-through ones from far
-    /// to near. Give opaque ground a high order: it hides nothing, and what hides it need not be shaded twice.
+    /// A lower order is drawn first. Within one order, opaque surfaces go from near to far and see-through ones from
+    /// far to near. Give opaque ground a high order: it hides nothing, and what hides it need not be shaded twice.
     int order = 0;
 
     bool IsSeeThrough() const { return blend == Blend::Alpha || blend == Blend::Additive || color.a < 1.f; }

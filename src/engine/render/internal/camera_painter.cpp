@@ -154,7 +154,8 @@ void CameraPainter::PaintSky(const Camera& camera, const Atmosphere& atmosphere)
 
     device.Set({.depth = RasterState::Depth::Test});
     Program& program = device.Use(Shader::Sky, sky.clouds ? kTextured : Feature{});
-    program.SetTransform(Pose{kZero, camera.Self().Rotation(), {halfHeight * camera.Aspect(), halfHeight, 1.f}}.Matrix());
+    program.SetTransform(
+        Pose{kZero, camera.Self().Rotation(), {halfHeight * camera.Aspect(), halfHeight, 1.f}}.Matrix());
     program.SetValues({sky.cloudLight.Rgba(), sky.cloudShade.Rgba(), Vec4{cosine, sine, -sine, cosine}});
     if (sky.clouds) device.Store().Bind(*sky.clouds);
     device.DrawOneTriangle();

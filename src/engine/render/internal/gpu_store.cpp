@@ -27,7 +27,8 @@ Copy& Held(std::shared_ptr<Copy>& copy, std::vector<std::shared_ptr<Copy>>& stor
 }  // namespace
 
 void DescribeVertices() {
-    static_assert(offsetof(Vertex, gloss) == offsetof(Vertex, glow) + 2 * sizeof(float), "glow, page and gloss are one");
+    static_assert(offsetof(Vertex, gloss) == offsetof(Vertex, glow) + 2 * sizeof(float),
+                  "glow, page and gloss are one");
     PointAttribute(kPositionInput, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     PointAttribute(kNormalInput, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     PointAttribute(kUvInput, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
@@ -67,7 +68,8 @@ void GpuStore::UploadBound(const Texture& texture, GLenum target) const {
         glTexImage3D(target, 0, GL_RGBA8, size.x, size.y, count, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         GLint layer = 0;
         for (const Picture& page : texture.Pages())
-            glTexSubImage3D(target, 0, 0, 0, layer++, size.x, size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, page.Pixels().data());
+            glTexSubImage3D(target, 0, 0, 0, layer++, size.x, size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            page.Pixels().data());
     }
 
     const Sampling& sampling = texture.HowSampled();
