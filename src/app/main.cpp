@@ -5,6 +5,7 @@
 #include "content/game.h"
 #include "engine/base/log.h"
 #include "engine/host/headless_host.h"
+#include "engine/host/screen.h"
 #include "engine/scene/time.h"
 
 namespace {
@@ -33,15 +34,17 @@ std::unique_ptr<Host> MakeHost(const app::Options& options) {
 
 int Play(const app::Options& options, GameDefinition game) {
     bool loggedError = false;
+    bool pictureFailed = false;
     const log::Listener errors{[&](log::Level level, std::string_view) { loggedError |= level == log::Level::Error; }};
     {
         const std::unique_ptr<Host> host = MakeHost(options);
         Application application{*host, std::move(game), options.launch};
         const auto isLast = [&] { return options.frames && time::Frame() >= *options.frames; };
         while (!application.HasQuit() && !askedToStop && !isLast()) application.RunFrame();
+        if (!options.screenshot.empty()) pictureFailed = !screen::Save(options.screenshot);
         application.Quit();
     }
-    return options.frames && loggedError ? EXIT_FAILURE : EXIT_SUCCESS;
+    return pictureFailed || (options.frames && loggedError) ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/game.h"
+#include "engine/host/screen.h"
 #include "engine/input/cursor.h"
 #include "engine/ui/queries.h"
 
@@ -149,6 +150,14 @@ void Playtest::ExpectCleanLayout(std::source_location where) {
         }
     }
     Resize(formerSize);
+}
+
+Picture Playtest::Screenshot() {
+    return screen::TakePicture();
+}
+
+void Playtest::SaveScreenshot(const std::filesystem::path& file) {
+    screen::Save(file);
 }
 
 void Playtest::SetDate(std::chrono::year_month_day day, std::chrono::seconds timeOfDay) {

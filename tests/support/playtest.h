@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/input/key.h"
+#include "engine/render/picture.h"
 #include "support/sandbox.h"
 
 /// Plays the shipped game as a person would. It begins with one frame run, so that there is something on the screen.
@@ -64,6 +65,12 @@ public:
                       std::source_location where = std::source_location::current());
     /// Fails the test if texts or controls overlap or are cut off on any shape of screen. It runs a frame for each.
     void ExpectCleanLayout(std::source_location where = std::source_location::current());
+
+    // What the player sees
+
+    engine::Picture Screenshot();
+    /// To look at while working on a test.
+    void SaveScreenshot(const std::filesystem::path& file);
 
     // The world outside
 

@@ -8,10 +8,10 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/host/internal/session.h"
+#include "engine/host/internal/showing.h"
 #include "engine/input/internal/devices.h"
 #include "engine/input/internal/frame.h"
 #include "engine/math/random.h"
-#include "engine/render/drawing.h"
 #include "engine/scene/hook_calls.h"
 #include "engine/scene/internal/clock.h"
 #include "engine/scene/internal/scene_loader.h"
@@ -107,8 +107,8 @@ void Application::RunFrame() {
     ui::FinishFrame();
     detail::Mixer::Get().Update(clock.realDelta);
 
-    if (host.HasWindow()) render::DrawFrame();
-    host.Present();
+    detail::ShowFrame();
+    detail::SaveScreenshots();
 
     scheduler.ResumeRoutines(Scheduler::Phase::EndOfFrame);
     world.DestroyDoomed();
@@ -127,6 +127,7 @@ void Application::FollowHost() {
         Quit();
     } else if (status == Host::Status::Unattended) {
         Pause();
+        if (host.NeedsRepaint()) detail::ShowFrame();
     } else if (state == State::Paused) {
         Resume();
     }

@@ -37,6 +37,7 @@ public:
     void KeepScreenAwake() override {}
     bool HasWindow() override { return false; }
     void RequireGraphics() override;
+    bool NeedsRepaint() override { return false; }
     void Present() override {}
 
 private:

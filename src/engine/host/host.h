@@ -58,6 +58,8 @@ public:
     virtual bool HasWindow() = 0;
     /// Throws a `StartError` if there is no OpenGL to be had.
     virtual void RequireGraphics() = 0;
+    /// Whether the window has been uncovered or resized since the last `Present`.
+    virtual bool NeedsRepaint() = 0;
     /// Shows what has been drawn.
     virtual void Present() = 0;
 };

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/math/vector.h"
+
+namespace engine {
+class Picture;
+}
 
 // What the game is shown on. A run without a window has a screen too, which nobody sees.
 namespace engine::screen {
@@ -21,5 +27,12 @@ bool IsShown();
 /// Makes sure that an OpenGL ES 3.0 context is current, or throws. Without a window, the first call makes one that has
 /// no picture of its own: draw into a framebuffer object.
 void RequireGraphics();
+
+/// The game as it stands, at `enlargement` times the screen's size. Throws without OpenGL.
+Picture TakePicture(int enlargement = 1);
+/// The same as a PNG. False, with a logged error, if that fails.
+bool Save(const std::filesystem::path& file, int enlargement = 1);
+/// For game code, whose frame is not complete yet.
+void SaveAtEndOfFrame(std::filesystem::path file, int enlargement = 1);
 
 }  // namespace engine::screen

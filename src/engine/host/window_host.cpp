@@ -78,7 +78,12 @@ public:
     void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
     bool HasWindow() override { return true; }
     void RequireGraphics() override {}
-    void Present() override { SDL_GL_SwapWindow(window.Handle()); }
+    bool NeedsRepaint() override { return pictureIsStale; }
+
+    void Present() override {
+        SDL_GL_SwapWindow(window.Handle());
+        pictureIsStale = false;
+    }
 
 private:
     bool IsAttended() const { return !lostFocus && !minimised; }
@@ -97,6 +102,7 @@ private:
         SDL_GL_GetDrawableSize(window.Handle(), &pixels.x, &pixels.y);
         points = glm::max(points, 1);
         pixels = glm::max(pixels, 1);
+        pictureIsStale = true;
     }
 
     /// `share` runs from 0 to 1 across the window, from the top left.
@@ -139,6 +145,7 @@ private:
     void Follow(const SDL_WindowEvent& change) {
         switch (change.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: Measure(); break;
+            case SDL_WINDOWEVENT_EXPOSED: pictureIsStale = true; break;
             case SDL_WINDOWEVENT_FOCUS_LOST: lostFocus = true; break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: lostFocus = false; break;
             case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
@@ -156,6 +163,7 @@ private:
     Int2 pixels;
     Cursor cursor;
     bool lostFocus = false;  // a window that never had it, as under a bare X server, plays on
+    bool pictureIsStale = true;
     bool minimised = false;
     bool closed = false;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/base/per_run.h"
 #include "engine/host/platform.h"
-#include "engine/host/screen.h"
 
 namespace engine {
 
@@ -19,23 +18,6 @@ Host& detail::CurrentHost() {
     if (!host) throw std::logic_error("No application is running");
     return *host;
 }
-
-namespace screen {
-
-Int2 Size() {
-    return CurrentHost().ScreenSize();
-}
-float Density() {
-    return CurrentHost().ScreenDensity();
-}
-bool IsShown() {
-    return CurrentHost().HasWindow();
-}
-void RequireGraphics() {
-    CurrentHost().RequireGraphics();
-}
-
-}  // namespace screen
 
 namespace platform {
 
