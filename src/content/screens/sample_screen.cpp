@@ -21,7 +21,9 @@ Part LevelTile(int level) {
 
 Part QuestRow(ui::Icon icon, Color color, std::string title, std::string task) {
     const Part words = Column({Label(title).Wide(), Caption(std::move(task)).Wide()}).Gap(0.f).Wide();
-    return Tile(std::move(title), {Row({Emblem(icon, color, 48.f), words, Glyph(icons::kRight)}).Wide()}).Pad(12.f).Wide();
+    return Tile(std::move(title), {Row({Emblem(icon, color, 48.f), words, Glyph(icons::kRight)}).Wide()})
+        .Pad(12.f)
+        .Wide();
 }
 
 Part Browser() {
@@ -67,12 +69,14 @@ Part HeroPanel(Ref<Object> offer) {
 
 Part Offer(Ref<Object> offer) {
     const auto close = [offer] { offer->SetActive(false); };
-    return Dialog("Second chance", {
-        Ring(theme::kAccent, 112.f, 0.7f).With({Display("7")}),
-        Paragraph("Watch a short video and get back into the fight with full health.").Align(ui::kCenter),
-        Row({Button("No thanks", Kind::Quiet).Wide().OnClick(close),
-             Button("Revive", Kind::Reward, icons::kVideo).Wide().OnClick(close)}).Wide(),
-    });
+    return Dialog("Second chance",
+                  {
+                      Ring(theme::kAccent, 112.f, 0.7f).With({Display("7")}),
+                      Paragraph("Watch a short video and get back into the fight with full health.").Align(ui::kCenter),
+                      Row({Button("No thanks", Kind::Quiet).Wide().OnClick(close),
+                           Button("Revive", Kind::Reward, icons::kVideo).Wide().OnClick(close)})
+                          .Wide(),
+                  });
 }
 
 Part TopBar() {

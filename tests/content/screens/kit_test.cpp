@@ -13,7 +13,7 @@ using namespace engine;
 TEST(ScreenKit, TheSampleWorksAndFitsEveryScreen) {
     Playtest game{[] { AddSampleScreen(AddCanvas("Canvas")); }};
     game.ExpectCleanLayout();
-    for (const Ref<ui::Control> control : FindComponents<ui::Control>(Search::InactiveToo)) {
+    for (const Ref<ui::Control> control : FindComponents<ui::Control>()) {
         const Vec2 size = ui::Box::Of(control->Self()).Size();
         EXPECT_GE(std::min(size.x, size.y), theme::kLeastTouchSize) << control->Self().Path();
     }

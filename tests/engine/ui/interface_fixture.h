@@ -10,13 +10,15 @@ class Interface : public testing::Test {
 protected:
     static engine::Object& NewCanvas() { return engine::CreateObject("Canvas").Add<engine::ui::Canvas>().Self(); }
 
-    static engine::ui::Box& AddBox(engine::Object& parent, engine::Vec2 size = {100.f, 100.f}, std::string name = "Box") {
+    static engine::ui::Box& AddBox(engine::Object& parent, engine::Vec2 size = {100.f, 100.f},
+                                   std::string name = "Box") {
         return engine::ui::Box::Of(parent.AddChild(std::move(name))).SetExtraSize(size);
     }
 
     /// An image, measured from the bottom left of its parent.
     static engine::Object& AddImage(engine::Object& parent, std::string name, const engine::Rect& rect) {
-        engine::Object& object = AddBox(parent, rect.Size(), std::move(name)).Pin(engine::ui::kBottomLeft, rect.min).Self();
+        engine::Object& object =
+            AddBox(parent, rect.Size(), std::move(name)).Pin(engine::ui::kBottomLeft, rect.min).Self();
         object.Add<engine::ui::Image>();
         return object;
     }

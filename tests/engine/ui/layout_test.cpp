@@ -36,7 +36,9 @@ TEST_F(InterfaceLayout, ASpawnedBoxKeepsItsOffsetAndAMovedOneItsPlace) {
     Box& box = Box::Of(Spawn(label, canvas));
     EXPECT_TRUE(Covers(box.ScreenRect(), {{10, 610}, {110, 710}}));
 
-    box.Self().SetParent(AddImage(canvas, "Other", {{500, 100}, {700, 200}}));
+    Object& other = AddImage(canvas, "Other", {{500, 100}, {700, 200}});
+    game.RunFrames();
+    box.Self().SetParent(other);
     game.RunFrames();
     EXPECT_TRUE(Covers(box.ScreenRect(), {{10, 610}, {110, 710}}));
 }
@@ -102,9 +104,9 @@ TEST_F(InterfaceLayout, TheCheckFindsWhatAPlayerWouldSee) {
     AddImage(canvas, "B", {{90, 0}, {190, 100}}).Add<Button>();
     AddImage(canvas, "Edge", {{1200, 0}, {1300, 100}}).Add<Button>();
     AddBox(canvas, {20.f, 30.f}, "Tight").Self().Add<Text>("Much too long");
-    EXPECT_EQ(FindLayoutFaults(), (std::vector<std::string>{"Canvas/Tight does not fit its box",
-                                                            "Canvas/Edge runs off the screen",
-                                                            "Canvas/B overlaps Canvas/A"}));
+    EXPECT_EQ(FindLayoutFaults(),
+              (std::vector<std::string>{"Canvas/Tight does not fit its box", "Canvas/Edge runs off the screen",
+                                        "Canvas/B overlaps Canvas/A"}));
 
     AddImage(canvas, "Veil", {{0, 0}, {1280, 720}});
     EXPECT_TRUE(FindLayoutFaults().empty());

@@ -67,10 +67,10 @@ TEST_F(InterfacePointer, APressGoesToTheFrontMostGraphicAndUpFromThere) {
 
     Object& higher = NewCanvas();
     Object& cover = AddImage(higher, "Cover", kLeft);
-    EXPECT_EQ(HitTest(kLeft.Center()), cover);
+    EXPECT_EQ(HitTest(kLeft.Center()), Ref{cover});
     higher.Get<Canvas>()->depth = -1;
     front.Add<Group>().blocksPointer = false;
-    EXPECT_EQ(HitTest(kLeft.Center()), back.Self());
+    EXPECT_EQ(HitTest(kLeft.Center()), Ref{back.Self()});
 }
 
 TEST_F(InterfacePointer, MasksAndClearPixelsLetPressesThrough) {

@@ -82,7 +82,7 @@ Part Tile(std::string name, Parts children) {
 
 Part PadButton(std::string name, ui::Icon icon, float size) {
     constexpr ui::Shape kDisc{.radius = ui::Shape::kRound,
-                              .fill = theme::kNight.WithAlpha(0.5f),
+                              .fill = theme::kNight.WithAlpha(0.58f),
                               .outlineWidth = 2.f,
                               .outline = theme::kInk.WithAlpha(0.45f)};
     constexpr ui::Looks kLooks{.hovered = theme::kLooks.hovered,

@@ -21,8 +21,8 @@ Part Column(Parts children);
 Part Grid(int columns, engine::Vec2 cellSize, Parts children);
 /// Pushes its neighbours in a row or column apart.
 Part Spacer();
-/// A row or a column that scrolls. It fills its parent's row or column unless it is given a size. Binding a `ui::Layout`
-/// gives the content, to which more can be added.
+/// A row or a column that scrolls. It fills its parent's row or column unless it is given a size. Binding a
+/// `ui::Layout` gives the content, to which more can be added.
 Part ScrollList(ui::Axis axis, Parts children);
 
 // Surfaces. Each arranges its children as a column, but for the plate, which is a row.

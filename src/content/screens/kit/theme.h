@@ -19,7 +19,7 @@ inline constexpr Color kInk = Color::Hex(0xF5F8FC);
 inline constexpr Color kQuietInk = Color::Hex(0xA5B3C8);
 /// For what stands on a bright fill.
 inline constexpr Color kDarkInk = Color::Hex(0x161B28);
-inline constexpr Color kNight = Color::Hex(0x0B111E);
+inline constexpr Color kNight = Color::Hex(0x06112B);
 inline constexpr Color kHairline = Color::Hex(0xFFFFFF, 0.12f);
 inline constexpr Color kVeil = kNight.WithAlpha(0.62f);
 inline constexpr Color kTextShadow = kNight.WithAlpha(0.6f);
@@ -43,25 +43,24 @@ inline constexpr Font kCaption{14.f, Weight::SemiBold, 0.06f};
 
 // Surfaces
 inline constexpr Shape kPanel{.radius = 20.f,
-                              .fill = Color::Hex(0x1B2740, 0.94f),
-                              .bottomTint = {0.6f, 0.6f, 0.62f, 1.f},
+                              .fill = Color::Hex(0x182646, 0.95f),
+                              .bottomTint = {0.5f, 0.55f, 0.6f, 1.f},
                               .outlineWidth = 1.f,
                               .outline = kHairline,
-                              .haloWidth = 24.f,
-                              .halo = kNight.WithAlpha(0.4f)};
+                              .haloWidth = 16.f,
+                              .halo = kNight.WithAlpha(0.2f)};
 /// Lighter, for the HUD.
-inline constexpr Shape kPlate{.radius = 14.f, .fill = kNight.WithAlpha(0.66f), .outlineWidth = 1.f, .outline = kHairline};
+inline constexpr Shape kPlate{
+    .radius = 14.f, .fill = kNight.WithAlpha(0.74f), .outlineWidth = 1.f, .outline = kHairline};
 /// A raised part of a panel.
 inline constexpr Shape kCard{.radius = 14.f,
-                             .fill = Color::Hex(0x2C3B5A, 0.92f),
+                             .fill = Color::Hex(0x2F4370, 0.95f),
                              .bottomTint = {0.8f, 0.8f, 0.82f, 1.f},
                              .outlineWidth = 1.f,
                              .outline = kHairline};
 /// The groove of a bar, a slider or a row of tabs.
-inline constexpr Shape kTrack{.radius = Shape::kRound,
-                              .fill = Color::Hex(0x050911, 0.66f),
-                              .outlineWidth = 1.f,
-                              .outline = kHairline};
+inline constexpr Shape kTrack{
+    .radius = Shape::kRound, .fill = Color::Hex(0x050911, 0.66f), .outlineWidth = 1.f, .outline = kHairline};
 /// White, to be tinted.
 inline constexpr Shape kPill{.radius = Shape::kRound};
 /// Marks what is chosen, or what a hint is about.
@@ -83,12 +82,11 @@ constexpr Shape Solid(Color color, float radius = 14.f) {
             .halo = kNight.WithAlpha(0.3f)};
 }
 
-inline constexpr engine::ui::Looks kLooks{.hovered = {.lightness = 0.12f, .scale = 1.03f},
+inline constexpr engine::ui::Looks kLooks{.hovered = {.lightness = 0.16f},
                                           .pressed = {.lightness = -0.15f, .scale = 0.96f},
-                                          .disabled = {.saturation = 0.15f, .opacity = 0.5f}};
+                                          .disabled = {.saturation = 0.45f, .opacity = 0.45f}};
 /// For what is too wide to grow.
-inline constexpr engine::ui::Looks kStillLooks{.hovered = {.lightness = 0.08f},
-                                               .pressed = {.lightness = -0.1f},
-                                               .disabled = kLooks.disabled};
+inline constexpr engine::ui::Looks kStillLooks{
+    .hovered = {.lightness = 0.08f}, .pressed = {.lightness = -0.1f}, .disabled = kLooks.disabled};
 
 }  // namespace content::theme
