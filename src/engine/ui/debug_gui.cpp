@@ -202,6 +202,13 @@ void DrawTexture(const Rect& rect, const Asset<Texture>& texture, Color tint, fl
         .DrawBitmap(Rect::Around({}, rect.Size()), {{texture}}, tint);
 }
 
+void DrawClipped(const Rect& rect, const Asset<Texture>& texture, const Rect& window) {
+    if (!texture || window.IsEmpty()) return;
+    ui::Painter painter = BackdropPainter();
+    painter.CutTo(Flipped(window));
+    painter.DrawBitmap(Flipped(rect), {{texture}}, kWhite);
+}
+
 void Window(std::string_view title, const Rect& rect, const std::function<void()>& contents) {
     Container(title, rect, ImGuiWindowFlags_None, contents);
 }

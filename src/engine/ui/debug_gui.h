@@ -32,6 +32,8 @@ void DrawText(const Rect& rect, std::string_view text, const TextStyle& style = 
 void DrawBox(const Rect& rect, std::string_view text, const TextStyle& style = {.align = {0.5f, 0.f}});
 /// Stretched over `rect`, and turned clockwise about its middle.
 void DrawTexture(const Rect& rect, const Asset<Texture>& texture, Color tint = kWhite, float degrees = 0.f);
+/// Stretched over `rect`, but shown only inside `window`.
+void DrawClipped(const Rect& rect, const Asset<Texture>& texture, const Rect& window);
 
 // Containers. `contents` calls the widgets, which stand one below the other and scroll if they do not fit.
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/box.h"
 
 namespace KavoGame::GlobalComponent {
 namespace {
@@ -35,8 +36,9 @@ void CallInitables(Object& object, const PoolManager::PoolConfig& pool, void (II
     }
 }
 
+/// An element of the interface keeps its own scale and turn, whatever those of the canvas that it leaves.
 void MoveToOrigin(Object& object, Ref<Object> parent) {
-    object.SetParent(parent);
+    object.SetParent(parent, object.Get<ui::Box>() ? Keep::LocalPose : Keep::WorldPose);
     object.SetPosition(kZero);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+// Handlers for buttons of the ad layer. The game has no ads of their kinds, so the player sees nothing of them.
+namespace game {
+
+/// How an offer of a reward ended.
+enum class RewardResult { Failed, Skipped, Finished };
+
+/// Asks for an interstitial, if the remote settings allow it.
+class AdsButton final : public engine::Component {
+public:
+    void ShowAdsButton();
+};
+
+class RewardedAds final : public engine::Component {
+public:
+    void Click() {}
+    void Callback(RewardResult /*showResult*/) {}
+};
+
+class AdsProfiler final : public engine::Component {
+public:
+    static bool AdsEnabled();
+    static void SetAdsEnabled(bool enabled);
+};
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include "game/core/profile/base_profile.h"
+
+#include <typeinfo>
+
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+#include "engine/storage/store.h"
+#include "game/core/json/conversion.h"
+#include "game/core/json/torvel_serializier.h"
+#include "game/core/profile/profile_names.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using KavoGame::GlobalComponent::TorvelSerializier;
+using Flags = Dictionary<std::string, bool>;
+
+constexpr std::string_view kSkipTraining = "SkipTraining";
+/// A stored length beyond this is a broken entry, and following it would stall the game.
+constexpr int kLongestArray = 10'000;
+
+std::string EntryKey(std::string_view key) {
+    return std::string{BaseProfile::SerializationPrefix}.append(key);
+}
+
+/// The root is nothing for an entry that is missing or unreadable.
+json::Graph ReadEntry(std::string_view key) {
+    try {
+        return TorvelSerializier::JSONDeserialize(store::Text(EntryKey(key)));
+    } catch (const json::Error&) {
+        return {};
+    }
+}
+
+template <class Enum>
+void RemoveEntriesNamedBy() {
+    for (const auto& member : kMembersOf<Enum>) store::Remove(EntryKey(member.name));
+}
+
+}  // namespace
+
+template <ProfileValue T>
+void BaseProfile::StoreValue(const T& value, std::string_view key) {
+    store::SetText(EntryKey(key), TorvelSerializier::JSONSerialize(value));
+    store::Flush();
+}
+
+template <ProfileValue T>
+T BaseProfile::ResolveValue(std::string_view key, const T& defaultValue) {
+    const json::Graph entry = ReadEntry(key);
+    if (entry.root && !json::IsBasic(entry.root)) return To<T>(entry.root);
+    if (const std::optional<T> converted = json::Convert<T>(entry.root)) return *converted;
+    StoreValue(defaultValue, key);
+    return defaultValue;
+}
+
+template <ProfileValue T>
+T BaseProfile::ResolveValueWitoutDefault(std::string_view key) {
+    const json::Graph entry = ReadEntry(key);
+    if (entry.root) return To<T>(entry.root);
+    log::Error("BaseProfile: Error loading value with key = {0}", EntryKey(key));
+    return T{};
+}
+
+template <ProfileValue T>
+T BaseProfile::GetValue(std::string_view key) {
+    const json::Graph entry = ReadEntry(key);
+    if (!entry.root) throw NullValueStoredExeption{};
+    return To<T>(entry.root);
+}
+
+template <ProfileValue T>
+T BaseProfile::To(const json::Value& value) {
+    if (std::optional<T> converted = json::Convert<T>(value)) return *std::move(converted);
+    throw std::bad_cast{};
+}
+
+// Made here for every kind of value, so that the many users of the profile need not compile the serializer.
+#define KAVO_PROFILE_VALUE(T)                                               \
+    template void BaseProfile::StoreValue<T>(const T&, std::string_view);   \
+    template T BaseProfile::ResolveValue<T>(std::string_view, const T&);    \
+    template T BaseProfile::ResolveValueWitoutDefault<T>(std::string_view); \
+    template T BaseProfile::GetValue<T>(std::string_view);                  \
+    template T BaseProfile::To<T>(const json::Value&)
+KAVO_PROFILE_VALUE(bool);
+KAVO_PROFILE_VALUE(int);
+KAVO_PROFILE_VALUE(float);
+KAVO_PROFILE_VALUE(double);
+KAVO_PROFILE_VALUE(std::string);
+KAVO_PROFILE_VALUE(Flags);
+#undef KAVO_PROFILE_VALUE
+
+std::string BaseProfile::LengthKey(std::string_view key) {
+    return std::string{key}.append(ArrayLengthInteline);
+}
+
+std::string BaseProfile::ElementKey(std::string_view key, int index) {
+    return std::string{key} + std::to_string(index);
+}
+
+int BaseProfile::ResolveLength(std::string_view key) {
+    const int length = ResolveValue(LengthKey(key), 0);
+    if (length >= 0 && length <= kLongestArray) return length;
+    StoreValue(0, LengthKey(key));
+    return 0;
+}
+
+void BaseProfile::ClearArray(std::string_view key) {
+    const int length = ResolveLength(key);
+    if (length == 0) return;
+    for (int index = 0; index < length; ++index) store::Remove(EntryKey(ElementKey(key, index)));
+    StoreValue(0, LengthKey(key));
+}
+
+void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
+    RemoveEntriesNamedBy<KavoGame::Character::Stats::StatsList>();
+    RemoveEntriesNamedBy<KavoGame::Character::Stats::StatsProfileList>();
+    RemoveEntriesNamedBy<KavoGame::Shop::WeaponNameList>();
+    RemoveEntriesNamedBy<KavoGame::GlobalComponent::Qwest::QwestProfileList>();
+    store::Remove(EntryKey(kSkipTraining));
+    ClearArray(kCompletedTrainings);
+    store::Flush();
+}
+
+void BaseProfile::ClearProfile() {
+    store::RemoveAll();
+}
+
+// This one volume is stored with 64 bits.
+float BaseProfile::SoundVolume() {
+    return static_cast<float>(ResolveValue(NameOf(SystemSettingsList::SoundVolume), 1.0));
+}
+
+void BaseProfile::SetSoundVolume(float volume) {
+    StoreValue(double{volume}, NameOf(SystemSettingsList::SoundVolume));
+}
+
+float BaseProfile::MusicVolume() {
+    return ResolveValue(NameOf(SystemSettingsList::MusicVolume), 1.f);
+}
+
+void BaseProfile::SetMusicVolume(float volume) {
+    StoreValue(volume, NameOf(SystemSettingsList::MusicVolume));
+}
+
+bool BaseProfile::SkipTraining() {
+    return ResolveValue(kSkipTraining, false);
+}
+
+void BaseProfile::SetSkipTraining(bool skip) {
+    StoreValue(skip, kSkipTraining);
+}
+
+}  // namespace game

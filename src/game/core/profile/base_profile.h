@@ -1,0 +1,105 @@
+#pragma once
+
+#include <concepts>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/dictionary.h"
+
+namespace game {
+
+namespace json {
+struct Value;
+}
+
+/// The kinds of value that a profile entry can hold.
+template <class T>
+concept ProfileValue = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, float> ||
+    std::same_as<T, double> || std::same_as<T, std::string> || std::same_as<T, Dictionary<std::string, bool>>;
+
+class NullValueStoredExeption : public std::exception {};
+
+/// The city kit's saved values. Each is one text entry of the settings store, in the JSON value form with its type tag.
+/// Nothing is cached and every write is flushed, so write only what has changed.
+///
+/// Truth values, numbers and texts convert into each other when they are read. Reading an entry that holds a record as
+/// any other kind, or a basic value as a record without a default, throws `std::bad_cast`.
+class BaseProfile {
+public:
+    static constexpr std::string_view SerializationPrefix = "v1_3_";
+    static constexpr std::string_view ArrayLengthInteline = "Length";
+    /// The array of the hints that the player has been through.
+    static constexpr std::string_view kCompletedTrainings = "CompletedTrainingsArray";
+
+    BaseProfile() = delete;
+
+    template <ProfileValue T>
+    static void StoreValue(const T& value, std::string_view key);
+    /// For an entry that is missing or unreadable it answers `defaultValue`, and stores that.
+    template <ProfileValue T>
+    static T ResolveValue(std::string_view key, const T& defaultValue);
+    /// For such an entry it logs an error and answers zero, false or empty.
+    template <ProfileValue T>
+    static T ResolveValueWitoutDefault(std::string_view key);
+    /// For such an entry it throws `NullValueStoredExeption`.
+    template <ProfileValue T>
+    static T GetValue(std::string_view key);
+    /// Converts a decoded value; halves round to even. Throws `std::bad_cast` for what does not convert.
+    template <ProfileValue T>
+    static T To(const json::Value& value);
+
+    // An array is one entry for its length and one for each element.
+
+    template <ProfileValue T>
+    static void StoreArray(const std::vector<T>& values, std::string_view key);
+    template <ProfileValue T>
+    static void StoreLastElementOfArray(const T& value, std::string_view key);
+    /// An empty array reads as nothing.
+    template <ProfileValue T>
+    static std::optional<std::vector<T>> ResolveArray(std::string_view key);
+    static void ClearArray(std::string_view key);
+
+    /// Deletes stats, money, owned weapons, quests and hints. Settings, ammunition, relations and level records stay.
+    static void ClearBaseProfileWithoutSystemSettings();
+    /// Deletes every entry of the settings store, the mission mode's too. It does not flush.
+    static void ClearProfile();
+
+    static float SoundVolume();
+    static void SetSoundVolume(float volume);
+    static float MusicVolume();
+    static void SetMusicVolume(float volume);
+    static bool SkipTraining();
+    static void SetSkipTraining(bool skip);
+
+private:
+    static std::string LengthKey(std::string_view key);
+    static std::string ElementKey(std::string_view key, int index);
+    static int ResolveLength(std::string_view key);
+};
+
+template <ProfileValue T>
+void BaseProfile::StoreArray(const std::vector<T>& values, std::string_view key) {
+    StoreValue(static_cast<int>(values.size()), LengthKey(key));
+    for (int index = 0; const T& value : values) StoreValue(value, ElementKey(key, index++));
+}
+
+template <ProfileValue T>
+void BaseProfile::StoreLastElementOfArray(const T& value, std::string_view key) {
+    const int length = ResolveLength(key);
+    StoreValue(length + 1, LengthKey(key));
+    StoreValue(value, ElementKey(key, length));
+}
+
+template <ProfileValue T>
+std::optional<std::vector<T>> BaseProfile::ResolveArray(std::string_view key) {
+    const int length = ResolveLength(key);
+    if (length == 0) return std::nullopt;
+    std::vector<T> values;
+    for (int index = 0; index < length; ++index) values.push_back(ResolveValueWitoutDefault<T>(ElementKey(key, index)));
+    return values;
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "game/mission/save/manager.h"
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
+#include "engine/services/device.h"
+#include "engine/storage/store.h"
+#include "game/ads_telemetry/analytics/tracker.h"
+#include "game/core/constants.h"
+#include "game/core/json/torvel_serializier.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using KavoGame::GlobalComponent::TorvelSerializier;
+
+constexpr int kFrameRate = 50;
+constexpr std::string_view kRecordWasCreated = "FirstTime";
+constexpr std::string_view kLevelScene = "GamePlay";
+
+/// Nothing if the text is no record.
+json::GraphOf<Database> ParseRecord(std::string_view text) {
+    try {
+        return TorvelSerializier::JSONDeserialize<Database>(text);
+    } catch (const json::Error&) {
+        return {};
+    }
+}
+
+/// Adds the whole seconds since `countedUpTo`, which it moves on to now.
+int WithTimeSince(float& countedUpTo, int seconds) {
+    const double passed = std::trunc(time::Now() - std::exchange(countedUpTo, time::Now()));
+    return RoundToInt(seconds + passed);
+}
+
+}  // namespace
+
+void Manager::OnCreate() {
+    time::SetFrameRateTarget(kFrameRate);
+    *_timeInGame = time::Now();
+    if (instance) return Destroy(*this);
+    instance = this;
+    KeepAcrossLoads(Self());
+}
+
+void Manager::OnStart() {
+    if (store::Has(kRecordWasCreated)) return ReadData();
+    store::SetInt(kRecordWasCreated, 1);
+    UseNewRecord();
+    SaveData();
+}
+
+void Manager::SaveData() {
+    if (!database) return;
+    store::SetText(Constants::DATABASE, json::Write(*database, json::RootTag::Omitted));
+    store::Flush();
+}
+
+void Manager::ReadData() {
+    const std::string text = store::Text(Constants::DATABASE);
+    if (json::GraphOf<Database> record = ParseRecord(text)) {
+        database = *record;
+        recordMemory = std::move(record.heap);
+        return;
+    }
+    if (!text.empty()) {
+        log::Error("The saved coins and play times cannot be read. They are kept under \"{}\".", kUnreadableRecordKey);
+        store::SetText(kUnreadableRecordKey, text);
+    }
+    UseNewRecord();
+}
+
+void Manager::UseNewRecord() {
+    recordMemory = {};
+    database = recordMemory.Make<Database>();
+}
+
+// The record is saved first, so the time that this pause counts is stored by the next pause or by the quit.
+void Manager::OnPause() {
+    if (!database) return;
+    SaveData();
+    CountPlayTime();
+    Analytics::Tracker::SetUserProperties(
+        {Analytics::USER_PROPERTIES_TYPE::time_play, fmt::format("{:.7G}", time::Now() - *_timeInGame)});
+}
+
+void Manager::CountPlayTime() {
+    database->SetTimePlay(WithTimeSince(lastTimePlay, database->TimePlay()));
+    if (scenes::CurrentName() == kLevelScene) {
+        database->SetTimePlayLevel(WithTimeSince(lastTimePlayInGame, database->TimePlayLevel()));
+    }
+}
+
+void Manager::ShowMessage(std::string_view msg) {
+    services::Device().ShowToast(msg);
+}
+
+void Manager::CollectForceAds() {
+    if (++countForceAdsCollect >= forceAdsCollect) countForceAdsCollect = 0;
+}
+
+}  // namespace game

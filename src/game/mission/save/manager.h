@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/per_run.h"
+#include "engine/scene/object.h"
+#include "game/mission/save/database.h"
+
+namespace game {
+
+/// Holds the mission mode's save record for the whole run. Once the record exists, it reaches the settings store only
+/// when the application pauses or quits.
+class Manager final : public engine::Component {
+public:
+    /// Where the text of a record that could not be read is kept.
+    static constexpr std::string_view kUnreadableRecordKey = "quarvish_unreadable";
+
+    static inline engine::Ref<Manager> instance;
+    /// Empty until the first manager has started.
+    static inline engine::Ref<Database> database;
+
+    void SaveData();
+    /// Replaces `database` with the stored record, or with a new one if that is missing or unreadable.
+    void ReadData();
+    /// Shows a toast.
+    void ShowMessage(std::string_view msg);
+    /// Counts a pick-up.
+    void CollectForceAds();
+
+    /// The game time up to which the time in "GamePlay" has been counted. That scene sets it as it starts.
+    float lastTimePlayInGame = 0.f;
+    /// Runs from 0 up to `forceAdsCollect`, and starts again.
+    int countForceAdsCollect = 0;
+    int forceAdsCollect = 0;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPause() override;
+    void OnQuit() override { SaveData(); }
+
+    void UseNewRecord();
+    void CountPlayTime();
+
+    static inline engine::PerRun<float> _timeInGame;  // the game time at which a manager was last created
+
+    json::Heap recordMemory;   // owns `database`
+    float lastTimePlay = 0.f;  // the game time up to which the play time has been counted
+};
+
+}  // namespace game

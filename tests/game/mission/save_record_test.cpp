@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "engine/storage/store.h"
+#include "game/mission/save/game_configration.h"
+#include "game/mission/save/manager.h"
+#include "support/playtest.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+GameDefinition GameWithTheRecord() {
+    const auto build = [] {
+        CreateObject("Manager").Add<Manager>();
+        CreateObject("Settings").Add<GameConfigration>();
+    };
+    return {.scenes = {{"MainMenu", build}, {"GamePlay", build}}};
+}
+
+class SaveRecord : public testing::Test {
+protected:
+    void RestartWithRecord(std::string text) {
+        store::SetText("quarvish", std::move(text));
+        store::Flush();
+        play.Kill();
+        play.Restart();
+        play.RunFrames();
+    }
+
+    Playtest play{GameWithTheRecord()};
+};
+
+TEST_F(SaveRecord, CoinsAreStoredByClosingAndLostByAKill) {
+    EXPECT_EQ(store::Text("quarvish"), R"({"_coin":0,"_totalCoin":0,"_spendCoin":0,"_timePlay":0,"_timePlayLevel":0})");
+    Manager::database->SetCoin(100);
+    Manager::database->SetCoin(40);
+    play.Restart();
+    play.RunFrames();
+    Manager::database->SetCoin(999);
+    play.Kill();
+    play.Restart();
+    play.RunFrames();
+
+    EXPECT_EQ(Manager::database->Coin(), 40);
+    EXPECT_EQ(Manager::database->TotalCoin(), 100);
+    EXPECT_EQ(Manager::database->SpendCoin(), 60);
+}
+
+TEST_F(SaveRecord, APauseSavesAndThenCountsWholeSeconds) {
+    play.Wait(9.7f);
+    play.LoseFocus();
+    EXPECT_EQ(Manager::database->TimePlay(), 9);
+    EXPECT_EQ(Manager::database->TimePlayLevel(), 0);
+    EXPECT_THAT(store::Text("quarvish"), testing::HasSubstr(R"("_timePlay":0,)"));
+
+    play.RegainFocus();
+    scenes::Load("GamePlay");
+    play.Wait(2.f);
+    EXPECT_EQ(FindComponents<Manager>().size(), 1u);
+    Manager::instance->lastTimePlayInGame = time::Now();
+    play.Wait(3.5f);
+    play.Restart();
+    play.RunFrames();
+    EXPECT_EQ(Manager::database->TimePlay(), 9 + 5);
+    EXPECT_EQ(Manager::database->TimePlayLevel(), 3);
+}
+
+TEST_F(SaveRecord, AnUnreadableRecordIsKeptAside) {
+    RestartWithRecord(R"({"_coin":7,"_gems":1})");
+    EXPECT_EQ(Manager::database->Coin(), 7);
+
+    for (const std::string broken : {R"({"_coin":7)", "[7]"}) {
+        RestartWithRecord(broken);
+        EXPECT_EQ(play.TakeError("cannot be read"), 1);
+        EXPECT_EQ(Manager::database->Coin(), 0);
+        EXPECT_EQ(store::Text(Manager::kUnreadableRecordKey), broken);
+    }
+}
+
+TEST_F(SaveRecord, ALowSensitivityBringsBackTheDefaults) {
+    EXPECT_EQ(store::Int("UnlockPlayer 0"), 1);
+    GameConfigration::SetSkin(2);
+    GameConfigration::SetSoundPlay(false);
+    for (const auto& [sensitivity, skin] : {std::pair{0.2f, 2}, {0.1f, 0}}) {
+        GameConfigration::SetSensitivity(sensitivity);
+        play.Kill();
+        play.Restart();
+        play.RunFrames();
+        EXPECT_EQ(GameConfigration::Skin(), skin);
+        EXPECT_EQ(GameConfigration::SoundPlay(), skin == 0);
+    }
+}
+
+TEST_F(SaveRecord, OnlyTheNewestLevelRaisesTheCount) {
+    EXPECT_TRUE(GameConfigration::CheckLevelUnlock());
+    EXPECT_FALSE(GameConfigration::CheckLevelUnlock());
+    GameConfigration::SetCurrentLevel(1);
+    EXPECT_TRUE(GameConfigration::CheckLevelUnlock());
+    EXPECT_EQ(GameConfigration::LevelClear(), 2);
+}
+
+}  // namespace
