@@ -143,6 +143,9 @@ void Box::Hang(const Rect& parentRect) {
     if (shift != Vec2{}) Self().SetLocalPosition(Self().LocalPosition() + Vec3{shift, 0.f});
 
     Vec2 wanted = parentRect.Size() * anchors.Size() + extraSize;
+    for (const int axis : {0, 1}) {
+        if (sizing[axis] == Sizing::Fill) wanted[axis] = parentRect.Size()[axis];
+    }
     if (sizing[0] == Sizing::Hug) wanted.x = dirty ? MeasureWidth() : size.x;
     if (sizing[1] == Sizing::Hug) wanted.y = dirty || wanted.x != size.x ? MeasureHeight(wanted.x) : size.y;
     Resize(wanted);

@@ -37,7 +37,7 @@ struct Insets {
 enum class Sizing : std::uint8_t {
     Anchored,  ///< the span between its anchors, plus its extra size
     Hug,       ///< its `Content`
-    Fill,      ///< the room that its parent's `Stack` has left
+    Fill,      ///< the room that its parent's `Stack` has left; without one, the whole parent
 };
 
 /// A component that knows how much room it needs, for a box that hugs it.

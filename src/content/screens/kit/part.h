@@ -39,7 +39,7 @@ public:
     Part Size(float side) const { return Size(side, side); }
     Part Width(float points) const;
     Part Height(float points) const;
-    /// Takes the room that its row or column has left.
+    /// Takes the room that its row or column has left, or else all of its parent's.
     Part Wide() const;
     Part Tall() const;
 

@@ -92,7 +92,7 @@ Part Dialog(std::string title, Parts children, float width) {
     const Part underline = Part{"Underline"}.On(theme::kPill).Tint(theme::kAccent).Size(48.f, 4.f);
     const Part head = Column({Title(title).Wide().Align(ui::kCenter), underline}).Gap(theme::kTightGap).Wide();
     const Part panel = Panel({head}).With(std::move(children)).Pad(kPadding).Gap(theme::kPadding).Width(width);
-    return Veil({panel.PopsIn()}).Named(std::move(title));
+    return Veil({panel.On(theme::kDialog).PopsIn()}).Named(std::move(title));
 }
 
 Part Divider() {

@@ -21,7 +21,7 @@ inline constexpr Color kQuietInk = Color::Hex(0xA5B3C8);
 inline constexpr Color kDarkInk = Color::Hex(0x161B28);
 inline constexpr Color kNight = Color::Hex(0x06112B);
 inline constexpr Color kHairline = Color::Hex(0xFFFFFF, 0.12f);
-inline constexpr Color kVeil = kNight.WithAlpha(0.62f);
+inline constexpr Color kVeil = Color::Hex(0x030C26, 0.76f);
 inline constexpr Color kTextShadow = kNight.WithAlpha(0.6f);
 
 // Lengths
@@ -49,6 +49,14 @@ inline constexpr Shape kPanel{.radius = 20.f,
                               .outline = kHairline,
                               .haloWidth = 16.f,
                               .halo = kNight.WithAlpha(0.2f)};
+/// Opaque and brighter, because it stands in front of other panels.
+inline constexpr Shape kDialog{.radius = 24.f,
+                               .fill = Color::Hex(0x213460),
+                               .bottomTint = kPanel.bottomTint,
+                               .outlineWidth = 1.5f,
+                               .outline = Color::Hex(0x9DB9FF, 0.3f),
+                               .haloWidth = 32.f,
+                               .halo = engine::kBlack.WithAlpha(0.35f)};
 /// Lighter, for the HUD.
 inline constexpr Shape kPlate{
     .radius = 14.f, .fill = kNight.WithAlpha(0.74f), .outlineWidth = 1.f, .outline = kHairline};

@@ -11,7 +11,7 @@ constexpr float kSizesPerOctave = 2.f;
 constexpr float kShadowDrop = 0.07f;
 constexpr float kIconDrop = (1.f - faces::kCapHeight) / 2.f;  // centres an icon on the capitals
 
-/// The four lines, each way, that cut a rectangle into nine.
+/// The four lines, each way, that cut a rectangle into nine, counted in rows from the bottom left.
 using Slices = std::array<Vec2, 4>;
 
 Rect SliceAt(const Slices& lines, std::size_t index) {
@@ -21,7 +21,8 @@ Rect SliceAt(const Slices& lines, std::size_t index) {
 }
 
 constexpr std::size_t kSliceCount = 9;
-constexpr std::size_t kMiddleSlice = 4;
+constexpr std::size_t kCornerSlices[] = {0, 2, 6, 8};
+constexpr std::size_t kSideSlices[] = {1, 3, 5, 7};
 
 }  // namespace
 
@@ -111,10 +112,23 @@ void Painter::DrawRounded(const Rect& rect, const Corner& corner, const Gradient
     const Vec2 arcStart = cell.uv.min + texel;
     const Slices uvs{cell.uv.max, arcStart, arcStart, cell.uv.max};
 
-    for (std::size_t i = 0; i < kSliceCount; ++i) {
-        if (i != kMiddleSlice) DrawQuad(SliceAt(lines, i), SliceAt(uvs, i), color, atlas.CurrentTexture());
+    for (const std::size_t i : kCornerSlices) {
+        DrawQuad(SliceAt(lines, i), SliceAt(uvs, i), color, atlas.CurrentTexture());
     }
-    if (corner.halo == 0 && corner.outline == 0.f) DrawSolid(inner, color);
+
+    if (corner.halo == 0 && corner.outline == 0.f) {
+        DrawSolid({{rect.min.x, inner.min.y}, {inner.min.x, inner.max.y}}, color);
+        DrawSolid({{inner.max.x, inner.min.y}, {rect.max.x, inner.max.y}}, color);
+        DrawSolid({{inner.min.x, rect.min.y}, {inner.max.x, rect.max.y}}, color);
+        return;
+    }
+
+    // The sides of a halo or an outline are clear on the inside, and clear pixels cost as much as any.
+    const Rect hole = rect.Grown(-std::min(corner.outline + 1.f, static_cast<float>(corner.radius)) / detail);
+    const Slices ring{outer.min, hole.min, hole.max, outer.max};
+    for (const std::size_t i : kSideSlices) {
+        DrawQuad(SliceAt(lines, i), SliceAt(uvs, i), color, atlas.CurrentTexture(), SliceAt(ring, i));
+    }
 }
 
 void Painter::DrawSolid(const Rect& rect, const Gradient& color) {
@@ -171,8 +185,9 @@ void Painter::DrawCell(const Atlas::Cell& cell, Vec2 origin, Color color) {
              atlas.CurrentTexture());
 }
 
-void Painter::DrawQuad(const Rect& rect, const Rect& uv, const Gradient& color, const Asset<Texture>& texture) {
-    const Rect kept = rect.Intersection(cut);
+void Painter::DrawQuad(const Rect& rect, const Rect& uv, const Gradient& color, const Asset<Texture>& texture,
+                       const Rect& part) {
+    const Rect kept = rect.Intersection(cut).Intersection(part);
     const Rect pixels = placement.Around(kept);
     if (kept.IsEmpty() || !pixels.Overlaps(clip)) return;
 

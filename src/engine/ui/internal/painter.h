@@ -57,7 +57,9 @@ private:
     void DrawSolid(const Rect& rect, const Gradient& color);
     void DrawLine(const Paragraph::Line& line, Vec2 start, float size, Color color, bool isShadow);
     void DrawCell(const Atlas::Cell& cell, Vec2 origin, Color color);
-    void DrawQuad(const Rect& rect, const Rect& uv, const Gradient& color, const Asset<Texture>& texture);
+    /// `uv` spans all of `rect`, of which only `part` is drawn.
+    void DrawQuad(const Rect& rect, const Rect& uv, const Gradient& color, const Asset<Texture>& texture,
+                  const Rect& part = kEverywhere);
 
     Overlay& overlay;
     Atlas& atlas;
