@@ -12,6 +12,7 @@
 #include "engine/input/internal/devices.h"
 #include "engine/input/internal/frame.h"
 #include "engine/math/random.h"
+#include "engine/physics/internal/stepping.h"
 #include "engine/scene/hook_calls.h"
 #include "engine/scene/internal/clock.h"
 #include "engine/scene/internal/scene_loader.h"
@@ -95,6 +96,7 @@ void Application::RunFrame() {
         RunStep();
         clock.EndStep();
     }
+    detail::ShowInterpolatedPoses();
 
     world.Run(Hook::Frame);
 
@@ -115,8 +117,9 @@ void Application::RunFrame() {
 }
 
 void Application::RunStep() {
+    detail::ShowSimulatedPoses();
     World::Get().Run(Hook::Step);
-
+    detail::StepPhysics();
     Scheduler::Get().ResumeRoutines(Scheduler::Phase::Step);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/base/per_run.h"
 #include "engine/math/geometry.h"

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/physics/internal/bullet_math.h"
+#include "engine/physics/internal/proxy.h"
+
+namespace engine::detail {
+
+/// Every running collider, sorted by place. Scenery has a tree of its own, which is balanced once and never visited
+/// for its own sake. The rest have roomy leaves, so that most moves change nothing in their tree.
+class Space {
+public:
+    Proxy& Add(Collider& collider);
+    void Remove(Proxy& proxy);
+    void NoteStale(Proxy& proxy);
+    /// Brings the stale proxies up to date.
+    void Refresh();
+    /// Makes the proxy's leaf cover where it will be after moving by `travel`.
+    void Cover(Proxy& proxy, Vec3 travel);
+    /// Lets removed proxies be used again. Call it when nothing names them any more.
+    void Recycle();
+
+    /// Calls `visit(a, b)` for at least the proxies whose leaves have come to overlap since the last call.
+    template <class Visit>
+    void VisitNewNeighbours(Visit visit);
+    /// Calls `visit(proxy)` for at least those that reach into `region`.
+    template <class Visit>
+    void VisitRegion(const Bounds& region, Visit visit) const;
+    /// Calls `visit(proxy)` for at least those that a box of half size `extent` meets on its way, roughly the nearest
+    /// first. `visit` may shorten `length`.
+    template <class Visit>
+    void VisitPath(Vec3 origin, Vec3 direction, Vec3 extent, const float& length, Visit visit) const;
+
+    static bool AreNeighbours(const Proxy& a, const Proxy& b) { return Intersect(a.leaf->volume, b.leaf->volume); }
+
+private:
+    struct Path {
+        Vec3 origin;
+        Vec3 direction;
+        Vec3 inverseDirection;
+        Vec3 extent;
+        const float& length;
+
+        bool Meets(const btDbvtVolume& volume) const {
+            const Vec3 a = (FromBullet(volume.Mins()) - extent - origin) * inverseDirection;
+            const Vec3 b = (FromBullet(volume.Maxs()) + extent - origin) * inverseDirection;
+            const Vec3 entry = glm::min(a, b);
+            const Vec3 exit = glm::max(a, b);
+            return std::max(std::max(entry.x, entry.y), std::max(entry.z, 0.f)) <=
+                   std::min(std::min(exit.x, exit.y), std::min(exit.z, length));
+        }
+    };
+
+    static btDbvtVolume VolumeOf(const Bounds& b) { return btDbvtVolume::FromMM(ToBullet(b.min), ToBullet(b.max)); }
+    static Proxy& ProxyOf(const btDbvtNode& leaf) { return *static_cast<Proxy*>(leaf.data); }
+    template <class Visit>
+    static void Descend(const btDbvtNode* node, const btDbvtVolume& volume, Visit& visit);
+    template <class Visit>
+    static void Descend(const btDbvtNode* node, const Path& path, Visit& visit);
+
+    void Place(Proxy& proxy, bool wasChanged);
+    void Unplace(Proxy& proxy);
+    void Seek(Proxy& proxy);
+
+    btDbvt scenery;
+    btDbvt movers;
+    int unbalancedScenery = 0;
+    std::uint32_t nextSerial = 0;
+    std::deque<Proxy> proxies;
+    std::vector<Proxy*> stale;
+    std::vector<Proxy*> seeking;
+    std::vector<Proxy*> removed;
+    std::vector<Proxy*> spare;
+};
+
+template <class Visit>
+void Space::VisitNewNeighbours(Visit visit) {
+    for (Proxy* proxy : seeking) {
+        proxy->isSeeking = false;
+        if (!proxy->IsPlaced()) continue;
+        auto withProxy = [&](Proxy& other) {
+            if (&other != proxy) visit(*proxy, other);
+        };
+        if (!proxy->isScenery) Descend(scenery.m_root, proxy->leaf->volume, withProxy);
+        Descend(movers.m_root, proxy->leaf->volume, withProxy);
+    }
+    seeking.clear();
+}
+
+template <class Visit>
+void Space::VisitRegion(const Bounds& region, Visit visit) const {
+    for (const btDbvt* tree : {&scenery, &movers}) Descend(tree->m_root, VolumeOf(region), visit);
+}
+
+template <class Visit>
+void Space::VisitPath(Vec3 origin, Vec3 direction, Vec3 extent, const float& length, Visit visit) const {
+    constexpr float kHuge = 1e20f;    // unlike infinity, it can be multiplied by 0
+    constexpr float kSlack = 0.001f;  // m, for a ray that runs exactly along the side of a leaf
+    const Path path{origin, direction, glm::clamp(1.f / direction, -kHuge, kHuge), extent + kSlack, length};
+    for (const btDbvt* tree : {&scenery, &movers}) Descend(tree->m_root, path, visit);
+}
+
+template <class Visit>
+void Space::Descend(const btDbvtNode* node, const btDbvtVolume& volume, Visit& visit) {
+    for (; node && Intersect(node->volume, volume); node = node->childs[1]) {
+        if (node->isleaf()) return visit(ProxyOf(*node));
+        Descend(node->childs[0], volume, visit);
+    }
+}
+
+template <class Visit>
+void Space::Descend(const btDbvtNode* node, const Path& path, Visit& visit) {
+    while (node && path.Meets(node->volume)) {
+        if (node->isleaf()) return visit(ProxyOf(*node));
+        const btVector3 towardsSecond = node->childs[1]->volume.Center() - node->childs[0]->volume.Center();
+        const int nearer = Dot(FromBullet(towardsSecond), path.direction) < 0.f ? 1 : 0;
+        Descend(node->childs[nearer], path, visit);
+        node = node->childs[1 - nearer];
+    }
+}
+
+}  // namespace engine::detail
