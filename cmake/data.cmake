@@ -40,4 +40,6 @@ macro(kavo_bake job)
     list(APPEND data_outputs ${job}_baked)
 endmacro()
 
+kavo_bake(sound content/sound engine/audio)
+
 add_custom_target(kavo_data DEPENDS ${data_outputs})

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "content/game.h"
+#include "content/sound/bake_sounds.h"
 #include "engine/base/log.h"
 #include "engine/host/headless_host.h"
 #include "engine/storage/files.h"
@@ -16,7 +17,9 @@ namespace {
 /// Writes its files into `folder`, inside a running application with an empty scene.
 using Job = void (*)(const std::filesystem::path& folder);
 
-const std::map<std::string_view, Job> kJobs{};
+const std::map<std::string_view, Job> kJobs{
+    {"sound", content::BakeSounds},
+};
 
 bool Bake(std::string_view name, Job job) {
     bool succeeded = true;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/storage/binary.h"
 
@@ -12,28 +14,40 @@ namespace {
 using Tag = std::array<char, 4>;
 
 constexpr std::uint16_t kExactFormat = 0x01;
-constexpr std::uint16_t kCompactFormat = 0x11;
+constexpr std::uint16_t kCompactFormat = 0x02;
 
-// In the compact form a block has, for each channel in turn, a word with the first sample and the predictor's state,
-// and then, again taking turns, words of eight 4-bit codes.
-constexpr std::size_t kCodesPerWord = 8;
-constexpr std::size_t kWordsPerBlock = 64;
-constexpr std::size_t kFramesPerBlock = 1 + (kWordsPerBlock - 1) * kCodesPerWord;
+// The compact form predicts each sample from the two before it, and stores a 4-bit correction. A block starts with the
+// rule, the step and two whole samples for each channel; the corrections follow, with the channels taking turns.
+constexpr std::size_t kBlockBytesPerChannel = 256;
+constexpr std::size_t kWholeFrames = 2;
+constexpr std::size_t kFramesPerBlock = 500;
+
+/// The weights of the last two samples in a prediction, in 256ths.
+struct Rule {
+    std::int16_t last;
+    std::int16_t beforeLast;
+
+    int Predict(int lastSample, int sampleBefore) const { return (lastSample * last + sampleBefore * beforeLast) >> 8; }
+};
+constexpr std::array<Rule, 7> kRules{{{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}}};
 
 struct Header {
     Tag fileTag{'R', 'I', 'F', 'F'};
     std::uint32_t fileBytes = 0;
     Tag kindTag{'W', 'A', 'V', 'E'};
     Tag formatTag{'f', 'm', 't', ' '};
-    std::uint32_t formatBytes = 20;
+    std::uint32_t formatBytes = 52;
     std::uint16_t format = 0;
     std::uint16_t channels = 0;
     std::uint32_t framesPerSecond = 0;
     std::uint32_t bytesPerSecond = 0;
     std::uint16_t bytesPerBlock = 0;
     std::uint16_t bitsPerSample = 0;
-    std::uint16_t extraBytes = 2;
+    std::uint16_t extraBytes = 34;
     std::uint16_t framesPerBlock = 0;
+    std::uint16_t ruleCount = kRules.size();
+    std::array<Rule, kRules.size()> rules = kRules;
+    std::uint16_t padding = 0;
     Tag countTag{'f', 'a', 'c', 't'};
     std::uint32_t countBytes = 4;
     std::uint32_t frameCount = 0;
@@ -42,88 +56,105 @@ struct Header {
 };
 static_assert(sizeof(Header) == kHeaderBytes);
 
-/// Follows a signal in steps whose size adapts to it. The encoder and the decoder each run one, and they stay equal.
-struct Predictor {
-    static constexpr std::array<int, 8> kLevelChange{-1, -1, -1, -1, 2, 4, 6, 8};
-    static constexpr std::array<int, 89> kSteps{
-        7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
-        31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
-        130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
-        544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
-        2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
-        9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
-    static constexpr int kTopLevel = kSteps.size() - 1;
-    static constexpr std::uint32_t kDown = 8;
-    static constexpr int kLargestMove = 7;
+/// Follows one channel in steps whose size adapts to it. The encoder and the decoder each run one, and they stay equal.
+struct Follower {
+    /// How a correction of each size changes the step, in 256ths.
+    static constexpr std::array<int, 9> kStepChange{230, 230, 230, 230, 307, 409, 512, 614, 768};
+    static constexpr int kSmallestStep = 16;
 
-    int sample = 0;
-    int level = 0;
+    std::uint8_t rule = 0;
+    std::int16_t step = 512;  // ready for a loop that starts loud
+    std::int16_t last = 0;
+    std::int16_t beforeLast = 0;
 
-    std::int16_t Follow(std::uint32_t code) {
-        const int size = static_cast<int>(code) & kLargestMove;
-        const int move = (2 * size + 1) * kSteps[level] / 8;
-        sample = std::clamp(code & kDown ? sample - move : sample + move, INT16_MIN, INT16_MAX);
-        level = std::clamp(level + kLevelChange[size], 0, kTopLevel);
-        return static_cast<std::int16_t>(sample);
+    int Prediction() const { return kRules[rule].Predict(last, beforeLast); }
+
+    /// `correction` is in -8..7.
+    std::int16_t Follow(int correction) {
+        const int sample = std::clamp(Prediction() + correction * step, INT16_MIN, INT16_MAX);
+        beforeLast = std::exchange(last, static_cast<std::int16_t>(sample));
+        step = static_cast<std::int16_t>(std::clamp(kStepChange[std::abs(correction)] * step >> 8, kSmallestStep, INT16_MAX));
+        return last;
     }
 
-    std::uint32_t Approach(int target) {
-        const int size = std::min(std::abs(target - sample) * 4 / kSteps[level], kLargestMove);
-        const std::uint32_t code = static_cast<std::uint32_t>(size) | (target < sample ? kDown : 0);
-        Follow(code);
-        return code;
+    int Approach(int target) {
+        const int miss = target - Prediction();
+        const int correction = std::clamp((miss + (miss < 0 ? -step : step) / 2) / step, -8, 7);
+        Follow(correction);
+        return correction;
     }
 };
 
-std::size_t BlockCount(std::size_t frameCount) {
-    return (frameCount + kFramesPerBlock - 1) / kFramesPerBlock;
-}
-
-std::vector<std::uint32_t> Pack(const Waveform& waveform) {
-    const std::size_t channels = waveform.channels;
-    const std::size_t frameCount = waveform.FrameCount();
-    std::vector<std::uint32_t> words(BlockCount(frameCount) * kWordsPerBlock * channels);
-    for (std::size_t channel = 0; channel < channels; ++channel) {
-        Predictor predictor{.level = Predictor::kTopLevel / 2};  // ready for a loop that starts loud
-        std::size_t frame = 0;
-        const auto next = [&] { return waveform.samples[std::min(frame++, frameCount - 1) * channels + channel]; };
-        for (std::size_t index = 0; index < words.size() / channels; ++index) {
-            std::uint32_t& word = words[index * channels + channel];
-            if (index % kWordsPerBlock == 0) {
-                predictor.sample = next();
-                word = static_cast<std::uint16_t>(predictor.sample) | static_cast<std::uint32_t>(predictor.level) << 16;
-            } else {
-                for (std::size_t i = 0; i < kCodesPerWord; ++i) word |= predictor.Approach(next()) << 4 * i;
-            }
-        }
+/// Calls `visit` for each field at the start of a block, in the order of the file.
+template <class Visit>
+void VisitBlockStart(std::span<Follower> followers, Visit visit) {
+    for (Follower& follower : followers) visit(follower.rule);
+    for (const auto field : {&Follower::step, &Follower::last, &Follower::beforeLast}) {
+        for (Follower& follower : followers) visit(follower.*field);
     }
-    return words;
 }
 
-std::vector<std::int16_t> Unpack(BinaryReader& reader, std::size_t frameCount, std::size_t channels) {
-    std::vector<std::int16_t> samples(BlockCount(frameCount) * kFramesPerBlock * channels);
-    std::array<Predictor, 2> predictors;
-    for (std::size_t at = 0; at < samples.size();) {
+/// The rule that predicts best for the channel with which `block` begins.
+std::uint8_t BestRule(std::span<const std::int16_t> block, std::size_t channels) {
+    const auto totalMiss = [&](Rule rule) {
+        int total = 0;
+        for (std::size_t i = kWholeFrames * channels; i < block.size(); i += channels)
+            total += std::abs(block[i] - rule.Predict(block[i - channels], block[i - 2 * channels]));
+        return total;
+    };
+    std::array<int, kRules.size()> misses;
+    std::ranges::transform(kRules, misses.begin(), totalMiss);
+    return static_cast<std::uint8_t>(std::ranges::min_element(misses) - misses.begin());
+}
+
+std::size_t InWholeBlocks(std::size_t sampleCount, std::size_t channels) {
+    const std::size_t perBlock = kFramesPerBlock * channels;
+    return (sampleCount + perBlock - 1) / perBlock * perBlock;
+}
+
+std::string Pack(std::vector<std::int16_t> samples, std::size_t channels) {
+    samples.resize(InWholeBlocks(samples.size(), channels));
+    std::vector<Follower> followers(channels);
+    BinaryWriter writer;
+    for (std::size_t start = 0; start < samples.size(); start += kFramesPerBlock * channels) {
+        const std::span block{&samples[start], kFramesPerBlock * channels};
         for (std::size_t channel = 0; channel < channels; ++channel) {
-            const auto word = reader.Read<std::uint32_t>();
-            samples[at] = static_cast<std::int16_t>(word);
-            predictors[channel] = {samples[at++], std::min(static_cast<int>(word >> 16), Predictor::kTopLevel)};
+            Follower& follower = followers[channel];
+            follower = {BestRule(block.subspan(channel), channels), follower.step, block[channels + channel], block[channel]};
         }
-        for (std::size_t index = 1; index < kWordsPerBlock; ++index, at += kCodesPerWord * channels) {
-            for (std::size_t channel = 0; channel < channels; ++channel) {
-                const auto word = reader.Read<std::uint32_t>();
-                for (std::size_t i = 0; i < kCodesPerWord; ++i)
-                    samples[at + i * channels + channel] = predictors[channel].Follow(word >> 4 * i);
-            }
+        VisitBlockStart(followers, [&](auto field) { writer.Write(field); });
+        for (std::size_t i = kWholeFrames * channels; i < block.size(); i += 2) {
+            const int high = followers.front().Approach(block[i]);
+            const int low = followers.back().Approach(block[i + 1]);
+            writer.Write(static_cast<std::int8_t>(high << 4 | (low & 0xF)));
         }
     }
-    samples.resize(frameCount * channels);
+    return writer.Bytes();
+}
+
+std::vector<std::int16_t> Unpack(BinaryReader& reader, std::size_t sampleCount, std::size_t channels) {
+    std::vector<std::int16_t> samples(InWholeBlocks(sampleCount, channels));
+    std::vector<Follower> followers(channels);
+    for (std::size_t start = 0; start < samples.size(); start += kFramesPerBlock * channels) {
+        const std::span block{&samples[start], kFramesPerBlock * channels};
+        VisitBlockStart(followers, [&]<class Field>(Field& field) { field = reader.Read<Field>(); });
+        for (std::size_t channel = 0; channel < channels; ++channel) {
+            if (followers[channel].rule >= kRules.size()) throw std::runtime_error("The sound is damaged");
+            block[channel] = followers[channel].beforeLast;
+            block[channels + channel] = followers[channel].last;
+        }
+        for (std::size_t i = kWholeFrames * channels; i < block.size(); i += 2) {
+            const auto pair = reader.Read<std::int8_t>();
+            block[i] = followers.front().Follow(pair >> 4);
+            block[i + 1] = followers.back().Follow(static_cast<std::int8_t>(pair << 4) >> 4);
+        }
+    }
+    samples.resize(sampleCount);
     return samples;
 }
 
-template <class T>
-std::string_view BytesOf(const std::vector<T>& values) {
-    return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
+std::string BytesOf(std::span<const std::int16_t> samples) {
+    return {reinterpret_cast<const char*>(samples.data()), samples.size_bytes()};
 }
 
 Header ReadHeader(BinaryReader& reader) {
@@ -139,7 +170,7 @@ Header ReadHeader(BinaryReader& reader) {
 
 std::string Encode(const Waveform& waveform, Packing packing) {
     const bool exact = packing == Packing::Exact;
-    const std::string data{exact ? BytesOf(waveform.samples) : BytesOf(Pack(waveform))};
+    const std::string data = exact ? BytesOf(waveform.samples) : Pack(waveform.samples, waveform.channels);
 
     Header header;
     header.format = exact ? kExactFormat : kCompactFormat;
@@ -147,7 +178,7 @@ std::string Encode(const Waveform& waveform, Packing packing) {
     header.framesPerSecond = static_cast<std::uint32_t>(waveform.framesPerSecond);
     header.bitsPerSample = exact ? 16 : 4;
     header.framesPerBlock = exact ? 1 : kFramesPerBlock;
-    header.bytesPerBlock = header.channels * (exact ? sizeof(std::int16_t) : kWordsPerBlock * sizeof(std::uint32_t));
+    header.bytesPerBlock = header.channels * (exact ? sizeof(std::int16_t) : kBlockBytesPerChannel);
     header.bytesPerSecond = header.framesPerSecond * header.bytesPerBlock / header.framesPerBlock;
     header.frameCount = static_cast<std::uint32_t>(waveform.FrameCount());
     header.dataBytes = static_cast<std::uint32_t>(data.size());
@@ -171,7 +202,7 @@ Waveform Decode(std::string_view bytes) {
         waveform.samples.resize(sampleCount);
         data.copy(reinterpret_cast<char*>(waveform.samples.data()), sampleCount * sizeof(std::int16_t));
     } else {
-        waveform.samples = Unpack(reader, header.frameCount, header.channels);
+        waveform.samples = Unpack(reader, sampleCount, header.channels);
     }
     return waveform;
 }

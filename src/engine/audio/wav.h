@@ -11,11 +11,11 @@ namespace engine::wav {
 
 enum class Packing {
     Exact,    ///< 16 bits a sample
-    Compact,  ///< IMA ADPCM: a quarter of the size, for a faint hiss that busy sound hides
+    Compact,  ///< ADPCM: a quarter of the size, for a faint hiss that busy sound hides
 };
 
 /// How much of a file `Seconds` needs.
-inline constexpr std::size_t kHeaderBytes = 60;
+inline constexpr std::size_t kHeaderBytes = 92;
 
 std::string Encode(const Waveform& waveform, Packing packing);
 /// These two throw if the bytes are cut short or of another form.

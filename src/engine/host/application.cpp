@@ -48,6 +48,7 @@ Application::Application(Host& runningOn, GameDefinition game, Launch launch) : 
     layers::Define(game.layers);
     detail::DefineDesktopAxes(game.desktopAxes);
     if (!launch.profileFolder.empty()) detail::OpenProfile(launch.profileFolder);
+    if (host.HasWindow()) detail::Mixer::Get().SetOutput(detail::SoundOutput::OpenSpeakers());
 
     LoadFirstScene(game, launch.scene);
     lastFrameAt = host.Clock();

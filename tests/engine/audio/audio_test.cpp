@@ -148,18 +148,18 @@ TEST(Mix, RaisesThePitchOfWhatApproaches) {
     EXPECT_NEAR(ears.Listen(1.f).Frequency(), 440.f / 0.9f, 3.f);
 }
 
-TEST(Mix, APauseIsSilentKeepsThePositionAndDoesNotClick) {
+TEST(Mix, TheApplicationsPauseIsSilentKeepsThePositionAndDoesNotClick) {
     Sandbox game;
     Ears ears{game};
     SoundSource& source = Hum({.pitch = 1.03f});
     const Recording steady = ears.Listen(0.2f);
     const float position = source.PlayPosition();
 
-    audio::SetPaused(true);
+    game.Host().status = Host::Status::Unattended;
     const Recording fadeOut = ears.Listen(0.04f);
     EXPECT_LT(ears.Listen(0.3f).Peak(), kSilence);
     EXPECT_EQ(source.PlayPosition(), position);
-    audio::SetPaused(false);
+    game.Host().status = Host::Status::Attended;
     const Recording fadeIn = ears.Listen(0.06f);
 
     EXPECT_NEAR(SettledLevel(ears), steady.Level(), 0.01f);
