@@ -53,8 +53,8 @@ enum class Sound {
     Kick,
     ClubHit,
     BladeHit,
-    MetalHit,  ///< takes; also a kicked car
-    WoodHit,   ///< also a kicked prop
+    MetalHit,   ///< takes; also a kicked car
+    WoodHit,    ///< also a kicked prop
     BulletHit,  ///< takes
     Ricochet,   ///< takes
     CrateBreak,

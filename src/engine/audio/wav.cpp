@@ -73,7 +73,8 @@ struct Follower {
     std::int16_t Follow(int correction) {
         const int sample = std::clamp(Prediction() + correction * step, INT16_MIN, INT16_MAX);
         beforeLast = std::exchange(last, static_cast<std::int16_t>(sample));
-        step = static_cast<std::int16_t>(std::clamp(kStepChange[std::abs(correction)] * step >> 8, kSmallestStep, INT16_MAX));
+        step = static_cast<std::int16_t>(
+            std::clamp(kStepChange[std::abs(correction)] * step >> 8, kSmallestStep, INT16_MAX));
         return last;
     }
 
@@ -120,7 +121,8 @@ std::string Pack(std::vector<std::int16_t> samples, std::size_t channels) {
         const std::span block{&samples[start], kFramesPerBlock * channels};
         for (std::size_t channel = 0; channel < channels; ++channel) {
             Follower& follower = followers[channel];
-            follower = {BestRule(block.subspan(channel), channels), follower.step, block[channels + channel], block[channel]};
+            follower = {BestRule(block.subspan(channel), channels), follower.step, block[channels + channel],
+                        block[channel]};
         }
         VisitBlockStart(followers, [&](auto field) { writer.Write(field); });
         for (std::size_t i = kWholeFrames * channels; i < block.size(); i += 2) {

@@ -6,9 +6,9 @@
 
 #include "content/sound/recipe.h"
 #include "content/sound/synth/mastering.h"
+#include "engine/scene/scene.h"
 #include "support/ears.h"
 #include "support/sandbox.h"
-#include "engine/scene/scene.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ TEST(Sounds, MusicSitsUnderTheActionAndOverTheAmbience) {
 TEST(Sounds, AFightOverMusicReachesTheSpeakersWithoutClipping) {
     Sandbox game;
     Ears ears{game};
-    auto& source = CreateObject("Source").Add<SoundSource>(SoundSettings{.clip = ClipOf(Sound::CityMusic), .playsOnEnable = true});
+    auto& source =
+        CreateObject("Source").Add<SoundSource>(SoundSettings{.clip = ClipOf(Sound::CityMusic), .playsOnEnable = true});
     const float music = ears.Listen(1.f).Level();
     EXPECT_GT(music, 0.02f);
 

@@ -53,12 +53,20 @@ Signal Birdsong(RandomStream& random) {
 
 Signal Wave(RandomStream& random) {
     const double length = random.Range(4.f, 5.5f);
-    return Noise(length).LowPass({300, 1700, 2600, 1200, 700}).HighPass(120).Gain(Curve(1).Wander(0.25, 14)).Swell(0.35);
+    return Noise(length)
+        .LowPass({300, 1700, 2600, 1200, 700})
+        .HighPass(120)
+        .Gain(Curve(1).Wander(0.25, 14))
+        .Swell(0.35);
 }
 
 Signal Gull(RandomStream& random) {
     const Curve pitch = Curve{0.8, 1.25, 1.1, 0.95, 0.75} * random.Range(1050.f, 1400.f);
-    return Saw(0.3, pitch.Wander(0.02, 120)).BandPass(2400, 2).Swell(0.25).Repeated(random.Range(2, 5), 0.36).Gain({1, 0.4});
+    return Saw(0.3, pitch.Wander(0.02, 120))
+        .BandPass(2400, 2)
+        .Swell(0.25)
+        .Repeated(random.Range(2, 5), 0.36)
+        .Gain({1, 0.4});
 }
 
 Signal Hum(double hertz) {
@@ -66,7 +74,8 @@ Signal Hum(double hertz) {
 }
 
 Signal Streets(int side) {
-    return Air(170, 0.25, side).Peak(0.6) + Air(900, 0.3, side).Peak(0.15) + Around(4, side, 1, PassingCar).Peak(0.8) + Around(1, side, 1.8, FarHorn).Peak(0.1);
+    return Air(170, 0.25, side).Peak(0.6) + Air(900, 0.3, side).Peak(0.15) + Around(4, side, 1, PassingCar).Peak(0.8) +
+           Around(1, side, 1.8, FarHorn).Peak(0.1);
 }
 
 Signal Park(int side) {
@@ -80,13 +89,15 @@ Signal Harbour(int side) {
 Signal Yard(int side) {
     const auto hammer = [](RandomStream& random) { return Dent(0.7, random.Range(180.f, 420.f)).LowPass(1600); };
     const auto crane = [](RandomStream&) { return Servo(3, {150, 230, 230, 170}).LowPass(1200); };
-    return Air(420, 0.6, side).Peak(0.6) + Hum(60).Peak(0.12) + Around(5, side, 2, hammer).Peak(0.45) + Around(1, side, 1.5, crane).Peak(0.15);
+    return Air(420, 0.6, side).Peak(0.6) + Hum(60).Peak(0.12) + Around(5, side, 2, hammer).Peak(0.45) +
+           Around(1, side, 1.5, crane).Peak(0.15);
 }
 
 Signal MetroStation(int side) {
     const auto step = [](RandomStream& random) { return Snap(0.06, random.Range(600.f, 1100.f), 2); };
     const auto farTrain = [](RandomStream&) { return Whoosh(7, {90, 260, 110}); };
-    return Air(140, 0.3, side).Peak(0.5) + Hum(100).Peak(0.07) + Around(19, side, 2.2, step).Peak(0.2) + Around(1, side, 2.2, farTrain).Peak(0.9);
+    return Air(140, 0.3, side).Peak(0.5) + Hum(100).Peak(0.07) + Around(19, side, 2.2, step).Peak(0.2) +
+           Around(1, side, 2.2, farTrain).Peak(0.9);
 }
 
 /// The doors chime and close, and the train gathers speed over the joints of the rails.
@@ -94,7 +105,8 @@ Signal MetroTrain() {
     const Signal axles = (Thump(0.14, 75) + Clack(380).Peak(0.6)).Repeated(2, 0.11);
     Signal joints;
     for (const double start : {0.5, 1.3, 1.95, 2.45, 2.88, 3.25}) joints.Add(axles, start);
-    const Signal ride = Noise(3.8).LowPass({150, 500, 900}).Peak(0.9) + Servo(3.8, {110, 330, 560}).Peak(0.25) + joints.Peak(0.7);
+    const Signal ride =
+        Noise(3.8).LowPass({150, 500, 900}).Peak(0.9) + Servo(3.8, {110, 330, 560}).Peak(0.25) + joints.Peak(0.7);
     return (Phrase(Bell, 110, "E5 C5").Peak(0.35) + Whoosh(0.5, {4000, 2500}, 0.15).Peak(0.2).After(0.5) +
             Clack(330).Peak(0.5).After(0.9) + ride.Swell(0.55).After(0.8))
         .Reverb(1.4, 0.3);

@@ -13,7 +13,8 @@ using namespace synth;
 /// A heel, then the sole, with grit under both.
 Signal Footstep(int take) {
     const double shoe = 1 + 0.07 * (take * 3 % 4);
-    const Signal heel = Thump(0.09, 85 * shoe).Peak(0.7) + Snap(0.06, 620 * shoe, 1.4) + Snap(0.025, 2600 * shoe).Peak(0.3);
+    const Signal heel =
+        Thump(0.09, 85 * shoe).Peak(0.7) + Snap(0.06, 620 * shoe, 1.4) + Snap(0.025, 2600 * shoe).Peak(0.3);
     const Signal grit = Crackle(0.16, 1500, take).BandPass(3400).Struck(0.01).Peak(0.2);
     return heel + grit + Snap(0.09, 1100 * shoe).Peak(0.4).After(0.045 + 0.005 * take);
 }
@@ -34,15 +35,21 @@ Signal Bubbles(double seconds, int count, int seed) {
 }
 
 Signal Spray(double seconds, int seed) {
-    return Noise(seconds, seed).BandPass({1200, 3200, 2400}, 0.8).Gain(Curve(1).Wander(0.7, 55, seed)).Struck(0.05).Peak(1);
+    return Noise(seconds, seed)
+        .BandPass({1200, 3200, 2400}, 0.8)
+        .Gain(Curve(1).Wander(0.7, 55, seed))
+        .Struck(0.05)
+        .Peak(1);
 }
 
 Signal SwimStroke(int take) {
-    return Spray(0.7, take) + Whoosh(0.4 + 0.03 * take, {250, 600, 300}, 0.3).Peak(0.7) + Bubbles(0.45, 12, take).Peak(0.45).After(0.08);
+    return Spray(0.7, take) + Whoosh(0.4 + 0.03 * take, {250, 600, 300}, 0.3).Peak(0.7) +
+           Bubbles(0.45, 12, take).Peak(0.45).After(0.08);
 }
 
 Signal Splash() {
-    return Thump(0.3, 70).Peak(0.7) + Snap(0.2, 900, 0.6) + Spray(1.4, 0).After(0.03) + Bubbles(0.9, 35, 0).Peak(0.4).After(0.15);
+    return Thump(0.3, 70).Peak(0.7) + Snap(0.2, 900, 0.6) + Spray(1.4, 0).After(0.03) +
+           Bubbles(0.9, 35, 0).Peak(0.4).After(0.15);
 }
 
 Signal Jump() {
@@ -74,7 +81,9 @@ Signal WebShot() {
 }
 
 Signal Breathless() {
-    return (Say({}, "hhh", 0.3, 1) + Say({.size = 0.8}, "hh", 0.24, 1).Gain(0.45).After(0.34)).LowPass(3500).Repeated(2, 0.65);
+    return (Say({}, "hhh", 0.3, 1) + Say({.size = 0.8}, "hh", 0.24, 1).Gain(0.45).After(0.34))
+        .LowPass(3500)
+        .Repeated(2, 0.65);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ using namespace synth;
 using engine::RandomStream;
 
 Signal Blow(double hertz, double seconds) {
-    return (Thump(seconds, hertz).Peak(0.7) + Snap(seconds * 0.7, 7 * hertz, 0.8) + Snap(0.05, 26 * hertz).Peak(0.7)).Drive(2.5);
+    return (Thump(seconds, hertz).Peak(0.7) + Snap(seconds * 0.7, 7 * hertz, 0.8) + Snap(0.05, 26 * hertz).Peak(0.7))
+        .Drive(2.5);
 }
 
 Signal Knock(double hertz) {
@@ -20,12 +21,14 @@ Signal Knock(double hertz) {
 }
 
 Signal BladeHit() {
-    return Noise(0.2).BandPass({5000, 1800}, 2).Struck(0.004).Peak(1) + Blow(110, 0.14).Peak(0.6) + Clang(0.3, 2300).Peak(0.2);
+    return Noise(0.2).BandPass({5000, 1800}, 2).Struck(0.004).Peak(1) + Blow(110, 0.14).Peak(0.6) +
+           Clang(0.3, 2300).Peak(0.2);
 }
 
 Signal Ricochet(int take) {
     const double hertz = 3600 - 600 * take;
-    const Signal whine = Sine(0.55, Settle(hertz, hertz / 2.5, 0.2).Wobble(0.03, 70)) + Noise(0.55).BandPass(Settle(hertz, hertz / 2.5, 0.2), 12).Peak(1.5);
+    const Signal whine = Sine(0.55, Settle(hertz, hertz / 2.5, 0.2).Wobble(0.03, 70)) +
+                         Noise(0.55).BandPass(Settle(hertz, hertz / 2.5, 0.2), 12).Peak(1.5);
     return Snap(0.05, 2800, 0.7) + whine.Struck(0.02).Peak(0.4);
 }
 
@@ -44,9 +47,18 @@ Signal Fire() {
 
 std::vector<Recipe> HitSounds() {
     return {
-        Varied(Sound::Swing, "Swing", -22, 3, [](int take) { return Whoosh(0.22 + 0.02 * take, Curve{400, 1300, 500} * (1.15 - 0.15 * take)); }),
-        Effect(Sound::ClubSwing, "ClubSwing", -20, [] { return Whoosh(0.36, {180, 700, 220}); }),
-        Effect(Sound::BladeSwing, "BladeSwing", -21, [] { return Whoosh(0.22, {1400, 4200, 2000}) + Clang(0.3, 3100).Peak(0.08).After(0.08); }),
+        Varied(Sound::Swing, "Swing", -22, 3,
+               [](int take) {
+                   return Whoosh(0.22 + 0.02 * take, Curve{400, 1300, 500} * (1.15 - 0.15 * take));
+               }),
+        Effect(Sound::ClubSwing, "ClubSwing", -20,
+               [] {
+                   return Whoosh(0.36, {180, 700, 220});
+               }),
+        Effect(Sound::BladeSwing, "BladeSwing", -21,
+               [] {
+                   return Whoosh(0.22, {1400, 4200, 2000}) + Clang(0.3, 3100).Peak(0.08).After(0.08);
+               }),
         Varied(Sound::Punch, "Punch", -14, 3, [](int take) { return Blow(78 + 9 * take, 0.22); }),
         Effect(Sound::Kick, "Kick", -13, [] { return Blow(58, 0.32); }),
         Effect(Sound::ClubHit, "ClubHit", -13, [] { return Blow(70, 0.25) + Knock(520); }),
@@ -58,7 +70,9 @@ std::vector<Recipe> HitSounds() {
         Effect(Sound::CrateBreak, "CrateBreak", -14, CrateBreak),
         Effect(Sound::GlassBreak, "GlassBreak", -16, [] { return Shards(0.7, 0); }),
         Varied(Sound::Explosion, "Explosion", -9, 3, [](int take) { return Blast(2.2 + 0.25 * take, 50 - 4 * take); }),
-        Effect(Sound::BigExplosion, "BigExplosion", -8, [] { return Blast(3.6, 36) + Blast(2, 52).Gain(0.6).After(0.22) + Debris(1.6, 0).Peak(0.2).After(0.5); }),
+        Effect(
+            Sound::BigExplosion, "BigExplosion", -8,
+            [] { return Blast(3.6, 36) + Blast(2, 52).Gain(0.6).After(0.22) + Debris(1.6, 0).Peak(0.2).After(0.5); }),
         Loop(Sound::Fire, "Fire", -23, Fire),
     };
 }

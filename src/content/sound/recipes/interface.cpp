@@ -26,7 +26,8 @@ Signal Sparkle(double seconds) {
 }
 
 Signal Purchase() {
-    return Clack(900) + Coins(0.25, 5).Peak(0.4).After(0.06) + Phrase(Bell, 150, "G5+E6:1 C6+G6:2").Peak(0.7).After(0.08);
+    return Clack(900) + Coins(0.25, 5).Peak(0.4).After(0.06) +
+           Phrase(Bell, 150, "G5+E6:1 C6+G6:2").Peak(0.7).After(0.08);
 }
 
 Signal HealthPickUp() {
@@ -57,8 +58,8 @@ Signal Victory() {
     constexpr double kTempo = 150;
     return (Phrase(Brass, kTempo, "G4:1 C5:1 E5 Eb5:3 C5:1 F5:3 D5:1 G5:12") +
             Phrase(Brass, kTempo, "r:4 Ab3+C4+Eb4:4 Bb3+D4+F4:4 C4+E4+G4+C5:12").Peak(0.9) +
-            Phrase(RoundBass, kTempo, "r:4 Ab2:4 Bb2:4 C3:12").Peak(0.5) + Snare().Repeated(3, 0.4).Peak(0.5).After(0.4) +
-            Cymbal().Peak(0.3).After(1.2))
+            Phrase(RoundBass, kTempo, "r:4 Ab2:4 Bb2:4 C3:12").Peak(0.5) +
+            Snare().Repeated(3, 0.4).Peak(0.5).After(0.4) + Cymbal().Peak(0.3).After(1.2))
         .Reverb(1.5, 0.3);
 }
 
@@ -75,22 +76,29 @@ std::vector<Recipe> InterfaceSounds() {
     return {
         Effect(Sound::Click, "Click", -22, [] { return Tap(1047); }),
         Effect(Sound::Back, "Back", -22, [] { return Tap(784) + Tap(523).After(0.06); }),
-        Effect(Sound::PanelOpen, "PanelOpen", -22, [] { return Tap(784) + Whoosh(0.2, {700, 2800}).Peak(0.35); }),
+        Effect(Sound::PanelOpen, "PanelOpen", -22,
+               [] {
+                   return Tap(784) + Whoosh(0.2, {700, 2800}).Peak(0.35);
+               }),
         Effect(Sound::Denied, "Denied", -19, [] { return Phrase(SynthPluck, 150, "Eb3+A3:1 D3+Ab3:2"); }),
         Effect(Sound::Purchase, "Purchase", -16, Purchase),
         Effect(Sound::Notice, "Notice", -20, [] { return Phrase(Marimba, 160, "G5:1 C6:2").Reverb(0.6, 0.2); }),
         Effect(Sound::Tick, "Tick", -26, Rim),
 
-        Effect(Sound::MoneyPickUp, "MoneyPickUp", -16, [] { return Coins(0.18, 4).Peak(0.6) + Phrase(Marimba, 220, "E6:1 G6:2"); }),
-        Effect(Sound::CoinPickUp, "CoinPickUp", -15, [] { return Phrase(Bell, 240, "G5:1 C6:1 E6:1 G6:2") + Sparkle(0.7).Peak(0.25); }),
+        Effect(Sound::MoneyPickUp, "MoneyPickUp", -16,
+               [] { return Coins(0.18, 4).Peak(0.6) + Phrase(Marimba, 220, "E6:1 G6:2"); }),
+        Effect(Sound::CoinPickUp, "CoinPickUp", -15,
+               [] { return Phrase(Bell, 240, "G5:1 C6:1 E6:1 G6:2") + Sparkle(0.7).Peak(0.25); }),
         Effect(Sound::HealthPickUp, "HealthPickUp", -15, HealthPickUp),
         Effect(Sound::AmmoPickUp, "AmmoPickUp", -18, AmmoPickUp),
         Effect(Sound::ItemPickUp, "ItemPickUp", -15, [] { return Phrase(SteelDrum, 190, "D5:1 G5:1 A5:1 D6:2"); }),
 
         Effect(Sound::Logo, "Logo", -14, Logo),
         Effect(Sound::QuestStart, "QuestStart", -14, QuestStart),
-        Effect(Sound::Checkpoint, "Checkpoint", -15, [] { return Phrase(Bell, 170, "C5+G5:1 G5+D6:3").Reverb(0.9, 0.25); }),
-        Effect(Sound::Reward, "Reward", -14, [] { return Phrase(Bell, 180, "C5:1 E5:1 G5:1 B5:1 C6+E6:6") + Coins(0.7, 11).Peak(0.3); }),
+        Effect(Sound::Checkpoint, "Checkpoint", -15,
+               [] { return Phrase(Bell, 170, "C5+G5:1 G5+D6:3").Reverb(0.9, 0.25); }),
+        Effect(Sound::Reward, "Reward", -14,
+               [] { return Phrase(Bell, 180, "C5:1 E5:1 G5:1 B5:1 C6+E6:6") + Coins(0.7, 11).Peak(0.3); }),
         Effect(Sound::LevelUp, "LevelUp", -13, LevelUp),
         Effect(Sound::Victory, "Victory", -12, Victory),
         Effect(Sound::Defeat, "Defeat", -14, Defeat),

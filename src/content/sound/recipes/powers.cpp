@@ -14,7 +14,8 @@ constexpr double kChangeSeconds = 0.75;
 
 Signal Transformation(const Curve& tune, int seed) {
     const auto plate = [](engine::RandomStream& random) { return Clack(random.Range(500.f, 1700.f)); };
-    const Signal energy = Bent(kChangeSeconds, tune * 110, 1.5, {5, 2, 4}).Gain(Curve(1).Wobble(0.8, 21)).Held(0.04, 0.1);
+    const Signal energy =
+        Bent(kChangeSeconds, tune * 110, 1.5, {5, 2, 4}).Gain(Curve(1).Wobble(0.8, 21)).Held(0.04, 0.1);
     const Signal lock = (Thump(0.35, 55) + Clang(0.4, 240).Peak(0.5) + Clack(650)).Drive(2);
     return Snap(0.25, 4200).Peak(0.35) + energy.Peak(0.35) + Servo(kChangeSeconds, tune * 380).Peak(0.35) +
            Scatter(kChangeSeconds - 0.05, 9, seed, plate).Peak(0.75) + lock.After(kChangeSeconds);
@@ -22,7 +23,8 @@ Signal Transformation(const Curve& tune, int seed) {
 
 Signal EagleCry() {
     const Curve pitch = Curve{1900, 2900, 2800, 2600, 2350, 2000, 1600}.Wander(0.03, 160);
-    const Signal cry = Bent(0.9, pitch, 1, 0.9).Gain(Curve(1).Wobble(0.45, 62)) + Noise(0.9).BandPass(pitch, 6).Peak(0.7);
+    const Signal cry =
+        Bent(0.9, pitch, 1, 0.9).Gain(Curve(1).Wobble(0.45, 62)) + Noise(0.9).BandPass(pitch, 6).Peak(0.7);
     return cry.Swell(0.15).Peak(1).Echo(0.17, 0.25);
 }
 
@@ -32,7 +34,8 @@ Signal WingFlap() {
 }
 
 Signal TransformToRobot() {
-    const Signal powerUp = (Saw(0.7, Settle(70, 110, 0.1)) + Saw(0.7, Settle(105, 165, 0.1))).LowPass({2200, 300}, 2).Swell(0.15);
+    const Signal powerUp =
+        (Saw(0.7, Settle(70, 110, 0.1)) + Saw(0.7, Settle(105, 165, 0.1))).LowPass({2200, 300}, 2).Swell(0.15);
     return (Transformation({0.7, 1.1, 0.9, 1.6}, 1) + powerUp.Peak(0.5).After(kChangeSeconds)).Reverb(0.7, 0.15);
 }
 
@@ -42,7 +45,8 @@ Signal TransformToCar() {
 }
 
 Signal TransformToEagle() {
-    return Transformation({0.9, 1.3, 1.8, 2.4}, 3) + WingFlap().Peak(0.7).After(kChangeSeconds) + EagleCry().Peak(0.25).After(kChangeSeconds);
+    return Transformation({0.9, 1.3, 1.8, 2.4}, 3) + WingFlap().Peak(0.7).After(kChangeSeconds) +
+           EagleCry().Peak(0.25).After(kChangeSeconds);
 }
 
 Signal RobotGun() {
@@ -70,7 +74,8 @@ Signal SlamStart() {
 
 Signal Slam() {
     const Signal shockWave = Bent(0.8, Settle(500, 45, 0.1), 1.41, 3).Struck().Peak(0.5);
-    return Blast(1.4, 38) + Dent(0.5, 130).Peak(0.6) + shockWave + Crackle(1.1, {300, 20}).BandPass(1100, 3).Swell(0.2).Peak(0.3);
+    return Blast(1.4, 38) + Dent(0.5, 130).Peak(0.6) + shockWave +
+           Crackle(1.1, {300, 20}).BandPass(1100, 3).Swell(0.2).Peak(0.3);
 }
 
 Signal FlightWind() {
@@ -89,7 +94,10 @@ std::vector<Recipe> PowerSounds() {
         Loop(Sound::LaserBeam, "LaserBeam", -16, LaserBeam),
         Effect(Sound::SlamStart, "SlamStart", -15, SlamStart),
         Effect(Sound::Slam, "Slam", -9, Slam),
-        Effect(Sound::Dash, "Dash", -15, [] { return Whoosh(0.6, {500, 2600, 900, 400}, 0.2) + Jet(0.5, 900).Struck(0.03).Peak(0.6); }),
+        Effect(Sound::Dash, "Dash", -15,
+               [] {
+                   return Whoosh(0.6, {500, 2600, 900, 400}, 0.2) + Jet(0.5, 900).Struck(0.03).Peak(0.6);
+               }),
         Effect(Sound::WingFlap, "WingFlap", -21, WingFlap),
         Effect(Sound::EagleCry, "EagleCry", -17, EagleCry),
         Loop(Sound::FlightWind, "FlightWind", -24, FlightWind),

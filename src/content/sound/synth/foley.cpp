@@ -7,16 +7,20 @@ namespace content::synth {
 using engine::RandomStream;
 
 Signal Blast(double seconds, double hertz) {
-    const Signal fireball = Noise(seconds).LowPass(Settle(4500, 260, seconds / 14)).Gain(Curve(1).Wander(0.5, 28)).Struck().Peak(1);
+    const Signal fireball =
+        Noise(seconds).LowPass(Settle(4500, 260, seconds / 14)).Gain(Curve(1).Wander(0.5, 28)).Struck().Peak(1);
     const Signal rumble = Noise(seconds, 1).LowPass(170).Gain(Curve(1).Wander(0.6, 9, 1)).Swell(0.08).Peak(0.3);
     const Signal embers = Crackle(seconds, Settle(700, 30, seconds / 6)).BandPass(1700).Struck(0.1).Peak(0.25);
-    return ((Snap(0.08, 1800, 0.5) + Thump(seconds / 2.5, hertz) + fireball).Drive(4) + rumble + embers).Reverb(1.4, 0.25).Peak(1);
+    return ((Snap(0.08, 1800, 0.5) + Thump(seconds / 2.5, hertz) + fireball).Drive(4) + rumble + embers)
+        .Reverb(1.4, 0.25)
+        .Peak(1);
 }
 
 Signal Dent(double seconds, double hertz) {
     const Signal panel = Clang(seconds, hertz) + Clang(seconds * 0.6, hertz * 2.37).Peak(0.6);
     const Signal rattle = panel * Noise(seconds).LowPass(260).Peak(2);
-    return (Thump(seconds / 2, hertz / 3) + panel.Peak(0.45) + rattle.Peak(0.9) + Snap(0.09, 2100, 0.6).Peak(0.7)).Drive(2.2);
+    return (Thump(seconds / 2, hertz / 3) + panel.Peak(0.45) + rattle.Peak(0.9) + Snap(0.09, 2100, 0.6).Peak(0.7))
+        .Drive(2.2);
 }
 
 Signal Shards(double seconds, int seed) {
@@ -40,7 +44,8 @@ Signal Servo(double seconds, const Curve& hertz) {
 
 Signal Jet(double seconds, const Curve& hertz) {
     const Signal flame = Noise(seconds).BandPass(hertz, 0.7).Gain(Curve(1).Wander(0.45, 60)).Peak(1);
-    return (flame + Noise(seconds, 1).LowPass(160).Peak(0.8) + Crackle(seconds, 400).BandPass(hertz * 2).Peak(0.4)).Drive(1.6);
+    return (flame + Noise(seconds, 1).LowPass(160).Peak(0.8) + Crackle(seconds, 400).BandPass(hertz * 2).Peak(0.4))
+        .Drive(1.6);
 }
 
 }  // namespace content::synth

@@ -85,7 +85,9 @@ Signal Pad(double hertz, double seconds) {
 Signal ElectricPiano(double hertz, double seconds) {
     const double length = seconds + 0.15;
     const Signal tine = Sine(0.14, hertz * 7).Struck().Gain(0.1);
-    return (Bent(length, hertz, 1, Settle(1.9, 0.6, 0.3)) + tine).Gain(Settle(1, 0, 1.1).Wobble(0.12, 4.5)).Held(0.003, 0.18);
+    return (Bent(length, hertz, 1, Settle(1.9, 0.6, 0.3)) + tine)
+        .Gain(Settle(1, 0, 1.1).Wobble(0.12, 4.5))
+        .Held(0.003, 0.18);
 }
 
 Signal Organ(double hertz, double seconds) {
@@ -105,7 +107,8 @@ Signal CleanGuitar(double hertz, double seconds) {
 
 Signal PowerChord(double hertz, double seconds) {
     const double length = seconds + 0.03;
-    const Signal strings = Pluck(length, hertz, 3000) + Pluck(length, hertz * 1.498, 3000) + Pluck(length, hertz * 2.003, 3000);
+    const Signal strings =
+        Pluck(length, hertz, 3000) + Pluck(length, hertz * 1.498, 3000) + Pluck(length, hertz * 2.003, 3000);
     const Curve palm = seconds < 0.15 ? Settle(3200, 700, 0.04) : Curve(3600);
     return strings.Drive(14).LowPass(palm, 1.1).LowPass(4500).HighPass(100).Held(0.002, 0.03);
 }
@@ -123,7 +126,9 @@ Signal Flute(double hertz, double seconds) {
 
 Signal Brass(double hertz, double seconds) {
     const Curve lips = Settle(500, 5200, 0.035) * Settle(1, 0.5, 0.2);
-    return Ensemble(seconds + 0.06, Singing(hertz, 0.005) * Settle(0.97, 1, 0.02), 0.003).LowPass(lips, 1.1).Held(0.012, 0.08);
+    return Ensemble(seconds + 0.06, Singing(hertz, 0.005) * Settle(0.97, 1, 0.02), 0.003)
+        .LowPass(lips, 1.1)
+        .Held(0.012, 0.08);
 }
 
 Signal LeadGuitar(double hertz, double seconds) {
@@ -133,11 +138,13 @@ Signal LeadGuitar(double hertz, double seconds) {
 }
 
 Signal Bell(double hertz, double seconds) {
-    return Bent(seconds + 0.9, hertz, 4, Settle(0.9, 0.1, 0.1)).Struck(0.002) + Sine(0.6, hertz * 2.003).Struck().Gain(0.25);
+    return Bent(seconds + 0.9, hertz, 4, Settle(0.9, 0.1, 0.1)).Struck(0.002) +
+           Sine(0.6, hertz * 2.003).Struck().Gain(0.25);
 }
 
 Signal Marimba(double hertz, double seconds) {
-    return Sine(seconds + 0.3, hertz).Struck(0.002) + Sine(0.1, hertz * 4).Struck().Gain(0.35) + Snap(0.015, 1500).Peak(0.1);
+    return Sine(seconds + 0.3, hertz).Struck(0.002) + Sine(0.1, hertz * 4).Struck().Gain(0.35) +
+           Snap(0.015, 1500).Peak(0.1);
 }
 
 Signal SteelDrum(double hertz, double seconds) {

@@ -11,7 +11,7 @@
 namespace content::synth {
 namespace {
 
-constexpr int kLowestBass = 31;      // G1
+constexpr int kLowestBass = 31;     // G1
 constexpr int kLowestInChord = 55;  // G3
 constexpr double kSoft = 0.5;
 

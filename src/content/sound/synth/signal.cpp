@@ -107,7 +107,8 @@ Signal Signal::Peak(double level) const {
 
 Signal Signal::Struck(double attack) const {
     return Gain(Curve{[attack](double time, double length) {
-        return std::min(time / attack, 1.0) * (std::pow(kGone, std::max(time - attack, 0.0) / (length - attack)) - kGone);
+        return std::min(time / attack, 1.0) *
+               (std::pow(kGone, std::max(time - attack, 0.0) / (length - attack)) - kGone);
     }});
 }
 

@@ -18,8 +18,9 @@ double StepSeconds(double beatsPerMinute) {
     return 60 / beatsPerMinute / kStepsPerBeat;
 }
 
-Signal PlayNotes(const Instrument& instrument, const std::vector<Note>& notes, double stepSeconds, double swingSeconds) {
-    constexpr double kLegato = 0.92;  // the share of its length for which a note is held
+Signal PlayNotes(const Instrument& instrument, const std::vector<Note>& notes, double stepSeconds,
+                 double swingSeconds) {
+    constexpr double kLegato = 0.92;               // the share of its length for which a note is held
     std::map<std::pair<int, int>, Signal> played;  // by pitch and length: music repeats itself, and this is the cost
     engine::RandomStream touch{notes.size()};
     Signal out;

@@ -19,7 +19,7 @@ struct Seat {
     double level = 0;  ///< in decibels against the others; measured, so it means the same for every instrument
     double pan = 0;    ///< from -1, left, to 1
     double reverb = 0.1;
-    double echo = 0;   ///< of a dotted eighth, from the other side
+    double echo = 0;    ///< of a dotted eighth, from the other side
     bool wide = false;  ///< doubled a moment later in the other ear
     int octave = 0;
 };
@@ -40,7 +40,8 @@ public:
 
     private:
         friend class Song;
-        Part(const Song& owner, Instrument played, Seat place) : song(owner), instrument(std::move(played)), seat(place) {}
+        Part(const Song& owner, Instrument played, Seat place)
+            : song(owner), instrument(std::move(played)), seat(place) {}
 
         const Song& song;
         Instrument instrument;
