@@ -44,6 +44,24 @@ bool IsHit(Object& object, const Inherited& inherited, Vec2 pixel) {
     return isHit;
 }
 
+/// The nearest collider that the front-most camera shows at a pixel.
+Ref<Object> HitInWorld(Vec2 pixel) {
+    const Camera* front = nullptr;
+    for (const Camera* camera : Camera::Running()) {
+        const bool isThere = !camera->target && camera->PixelRect().Contains(pixel);
+        if (isThere && (!front || camera->depth >= front->depth)) front = camera;
+    }
+    if (!front) return {};
+    const auto hit =
+        physics::CastRay(front->RayThroughScreen(pixel), front->farClip, front->layers & physics::kCastLayers);
+    return hit ? hit->object : nullptr;
+}
+
+Ref<Object> HitAnything(Vec2 pixel) {
+    const Ref<Object> graphic = HitTest(pixel);
+    return graphic ? graphic : HitInWorld(pixel);
+}
+
 template <class Handler>
 void Tell(Ref<Object> object, void (Handler::*event)(const Pointer&), const Pointer& pointer) {
     if (object) Send(*object, event, pointer);
@@ -57,7 +75,7 @@ void Hover(Finger& finger, Ref<Object> hit) {
 }
 
 void Press(const Touch& touch) {
-    const Ref<Object> hit = HitTest(touch.position);
+    const Ref<Object> hit = HitAnything(touch.position);
     Finger& finger = state->fingers.emplace_back(Finger{{touch.finger, touch.position, {}, touch.position},
                                                         FindHandler<PressHandler>(hit),
                                                         FindHandler<DragHandler>(hit)});
@@ -82,7 +100,7 @@ void Drag(Finger& finger) {
 void Release(const Finger& finger, bool mayClick) {
     const Pointer& pointer = finger.pointer;
     const bool clicks =
-        mayClick && finger.pressed && FindHandler<PressHandler>(HitTest(pointer.position)) == finger.pressed;
+        mayClick && finger.pressed && FindHandler<PressHandler>(HitAnything(pointer.position)) == finger.pressed;
     Tell(finger.pressed, &PressHandler::OnPointerUp, pointer);
     if (clicks) Tell(finger.pressed, &PressHandler::OnClick, pointer);
     if (finger.isDragging) Tell(finger.dragged, &DragHandler::OnDragEnd, pointer);

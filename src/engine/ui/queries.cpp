@@ -3,6 +3,7 @@
 #include "engine/host/screen.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/internal/walk.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {
@@ -24,7 +25,6 @@ struct Item {
     Object* object;
     Rect whole;
     Rect seen;
-    bool isText;
 };
 
 bool Encloses(const Rect& outer, const Rect& inner) {
@@ -44,27 +44,32 @@ std::vector<Item> UncoveredItems() {
     std::vector<Item> items;
     std::vector<Object*> inFront;
     WalkFrontToBack([&](Object& object, const Inherited& inherited) {
-        const auto add = [&](const Rect& rect, bool isText) {
-            const Item item{&object, rect, rect.Intersection(inherited.clip), isText};
+        const auto add = [&](const Rect& rect) {
+            const Item item{&object, rect, rect.Intersection(inherited.clip)};
             if (!item.seen.IsEmpty() && !IsCovered(item, inFront)) items.push_back(item);
         };
-        if (const Ref<Text> text = VisibleTextOn(object, inherited)) add(text->ScreenRect(), true);
-        if (object.Get<Control>() && inherited.opacity >= kLeastVisibleOpacity)
-            add(Box::Of(object).ScreenRect(), false);
+        if (const Ref<Text> text = VisibleTextOn(object, inherited)) add(text->ScreenRect());
+        if (object.Get<Control>() && inherited.opacity >= kLeastVisibleOpacity) add(Box::Of(object).ScreenRect());
         inFront.push_back(&object);
         return false;
     });
     return items;
 }
 
-std::optional<std::string_view> FindFault(const Item& item) {
-    if (!item.object->GetInParents<Mask>() && !Encloses({{}, screen::Size()}, item.whole)) return "runs off the screen";
-    if (!item.isText) return std::nullopt;
-    if (!Encloses(Box::Of(*item.object).ScreenRect(), item.whole)) return "does not fit its box";
-    const Ref<Control> control = item.object->GetInParents<Control>();
-    const bool hangsOut = control && !Encloses(Box::Of(control->Self()).ScreenRect(), item.whole);
-    return hangsOut && !item.object->Parent()->Get<Graphic>() ? std::optional{"does not fit its control"}
-                                                              : std::nullopt;
+/// The row, column or grid that places the object, if one does.
+Object* ArrangerOf(Object& object) {
+    const Ref<Object> parent = object.Parent();
+    return parent && parent->Get<Layout>() && !Box::Of(object).IsFloating() ? parent.Pointer() : nullptr;
+}
+
+std::optional<std::string> FindFault(const Item& item) {
+    Object& object = *item.object;
+    if (!object.GetInParents<Mask>() && !Encloses({{}, screen::Size()}, item.whole)) return "runs off the screen";
+    if (!Encloses(Box::Of(object).ScreenRect(), item.whole)) return "does not fit its box";
+    for (Object* holder = ArrangerOf(object); holder; holder = ArrangerOf(*holder)) {
+        if (!Encloses(Box::Of(*holder).ScreenRect(), item.whole)) return "sticks out of " + holder->Name();
+    }
+    return std::nullopt;
 }
 
 bool Collide(const Item& a, const Item& b) {

@@ -24,8 +24,8 @@ std::vector<std::string> VisibleTexts();
 /// The front-most reachable object that takes presses and has this name, or shows this text.
 Ref<Object> FindPressable(std::string_view labelOrName);
 
-/// One line for each text or control that runs off the screen, each text that does not fit its box or its control, and
-/// each pair of uncovered texts or controls that overlap.
+/// Of the texts and controls that nothing covers: one line for each that runs off the screen or out of its box, row or
+/// column, and one for each pair that overlaps.
 std::vector<std::string> FindLayoutFaults();
 
 }  // namespace engine::ui

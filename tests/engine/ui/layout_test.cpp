@@ -100,13 +100,16 @@ TEST_F(InterfaceLayout, AGridTakesAsManyColumnsAsFit) {
 }
 
 TEST_F(InterfaceLayout, TheCheckFindsWhatAPlayerWouldSee) {
+    Object& row = AddImage(canvas, "Row", {{300, 0}, {380, 100}});
+    row.Add<Stack>();
+    AddBox(row, {100.f, 100.f}, "Wide").Self().Add<Button>();
     AddImage(canvas, "A", {{0, 0}, {100, 100}}).Add<Button>();
     AddImage(canvas, "B", {{90, 0}, {190, 100}}).Add<Button>();
     AddImage(canvas, "Edge", {{1200, 0}, {1300, 100}}).Add<Button>();
     AddBox(canvas, {20.f, 30.f}, "Tight").Self().Add<Text>("Much too long");
     EXPECT_EQ(FindLayoutFaults(),
               (std::vector<std::string>{"Canvas/Tight does not fit its box", "Canvas/Edge runs off the screen",
-                                        "Canvas/B overlaps Canvas/A"}));
+                                        "Canvas/B overlaps Canvas/A", "Canvas/Row/Wide sticks out of Row"}));
 
     AddImage(canvas, "Veil", {{0, 0}, {1280, 720}});
     EXPECT_TRUE(FindLayoutFaults().empty());

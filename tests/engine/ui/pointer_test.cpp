@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "engine/ui/debug_gui.h"
@@ -85,6 +87,21 @@ TEST_F(InterfacePointer, MasksAndClearPixelsLetPressesThrough) {
     EXPECT_TRUE(HitTest({50, 50}));
     EXPECT_FALSE(HitTest({50, 150}));
     EXPECT_FALSE(HitTest({150, 50}));
+}
+
+TEST_F(InterfacePointer, AColliderTakesThePressesThatTheInterfaceLeaves) {
+    constexpr Vec2 kMiddle{640, 360};
+    CreateObject("Camera").Add<Camera>();
+    Pad& model = CreateObject("Model", kForward * 5.f).Add<BoxCollider>(kOne).Self().Add<Pad>();
+    time::SetScale(0.f);
+    game.TapAt(kMiddle);
+    EXPECT_EQ(model.Take(), "down0 up0 click0 ");
+    game.Drag(kMiddle, kLeft.Center(), 0.02f);
+    EXPECT_EQ(model.Take(), "down0 begin0 drag0 up0 end0 ");
+
+    AddImage(canvas, "Panel", Rect::Around(kMiddle, {50, 50}));
+    game.TapAt(kMiddle);
+    EXPECT_EQ(model.Take(), "");
 }
 
 TEST_F(InterfacePointer, AButtonRunsItsActionsInOrderEvenInAPause) {
