@@ -1,0 +1,68 @@
+#include "game/camera_input/collision/transparency_manager.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/time.h"
+#include "game/camera_input/utils/camera_instance.h"
+
+namespace KavoGame::Character::CollisionSystem {
+
+using namespace engine;
+
+namespace {
+
+/// The smoothing never quite arrives.
+constexpr float kCloseEnough = 0.001f;
+
+Asset<Material> MaterialOf(const Object& obj) {
+    const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>();
+    return renderer ? renderer->FirstMaterial() : nullptr;
+}
+
+}  // namespace
+
+TransparencyManager& TransparencyManager::Instance() {
+    return Utils::CameraInstance::FindOrCreate(instance, "TransparencyManager");
+}
+
+float TransparencyManager::GetAlpha(const Object& obj) {
+    const Asset<Material> material = MaterialOf(obj);
+    return material ? material->color.a : 1.f;
+}
+
+void TransparencyManager::SetAlpha(const Object& obj, float alpha) {
+    if (const Asset<Material> material = MaterialOf(obj)) material->color.a = alpha;
+}
+
+void TransparencyManager::UpdateObject(Object& obj) {
+    const Asset<Material> material = MaterialOf(obj);
+    if (!material) return;
+    if (const auto known = std::ranges::find(objects, material, &TransObject::material); known != objects.end()) {
+        known->fadeoutTimer = 0.f;
+    } else {
+        objects.push_back({material, GetAlpha(obj)});
+    }
+}
+
+void TransparencyManager::OnFrame() {
+    const auto finished = std::ranges::find_if(objects, [this](TransObject& entry) { return Fade(entry); });
+    if (finished != objects.end()) objects.erase(finished);
+}
+
+bool TransparencyManager::Fade(TransObject& entry) {
+    float& alpha = entry.material->color.a;
+    entry.fadeoutTimer += time::Delta();
+    if (const bool fadeIn = entry.fadeoutTimer <= fadeoutTimerMax; fadeIn) {
+        alpha = SmoothDamp(alpha, TransparencyMax, fadeVelocity, TransparencyFadeIn, time::Delta());
+        return false;
+    }
+    alpha = SmoothDamp(alpha, entry.originalAlpha, fadeVelocity, TransparencyFadeOut, time::Delta());
+    if (std::abs(alpha - entry.originalAlpha) > kCloseEnough) return false;
+    alpha = entry.originalAlpha;
+    return true;
+}
+
+void TransparencyManager::RestoreAll() {
+    for (const TransObject& entry : objects) entry.material->color.a = entry.originalAlpha;
+}
+
+}  // namespace KavoGame::Character::CollisionSystem

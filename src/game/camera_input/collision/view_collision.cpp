@@ -1,0 +1,81 @@
+#include "game/camera_input/collision/view_collision.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "game/camera_input/collision/markers.h"
+#include "game/camera_input/collision/transparency_manager.h"
+
+namespace KavoGame::Character::CollisionSystem {
+
+using namespace engine;
+using CollisionClass = ViewCollision::CollisionClass;
+
+CollisionClass ViewCollision::GetCollisionClass(Collider& collider, Symbol ignoreTag, Symbol transparentTag) {
+    const Object& object = collider.Self();
+    const auto isTagged = [&](Symbol tag) { return !tag.IsEmpty() && object.Tag() == tag; };
+    if (collider.IsTrigger()) return CollisionClass::Trigger;
+    if (object.Get<IgnoreCollision>() || isTagged(ignoreTag)) return CollisionClass::Ignore;
+    if (object.Get<TransparentCollision>() || isTagged(transparentTag)) return CollisionClass::IgnoreTransparent;
+    return CollisionClass::Collision;
+}
+
+CollisionClass ViewCollision::GetCollisionClass(Collider& collider, const Config::Config& parameters) {
+    return GetCollisionClass(collider, parameters.GetString("IgnoreCollisionTag"),
+                             parameters.GetString("TransparentCollisionTag"));
+}
+
+void ViewCollision::UpdateTransparency(Collider& collider) {
+    TransparencyManager::Instance().UpdateObject(collider.Self());
+}
+
+float ViewCollision::Allow(const physics::Hits& hits, float margin, float distance) const {
+    float allowed = distance;
+    for (const physics::Hit& hit : hits) {
+        const CollisionClass kind = GetCollisionClass(*hit.collider, *config);
+        if (kind == CollisionClass::Collision) allowed = std::min(allowed, hit.distance - margin);
+        if (kind == CollisionClass::IgnoreTransparent) UpdateTransparency(*hit.collider);
+    }
+    return Clamp(allowed, config->GetFloat("MinDistance"), distance);
+}
+
+float SimpleCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) const {
+    const float tolerance = config->GetFloat("RaycastTolerance");
+    return Allow(physics::CastRayThrough({cameraTarget, -dir}, tolerance + distance), tolerance, distance);
+}
+
+float SphericalCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) const {
+    const float tolerance = config->GetFloat("SphereCastTolerance");
+    const float radius = config->GetFloat("SphereCastRadius");
+    const Ray ray{cameraTarget + dir * radius, -dir};
+    const bool startsInside = std::ranges::any_of(
+        physics::CollidersInSphere(ray.origin, radius),
+        [&](Ref<Collider> each) { return GetCollisionClass(*each, *config) == CollisionClass::Collision; });
+    return Allow(startsInside ? physics::CastRayThrough(ray, tolerance + distance - radius)
+                              : physics::CastSphereThrough(ray, radius, radius + distance),
+                 tolerance, distance);
+}
+
+float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) const {
+    constexpr float offset = -0.5f;
+    const float tolerance = config->GetFloat("RaycastTolerance");
+    const Vec3 toCamera = -dir * distance;
+    float allowed = kInfinity;
+    for (const Vec3& spread : {kLeft, kForward, kRight, kBack}) {
+        const physics::Hits hits =
+            physics::CastRayThrough({cameraTarget, toCamera + spread}, tolerance + Length(toCamera));
+        allowed = std::min(allowed, Allow(hits, tolerance - offset, distance));
+    }
+    return allowed;
+}
+
+float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {
+    const float radius = config->GetFloat("TargetSphereRadius");
+    // The ray has the same length however far off the target is.
+    for (const physics::Hit& hit : physics::CastRayThrough({targetHead, cameraTarget - targetHead}, radius + 1.f)) {
+        if (ViewCollision::GetCollisionClass(*hit.collider, *config) != CollisionClass::Collision) continue;
+        return Clamp01((hit.distance - radius) / Distance(targetHead, cameraTarget));
+    }
+    return 1.f;
+}
+
+}  // namespace KavoGame::Character::CollisionSystem

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/physics/queries.h"
+#include "game/camera_input/config/config.h"
+
+namespace KavoGame::Character::CollisionSystem {
+
+/// A way to find how far behind its target the camera can stand.
+class ViewCollision {
+public:
+    enum class CollisionClass { Collision, Trigger, Ignore, IgnoreTransparent };
+
+    explicit ViewCollision(engine::Ref<Config::Config> parameters) : config(parameters) {}
+    virtual ~ViewCollision() = default;
+
+    /// At most `distance`, against the viewing direction `dir`. It fades the see-through objects that it meets.
+    virtual float Process(engine::Vec3 cameraTarget, engine::Vec3 dir, float distance) const = 0;
+
+    static CollisionClass GetCollisionClass(engine::Collider& collider, engine::Symbol ignoreTag,
+                                            engine::Symbol transparentTag);
+    /// With the tags of a parameter set.
+    static CollisionClass GetCollisionClass(engine::Collider& collider, const Config::Config& parameters);
+    static void UpdateTransparency(engine::Collider& collider);
+
+protected:
+    /// The room up to `margin` before the first solid hit. What is see-through fades, also behind that hit.
+    float Allow(const engine::physics::Hits& hits, float margin, float distance) const;
+
+    engine::Ref<Config::Config> config;
+};
+
+/// One ray.
+class SimpleCollision final : public ViewCollision {
+public:
+    using ViewCollision::ViewCollision;
+    float Process(engine::Vec3 cameraTarget, engine::Vec3 dir, float distance) const override;
+};
+
+/// A sphere, or a ray where the sphere would start inside something.
+class SphericalCollision final : public ViewCollision {
+public:
+    using ViewCollision::ViewCollision;
+    float Process(engine::Vec3 cameraTarget, engine::Vec3 dir, float distance) const override;
+};
+
+/// Four rays that fan out from the target.
+class VolumetricCollision final : public ViewCollision {
+public:
+    using ViewCollision::ViewCollision;
+    float Process(engine::Vec3 cameraTarget, engine::Vec3 dir, float distance) const override;
+};
+
+/// Keeps the point that the camera looks at, which lies beside the head, on the head's side of a wall.
+class TargetCollision {
+public:
+    explicit TargetCollision(engine::Ref<Config::Config> parameters) : config(parameters) {}
+
+    /// The share of the way from the head to the target that is free, in 0..1.
+    float CalculateTarget(engine::Vec3 targetHead, engine::Vec3 cameraTarget) const;
+
+private:
+    engine::Ref<Config::Config> config;
+};
+
+}  // namespace KavoGame::Character::CollisionSystem

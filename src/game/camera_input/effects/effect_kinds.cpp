@@ -1,0 +1,107 @@
+#include "game/camera_input/effects/effect_kinds.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "game/camera_input/effects/noise.h"
+#include "game/camera_input/utils/interpolation.h"
+
+namespace KavoGame::Character::Effects {
+
+using namespace engine;
+using Utils::Interpolation::LerpS;
+using Utils::Interpolation::LerpS2;
+
+namespace {
+
+constexpr float kDeepestDip = 2.f;
+constexpr float kHardestLanding = 10.f;  // m/s
+
+void AddToAngles(Object& camera, Vec3 degrees) {
+    camera.SetRotation(Euler(EulerAngles(camera.Rotation()) + degrees));
+}
+
+/// Nothing puts the camera back in a pause, so an offset that was added again would carry it away.
+bool IsPaused() {
+    return time::Delta() <= 0.f;
+}
+
+}  // namespace
+
+void Shaker::Shake(Object& camera, float size) {
+    const Vec3 turn = SmoothRandom::GetVector3(Speed) * size;
+    AddToAngles(camera, turn - std::exchange(diff, turn));
+}
+
+void SpringEffect::Swing(Vec3 direction, float limit) {
+    if (IsPaused()) return;
+    const float stretch = spring.Calculate(time::Delta());
+    // In a fade the stretch counts twice over, which keeps the start and the end very soft.
+    const float weight = fadeState == FadeState::Full ? 1.f : Faded(stretch);
+    CameraObject().Move(direction * (std::min(stretch, limit) * weight));
+}
+
+void Explosion::OnPlay() {
+    SpringEffect::OnPlay();
+    v0 = Normalized(position - CameraObject().Position());
+    diff = kZero;
+}
+
+void Explosion::OnUpdate() {
+    Shake(CameraObject(), Faded(Size));
+    Swing(v0);
+}
+
+void Fall::OnPlay() {
+    SpringEffect::OnPlay();
+    frameCounter = ForceFrames;
+}
+
+void Fall::OnUpdate() {
+    if (frameCounter > 0) {
+        spring.AddForce(Force);
+        --frameCounter;
+    }
+    const float DistanceMax = kDeepestDip * Clamp01(ImpactVelocity / kHardestLanding);
+    Swing(kDown, DistanceMax);
+}
+
+void FireKick::OnPlay() {
+    diff = 0.f;
+    KickTime = Clamp(KickTime, 0.f, Length);
+}
+
+void FireKick::OnUpdate() {
+    const float returnTime = Length - KickTime;
+    float kick = 0.f;
+    if (timeout < KickTime) {
+        kick = LerpS2(0.f, KickAngle, timeout / KickTime);
+    } else if (returnTime > 0.f) {
+        kick = LerpS(KickAngle, 0.f, (timeout - KickTime) / returnTime);
+    }
+    AddToAngles(CameraObject(), {-kick - std::exchange(diff, -kick), 0.f, 0.f});
+}
+
+void Gesture::OnPlay() {
+    diff = 0.f;
+    origPos = CameraObject().Position();
+}
+
+void Gesture::OnUpdate() {
+    const bool lettingGo = fadeState == FadeState::FadeOut;
+    const Vec3 currPos = lettingGo ? LerpS2(origPos, CameraObject().Position(), fadeOutNormalized) : origPos;
+    CameraObject().SetPosition(currPos);
+
+    const float swing = std::sin(timeout * Speed) * Faded(Angle);
+    Turn(swing - std::exchange(diff, swing));
+}
+
+void Yes::Turn(float degrees) {
+    AddToAngles(CameraObject(), {degrees, 0.f, 0.f});
+}
+
+void No::Turn(float degrees) {
+    Object& camera = CameraObject();
+    camera.SetLocalRotation(Euler(EulerAngles(camera.LocalRotation()) + Vec3{0.f, degrees, 0.f}));
+}
+
+}  // namespace KavoGame::Character::Effects

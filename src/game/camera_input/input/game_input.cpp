@@ -1,0 +1,84 @@
+#include "game/camera_input/input/game_input.h"
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/camera_input/camera_manager.h"
+#include "game/camera_input/collision/camera_collision.h"
+#include "game/camera_input/controls/controls.h"
+#include "game/camera_input/input/input_manager.h"
+#include "game/camera_input/utils/cursor_locking.h"
+
+namespace KavoGame::Character::Input {
+
+using namespace engine;
+using CollisionSystem::CameraCollision;
+using CollisionSystem::ViewCollision;
+namespace Controls = GlobalComponent::Controls;
+
+namespace {
+
+constexpr Symbol Horizontal = "Horizontal";
+constexpr Symbol Vertical = "Vertical";
+constexpr Symbol Horizontal_R = "Horizontal_R";
+constexpr Symbol Vertical_R = "Vertical_R";
+constexpr Symbol Mouse_X = "Mouse X";
+constexpr Symbol Mouse_Y = "Mouse Y";
+
+struct ButtonSlot {
+    Symbol name;
+    InputType slot;
+};
+
+constexpr ButtonSlot kButtons[] = {
+    {"Reset", InputType::Reset},         {"Aim", InputType::Aim},      {"Fire", InputType::Fire},
+    {"Crouch", InputType::Crouch},       {"Walk", InputType::Walk},    {"Jump", InputType::Jump},
+    {"Sprint", InputType::Sprint},       {"Jab", InputType::MeleeArm}, {"Cross", InputType::MeleeFoot},
+    {"ShootRope", InputType::ShootRope},
+};
+
+Vec2 ReadStick(Symbol x, Symbol y) {
+    return {Controls::GetAxis(x), Controls::GetAxis(y)};
+}
+
+}  // namespace
+
+void GameInput::SetInput(InputArray& inputs, InputType type, InputValue value) {
+    Input& slot = inputs[type];
+    if (!slot.Enabled) return;
+    slot.Value = value;
+    slot.Valid = true;
+}
+
+std::optional<Vec3> GameInput::FindWaypointPosition(Vec2 screenPos) {
+    const Ray ray = CameraManager::Instance().EngineCamera->RayThroughScreen(screenPos);
+    for (const physics::Hit& hit : physics::CastRayThrough(ray)) {
+        const auto kind = CameraCollision::Instance()->GetCollisionClass(*hit.collider);
+        if (kind == ViewCollision::CollisionClass::Collision) return hit.point;
+    }
+    return {};
+}
+
+void ThirdPersonInput::UpdateInput(InputArray& inputs) {
+    const Vec2 look = ReadStick(Horizontal_R, Vertical_R);
+    const bool mouseLooks = look == Vec2{} && Utils::CursorLocking::IsLocked();
+    SetInput(inputs, InputType::Rotate, mouseLooks ? ReadStick(Mouse_X, Mouse_Y) : look);
+
+    padFilter.AddSample(ReadStick(Horizontal, Vertical));
+    SetInput(inputs, InputType::Move, padFilter.GetValue());
+
+    for (const auto& [name, slot] : kButtons) SetInput(inputs, slot, Controls::GetButton(name));
+}
+
+void CustomInput::OnWaypoint(Vec3) {
+    if (const std::optional<Vec3> point = FindWaypointPosition(input::MousePosition())) {
+        Push(InputType::WaypointPos, *point);
+    }
+}
+
+void CustomInput::Push(InputType type, InputValue value) {
+    Input& slot = InputManager::Instance().GetInput(type);
+    slot.Value = value;
+    slot.Valid = true;
+}
+
+}  // namespace KavoGame::Character::Input

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/camera_input/input/filters.h"
+#include "game/camera_input/input/input_slots.h"
+
+namespace KavoGame::Character::Input {
+
+/// A preset: one way to turn the devices into input slots. It sits on the input manager's object.
+class GameInput : public engine::Component {
+public:
+    virtual InputPreset PresetType() const = 0;
+    /// Whether the slots are cleared before each of its frames.
+    virtual bool ResetInputArray() const { return true; }
+    virtual void UpdateInput(InputArray& inputs) = 0;
+
+    /// The nearest solid point of the world under a pixel.
+    static std::optional<engine::Vec3> FindWaypointPosition(engine::Vec2 screenPos);
+
+protected:
+    /// A slot that is not enabled stays as it is.
+    static void SetInput(InputArray& inputs, InputType type, InputValue value);
+
+    InputFilter mouseFilter{10, 0.5f};
+    InputFilter padFilter{10, 0.6f};
+    float doubleClickTimeout = 0.f;
+};
+
+/// The game's preset. It reads the controls on the screen, which keys and mouse work too.
+class ThirdPersonInput final : public GameInput {
+public:
+    InputPreset PresetType() const override { return InputPreset::ThirdPerson; }
+    void UpdateInput(InputArray& inputs) override;
+};
+
+/// For a component that drives the slots itself. A value stays until it is replaced, even in a slot that is disabled.
+class CustomInput final : public GameInput {
+public:
+    InputPreset PresetType() const override { return InputPreset::Custom; }
+    bool ResetInputArray() const override { return false; }
+    void UpdateInput(InputArray&) override {}
+
+    void OnPan(engine::Vec2 pan) { Push(InputType::Pan, pan); }
+    void OnZoom(float zoom) { Push(InputType::Zoom, zoom); }
+    void OnRotate(engine::Vec2 rotation) { Push(InputType::Rotate, rotation); }
+    void OnMove(engine::Vec2 move) { Push(InputType::Move, move); }
+    void OnAim(bool status) { Push(InputType::Aim, status); }
+    void OnFire(bool status) { Push(InputType::Fire, status); }
+    void OnCrouch(bool status) { Push(InputType::Crouch, status); }
+    void OnWalk(bool status) { Push(InputType::Walk, status); }
+    void OnSprint(bool status) { Push(InputType::Sprint, status); }
+    void OnJump(bool status) { Push(InputType::Jump, status); }
+    void OnDie(bool status) { Push(InputType::Die, status); }
+    /// Takes the point under the mouse, not the one that it is given.
+    void OnWaypoint(engine::Vec3);
+
+private:
+    static void Push(InputType type, InputValue value);
+};
+
+}  // namespace KavoGame::Character::Input

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "engine/math/geometry.h"
+
+namespace KavoGame::Character::Utils {
+
+// The rows of the live parameter window, for the debug GUI. Each returns whether its value changed.
+namespace GUIUtils {
+
+inline constexpr float labelMaxWidth = 130.f;
+
+/// Both also clamp a value that the slider was not touched for.
+bool SliderEdit(std::string_view label, float min, float max, float& value);
+bool SliderEdit(std::string_view label, int min, int max, int& value);
+bool Toggle(std::string_view label, bool& value);
+bool String(std::string_view label, std::string& input);
+bool Vector2(std::string_view label, engine::Vec2& input);
+bool Vector3(std::string_view label, engine::Vec3& input);
+void Separator(std::string_view label, float height);
+
+/// A choice cannot be edited live: these two draw nothing and never report a change.
+inline bool Selection(std::string_view, std::span<const std::string>, int&) {
+    return false;
+}
+template <class Enum>
+std::optional<Enum> EnumSelection(std::string_view, Enum) {
+    return {};
+}
+
+}  // namespace GUIUtils
+
+namespace Popup {
+
+using ListCallBack = std::function<void()>;
+
+/// A button that opens a list while the mouse is held; letting go picks the entry under it. True in that frame.
+bool List(const engine::Rect& position, bool& showList, int& listEntry, std::string_view buttonContent,
+          std::span<const std::string> list, const ListCallBack& callBack);
+
+}  // namespace Popup
+
+}  // namespace KavoGame::Character::Utils
