@@ -32,6 +32,10 @@ void SetPaused(bool paused) {
     Mixer::Get().SetPaused(paused);
 }
 
+void Play(const Asset<SoundClip>& clip, float volume) {
+    Mixer::Get().Start({.clip = clip, .volume = volume, .isEverywhere = true});
+}
+
 void PlayAt(const Asset<SoundClip>& clip, Vec3 point, float volume) {
     Mixer::Get().Start({.clip = clip, .volume = volume, .place = point});
 }

@@ -21,6 +21,8 @@ void SetGroupVolume(SoundGroup group, float volume);
 bool IsPaused();
 void SetPaused(bool paused);
 
+/// Plays `clip` once, the same wherever the listener is. It outlasts whatever asked for it, and the scene.
+void Play(const Asset<SoundClip>& clip, float volume = 1.f);
 /// Plays `clip` once at a point in the world, with no object to hold it. An empty clip is ignored.
 void PlayAt(const Asset<SoundClip>& clip, Vec3 point, float volume = 1.f);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/screens/sample_screen.h"
+#include "content/sound/sounds.h"
+#include "engine/audio/audio.h"
 #include "support/playtest.h"
 
 namespace content::screens {
@@ -29,7 +31,9 @@ TEST(ScreenKit, TheSampleWorksAndFitsEveryScreen) {
     game.WaitForText("Second chance");
     EXPECT_FALSE(game.CanTap("PLAY"));
     game.ExpectCleanLayout();
-    game.Tap("No thanks");
+    game.Wait(1.f);
+    game.Tap("No thanks");  // its click outlasts it
+    EXPECT_EQ(audio::AudibleClips(), std::vector{ClipOf(Sound::Click)->Name()});
     EXPECT_TRUE(game.CanTap("PLAY"));
 }
 

@@ -1,4 +1,6 @@
 #include "content/screens/kit/kit.h"
+#include "content/sound/sounds.h"
+#include "engine/audio/audio.h"
 
 namespace content::screens {
 
@@ -34,6 +36,7 @@ template <class Control>
 Part Working(const Part& part, const ui::Looks& looks, std::function<void(Control&)> setUp = {}) {
     return part.Add<Control>([looks, setUp = std::move(setUp)](Control& control) {
         control.looks = looks;
+        control.Used.Add([] { audio::Play(ClipOf(Sound::Click)); });
         if (setUp) setUp(control);
     });
 }

@@ -21,7 +21,9 @@ constexpr float kLargestDopplerShift = 0.3f;
 
 const SoundSettings& SettingsOf(const Playback& playback) {
     static const SoundSettings kLeftAtAPoint{.reach = Reach::Point};
-    return playback.source ? playback.source->Settings() : kLeftAtAPoint;
+    static const SoundSettings kEverywhere{.reach = Reach::Everywhere};
+    if (playback.source) return playback.source->Settings();
+    return playback.isEverywhere ? kEverywhere : kLeftAtAPoint;
 }
 
 bool Loops(const Playback& playback) {

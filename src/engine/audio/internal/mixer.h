@@ -15,11 +15,12 @@ namespace engine::detail {
 /// One clip on its way from start to end, whether or not anyone hears it.
 struct Playback {
     Asset<SoundClip> clip;
-    const SoundSource* source = nullptr;  // null for a sound that was left at a point
+    const SoundSource* source = nullptr;  // null for a sound that nothing holds
     bool isOwnClip = false;               // the source's own, which alone can loop
     double seconds = 0.0;
     float volume = 1.f;
     Vec3 place;
+    bool isEverywhere = false;  // for a sound without a source: it has no place
 
     bool hasBegun = false;  // it sets out at the end of the frame that started it
     float distance = 0.f;
