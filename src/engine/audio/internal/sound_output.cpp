@@ -6,6 +6,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 
@@ -17,12 +19,26 @@ constexpr float kFadeSeconds = 0.1f;
 /// Counted in OpenAL Soft's list. Its default, linear, adds a metallic edge to a pitched engine.
 constexpr ALint kCubicResampler = 2;
 
+/// On a machine without sound, each driver that OpenAL tries complains at length on the terminal, where one line of
+/// ours says all that a player needs. Setting ALSOFT_LOGLEVEL lets them speak.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int terminal = std::getenv("ALSOFT_LOGLEVEL") ? -1 : dup(STDERR_FILENO);
+    if (terminal < 0) return alcOpenDevice(nullptr);
+
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(nowhere);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenSpeakers() {
-    setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);  // one line of ours says all that a player needs
     const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    std::unique_ptr<SoundOutput> output = Open(alcOpenDevice(nullptr), attributes);
+    std::unique_ptr<SoundOutput> output = Open(OpenDefaultDeviceQuietly(), attributes);
     if (!output) log::Warning("There is no sound device, so the game runs silent");
     return output;
 }
