@@ -136,16 +136,18 @@ Frames::Between Frames::At(float phase) const {
 void Playhead::Advance(float phases, bool loops, std::span<const ClipEvent> events,
                        std::vector<const ClipEvent*>& passed) {
     if (phases == 0.f) return;
-    const double from = std::exchange(phase, phase + phases);
+    const double from = Phase();  // rounded as its readers see it, so that whatever has ended has passed its events
+    phase += phases;
+    const double to = Phase();
     const bool includesStart = !std::exchange(hasMoved, true);
     if (events.empty()) return;
 
     const double firstCycle = loops ? std::floor(from) : 0.0;
-    const double lastCycle = loops ? std::floor(phase) : 0.0;
+    const double lastCycle = loops ? std::floor(to) : 0.0;
     for (double cycle = firstCycle; cycle <= lastCycle; ++cycle) {
         for (const ClipEvent& event : events) {
             const double at = cycle + event.phase;
-            if ((at > from || (includesStart && at == from)) && at <= phase) passed.push_back(&event);
+            if ((at > from || (includesStart && at == from)) && at <= to) passed.push_back(&event);
         }
     }
 }

@@ -1,0 +1,65 @@
+#include "content/art/people/machine/humanoid_machine.h"
+#include "content/art/people/motion/ground.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
+#include "support/figures.h"
+#include "support/sandbox.h"
+
+namespace {
+
+using namespace engine;
+using namespace content::people;
+
+constexpr int kCrowdSize = 50;
+
+/// Keeps its animator between clips and between states, with its head turned. Every third one also fires a gun.
+class Busybody final : public Component {
+public:
+    explicit Busybody(int place) : number(place) {}
+
+private:
+    void OnFrame() override {
+        Animator& animator = *Self().Get<Animator>();
+        const float phase = time::Now() / 3.f + static_cast<float>(number) / kCrowdSize;
+        const bool fires = number % 3 == 0;
+        animator.DampFloat("Forward", 0.6f + 0.4f * Wave(phase), 0.1f, time::Delta());
+        animator.SetFloat("StrafeDir", Crest(phase));
+        animator.SetBool("Crouch", Wave(phase) < -0.8f);
+        animator.SetBool("Strafe", fires);
+        animator.SetInt("RangedWeaponType", fires ? number % 9 : -1);
+        animator.SetBool("RangedWeaponShoot", fires && (time::Frame() + number) % 8 == 0);
+    }
+    void OnInverseKinematics(int) override { Self().Get<Animator>()->Ik().look = {.point = kUp, .bodyWeight = 0.2f}; }
+
+    int number;
+};
+
+void AnimatedCrowd(benchmark::State& state) {
+    Sandbox game;
+    std::vector<Object*> bones;
+    for (int i = 0; i < kCrowdSize; ++i) {
+        Object& person = CreateObject("Person", kRight * static_cast<float>(i));
+        std::ranges::copy(AddSkeleton(person), std::back_inserter(bones));
+        person.Add<Animator>(HumanoidMachine());
+        person.Add<Busybody>(i);
+    }
+    const auto placeBones = [&] {  // as drawing would
+        for (const Object* bone : bones) benchmark::DoNotOptimize(bone->WorldPose());
+    };
+    game.Wait(7.f);
+    const bench::Cost frame = bench::Measure(state, [&] {
+        game.RunFrames();
+        placeBones();
+    });
+    bench::AtMost(0.5, "ms", "A frame of 50 animated humanoids", frame.milliseconds);
+    bench::AtMost(0, "allocations", "  in that frame", frame.allocations);
+
+    const bench::Cost floor = bench::Measure(2'000, [&] {
+        for (Object* bone : bones) bone->SetLocalPose(bone->LocalPose());
+        placeBones();
+    });
+    bench::Note("ms", "  its floor: only writing and placing their bones", floor.milliseconds);
+}
+BENCHMARK(AnimatedCrowd)->Iterations(2'000);
+
+}  // namespace
