@@ -91,19 +91,3 @@ bool Eventually(const std::function<bool()>& condition) {
     }
     return true;
 }
-
-VirtualDisplay::VirtualDisplay()
-    : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}) {
-    if (!Eventually([&] { return server.Output().ends_with('\n'); })) throw std::runtime_error("Xvfb did not start");
-    variable = "DISPLAY=:" + std::to_string(std::stoi(server.Output()));
-}
-
-VirtualDisplay::~VirtualDisplay() {
-    server.Signal(SIGTERM);  // so that it takes its socket away
-    server.Wait();
-}
-
-std::string VirtualDisplay::Do(std::vector<std::string> arguments) const {
-    arguments.insert(arguments.begin(), "xdotool");
-    return Process{arguments, {variable}}.Wait().output;
-}

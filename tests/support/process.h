@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,19 +40,3 @@ std::string GameProgram();
 
 /// Looks again and again, in real time, for up to a minute. For what another process brings about.
 bool Eventually(const std::function<bool()>& condition);
-
-/// An X server that nobody sees, without a window manager.
-class VirtualDisplay {
-public:
-    VirtualDisplay();
-    ~VirtualDisplay();
-
-    /// For the environment of a process.
-    const std::string& Variable() const { return variable; }
-    /// Runs xdotool on this display, and returns what it printed.
-    std::string Do(std::vector<std::string> arguments) const;
-
-private:
-    Process server;
-    std::string variable;
-};

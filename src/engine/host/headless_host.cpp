@@ -11,9 +11,7 @@ Host::Status HeadlessHost::Poll(std::vector<InputEvent>& events) {
 }
 
 void HeadlessHost::RequireGraphics() {
-    // Never closed: a driver is slow to load, and one context serves every run of the process.
-    [[maybe_unused]] static const auto* const offscreen =
-        new detail::GlWindow{detail::GlWindow::Kind::Offscreen, "", {1, 1}};
+    detail::GlWindow::RequireOffscreen();
 }
 
 }  // namespace engine

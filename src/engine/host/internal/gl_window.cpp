@@ -1,5 +1,7 @@
 #include "engine/host/internal/gl_window.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/host/host.h"
@@ -8,6 +10,8 @@ namespace engine::detail {
 namespace {
 
 constexpr int kDepthBits = 24;
+
+GlWindow* offscreen = nullptr;  // owned, but left open at exit, when the driver may be gone already
 
 /// Without a display, SDL falls back on a driver that shows nothing.
 bool FellBackOnInvisibleDriver() {
@@ -24,6 +28,8 @@ Uint32 WindowFlags(GlWindow::Kind kind) {
 }  // namespace
 
 GlWindow::VideoSystem::VideoSystem(Kind kind) {
+    delete std::exchange(offscreen, nullptr);
+
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -37,6 +43,10 @@ GlWindow::VideoSystem::VideoSystem(Kind kind) {
 
 GlWindow::VideoSystem::~VideoSystem() {
     SDL_Quit();
+}
+
+void GlWindow::RequireOffscreen() {
+    if (!offscreen) offscreen = new GlWindow{Kind::Offscreen, "", {1, 1}};
 }
 
 GlWindow::GlWindow(Kind kind, const std::string& title, Int2 size) : video(kind) {

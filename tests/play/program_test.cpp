@@ -1,0 +1,114 @@
+// The program itself, started as a player starts it.
+
+#include <csignal>
+
+#include "engine/render/picture.h"
+#include "engine/storage/files.h"
+#include "support/virtual_display.h"
+
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+using Texts = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+class Program : public testing::Test {
+protected:
+    /// Without a display unless `environment` gives one, and with its home in the test's folder.
+    Process Start(Texts arguments, const Texts& environment = {}) const {
+        arguments.insert(arguments.begin(), GameProgram());
+        Texts all{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_DATA_HOME=" + home.Path().string()};
+        all.insert(all.end(), environment.begin(), environment.end());
+        return Process{arguments, all};
+    }
+    Process::Result Run(const Texts& arguments, const Texts& environment = {}) const {
+        return Start(arguments, environment).Wait();
+    }
+
+    static void ExpectRefused(const Process::Result& result, const char* advice) {
+        EXPECT_THAT(result.status, testing::AnyOf(1, 2));
+        EXPECT_THAT(result.errors, HasSubstr(advice));
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    }
+
+    const TemporaryFolder home;
+    const fs::path profile = home.Path() / "kavo";
+    const fs::path store = profile / "settings.db";
+    const Texts briefly{"--headless", "--frames", "3"};
+};
+
+TEST_F(Program, AnswersQuestionsWithoutTouchingTheProfile) {
+    for (const auto& [option, answer] :
+         {std::pair{"--help", "--screenshot FILE"}, {"--version", "Kavo "}, {"--list-scenes", "splpage\n"}}) {
+        const Process::Result result = Run({option});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_THAT(result.output, HasSubstr(answer));
+    }
+    EXPECT_FALSE(fs::exists(profile));
+}
+
+TEST_F(Program, RefusesInOneLineThatSaysWhatToDo) {
+    files::Write(home.Path() / "file", "");
+    const std::pair<Texts, const char*> cases[] = {
+        {{"--wibble"}, "--help"},
+        {{"--scene"}, "--help"},
+        {{"--scene", "Nowhere"}, "--list-scenes"},
+        {{"--size", "big"}, "1280x720"},
+        {{"--size", "1280x0"}, "1280x720"},
+        {{"--size", "1280x720x3"}, "1280x720"},
+        {{"--frames", "0"}, "from 1 up"},
+        {{"--seed", "-1"}, "from 0 up"},
+        {{}, "--headless"},
+        {{"--headless", "--profile", home.Path() / "file/profile"}, "--profile"},
+        {{"--headless", "--profile", "/proc"}, "--profile"},
+    };
+    for (const auto& [arguments, advice] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        ExpectRefused(Run(arguments), advice);
+    }
+    ExpectRefused(Run({}, {"SDL_VIDEODRIVER=dummy"}), "graphics driver");
+}
+
+TEST_F(Program, SavesItsLastFrameOrFails) {
+    const fs::path file = home.Path() / "last.png";
+    const Process::Result result = Run({"--headless", "--frames", "3", "--size", "640x400", "--screenshot", file});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const std::string png = files::Read(file).value();
+    EXPECT_EQ(Picture::FromPng(std::as_bytes(std::span{png})).value().Size(), Int2(640, 400));
+
+    ExpectRefused(Run({"--headless", "--frames", "3", "--screenshot", file / "inside.png"}), "cannot be written");
+}
+
+TEST_F(Program, SetsADamagedStoreAsideAndPlaysOn) {
+    files::Write(store, "Not a database, but perhaps somebody's work.");
+    const Process::Result result = Run(briefly);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.errors, HasSubstr("settings.db.damaged-1"));
+    EXPECT_EQ(Run(briefly).errors, "");
+}
+
+TEST_F(Program, AdmitsOneCopyToAProfileAndEndsCleanlyOnASignal) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        fs::remove_all(profile);
+        Process first = Start({"--headless"});
+        ASSERT_TRUE(Eventually([&] { return fs::exists(store); }));
+        ExpectRefused(Run(briefly), "already running");
+        first.Signal(signal);
+        EXPECT_EQ(first.Wait().status, 0);
+        EXPECT_EQ(Run(briefly).status, 0);
+    }
+}
+
+TEST_F(Program, PlaysInAWindowWithoutASoundDeviceUntilItIsClosed) {
+    const VirtualDisplay display;
+    Process game = Start({"--size", "640x360"}, {display.Variable(), "ALSOFT_DRIVERS=none"});
+    const std::string window = display.Do({"search", "--sync", "--onlyvisible", "--name", "Kavo"});
+    ASSERT_TRUE(Eventually([&] { return fs::exists(store); }));
+    display.AskToClose(window);
+    const Process::Result result = game.Wait();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.errors, testing::Not(HasSubstr("error")));
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+
+/// An X server that nobody sees, without a window manager.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+    const std::string& Name() const { return name; }
+    /// For the environment of a process.
+    std::string Variable() const { return "DISPLAY=" + name; }
+    /// Runs xdotool on this display, and returns what it printed.
+    std::string Do(std::vector<std::string> arguments) const;
+    /// What a window manager sends when the player clicks a window's close button.
+    void AskToClose(const std::string& window) const;
+
+private:
+    Process server;
+    std::string name;
+};
