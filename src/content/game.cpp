@@ -2,6 +2,7 @@
 
 #include "content/desktop_axes.h"
 #include "content/layers.h"
+#include "content/screens/service_screens.h"
 
 namespace content {
 
@@ -14,6 +15,7 @@ engine::GameDefinition Game() {
             {
                 {"splpage", [] {}},
             },
+        .serviceScreens = screens::ServiceScreens(),
     };
 }
 

@@ -21,7 +21,8 @@ std::vector<std::string> StateAfterPlaying(Playtest& game) {
     FindObjectIf(Search::ActiveOnly, [&](Object& object) {
         const Vec3 at = object.Position();
         const Quat turn = object.Rotation();
-        state.push_back(fmt::format("{} at {} {} {}, turned {} {} {}", object.Name(), at.x, at.y, at.z, turn.x, turn.y, turn.z));
+        state.push_back(
+            fmt::format("{} at {} {} {}, turned {} {} {}", object.Name(), at.x, at.y, at.z, turn.x, turn.y, turn.z));
         return false;
     });
     return state;

@@ -31,7 +31,8 @@ void BuildScene() {
 class Services : public testing::Test {
 protected:
     void StartVideos() {
-        Videos().availabilityChanged.Add([this](bool available) { heard.push_back(available ? "ready" : "not ready"); });
+        Videos().availabilityChanged.Add(
+            [this](bool available) { heard.push_back(available ? "ready" : "not ready"); });
         Videos().impressionMade.Add([this](const RewardedVideo::Impression&) { heard.push_back("impression"); });
         Videos().rewardGranted.Add([this] { heard.push_back("reward"); });
         Videos().showFailed.Add([this](std::string_view) { heard.push_back("failed"); });
@@ -147,7 +148,7 @@ TEST_F(Services, AnalyticsWriteOneLineEachIntoAFileOfBoundedSize) {
 
     for (int i = 0; i < 5; ++i) Analytics().LogEvent(std::string(kLargestAnalyticsBytes / 4, 'x'));
     EXPECT_LE(ProfileFile(kAnalyticsFile).size(), kLargestAnalyticsBytes);
-    EXPECT_THAT(ProfileFile(std::string{kAnalyticsFile} + ".1").substr(0, 100), HasSubstr("won"));
+    EXPECT_THAT(ProfileFile(fmt::format("{}.1", kAnalyticsFile)).substr(0, 100), HasSubstr("won"));
 }
 
 TEST_F(Services, RemoteSettingsChangeOnlyWhenAFetchHasSucceededAndIsActivated) {

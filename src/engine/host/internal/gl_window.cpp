@@ -13,10 +13,9 @@ constexpr int kDepthBits = 24;
 
 GlWindow* offscreen = nullptr;  // owned, but left open at exit, when the driver may be gone already
 
-/// Without a display, SDL falls back on a driver that shows nothing.
-bool FellBackOnInvisibleDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Left to itself, SDL falls back on a driver that shows nothing, and asks for Wayland where that only prints an error.
+const char* VisibleDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 Uint32 WindowFlags(GlWindow::Kind kind) {
@@ -34,9 +33,10 @@ GlWindow::VideoSystem::VideoSystem(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());  // unless the environment names one
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !FellBackOnInvisibleDriver()) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
     SDL_Quit();
     throw StartError("There is no display to open a window on. Start the game from a desktop, or pass --headless.");
 }

@@ -21,8 +21,8 @@ public:
     /// `size` is in points. Throws a `StartError`.
     GlWindow(Kind kind, const std::string& title, Int2 size);
 
-    /// Opens the one offscreen window, unless it is open. A driver is slow to load, so it serves every run of the process
-    /// until another window needs the video system.
+    /// Opens the one offscreen window, unless it is open. A driver is slow to load, so it serves every run of the
+    /// process until another window needs the video system.
     static void RequireOffscreen();
 
     SDL_Window* Handle() const { return window.get(); }
