@@ -68,6 +68,7 @@ TEST_F(HumanoidAnimation, FeetStandStillOnTheGroundAtEverySpeed) {
         {"", 0, 0, kZero},
         {"", 0, 0.15f, kForward * 0.48f},
         {"", 0, 0.5f, kForward * 1.6f},
+        {"", 0, 0.7f, kForward * 2.76f},
         {"", 0, 1, kForward * 4.5f},
         {"", 0, 3, kForward * 7.f},
         {"Sprint", 0, 1, kForward * 7.f},

@@ -13,7 +13,8 @@ Motion Locomotion() {
     const Clip shuffle = Shuffle();
     const Motion standing = Blend("Turn", {{-0.5f, shuffle}, {-0.1f, Idle()}, {0.1f, Idle()}, {0.5f, shuffle}});
     const Motion running = Blend("Sprinting", {{0.f, Run()}, {1.f, Sprint()}});
-    return Blend("Forward", {{0.f, standing}, {0.15f, Stroll()}, {0.5f, Walk()}, {1.f, running}, {3.f, Sprint()}});
+    return Blend("Forward",
+                 {{0.f, standing}, {0.15f, Stroll()}, {0.5f, Walk()}, {0.7f, Jog()}, {1.f, running}, {3.f, Sprint()}});
 }
 
 }  // namespace

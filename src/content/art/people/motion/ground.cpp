@@ -26,6 +26,24 @@ constexpr Gait kStroll{
     .armSwing = 8.f,
     .elbowSwing = 4.f,
 };
+constexpr Gait kJog{
+    .velocity{0.f, 0.f, 2.76f},
+    .seconds = 0.74f,
+    .bearing = 0.37f,
+    .track = 0.075f,
+    .trail = 0.1f,
+    .lift = 0.17f,
+    .liftPeak = 0.32f,
+    .strikeRoll = -10.f,
+    .pushRoll = 46.f,
+    .sink = 0.056f,
+    .bob = -0.026f,
+    .lean = 8.f,
+    .twist = 8.f,
+    .arms{-12.f, 80.f, 10.f, 16.f},
+    .armSwing = 28.f,
+    .elbowSwing = 12.f,
+};
 constexpr Gait kShuffle{.seconds = 0.7f, .track = 0.12f, .lift = 0.05f, .pushRoll = 12.f, .sway = 0.025f};
 constexpr Gait kCrouchWalk{
     .velocity{0.f, 0.f, 1.2f},
@@ -124,6 +142,10 @@ Clip Sprint() {
 
 Clip Stroll() {
     return kStroll.Animated("Stroll");
+}
+
+Clip Jog() {
+    return kJog.Animated("Jog");
 }
 
 Clip Shuffle() {

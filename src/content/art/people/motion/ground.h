@@ -34,7 +34,7 @@ inline constexpr Gait kRun{
     .liftPeak = 0.3f,
     .strikeRoll = -8.f,
     .pushRoll = 52.f,
-    .sink = 0.065f,
+    .sink = 0.074f,
     .bob = -0.035f,
     .sway = 0.012f,
     .lean = 13.f,
@@ -72,8 +72,9 @@ engine::Clip Idle();
 engine::Clip Walk();
 engine::Clip Run();
 engine::Clip Sprint();
-/// Short slow steps: between standing and walking.
+/// These two lie between standing and walking, and between walking and running, where a plain blend would skate.
 engine::Clip Stroll();
+engine::Clip Jog();
 /// Steps on the spot, for turning.
 engine::Clip Shuffle();
 engine::Clip CrouchIdle();
