@@ -31,7 +31,7 @@ std::string WithoutTags(std::string_view text) {
 
 Picture IconPicture(Icon icon, int pixels) {
     Picture picture{Int2{pixels}, faces::kClearWhite};
-    faces::Rasterise(faces::Find(icon.code, {}), static_cast<float>(pixels), 0.f).Stamp(picture, {});
+    faces::Rasterise(faces::Find(icon.code, {}), static_cast<float>(pixels)).Stamp(picture, {});
     return picture;
 }
 
@@ -45,7 +45,7 @@ Picture TextPicture(std::string_view text, const Font& font) {
     Int2 min{INT_MAX};
     Int2 max{INT_MIN};
     for (const Paragraph::Letter& letter : paragraph.Lines().front().letters) {
-        faces::Coverage glyph = faces::Rasterise(letter.glyph, font.size, 0.f);
+        faces::Coverage glyph = faces::Rasterise(letter.glyph, font.size);
         if (glyph.alpha.empty()) continue;
         glyph.offset.x += RoundToInt(letter.x * font.size);
         min = glm::min(min, glyph.offset);

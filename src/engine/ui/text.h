@@ -38,7 +38,7 @@ public:
 
     /// The place in the box that the lines keep to.
     Vec2 align = kCenter;
-    /// A copy just below the letters, which keeps them readable over the world.
+    /// A rim around the letters, thicker below, which keeps them readable over the world.
     Color shadow = kTransparent;
 
 private:

@@ -1,4 +1,7 @@
+#include "engine/render/camera.h"
 #include "engine/render/drawing.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
 #include "engine/ui/internal/frame.h"
 #include "engine/ui/internal/painter.h"
 #include "engine/ui/world_text.h"
@@ -127,6 +130,20 @@ TEST_F(InterfacePainting, AFillShowsItsShare) {
     EXPECT_NEAR(Area(Painted()), 6250.f, 1.f);
     image.SetFill(-0.2f);
     EXPECT_EQ(Area(Painted()), 0.f);
+}
+
+TEST_F(InterfacePainting, InACamerasSpaceItStaysInPlaceBehindNearerModels) {
+    constexpr PackedColor kRed{255, 0, 0, 255};
+    Camera& camera = CreateObject("Camera", {3.f, 2.f, 1.f}, Euler(10.f, 70.f, 0.f)).Add<Camera>();
+    camera.Self().AddChild("Model", kForward * 4.f).Add<MeshRenderer>(primitives::Cube());
+    AddImage(canvas, "Red", {{100, 100}, {1000, 600}}).Get<Image>()->color = Unpack(kRed);
+    EXPECT_EQ(game.Screenshot().At(640, 360), kRed);
+
+    canvas.Get<Canvas>()->PlaceBefore(camera);
+    const Picture picture = game.Screenshot();
+    EXPECT_NE(picture.At(640, 360), kRed);
+    EXPECT_EQ(picture.At(102, 102), kRed);
+    EXPECT_NE(picture.At(97, 102), kRed);
 }
 
 TEST_F(InterfacePainting, MaskedShapesAndTextShareOneDrawCall) {

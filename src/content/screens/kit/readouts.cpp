@@ -90,7 +90,7 @@ Part KeyCap(std::string_view key) {
                              .fill = theme::kInk,
                              .bottomTint = {0.74f, 0.78f, 0.85f, 1.f},
                              .haloWidth = 4.f,
-                             .halo = theme::kTextShadow};
+                             .halo = theme::kNight.WithAlpha(0.5f)};
     const Part legend = Text(std::string{key}, {13.f, ui::Weight::ExtraBold}, theme::kDarkInk);
     const Part cap = Row({legend}).Named("KeyCap").On(kCap).PassThrough().Height(kSide);
     return key.size() == 1 ? cap.Width(kSide) : cap.Pad({7.f, 0.f});

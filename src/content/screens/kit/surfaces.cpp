@@ -1,4 +1,5 @@
 #include "content/screens/kit/kit.h"
+#include "engine/input/bindings.h"
 
 namespace content::screens {
 
@@ -84,7 +85,7 @@ Part Plate(Parts children) {
 }
 
 Part Veil(Parts children) {
-    return Part{"Veil", std::move(children)}.On({}).Tint(theme::kVeil).Stretch();
+    return Part{"Veil", std::move(children)}.On({}).Tint(theme::kVeil).Stretch().Add<CursorRequest>();
 }
 
 Part Dialog(std::string title, Parts children, float width) {

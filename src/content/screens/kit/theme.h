@@ -22,7 +22,7 @@ inline constexpr Color kDarkInk = Color::Hex(0x161B28);
 inline constexpr Color kNight = Color::Hex(0x06112B);
 inline constexpr Color kHairline = Color::Hex(0xFFFFFF, 0.12f);
 inline constexpr Color kVeil = Color::Hex(0x030C26, 0.76f);
-inline constexpr Color kTextShadow = kNight.WithAlpha(0.6f);
+inline constexpr Color kTextShadow = kNight.WithAlpha(0.85f);
 
 // Lengths
 inline constexpr float kTightGap = 8.f;

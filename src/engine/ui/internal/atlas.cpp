@@ -53,12 +53,14 @@ Vec2 Atlas::SolidUv() const {
     return kSolidSide * 0.5f / Vec2{texture->Size()};
 }
 
-const Atlas::Cell& Atlas::GlyphCell(const faces::Glyph& glyph, float pixels, int phase) {
+const Atlas::Cell& Atlas::GlyphCell(const faces::Glyph& glyph, float pixels, int phase, bool withRim) {
+    constexpr float kRimShare = 0.05f;
     const int steps = RoundToInt(pixels * kStepsPerPixel);
-    const std::uint64_t key = Key(static_cast<int>(glyph.face), glyph.index, steps, phase);
+    const std::uint64_t key = Key(static_cast<int>(glyph.face), glyph.index, steps, withRim ? kPhases + phase : phase);
     if (const auto found = cells.find(key); found != cells.end()) return found->second;
     const float shift = static_cast<float>(phase) / kPhases;
-    return Insert(key, faces::Rasterise(glyph, static_cast<float>(steps) / kStepsPerPixel, shift));
+    const float size = static_cast<float>(steps) / kStepsPerPixel;
+    return Insert(key, faces::Rasterise(glyph, size, shift, withRim ? std::max(size * kRimShare, 1.f) : 0.f));
 }
 
 const Atlas::Cell& Atlas::CornerCell(const Corner& corner) {

@@ -35,7 +35,8 @@ public:
     /// A place in every texture that is opaque white.
     Vec2 SolidUv() const;
 
-    const Cell& GlyphCell(const faces::Glyph& glyph, float pixels, int phase);
+    /// With a rim it is a little fatter, to lie under the plain one.
+    const Cell& GlyphCell(const faces::Glyph& glyph, float pixels, int phase = 0, bool withRim = false);
     /// The top right corner, about the middle of its arc. Its first row and column repeat along the straight edges.
     const Cell& CornerCell(const Corner& corner);
 

@@ -86,13 +86,16 @@ float Kerning(const Glyph& left, const Glyph& right) {
     return entry->second;
 }
 
-Coverage Rasterise(const Glyph& glyph, float pixels, float shift) {
+Coverage Rasterise(const Glyph& glyph, float pixels, float shift, float rim) {
     const FT_Face face = Open(glyph.face).outlines;
     // Light hinting sharpens the horizontal edges of letters, and leaves their widths alone.
     const FT_Int32 hinting = glyph.face == Face::Icons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
     if (FT_Set_Char_Size(face, 0, RoundToInt(pixels * kUnitsPerPixel), 0, 0) != 0) return {};
     if (FT_Load_Glyph(face, glyph.index, hinting) != 0) return {};
-    FT_Outline_Translate(&face->glyph->outline, RoundToInt(shift * kUnitsPerPixel), 0);
+    FT_Outline& outline = face->glyph->outline;
+    const int growth = RoundToInt(rim * kUnitsPerPixel);
+    if (growth > 0) FT_Outline_Embolden(&outline, 2 * growth);  // to the right and upwards
+    FT_Outline_Translate(&outline, RoundToInt(shift * kUnitsPerPixel) - growth, -growth);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
 
     const FT_Bitmap& bitmap = face->glyph->bitmap;

@@ -37,7 +37,7 @@ struct Coverage {
 /// Characters of the private-use area come from the icon font. Throws if a font file is missing.
 Glyph Find(char32_t code, Weight weight);
 float Kerning(const Glyph& left, const Glyph& right);
-/// At a font size of `pixels`, moved right by `shift` pixels.
-Coverage Rasterise(const Glyph& glyph, float pixels, float shift);
+/// At a font size of `pixels`, moved right by `shift` pixels, and grown by `rim` pixels all round.
+Coverage Rasterise(const Glyph& glyph, float pixels, float shift = 0.f, float rim = 0.f);
 
 }  // namespace engine::ui::faces

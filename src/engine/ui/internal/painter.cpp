@@ -8,7 +8,7 @@ constexpr float kLargeArea = 16'000.f;
 /// A scaled object is rasterised at the nearest of so many sizes for each doubling, so that an animation makes few.
 constexpr float kSizesPerOctave = 2.f;
 // Shares of the font size.
-constexpr float kShadowDrop = 0.07f;
+constexpr float kShadowDrop = 0.04f;
 constexpr float kIconDrop = (1.f - faces::kCapHeight) / 2.f;  // centres an icon on the capitals
 
 /// The four lines, each way, that cut a rectangle into nine, counted in rows from the bottom left.
@@ -139,7 +139,7 @@ void Painter::DrawSolid(const Rect& rect, const Gradient& color) {
 
 void Painter::DrawIcon(const Rect& square, Icon icon, Color color) {
     const float pixels = std::round(square.Size().y * detail);
-    DrawCell(atlas.GlyphCell(faces::Find(icon.code, {}), pixels, 0), Snapped(square.Center() - pixels / detail * 0.5f),
+    DrawCell(atlas.GlyphCell(faces::Find(icon.code, {}), pixels), Snapped(square.Center() - pixels / detail * 0.5f),
              color);
 }
 
@@ -176,7 +176,8 @@ void Painter::DrawLine(const Paragraph::Line& line, Vec2 start, float size, Colo
         const int x = RoundToInt((letter.x - line.letters.front().x) * pixels * static_cast<float>(phases));
         const int y = letter.glyph.face == faces::Face::Icons ? -RoundToInt(kIconDrop * pixels) : 0;
         const Color tint = letter.color && !isShadow ? Unpack(*letter.color) * kWhite.WithAlpha(color.a) : color;
-        DrawCell(atlas.GlyphCell(letter.glyph, pixels, x % phases), start + Vec2{Int2{x / phases, y}} / detail, tint);
+        DrawCell(atlas.GlyphCell(letter.glyph, pixels, x % phases, isShadow),
+                 start + Vec2{Int2{x / phases, y}} / detail, tint);
     }
 }
 
