@@ -16,6 +16,9 @@ void DeclareSharedParameters(StateMachine& machine) {
     machine.Triggers({"DoAbility", "GetIn", "GetOut", "StartInCar"})
         .Bools({"JumpOut", "ForceGet", "CharacterLeftFromVehicle", "DeadInCar"})
         .Ints({"VehicleType"});
+    machine.Ints({"AttackCode"})
+        .Floats({"CarStatus", "BikeStatus"})
+        .Bools({"BackToAttack", "DriveCar", "DriveBike", "DriveHelicopter"});
 }
 
 }  // namespace
