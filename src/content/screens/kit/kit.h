@@ -32,7 +32,7 @@ Part Panel(Parts children);
 Part Card(Parts children);
 /// A light ground for a few things of the HUD. It lets presses through.
 Part Plate(Parts children);
-/// Darkens the whole screen, takes its presses and frees the mouse. It does not arrange its children.
+/// Darkens the whole screen and takes its presses. It does not arrange its children.
 Part Veil(Parts children);
 /// A titled panel in the middle of a veil. Its object is the veil, and is named after the title.
 Part Dialog(std::string title, Parts children, float width = 520.f);

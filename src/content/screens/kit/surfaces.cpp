@@ -1,5 +1,4 @@
 #include "content/screens/kit/kit.h"
-#include "engine/input/bindings.h"
 
 namespace content::screens {
 
@@ -85,7 +84,7 @@ Part Plate(Parts children) {
 }
 
 Part Veil(Parts children) {
-    return Part{"Veil", std::move(children)}.On({}).Tint(theme::kVeil).Stretch().Add<CursorRequest>();
+    return Part{"Veil", std::move(children)}.On({}).Tint(theme::kVeil).Stretch();
 }
 
 Part Dialog(std::string title, Parts children, float width) {

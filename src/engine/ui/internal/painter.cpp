@@ -8,7 +8,7 @@ constexpr float kLargeArea = 16'000.f;
 /// A scaled object is rasterised at the nearest of so many sizes for each doubling, so that an animation makes few.
 constexpr float kSizesPerOctave = 2.f;
 // Shares of the font size.
-constexpr float kShadowDrop = 0.04f;
+constexpr float kShadowDrop = 0.025f;
 constexpr float kIconDrop = (1.f - faces::kCapHeight) / 2.f;  // centres an icon on the capitals
 
 /// The four lines, each way, that cut a rectangle into nine, counted in rows from the bottom left.
@@ -157,7 +157,7 @@ void Painter::DrawText(const Paragraph& paragraph, const Rect& block, float scal
                        Color shadow) {
     const float size = paragraph.Font().size * scale;
     const float lineHeight = paragraph.Font().lineHeight * size;
-    const Vec2 drop{0.f, std::max(std::round(size * kShadowDrop * detail), 1.f) / detail};
+    const Vec2 drop{0.f, std::round(size * kShadowDrop * detail) / detail};
     float baseline = block.max.y - (lineHeight + faces::kCapHeight * size) * 0.5f;
     for (const Paragraph::Line& line : paragraph.Lines()) {
         const Vec2 start = Snapped({block.min.x + (block.Size().x - line.width * size) * align, baseline});
