@@ -6,6 +6,16 @@
 
 #include "engine/host/host.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL's video system opens the desktop's message bus, whose library keeps a buffer beyond SDL_Quit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace engine::detail {
 namespace {
 
