@@ -34,17 +34,17 @@ std::unique_ptr<Host> MakeHost(const app::Options& options) {
 
 int Play(const app::Options& options, GameDefinition game) {
     bool loggedError = false;
-    bool pictureFailed = false;
     const log::Listener errors{[&](log::Level level, std::string_view) { loggedError |= level == log::Level::Error; }};
     {
         const std::unique_ptr<Host> host = MakeHost(options);
         Application application{*host, std::move(game), options.launch};
         const auto isLast = [&] { return options.frames && time::Frame() >= *options.frames; };
         while (!application.HasQuit() && !askedToStop && !isLast()) application.RunFrame();
-        if (!options.screenshot.empty()) pictureFailed = !screen::Save(options.screenshot);
+        if (!options.screenshot.empty()) screen::Save(options.screenshot);
         application.Quit();
     }
-    return pictureFailed || (options.frames && loggedError) ? EXIT_FAILURE : EXIT_SUCCESS;
+    const bool isScripted = options.frames || !options.screenshot.empty();
+    return isScripted && loggedError ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace

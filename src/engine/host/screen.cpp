@@ -55,14 +55,12 @@ Picture TakePicture(int enlargement) {
     return render::DrawPicture(enlargement);
 }
 
-bool Save(const std::filesystem::path& file, int enlargement) {
+void Save(const std::filesystem::path& file, int enlargement) {
     try {
-        if (TakePicture(enlargement).SavePng(file)) return true;
-        log::Error("The screenshot {} cannot be written", file.string());
+        if (!TakePicture(enlargement).SavePng(file)) log::Error("The screenshot {} cannot be written", file.string());
     } catch (const std::runtime_error& error) {
         log::Error("No screenshot can be taken. {}", error.what());
     }
-    return false;
 }
 
 void SaveAtEndOfFrame(std::filesystem::path file, int enlargement) {

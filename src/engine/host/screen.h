@@ -30,8 +30,8 @@ void RequireGraphics();
 
 /// The game as it stands, at `enlargement` times the screen's size. Throws without OpenGL.
 Picture TakePicture(int enlargement = 1);
-/// The same as a PNG. False, with a logged error, if that fails.
-bool Save(const std::filesystem::path& file, int enlargement = 1);
+/// The same as a PNG. A failure is a logged error.
+void Save(const std::filesystem::path& file, int enlargement = 1);
 /// For game code, whose frame is not complete yet.
 void SaveAtEndOfFrame(std::filesystem::path file, int enlargement = 1);
 
