@@ -13,11 +13,11 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSunElevation = 36.f;
+constexpr float kSunElevation = 38.f;
 /// The heading that the light travels in: off the street grid, so that no two walls of a block are lit alike.
 constexpr float kSunHeading = 56.f;
 
-constexpr Color kHaze = Color::Hex(0xEBDCC8);
+constexpr Color kHaze = Color::Hex(0xE6DDD0);
 
 /// Fair-weather clouds, bright on the side towards the sun.
 Picture Clouds() {
@@ -26,7 +26,7 @@ Picture Clouds() {
     std::vector<float> thickness;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x)
-            thickness.push_back(0.3f + 0.45f * TilingNoise(Vec2{x, y} / float{kSize}, 6, 4, 3));
+            thickness.push_back(0.36f + 0.42f * TilingNoise(Vec2{x, y} / float{kSize}, 7, 4, 3));
     }
     const auto at = [&](Int2 texel) { return thickness[texel.y % kSize * kSize + texel.x % kSize]; };
 
@@ -78,11 +78,12 @@ MeshData Skyline() {
 
 Atmosphere& AddLateAfternoon() {
     Atmosphere& air = CreateObject("Late afternoon").Add<Atmosphere>();
-    air.sun = {.direction = Euler(kSunElevation, kSunHeading, 0.f) * kForward,
-               .color = palette::kSunlight,
-               .intensity = 1.15f};
-    // What comes from below has bounced off sunlit streets.
-    air.fill = {.fromAbove = palette::kSkyFill, .fromBelow = Color::Hex(0x9C948E), .intensity = 0.85f};
+    air.sun = {
+        .direction = Euler(kSunElevation, kSunHeading, 0.f) * kForward, .color = palette::kSunlight, .intensity = 1.1f};
+    // Sunlit walls pale the sky's blue, and what comes from below has bounced off the streets.
+    air.fill = {.fromAbove = Lerp(palette::kSkyFill, palette::kChalk, 0.3f),
+                .fromBelow = Color::Hex(0xA89E9C),
+                .intensity = 0.8f};
     air.fog = {.enabled = true, .color = kHaze};
     air.sky = {.low = Color::Hex(0x9CC2E4),
                .high = Color::Hex(0x4A86CF),

@@ -50,8 +50,10 @@ public:
                              RasterState::Depth::Ignore);
     }
 
+    void PaintOffScreen(Int2 size) { Paint(pictureSurface.Framebuffer(size), size); }
+
     Picture PaintPicture(Int2 size) {
-        Paint(pictureSurface.Framebuffer(size), size);
+        PaintOffScreen(size);
         Picture picture{size};
         glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
         for (PackedColor& pixel : picture.Pixels()) pixel.a = PackedColor{}.a;
@@ -120,6 +122,12 @@ Picture DrawPicture(int enlargement) {
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largestSide);
     const Int2 size = screen::Size();
     return painter->PaintPicture(size * std::max(1, std::min(enlargement, largestSide / std::max(size.x, size.y))));
+}
+
+void DrawUnseen() {
+    screen::RequireGraphics();
+    painter->PaintOffScreen(screen::Size());
+    glFinish();
 }
 
 Statistics LastFrame() {

@@ -25,6 +25,9 @@ void DrawFrame();
 /// Draws the same into a picture, `enlargement` times the screen's size or as large as the device allows.
 Picture DrawPicture(int enlargement = 1);
 
+/// Draws the same off the screen and waits until it is done, without fetching the pixels: for timing a frame.
+void DrawUnseen();
+
 /// Of what was drawn last.
 Statistics LastFrame();
 

@@ -14,6 +14,10 @@ constexpr float kLongestStride = 10.f;
 /// A particle fades as the camera comes within this many of its own sizes: it would blind, and cost much to fill.
 constexpr float kNearFadeStart = 1.5f;
 constexpr float kNearFadeEnd = 0.6f;
+/// A particle stands for a ball, and is drawn this share of its size nearer, so that the ground cuts less off it.
+constexpr float kBulge = 0.3f;
+/// Metres by which each layer is sorted as nearer.
+constexpr float kLayerGap = 0.01f;
 
 PerRun<RandomStream> chance;
 
@@ -147,11 +151,13 @@ void ParticleEmitter::Emit(float seconds) {
 void ParticleEmitter::AddParticle(Vec3 birthplace, float secondsAgo) {
     if (ParticleCount() >= kMostParticles) return;
     const Pose origin = style.attached ? Pose{} : Pose{birthplace, Self().Rotation()};
-    const Vec3 velocity = origin.rotation * PickDirection(style.spread) * Pick(style.speed);
+    const Quat aim = origin.rotation * LookRotation(style.aim);
+    const Vec3 velocity = aim * PickDirection(style.spread) * Pick(style.speed);
+    const Vec3 offset = style.onDisc ? aim * Vec3{chance->InCircle(), 0.f} : chance->InSphere();
     particles.push_back({
-        .position = origin.position + chance->InSphere() * style.radius + velocity * secondsAgo,
+        .position = origin.position + offset * style.radius + velocity * secondsAgo,
         .velocity = velocity,
-        .axis = origin.rotation * kForward,
+        .axis = aim * kForward,
         .ageing = 1.f / std::max(Pick(style.life), kVectorTolerance),
         .size = Pick(style.size),
         .angle = style.spin.max > 0.f ? chance->Range(0.f, 360.f) : 0.f,
@@ -172,19 +178,20 @@ void ParticleEmitter::Submit(detail::DrawList& list) {
     const detail::View& view = list.SeenFrom();
     const Pose space = Space();
     // Sorted by the emitter and not by its ever-changing bounds, so that the layers of an effect never swap.
-    list.BeginQuads(MaterialOfSlot(0), Self().Position());
+    list.BeginQuads(MaterialOfSlot(0), Self().Position()).distance -= static_cast<float>(style.layer) * kLayerGap;
     for (const Particle& particle : particles) {
         const ParticleKey look = LookAtAge(style.keys, particle.age);
-        const Vec3 center = space.Apply(particle.position);
+        Vec3 center = space.Apply(particle.position);
         const float size = particle.size * look.size;
         float alpha = look.color.a;
 
         HalfAxes half;
         if (style.facing == Facing::Motion) {
             const Vec3 velocity = space.rotation * particle.velocity;
-            half = {view.Across(center, velocity) * size / 2.f,
-                    (Normalized(velocity) * size + velocity * style.stretch) / 2.f};
-        } else if (style.facing == Facing::Emitter) {
+            const Vec3 tail = velocity * std::min(style.stretch, particle.age / particle.ageing);
+            half = {view.Across(center, velocity) * size / 2.f, (Normalized(velocity) * size + tail) / 2.f};
+            center -= tail / 2.f;
+        } else if (style.facing == Facing::Aim) {
             const Quat turn = LookRotation(space.rotation * particle.axis);
             half = HalfAxes{turn * kRight, turn * kUp}.Turned(particle.angle, size / 2.f);
         } else {
@@ -192,6 +199,7 @@ void ParticleEmitter::Submit(detail::DrawList& list) {
             alpha *= InverseLerp(kNearFadeEnd * size, kNearFadeStart * size, Distance(center, view.eye));
         }
         if (alpha <= 0.f) continue;
+        if (style.facing != Facing::Aim) center += Normalized(view.eye - center) * size * kBulge;
         list.AddQuad(center, half.right, half.up, style.picture,
                      Pack(look.color.Shaded(particle.shade).WithAlpha(alpha)), look.glow);
     }

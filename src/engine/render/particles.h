@@ -29,8 +29,8 @@ enum class Facing : std::uint8_t {
     Camera,
     /// Drawn out along its motion, with the top of its picture ahead.
     Motion,
-    /// Square to the emitter's forward axis as that was at its birth: rings on the ground or on a wall.
-    Emitter,
+    /// Square to the emitter's aim as that was at its birth: rings on the ground or on a wall.
+    Aim,
 };
 
 /// What an emitter gives off. Lengths are metres whatever the object's scale.
@@ -42,9 +42,12 @@ struct ParticleStyle {
     float duration = 1.f;  ///< seconds of a round
     bool loops = false;
 
-    /// They are born this far at most from the emitter.
+    /// They are born in a ball around the emitter, or on a disc that is square to its aim.
     float radius = 0.f;
-    /// Degrees between the emitter's forward axis and their way: {0, 180} is every way, {90, 90} a ring.
+    bool onDisc = false;
+    /// In the emitter's space.
+    Vec3 aim = kForward;
+    /// Degrees between the aim and their way: {0, 180} is every way, {90, 90} a ring.
     Between spread;
     Between speed;
     Between life = 1.f;
@@ -58,7 +61,7 @@ struct ParticleStyle {
     bool attached = false;
 
     Facing facing = Facing::Camera;
-    /// For `Facing::Motion`: the seconds of travel by which it is lengthened.
+    /// For `Facing::Motion`: the seconds of travel that its tail reaches back.
     float stretch = 0.f;
     /// The part of the material's texture that they show.
     Rect picture{{0.f, 0.f}, {1.f, 1.f}};
@@ -66,9 +69,11 @@ struct ParticleStyle {
     std::vector<ParticleKey> keys;
     /// Each is darker than the keys say by up to this share.
     float shadeVariation = 0.f;
+    /// Of emitters in one place, a higher layer is drawn over a lower.
+    int layer = 0;
 };
 
-/// Gives off particles along its object's forward axis, in game time. They go when it is switched off. Its material
+/// Gives off particles, in game time. They go when it is switched off. Its material
 /// should be unlit and blended; emitters that share one share draw calls.
 class ParticleEmitter final : public Renderer {
 public:

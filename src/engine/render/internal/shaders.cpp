@@ -28,7 +28,7 @@ uniform mat4 transform;
 #define saturate(x) clamp(x, 0.0, 1.0)
 
 // The sine of the elevation at which the sky has its low colour.
-const float kLowSky = 0.3;
+const float kLowSky = 0.22;
 
 vec3 SkyAt(float elevation) {
     return mix(mix(horizon.rgb, skyLow.rgb, saturate(elevation / kLowSky)), skyHigh.rgb,
@@ -252,7 +252,7 @@ void main() {
     PassOn(world);
     vPaint = vec4(color.rgb * tint.rgb * sqrt(fillAbove.rgb + sunLight.rgb * max(toSun.y, 0.0)), color.a);
     vAway = world - eye.xyz;
-    vRipples = vec4(world.xz / 37.0, (world.zx + world.xz * vec2(0.4, -0.4)) / 13.0) +
+    vRipples = vec4(world.xz / 29.0, (world.zx + world.xz * vec2(0.4, -0.4)) / 8.0) +
                eye.w * vec4(0.013, 0.007, -0.021, 0.03);
 }
 #else
@@ -264,9 +264,9 @@ void main() {
     float slant = 1.0 - abs(dot(away, facing));
     slant *= slant;
     vec3 body = vPaint.rgb * (1.0 + dot(slope, toSun.xz) * 0.7);
-    vec3 shown = mix(body, SkyAt(abs(mirrored.y) + 0.12), 0.04 + 0.6 * slant * slant);
+    vec3 shown = mix(body, SkyAt(abs(mirrored.y) + 0.12), 0.05 + 0.7 * slant * slant);
     float glint = Sharpen(saturate(dot(mirrored, toSun.xyz)));
-    shown += sunLight.rgb * (glint * 0.16 + smoothstep(0.78, 0.9, glint) * 0.6);
+    shown += sunLight.rgb * (glint * 0.2 + Sharpen(glint) * 0.7);
     Finish(shown, vPaint.a, 0.0);
 }
 #endif
@@ -338,7 +338,7 @@ void main() {
 #if TEXTURED
     vec4 cloud = texture(picture, cloudTurn * ray.xz * (0.21 / (abs(ray.y) + 0.22)) + eye.w * vec2(0.0009, 0.0004));
     shown = mix(shown, mix(cloudShade, cloudLight, cloud.r) + halo * 0.2,
-                smoothstep(0.45, 0.7, cloud.a) * aboveHaze * 0.92);
+                smoothstep(0.5, 0.62, cloud.a) * aboveHaze * 0.92);
 #endif
     pixel = vec4(mix(shown, horizon.rgb, fogRamp.z), 1.0);
 }
