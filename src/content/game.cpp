@@ -2,6 +2,8 @@
 
 #include "content/desktop_axes.h"
 #include "content/layers.h"
+#include "content/scenes/main_menu.h"
+#include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
 
 namespace content {
@@ -13,8 +15,10 @@ engine::GameDefinition Game() {
         .desktopAxes = DesktopAxes(),
         .scenes =
             {
-                {"splpage", [] {}},
+                {"splpage", BuildSplash},
+                {"MainMenu", BuildMainMenu},
             },
+        .startUp = BuildStartUp,
         .serviceScreens = screens::ServiceScreens(),
     };
 }
