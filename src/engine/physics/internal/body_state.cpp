@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kMaxSpeed = 1000.f;           // m/s: keeps an absurd push within what floats can simulate
 constexpr float kRestingSpeed = 0.05f;        // m/s
-constexpr float kRestingAngularSpeed = 0.1f;  // rad/s
+constexpr float kRestingAngularSpeed = 0.25f;  // rad/s
 constexpr float kSecondsBeforeSleep = 0.5f;
 /// A write that moves or turns the object by more than this puts it somewhere; a smaller one nudges it.
 constexpr float kLongestNudge = 1.f;  // m
@@ -53,7 +53,9 @@ Lump LumpOf(const Shape& shape) {
         const float ball = 4.f / 3.f * kPi * shape.radius * Square(shape.radius);
         const float barrel = 2.f * kPi * Square(shape.radius) * Length(shape.half);
         const Vec3 reach = shape.half + Normalized(shape.half) * (shape.radius * 0.5f);
-        return {ball + barrel + kLeastVolume, shape.center, Square(shape.radius) / 5.f + reach * reach / 3.f};
+        // A thin limb counts as stouter than it is: with its true inertia about its axis, a ragdoll trembles for ever.
+        const float girth = Square(shape.radius) / 5.f + LengthSquared(reach) / 6.f;
+        return {ball + barrel + kLeastVolume, shape.center, girth + reach * reach / 3.f};
     }
     const Bounds box = shape.geometry ? shape.geometry->bounds : Bounds{-shape.half, shape.half};
     const Vec3 size = box.Size();

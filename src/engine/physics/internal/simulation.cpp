@@ -9,6 +9,9 @@
 namespace engine::detail {
 namespace {
 
+constexpr int kIterations = 10;
+constexpr int kIterationsWithJoints = 30;  // unlike contacts, joints start each step from nothing
+
 int IndexOf(const BodyState& body) {
     return body.rigid.getWorldArrayIndex();
 }
@@ -225,6 +228,7 @@ void Simulation::SolveContactsAndJoints(float seconds) {
     if (solverBodies.empty()) return;
 
     solverSettings.m_timeStep = seconds;
+    solverSettings.m_numIterations = constraints.empty() ? kIterations : kIterationsWithJoints;
     solver.solveGroup(solverBodies.data(), static_cast<int>(solverBodies.size()), manifolds.data(),
                       static_cast<int>(manifolds.size()), constraints.data(), static_cast<int>(constraints.size()),
                       solverSettings, nullptr, nullptr);

@@ -19,14 +19,20 @@ constexpr float kGripAtRest = 0.7f;
 /// No tyre gives more than this times its load. Curves that reach thousands mean "do not slide further"; taken at
 /// their word they would stop a car as a wall does.
 constexpr float kMostGrip = 3.f;
-/// The share of its sideways grip that a locked wheel keeps: what makes a handbrake swing the tail out.
-constexpr float kGripWhenLocked = 0.5f;
+/// Scales the sideways grip of the wheels behind the middle. With equal grip at both ends, nothing would straighten a
+/// vehicle that has begun to slide; this way the nose gives first.
+constexpr float kTailGrip = 1.5f;
+/// The same for a car whose back wheels alone are locked: what lets a handbrake swing the tail out.
+constexpr float kTailGripOnHandbrake = 0.6f;
 /// The tyre's forces act this share of the way from the ground up to the centre of mass. What is left makes the body
 /// lean and dive, but cannot overturn it.
 constexpr float kForceLift = 0.7f;
 /// The most, in m/s, by which the rim outruns the ground. A wheel left to race would go on driving long after the
 /// throttle was released.
 constexpr float kMostWheelspin = 4.f;
+/// The most spin mass, in kg, of a wheel that is neither driven nor braked. Wheels are made heavy to tame a strong
+/// motor; one that only rolls along must not weigh the vehicle down.
+constexpr float kMostIdleSpinMass = 10.f;
 constexpr float kRollingResistance = 0.5f;  // N m
 constexpr float kSteepestGround = 0.3f;     // the cosine between the ground's normal and the body's up
 /// A wheel pressed beyond its travel, as by a kerb, lifts the body out at this rate, and no faster than the speed.
@@ -46,6 +52,10 @@ float Grip(const GripCurve& curve, float slip) {
     return value > 0.f ? std::min(value * curve.stiffness, kMostGrip) : 0.f;
 }
 
+float ForwardSpeed(const BodyState& body) {
+    return Dot(body.Velocity(), body.pose.rotation * kForward);
+}
+
 Vec3 MountOf(const BodyState& body, const WheelState& wheel) {
     return body.pose.Unapply(wheel.owner.Self().Position());
 }
@@ -60,6 +70,8 @@ bool CanStandOn(const BodyState& body, int layer, const Proxy& proxy) {
 
 /// How a body's wheels are spread, in its own space.
 struct WheelState::Layout {
+    static constexpr float kInLine = 0.01f;  // m²: wheels with less variance stand in one line
+
     Vec3 middle;
     Vec3 variance;
     float rearmost = kInfinity;
@@ -78,12 +90,22 @@ struct WheelState::Layout {
     /// The shares must add up to 1 and balance about the centre of mass c. The most even ones that do are linear in the
     /// wheel's place p: (1 + (p - middle)(c - middle) / variance) / count, with one such term for x and one for z.
     float ShareOfWeight(Vec3 mount, Vec3 centerOfMass) const {
-        constexpr float kInLine = 0.01f;  // m²: wheels in one line cannot balance across it
         float share = 1.f;
         for (const int axis : {0, 2}) {
             if (variance[axis] > kInLine) share += ((mount - middle) * (centerOfMass - middle))[axis] / variance[axis];
         }
         return std::max(share, 0.f) / count;
+    }
+
+    bool IsAtTail(Vec3 mount) const { return variance.z > kInLine && mount.z < middle.z; }
+
+    float TailGrip(const BodyState& body) const {
+        if (variance.x <= kInLine) return kTailGrip;  // a two-wheeler locks its back wheel whenever it brakes
+        float handbrake = 0.f;
+        for (const WheelState* wheel : body.wheels) {
+            handbrake += wheel->Lockedness(body) * (IsAtTail(MountOf(body, *wheel)) ? 2.f : -2.f) / count;
+        }
+        return Lerp(kTailGrip, kTailGripOnHandbrake, handbrake);
     }
 
     /// Two wheels at one angle would fight each other, because the inner runs on a tighter circle. The angle a is that
@@ -119,6 +141,7 @@ void WheelState::Row::SetImpulse(BodyState& body, float value) {
 void WheelState::Prepare(BodyState& body, const Space& space, float seconds) {
     const Layout layout{body};
     const float lookAhead = std::max(0.f, Dot(body.Velocity(), body.pose.rotation * kDown) * seconds);
+    const float tailGrip = layout.TailGrip(body);
     for (WheelState* wheel : body.wheels) {
         const Vec3 mount = MountOf(body, *wheel);
         wheel->heading = layout.Heading(mount, wheel->owner.SteerAngle());
@@ -126,9 +149,10 @@ void WheelState::Prepare(BodyState& body, const Space& space, float seconds) {
         const std::optional<Ground> ground = wheel->FindGround(body, space, lookAhead);
         wheel->carries = ground.has_value();
         if (!ground) continue;
+        wheel->EaseSteering(body, *ground);
         wheel->AimRows(body, *ground);
         wheel->PrepareSuspension(body, *ground, body.mass * layout.ShareOfWeight(mount, body.centerOfMass), seconds);
-        wheel->PrepareTyre(body);
+        wheel->PrepareTyre(body, layout.IsAtTail(mount) ? tailGrip : 1.f);
     }
     // Starting from the last step's impulses lets a few iterations hold a car on a slope exactly.
     for (WheelState* wheel : body.wheels) {
@@ -180,6 +204,19 @@ std::optional<WheelState::Ground> WheelState::FindGround(const BodyState& body, 
     return nearest;
 }
 
+// A key steers to full lock at any speed, far beyond the slip at which a tyre grips best, and would turn the vehicle
+// less than a gentle hand does. So the tyre is turned no further from its direction of travel than that slip.
+void WheelState::EaseSteering(const BodyState& body, const Ground& ground) {
+    if (heading == 0.f) return;
+    const Vec3 velocity = ProjectOnPlane(body.VelocityAt(owner.Self().Position()) - ground.velocity, ground.normal);
+    const Vec3 local = Inverse(body.pose.rotation) * velocity;
+    const float rolling = std::abs(local.z);
+    const float bestSlide = owner.SidewaysGrip().extremumSlip * SlipReference(rolling);
+    const float side = Sign(heading);
+    const float widest = Degrees(std::atan2(local.x * Sign(local.z) * side + bestSlide, rolling));
+    heading = side * Clamp(widest, 0.f, std::abs(heading));
+}
+
 void WheelState::AimRows(const BodyState& body, const Ground& ground) {
     const Vec3 facing = body.pose.rotation * Vec3{std::sin(Radians(heading)), 0.f, std::cos(Radians(heading))};
     const Vec3 along = Normalized(ProjectOnPlane(facing, ground.normal));
@@ -213,13 +250,17 @@ void WheelState::SolveSuspension(BodyState& body) {
     support.SetImpulse(body, std::max({spring, stop, 0.f}));
 }
 
-void WheelState::PrepareTyre(const BodyState& body) {
+/// From 0 for a wheel that keeps up with the body to 1 for one that stands still at speed.
+float WheelState::Lockedness(const BodyState& body) const {
+    const float rolling = std::abs(ForwardSpeed(body));
+    return Clamp01((rolling - std::abs(rimSpeed)) / SlipReference(rolling));
+}
+
+void WheelState::PrepareTyre(const BodyState& body, float sidewaysScale) {
     const float rolling = forward.Speed(body);
     const float reference = SlipReference(rolling);
-    const float lockedness = Clamp01((std::abs(rolling) - std::abs(rimSpeed)) / reference);
     forwardGrip = Grip(owner.ForwardGrip(), std::abs(rimSpeed - rolling) / reference);
-    sidewaysGrip =
-        Grip(owner.SidewaysGrip(), std::abs(sideways.Speed(body)) / reference) * Lerp(1.f, kGripWhenLocked, lockedness);
+    sidewaysGrip = Grip(owner.SidewaysGrip(), std::abs(sideways.Speed(body)) / reference) * sidewaysScale;
 }
 
 // The impulse that ends the sliding, as far as the grip allows. Gravity is already in the velocity, so it is held too.
@@ -228,19 +269,16 @@ void WheelState::SolveSideways(BodyState& body) {
     sideways.SetImpulse(body, Clamp(sideways.impulse - sideways.Speed(body) / sideways.yield, -limit, limit));
 }
 
-/// A disc has the inertia m r² / 2, so at its rim it feels like half its mass.
-float WheelState::SpinMass() const {
-    return owner.Mass() * 0.5f;
-}
-
 void WheelState::PrepareSpin(float seconds) {
-    freeRimSpeed = rimSpeed + owner.MotorTorque() / owner.Radius() * seconds / SpinMass();
+    spinMass = owner.Mass() * 0.5f;  // a disc's inertia is m r² / 2, so its rim feels like half its mass
+    if (owner.MotorTorque() == 0.f && owner.BrakeTorque() == 0.f) spinMass = std::min(spinMass, kMostIdleSpinMass);
+    freeRimSpeed = rimSpeed + owner.MotorTorque() / owner.Radius() * seconds / spinMass;
     brakeImpulse = (owner.BrakeTorque() + kRollingResistance) / owner.Radius() * seconds;
 }
 
 /// The ground's push on the body slows the rim, and the brake takes what it can of the rest.
 float WheelState::RimSpeedAfter(float groundImpulse) const {
-    return MoveTowards(freeRimSpeed - groundImpulse / SpinMass(), 0.f, brakeImpulse / SpinMass());
+    return MoveTowards(freeRimSpeed - groundImpulse / spinMass, 0.f, brakeImpulse / spinMass);
 }
 
 // Rolling means u + yield J = RimSpeedAfter(J), where u is the speed without this wheel. If the brake can hold the
@@ -250,14 +288,14 @@ float WheelState::RimSpeedAfter(float groundImpulse) const {
 void WheelState::SolveForward(BodyState& body) {
     const float unpushed = forward.Speed(body) - forward.yield * forward.impulse;
     const float toStandStill = -unpushed / forward.yield;
-    const float brake = Clamp(freeRimSpeed * SpinMass() - toStandStill, -brakeImpulse, brakeImpulse);
-    const float toRoll = (freeRimSpeed - unpushed - brake / SpinMass()) / (forward.yield + 1.f / SpinMass());
+    const float brake = Clamp(freeRimSpeed * spinMass - toStandStill, -brakeImpulse, brakeImpulse);
+    const float toRoll = (freeRimSpeed - unpushed - brake / spinMass) / (forward.yield + 1.f / spinMass);
     const float limit = forwardGrip * support.impulse;
     forward.SetImpulse(body, Clamp(toRoll, -limit, limit));
 }
 
 void WheelState::FinishSpin(const BodyState& body, float seconds) {
-    const float rolling = carries ? forward.Speed(body) : Dot(body.Velocity(), body.pose.rotation * kForward);
+    const float rolling = carries ? forward.Speed(body) : ForwardSpeed(body);
     const float wheelspin = std::min(owner.ForwardGrip().extremumSlip * SlipReference(rolling), kMostWheelspin);
     rimSpeed =
         Clamp(RimSpeedAfter(forward.impulse), std::min(rolling, 0.f) - wheelspin, std::max(rolling, 0.f) + wheelspin);

@@ -62,9 +62,10 @@ private:
     struct Layout;
 
     std::optional<Ground> FindGround(const BodyState& body, const Space& space, float lookAhead) const;
+    void EaseSteering(const BodyState& body, const Ground& ground);
     void AimRows(const BodyState& body, const Ground& ground);
     void PrepareSuspension(const BodyState& body, const Ground& ground, float sprungMass, float seconds);
-    void PrepareTyre(const BodyState& body);
+    void PrepareTyre(const BodyState& body, float sidewaysScale);
     void PrepareSpin(float seconds);
     void SolveSuspension(BodyState& body);
     void SolveSideways(BodyState& body);
@@ -72,7 +73,7 @@ private:
     void FinishSpin(const BodyState& body, float seconds);
     void ReadGround(const BodyState& body, const Space& space);
 
-    float SpinMass() const;
+    float Lockedness(const BodyState& body) const;
     float RimSpeedAfter(float groundImpulse) const;
 
     Row support;
@@ -85,6 +86,7 @@ private:
     float lowestSpeed = 0.f;
     float sidewaysGrip = 0.f;
     float forwardGrip = 0.f;
+    float spinMass = 1.f;
     float freeRimSpeed = 0.f;
     float brakeImpulse = 0.f;
 };
