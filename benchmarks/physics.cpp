@@ -50,7 +50,8 @@ Vec3 Walking(Vec3 velocity, int step, int i) {
     return WithY(Heading(step, i) * 3.f, velocity.y);
 }
 Ray RayNumber(int i) {
-    return {BodyPlace(i % kBodies) + kUp * 2.f, Euler(static_cast<float>(i % 30 - 10), static_cast<float>(i * 37), 0.f) * kForward};
+    return {BodyPlace(i % kBodies) + kUp * 2.f,
+            Euler(static_cast<float>(i % 30 - 10), static_cast<float>(i * 37), 0.f) * kForward};
 }
 
 class Sensor final : public Component {
@@ -77,8 +78,8 @@ class Town final : public Component {
 
     void OnStep() override {
         ++step;
-        for (int i = 0; Body* body : bodies) body->SetVelocity(Walking(body->Velocity(), step, i++));
-        for (int i = 0; Object* trigger : triggers) trigger->SetLocalPosition(TriggerOffset(step, i++));
+        for (int i = 0; Body * body : bodies) body->SetVelocity(Walking(body->Velocity(), step, i++));
+        for (int i = 0; Object * trigger : triggers) trigger->SetLocalPosition(TriggerOffset(step, i++));
     }
 
     std::vector<Body*> bodies;
@@ -99,10 +100,10 @@ public:
 
     void Step() {
         ++step;
-        for (int i = 0; btRigidBody& body : bodies) {
+        for (int i = 0; btRigidBody & body : bodies) {
             body.setLinearVelocity(ToBullet(Walking(detail::FromBullet(body.getLinearVelocity()), step, i++)));
         }
-        for (int i = 0; btCollisionObject& trigger : triggers) {
+        for (int i = 0; btCollisionObject & trigger : triggers) {
             const btRigidBody& body = bodies[static_cast<std::size_t>(i / kTriggersPerBody)];
             trigger.getWorldTransform().setOrigin(body.getCenterOfMassPosition() + ToBullet(TriggerOffset(step, i++)));
         }
@@ -123,7 +124,8 @@ private:
     }
 
     void AddMover(int i) {
-        btRigidBody& body = bodies.emplace_back(kMass, nullptr, IsPerson(i) ? &person : static_cast<btConvexShape*>(&crate));
+        btRigidBody& body =
+            bodies.emplace_back(kMass, nullptr, IsPerson(i) ? &person : static_cast<btConvexShape*>(&crate));
         body.setWorldTransform(ToBullet(BodyPlace(i), kNoRotation));
         body.setActivationState(DISABLE_DEACTIVATION);
         world.addRigidBody(&body);
@@ -188,7 +190,8 @@ void Physics(benchmark::State& state) {
     bench::Note("ms", "1,000 rays among them", rays.milliseconds);
     bench::Note("ms", "  in bare Bullet", bareRays.milliseconds);
     bench::AtMost(1.5, "times", "  the one over the other", rays.milliseconds / bareRays.milliseconds);
-    bench::AtMost(0, "allocations", "  in those, also for all hits", rays.allocations + MeasureRays(castThrough).allocations);
+    bench::AtMost(0, "allocations", "  in those, also for all hits",
+                  rays.allocations + MeasureRays(castThrough).allocations);
 }
 BENCHMARK(Physics)->Iterations(1'000);
 

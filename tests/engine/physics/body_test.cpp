@@ -23,9 +23,15 @@ TEST(Body, EveryShapeFallsComesToRestAndFallsAgainWhenTheGroundGoes) {
         [](Object& o) { o.Add<MeshCollider>(BoxMesh(kOne), true); },
     };
     const std::function<void(Object&)> grounds[] = {
-        [](Object& o) { o.Add<BoxCollider>(Vec3{900.f, 2.f, 900.f}); },
-        [](Object& o) { o.Add<MeshCollider>(BoxMesh({40.f, 2.f, 40.f}), true); },
-        [](Object& o) { o.Add<MeshCollider>(BoxMesh({40.f, 2.f, 40.f})); },
+        [](Object& o) {
+            o.Add<BoxCollider>(Vec3{900.f, 2.f, 900.f});
+        },
+        [](Object& o) {
+            o.Add<MeshCollider>(BoxMesh({40.f, 2.f, 40.f}), true);
+        },
+        [](Object& o) {
+            o.Add<MeshCollider>(BoxMesh({40.f, 2.f, 40.f}));
+        },
     };
     for (const auto& addGround : grounds) {
         for (const auto& addShape : shapes) {

@@ -66,7 +66,10 @@ TEST(BallJoint, ARagdollFallsHoldsTogetherAndComesToRest) {
             for (Object* upper : {&addLimb(hips, kRight * side * 0.1f, kDown * 0.45f, 0.08f, 8.f),
                                   &addLimb(chest, {side * 0.24f, 0.3f, 0.f}, kDown * 0.45f, 0.05f, 3.f)}) {
                 Object& lower = addBone(*upper, kDown * 0.45f, kDown * 0.45f, 0.06f, 3.f);
-                lower.Add<Hinge>().SetLimits(AngleRange{0.f, 120.f}).Connect(*upper->Get<Body>(), kZero, kRight).SetFriction(1.f);
+                lower.Add<Hinge>()
+                    .SetLimits(AngleRange{0.f, 120.f})
+                    .Connect(*upper->Get<Body>(), kZero, kRight)
+                    .SetFriction(1.f);
             }
         }
         for (const auto& [body, place] : bones) body->AddForce(blow, Push::VelocityChange);

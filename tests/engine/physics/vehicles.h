@@ -21,7 +21,9 @@ public:
 
     float ForwardSpeed() const { return Dot(body->Velocity(), Self().Forward()); }
     /// Between where it points and where it goes, in degrees.
-    float Drift() const { return body->Speed() > 1.f ? AngleBetween(Flat(Self().Forward()), Flat(body->Velocity())) : 0.f; }
+    float Drift() const {
+        return body->Speed() > 1.f ? AngleBetween(Flat(Self().Forward()), Flat(body->Velocity())) : 0.f;
+    }
     float Tilt() const { return AngleBetween(Self().Up(), kUp); }
     float RearSlip() const { return std::abs(wheels.back()->GroundHit().value_or(WheelHit{}).sidewaysSlip); }
 

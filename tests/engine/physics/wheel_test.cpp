@@ -51,8 +51,8 @@ Stretch Watch(Sandbox& game, const Vehicle& vehicle, float seconds) {
 
 template <class>
 class Driving : public testing::Test {};
-using Kinds =
-    testing::Types<Kind<CityCar, 27, 5>, Kind<MissionCar, 75, 2>, Kind<CityMotorcycle, 33, 5>, Kind<MissionBike, 45, 4>>;
+using Kinds = testing::Types<Kind<CityCar, 27, 5>, Kind<MissionCar, 75, 2>, Kind<CityMotorcycle, 33, 5>,
+                             Kind<MissionBike, 45, 4>>;
 TYPED_TEST_SUITE(Driving, Kinds, );
 
 TYPED_TEST(Driving, SettlesAtItsTargetWithoutJitter) {

@@ -6,8 +6,8 @@
 namespace engine::detail {
 namespace {
 
-constexpr float kMaxSpeed = 1000.f;           // m/s: keeps an absurd push within what floats can simulate
-constexpr float kRestingSpeed = 0.05f;        // m/s
+constexpr float kMaxSpeed = 1000.f;            // m/s: keeps an absurd push within what floats can simulate
+constexpr float kRestingSpeed = 0.05f;         // m/s
 constexpr float kRestingAngularSpeed = 0.25f;  // rad/s
 constexpr float kSecondsBeforeSleep = 0.5f;
 /// A write that moves or turns the object by more than this puts it somewhere; a smaller one nudges it.

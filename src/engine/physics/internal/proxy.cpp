@@ -35,7 +35,7 @@ bool Proxy::Refresh() {
     if (changed || !IsSame(offset, newOffset)) {
         ++jumps;
         if (body && (changed || !isTrigger)) body->NoteNewShape();
-    } else if (IsSame(pose, newPose)) {
+    } else if (IsSame(pose, newPose) && !shape.geometry) {  // a mesh may have built its geometry anew
         return false;
     }
     ++moves;
