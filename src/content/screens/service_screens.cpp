@@ -1,7 +1,7 @@
 #include "content/screens/service_screens.h"
 
 #include "content/screens/kit/kit.h"
-#include "content/screens/poster.h"
+#include "content/screens/title_art.h"
 #include "engine/services/panels.h"
 
 namespace content::screens {
@@ -46,17 +46,17 @@ void BuildVideo(Object& root) {
                            .Bind(panel.progress)
                            .With({Heading("").Bind(panel.countdown).Pin(ui::kCenter)});
     const Part close = IconButton("Close video", icons::kClose).OnClick(panel, &VideoPanel::Close);
-    Poster()
-        .With({
-            Column({Wordmark(), Title("One hero. Three shapes. A whole city.").Shadowed()})
-                .Gap(theme::kTightGap)
-                .Pin(ui::kCenter, {0.f, 120.f}),
-            Row(std::move(features)).Gap(theme::kPadding).Pin(ui::kBottom),
-            Plate({Glyph(icons::kGift, 24.f, palette::kMoney), Label("Watch to the end for your reward")})
-                .Height(theme::kButtonHeight)
-                .Pin(ui::kTopLeft),
-            Row({clock, close}).Pin(ui::kTopRight),
-        })
+    Veil({
+             EveningSkyline(),
+             Column({Logo(480.f), Title("One hero. Three shapes. A whole city.").Shadowed()})
+                 .Gap(theme::kGap)
+                 .Pin(ui::kCenter, {0.f, 120.f}),
+             Row(std::move(features)).Gap(theme::kPadding).Pin(ui::kBottom),
+             Plate({Glyph(icons::kGift, 24.f, palette::kMoney), Label("Watch to the end for your reward")})
+                 .Height(theme::kButtonHeight)
+                 .Pin(ui::kTopLeft),
+             Row({clock, close}).Pin(ui::kTopRight),
+         })
         .AddTo(root);
 }
 
