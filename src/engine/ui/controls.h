@@ -55,6 +55,27 @@ private:
     Look look;
 };
 
+/// Reports the press and the release apart: for a pedal. One that is switched off while it is held lets go.
+class PressEvents final : public Component, public PressHandler {
+public:
+    Event<> Pressed;
+    Event<> Released;
+
+private:
+    void OnPointerDown(const Pointer&) override {
+        held = true;
+        Pressed();
+    }
+    void OnPointerUp(const Pointer&) override { LetGo(); }
+    void OnDisable() override { LetGo(); }
+
+    void LetGo() {
+        if (std::exchange(held, false)) Released();
+    }
+
+    bool held = false;
+};
+
 class Button final : public Control {
 public:
     /// Its actions, which run in the order in which they were added.

@@ -92,13 +92,10 @@ void CameraManager::OnFrame() {
 
 void CameraManager::OnLateFrame() {
     if (!currMode) return;
-    if (time::Delta() > 0.f) {
-        currMode->PostUpdate();
-        // In a pause the camera holds the blended pose, which must not be taken for the mode's own.
-        if (transition) {
-            transition = oldModeTransform.Interpolate(*EngineCamera, TransitionSpeed(), TransitionTimeMax());
-            if (!transition) finishedCallbak();
-        }
+    if (time::Delta() > 0.f) currMode->PostUpdate();
+    if (transition) {
+        transition = oldModeTransform.Interpolate(*EngineCamera, TransitionSpeed(), TransitionTimeMax());
+        if (!transition) finishedCallbak();
     }
     if (const auto effects = Effects::EffectManager::Instance()) effects->PostUpdate();
 }
@@ -128,7 +125,8 @@ bool CameraManager::CameraTransform::Interpolate(Camera& camera, float speed, fl
 
     camera.Self().SetPositionAndRotation(pos, rot);
     camera.fieldOfView = fov;
-    return !arrived;
+    // In a pause the camera holds the blended pose, which must not be taken for the mode's own.
+    return !arrived || time::Delta() <= 0.f;
 }
 
 }  // namespace KavoGame::Character

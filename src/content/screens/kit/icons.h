@@ -70,6 +70,8 @@ inline constexpr Icon kFire{0xEF55};
 inline constexpr Icon kRobot{0xF06C};
 inline constexpr Icon kFly{0xE539};
 inline constexpr Icon kSwap{0xE8D4};
+inline constexpr Icon kRope{0xF1CD};
+inline constexpr Icon kWeb{0xE9F4};
 
 // The city
 inline constexpr Icon kCity{0xE7F1};

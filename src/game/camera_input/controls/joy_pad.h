@@ -11,6 +11,9 @@ namespace game {
 /// parent of its knob and ring must have its pivot at the bottom right of the screen.
 class JoyPad final : public FloatingStick, public engine::ui::PressHandler {
 public:
+    /// The camera reads its axes in the same frame.
+    static constexpr engine::Order kOrder = engine::Order::Early;
+
     AxisOption AxesToUse = AxisOption::Both;
     engine::Symbol HorizontalAxisName = "Horizontal";
     engine::Symbol VerticalAxisName = "Vertical";

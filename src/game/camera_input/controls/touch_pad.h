@@ -10,6 +10,9 @@ namespace game {
 /// The look area: a finger that moves on it turns the camera.
 class TouchPad final : public engine::Component, public engine::ui::PressHandler {
 public:
+    /// The camera reads its axes in the same frame.
+    static constexpr engine::Order kOrder = engine::Order::Early;
+
     AxisOption AxesToUse = AxisOption::Both;
     float Sensitivity = 1.f;
     ControlStyle ControlType = ControlStyle::Look;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "engine/input/bindings.h"
+
+/// What the keyboard and the mouse do. The key caps on the screen come from here, and so does the README's table.
+namespace content::keys {
+
+using engine::Key;
+
+struct Action {
+    /// The keys that are set.
+    engine::Keys Bound() const;
+
+    std::string_view what;
+    /// The first is the one on the cap.
+    std::array<Key, 2> keys{};
+};
+
+// On foot, and steering
+inline constexpr Action kForward{"Forward, accelerate", {Key::W, Key::Up}};
+inline constexpr Action kBackward{"Back, brake", {Key::S, Key::Down}};
+inline constexpr Action kLeft{"Left", {Key::A, Key::Left}};
+inline constexpr Action kRight{"Right", {Key::D, Key::Right}};
+inline constexpr Action kFire{"Fire, strike", {Key::MouseLeft}};
+inline constexpr Action kAim{"Aim", {Key::MouseRight}};
+inline constexpr Action kJump{"Jump", {Key::Space}};
+inline constexpr Action kSprint{"Sprint", {Key::LeftShift}};
+inline constexpr Action kCrouch{"Crouch", {Key::C}};
+inline constexpr Action kWalk{"Walk", {Key::CapsLock}};
+inline constexpr Action kRope{"Shoot the rope", {Key::Q}};
+inline constexpr Action kSuperKick{"Super kick", {Key::V}};
+inline constexpr Action kPreviousWeapon{"Previous weapon (or the wheel)", {Key::Z}};
+inline constexpr Action kNextWeapon{"Next weapon (or the wheel)", {Key::X}};
+
+// The hero
+inline constexpr Action kPunch{"Punch", {Key::E}};
+inline constexpr Action kKick{"Kick", {Key::R}};
+inline constexpr Action kThrowWeb{"Throw a web", {Key::G}};
+
+// Vehicles
+inline constexpr Action kVehicle{"Get in or out", {Key::F}};
+inline constexpr Action kRadio{"Radio", {Key::R}};
+inline constexpr Action kLeanBack{"Lean back on two wheels", {Key::Q}};
+inline constexpr Action kLeanForward{"Lean forward on two wheels", {Key::E}};
+
+inline constexpr std::array kAll{kForward,        kBackward,   kLeft,       kRight, kFire,     kAim,
+                                 kJump,           kSprint,     kCrouch,     kWalk,  kRope,     kSuperKick,
+                                 kPreviousWeapon, kNextWeapon, kPunch,      kKick,  kThrowWeb, kVehicle,
+                                 kRadio,          kLeanBack,   kLeanForward};
+
+}  // namespace content::keys

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "game/camera_input/config/default_configs.h"
+#include "game/camera_input/effects/noise.h"
+#include "game/camera_input/input/game_input.h"
+#include "game/camera_input/input/input_manager.h"
+#include "game/camera_input/utils/camera_math.h"
+#include "game/camera_input/utils/debug.h"
+#include "game/camera_input/utils/io.h"
+#include "support/sandbox.h"
+
+namespace {
+
+using namespace engine;
+using namespace KavoGame::Character;
+
+TEST(CameraParameters, ABlendStartsFromWhereTheLastOneStood) {
+    Sandbox game{[] { CreateObject("Mode").Add<Config::ThirdPersonConfig>().ResourceAsset = ""; }};
+    Config::Config& config = *FindComponent<Config::Config>();
+    config.Transitions["Aim"] = 0.4f;
+    EXPECT_FALSE(config.SetCameraMode("Default"));
+    EXPECT_FALSE(config.SetCameraMode("Nowhere"));
+
+    ASSERT_TRUE(config.SetCameraMode("Aim"));
+    game.RunFrames(10);
+    EXPECT_NEAR(config.GetFloat("FOV"), 47.5f, 0.01f);
+    config.SetCameraMode("Default");
+    game.RunFrames();
+    EXPECT_NEAR(config.GetFloat("FOV"), 48.6f, 0.1f);
+
+    config.AddMode("Odd");
+    config.Params["Odd"]["FOV"] = Config::BoolParam{true};
+    config.Transitions["Odd"] = 0.f;
+    config.SetCameraMode("Odd");
+    game.RunFrames();
+    EXPECT_EQ(config.GetFloat("FOV"), 60.f);
+    EXPECT_EQ(config.GetFloat("Default", "AutoTurnMinSpeed"), -1.f);
+}
+
+TEST(InputSlots, GroupsBlockAPresetButNotPushedValues) {
+    using namespace Input;
+    Sandbox game{[] {
+        Object& object = CreateObject("CameraInput");
+        object.Add<ThirdPersonInput>();
+        object.Add<CustomInput>();
+        object.Add<InputManager>();
+    }};
+    InputManager& input = InputManager::Instance();
+    input.EnableInputGroup(InputGroup::Character, false);
+    input.InputPreset = InputPreset::Orbit;
+    input.GameUpdate();
+    EXPECT_TRUE(input.GetInput(InputType::Aim).Valid);
+    EXPECT_FALSE(input.GetInput(InputType::Fire).Valid);
+
+    input.InputPreset = InputPreset::Custom;
+    input.GameUpdate();
+    EXPECT_FALSE(input.GetInput(InputType::Aim).Valid);
+    FindComponent<CustomInput>()->OnFire(true);
+    input.GameUpdate();
+    EXPECT_TRUE(input.GetInput(InputType::Fire, false));
+}
+
+TEST(CameraNoise, IsZeroOnTheLatticeAndSmoothBetween) {
+    Sandbox game;
+    const Effects::Perlin noise;
+    EXPECT_EQ(noise.Noise(3.f) + noise.Noise(-7.f, 300.f) + noise.Noise(1.f, 2.f, 3.f), 0.f);
+    float largest = 0.f;
+    for (float x = -2.f; x < 258.f; x += 0.01f) {
+        ASSERT_NEAR(noise.Noise(x, 0.3f), noise.Noise(x + 0.01f, 0.3f), 0.03f) << x;
+        largest = std::max(largest, noise.Noise(x, 0.3f));
+    }
+    EXPECT_THAT(largest, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.75f)));
+}
+
+TEST(CameraUtilities, NearPlaneCornersDebugSpheresAndFiles) {
+    using namespace Utils;
+    Sandbox game;
+    const Camera& camera = CreateObject("Camera", {1.f, 2.f, 3.f}, Euler(10.f, 50.f, 0.f)).Add<Camera>();
+    EXPECT_LT(Distance(Math::GetNearPlanePoints(camera)[2], camera.ViewportToWorld({1.f, 1.f, camera.nearClip})),
+              1e-3f);
+
+    for (int i = 0; i < 25; ++i) DebugDraw::Sphere(kZero, 1.f, kWhite, 3);
+    const Object& spheres = DebugDraw::Instance().Self();
+    EXPECT_EQ(spheres.ChildCount(), 20);
+    game.RunFrames(3);
+    EXPECT_TRUE(spheres.Child(0).IsActive());
+    game.RunFrames();
+    EXPECT_FALSE(spheres.Child(0).IsActive());
+
+    const std::filesystem::path folder = game.ProfileFolder();
+    IO::WriteTextFile(folder / "a/b/one.TXT", "1");
+    IO::CopyDirs(folder / "a", folder / "c");
+    EXPECT_FALSE(IO::CopyFile(folder / "a/b/one.TXT", folder / "c/b/one.TXT", false));
+    IO::DeleteDir(folder / "a");
+    EXPECT_EQ(IO::ReadTextFile(folder / "a/b/one.TXT"), std::nullopt);
+    EXPECT_EQ(IO::ReadTextFile(folder / "c/b/one.TXT"), "1");
+}
+
+}  // namespace
