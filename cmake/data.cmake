@@ -41,5 +41,6 @@ macro(kavo_bake job)
 endmacro()
 
 kavo_bake(sound content/sound engine/audio)
+kavo_bake(title content/screens content/art/kit)
 
 add_custom_target(kavo_data DEPENDS ${data_outputs})

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "content/game.h"
+#include "content/screens/title_pictures.h"
 #include "content/sound/bake_sounds.h"
 #include "engine/base/log.h"
 #include "engine/host/headless_host.h"
@@ -19,6 +20,7 @@ using Job = void (*)(const std::filesystem::path& folder);
 
 const std::map<std::string_view, Job> kJobs{
     {"sound", content::BakeSounds},
+    {"title", content::screens::BakeTitlePictures},
 };
 
 bool Bake(std::string_view name, Job job) {

@@ -1,6 +1,7 @@
 #include "content/art/kit/drawing.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/title_art.h"
+#include "content/screens/title_pictures.h"
 #include "engine/math/random.h"
 #include "engine/render/texture.h"
 
@@ -123,7 +124,9 @@ void DrawHarbour(Drawing& drawing, RandomStream& random) {
     }
 }
 
-Picture DrawCity() {
+}  // namespace
+
+Picture DrawEveningCity() {
     RandomStream random{11};
     Drawing drawing{kCityArea, kPixelsPerPoint};
     drawing.Fill(Disc(kSun, 200.f), [](Vec2 p) {
@@ -137,12 +140,10 @@ Picture DrawCity() {
     return drawing.Result();
 }
 
-}  // namespace
-
 Part EveningSkyline() {
     const Asset<Texture>& sky = Cached([] { return MakeTexture(DrawSky()); });
-    const Asset<Texture>& city = Cached([] { return MakeTexture(DrawCity()); });
-    const Part skyline = Image(city).Named("City").Size(kCityArea.Size().x, kCityArea.Size().y).Pin(ui::kBottom, {});
+    const Part skyline =
+        Image(EveningCityTexture()).Named("City").Size(kCityArea.Size().x, kCityArea.Size().y).Pin(ui::kBottom, {});
     return Part{"Evening", {skyline}}.On(sky).PassThrough();
 }
 

@@ -1,6 +1,7 @@
 #include "content/art/kit/drawing.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/title_art.h"
+#include "content/screens/title_pictures.h"
 #include "engine/render/texture.h"
 
 namespace content::screens {
@@ -93,6 +94,8 @@ void DrawSides(Drawing& drawing, const std::vector<Piece>& pieces, Vec2 offset, 
     }
 }
 
+}  // namespace
+
 Picture DrawLogo() {
     Drawing drawing{kArea, kPixelsPerUnit};
     for (const auto& [pieces, depth] : {std::pair{Emblem(), 3.5f}, {Word(), 7.f}}) {
@@ -103,11 +106,8 @@ Picture DrawLogo() {
     return drawing.Result();
 }
 
-}  // namespace
-
 Part Logo(float width) {
-    const Asset<Texture>& texture = Cached([] { return MakeTexture(DrawLogo(), {.mipmaps = true}); });
-    return Image(texture).Named("Logo").Size(width, width * kArea.Size().y / kArea.Size().x);
+    return Image(LogoTexture()).Named("Logo").Size(width, width * kArea.Size().y / kArea.Size().x);
 }
 
 }  // namespace content::screens
