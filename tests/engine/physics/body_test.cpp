@@ -1,4 +1,6 @@
 #include "content/layers.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/state_machine.h"
 #include "yard.h"
 
 namespace {
@@ -9,10 +11,34 @@ using testing::IsEmpty;
 
 constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 
-Body& Person(Vec3 feet) {
-    Object& person = CreateObject("Person", feet);
-    person.Add<CapsuleCollider>(0.3f, 1.8f, kUp * 0.9f).SetSurface(kFrictionless);
-    return AddBody(person, 70.f).SetLocks(RotationLocks::All());
+/// A row of pieces of ground, of which the first has the middle of its top at `start`.
+void LayTiles(Vec3 start, float length, bool ofHulls) {
+    const Vec3 size{9.f, 1.f, length};
+    for (int i = 0; i < 20; ++i) {
+        Object& tile = CreateObject("Tile", start + Vec3{0.f, -0.5f, length * static_cast<float>(i)});
+        if (ofHulls) tile.Add<MeshCollider>(BoxMesh(size), true);
+        if (!ofHulls) tile.Add<BoxCollider>(size);
+    }
+}
+
+/// Turns root motion into a velocity, as the game's people do.
+class Legs final : public Component {
+    void OnRootMotion() override {
+        const Animator& animator = *Self().Get<Animator>();
+        Self().SetRotation(animator.RootRotation());
+        Self().Get<Body>()->SetVelocity(Flat(animator.RootDelta()) / time::Delta());
+    }
+};
+
+Body& Walker(Vec3 feet, float speed) {
+    const auto skeleton = std::make_shared<const Skeleton>(std::vector<Skeleton::Bone>{{"root", -1, kUp}});
+    const Clip walk = Clip::Keyed("Walk", skeleton, {{1.f, skeleton->Rest()}}).Looping().Moving(kForward * speed);
+    Object& walker = CreateObject("Walker", feet);
+    skeleton->BuildUnder(walker);
+    walker.Add<Animator>(StateMachine::Define([&](StateMachine& machine) { machine.Base().Add("Walk", walk); }));
+    walker.Add<Legs>();
+    walker.Add<CapsuleCollider>(0.3f, 1.8f, kUp * 0.9f).SetSurface(kFrictionless);
+    return walker.Add<Body>(70.f).SetLocks(RotationLocks::All());
 }
 
 TEST(Body, EveryShapeFallsComesToRestAndFallsAgainWhenTheGroundGoes) {
@@ -110,37 +136,39 @@ TEST(Body, AnExplosionFadesWithDistance) {
     }
 }
 
-TEST(Body, ACapsuleCrossesTheSeamsOfTheGroundWithoutABump) {
+TEST(Body, ACapsuleMovedByRootMotionCrossesTheSeamsOfTheGroundWithoutABump) {
     for (const bool ofHulls : {false, true}) {
         for (const float speed : {1.5f, 12.f}) {
             Sandbox game;
-            for (int i = 0; i < 20; ++i) {
-                Object& tile = CreateObject("Tile", {400.f, -0.5f, 400.f + 3.f * static_cast<float>(i)});
-                if (ofHulls) tile.Add<MeshCollider>(BoxMesh({9.f, 1.f, 3.f}), true);
-                if (!ofHulls) tile.Add<BoxCollider>(Vec3{9.f, 1.f, 3.f});
-            }
-            Body& person = Person({400.f, 0.f, 400.f});
+            const Vec3 start{400.f, 0.f, 400.f};
+            LayTiles(start, 3.f, ofHulls);
+            const Body& walker = Walker(start, speed);
+            game.RunFrames(3);
             for (int frame = 0; frame < 200; ++frame) {
-                person.SetVelocity(kForward * speed);
+                const Vec3 before = walker.Self().Position();
                 game.RunFrames();
-                ASSERT_THAT(person.Velocity(), IsAbout(kForward * speed, 0.11f)) << ofHulls;
-                ASSERT_NEAR(person.Self().Position().y, 0.f, 0.004f);
+                ASSERT_NEAR(walker.Self().Position().z - before.z, speed * time::kDefaultStep, 0.001f) << ofHulls;
+                ASSERT_NEAR(walker.Self().Position().y, 0.f, 0.004f) << ofHulls;
             }
         }
     }
 }
 
 TEST(Body, ACrateSlidesOverSeamsAndFrictionStopsItUnlessOneSurfaceHasNone) {
-    Sandbox game;
-    for (int i = 0; i < 40; ++i) Block("Tile", {0.f, -0.5f, static_cast<float>(i)}, {9.f, 1.f, 1.f});
-    Body& rough = Crate({-2.f, 0.5f, 0.f});
-    Body& slick = Crate({2.f, 0.5f, 0.f});
-    slick.Self().Get<Collider>()->SetSurface(kFrictionless);
-    game.Wait(0.4f);
-    for (Body* body : {&rough, &slick}) body->SetVelocity(kForward * 7.f);
-    game.Wait(3.f);
-    EXPECT_NEAR(rough.Self().Position().z, Square(7.f) / (2.f * 0.6f * 9.81f), 0.4f);
-    EXPECT_THAT(slick.Velocity(), IsAbout(kForward * 7.f, 0.1f));
+    for (const bool ofHulls : {false, true}) {
+        SCOPED_TRACE(ofHulls);
+        Sandbox game;
+        LayTiles(kZero, 2.f, ofHulls);
+        Body& rough = Crate({-2.f, 0.5f, 0.f});
+        Body& slick = Crate({2.f, 0.5f, 0.f});
+        slick.Self().Get<Collider>()->SetSurface(kFrictionless);
+        game.Wait(0.4f);
+        for (Body* body : {&rough, &slick}) body->SetVelocity(kForward * 7.f);
+        game.Wait(3.f);
+        EXPECT_NEAR(rough.Self().Position().z, Square(7.f) / (2.f * 0.6f * 9.81f), 0.4f);
+        EXPECT_THAT(slick.Velocity(), IsAbout(kForward * 7.f, 0.1f));
+        EXPECT_NEAR(slick.Self().Position().y, 0.5f, 0.01f);
+    }
 }
 
 TEST(Body, ABulletHitsAThinWallAndBothAreToldHow) {

@@ -17,9 +17,10 @@ namespace {
 
 using Kind = Shape::Kind;
 
-constexpr float kSeamDepth = 0.03f;       // m: a shape that is less far below a face only grazes it
-constexpr float kFloorNormalY = 0.7f;     // a face that looks up at least this much is a floor
-constexpr float kSweepTolerance = 5e-4f;  // m
+constexpr float kSeamDepth = 0.03f;    // m: a shape that is less far below a face only grazes it
+constexpr float kFloorNormalY = 0.7f;  // a face that looks up at least this much is a floor
+constexpr float kTolerance = 5e-4f;    // m
+constexpr int kCornersToStandOn = 3;
 
 // Round shapes are solved in closed form: Bullet's iterative search gives a capsule on a box the size of a street a
 // normal that wobbles.
@@ -190,11 +191,44 @@ void ForEachFace(const Shape& shape, Visit visit) {
     }
 }
 
+Plane InWorld(const Plane& face, const Shape& shape) {
+    const Vec3 normal = shape.rotation * face.normal;
+    return {normal, face.offset - Dot(normal, shape.center)};
+}
+
+/// Of the shape's lowest point.
+float HeightAbove(const Shape& shape, const Plane& plane) {
+    return plane.offset - shape.Reach(-plane.normal);
+}
+
+/// Appends the corners of a box that stand on the face of a hull which it is furthest above, and says how many. The
+/// general search finds one point a step, on which a sliding box would rock.
+int FindStandingCorners(const Shape& box, const Shape& hull, float range, std::vector<Gap>& touches) {
+    const Plane* below = nullptr;
+    float height = -kInfinity;
+    for (const Plane& face : hull.geometry->faces) {
+        const float above = HeightAbove(box, InWorld(face, hull));
+        if (above > height) std::tie(below, height) = std::pair{&face, above};
+    }
+    int count = 0;
+    for (int i = 0; i < 8 && below && height <= range; ++i) {
+        const Vec3 corner = hull.ToLocal(box.ToWorld(box.half * (Vec3(i & 1, i >> 1 & 1, i >> 2) * 2.f - 1.f)));
+        const float distance = below->SignedDistance(corner);
+        const Vec3 foot = corner - below->normal * distance;
+        const auto excludesFoot = [&](const Plane& face) { return face.SignedDistance(foot) > kTolerance; };
+        if (distance > range || std::ranges::any_of(hull.geometry->faces, excludesFoot)) continue;
+        touches.push_back({hull.ToWorld(foot), hull.rotation * below->normal, distance});
+        ++count;
+    }
+    return count;
+}
+
 void FindConvexTouches(const Shape& a, const Shape& b, float range, std::vector<Gap>& touches) {
     const auto report = [&](const Gap& gap) {
         if (gap.distance <= range) touches.push_back(gap);
     };
     if (a.kind == Kind::Box && b.kind == Kind::Box) return CollideBoxes(a, b, report);
+    if (a.kind == Kind::Box && b.geometry && FindStandingCorners(a, b, range, touches) >= kCornersToStandOn) return;
 
     const Gap smallest = ConvexGap(a, b);
     const bool isCapsule = a.kind == Kind::Round && a.half != kZero;
@@ -214,7 +248,7 @@ std::optional<Impact> SweepConvex(const Shape& a, Vec3 direction, float length, 
         impact.gap = ConvexGap(a.MovedBy(direction * impact.distance), b);
         const float closing = -Dot(impact.gap.normal, direction);
         if (closing < kLeastClosing) break;
-        if (impact.gap.distance - wantedGap < kSweepTolerance) return impact;
+        if (impact.gap.distance - wantedGap < kTolerance) return impact;
         impact.distance += (impact.gap.distance - wantedGap) / closing;
     }
     return std::nullopt;
@@ -289,10 +323,9 @@ Gap SmoothedOverSeam(const Gap& touch, const Shape& a, const Shape& b) {
     std::optional<Plane> grazed;
     float bestScore = -kInfinity;
     ForEachFace(b, [&](const Plane& localFace) {
-        const Vec3 normal = b.rotation * localFace.normal;
-        const Plane face{normal, localFace.offset - Dot(normal, b.center)};
-        const float height = face.offset - a.Reach(-normal);
-        const float score = height + (normal.y > kFloorNormalY ? 1.f : 0.f);  // a floor wins over a wall
+        const Plane face = InWorld(localFace, b);
+        const float height = HeightAbove(a, face);
+        const float score = height + (face.normal.y > kFloorNormalY ? 1.f : 0.f);  // a floor wins over a wall
         if (height < -kSeamDepth || score <= bestScore) return;
         bestScore = score;
         grazed = face;
