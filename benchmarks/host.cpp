@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "engine/storage/files.h"
 #include "engine/storage/store.h"
 #include "support/figures.h"
 #include "support/sandbox.h"
@@ -62,17 +63,26 @@ void StoreFlush(benchmark::State& state) {
 }
 BENCHMARK(StoreFlush)->Iterations(500);
 
+/// From starting the program until its log says so.
+double MillisecondsToFirstFrame(const VirtualDisplay& display, const std::filesystem::path& profile) {
+    const std::filesystem::path log = profile / "game.log";
+    std::filesystem::remove(log);
+    const auto startedAt = std::chrono::steady_clock::now();
+    Process game{{GameProgram(), "--frames", "1", "--profile", profile}, {display.Variable(), "WAYLAND_DISPLAY"}};
+    if (!Eventually([&] { return files::Read(log).value_or("").find("first frame") != std::string::npos; }))
+        throw std::runtime_error("The game showed no frame: " + game.Wait().errors);
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - startedAt;
+    game.Wait();
+    return taken.count();
+}
+
 void FirstFrame(benchmark::State& state) {
     const VirtualDisplay display;
     const TemporaryFolder profile;
-    const auto start = [&] {
-        Process game{{GameProgram(), "--frames", "1", "--profile", profile.Path()},
-                     {display.Variable(), "WAYLAND_DISPLAY"}};
-        if (const Process::Result result = game.Wait(); result.status != 0) state.SkipWithError(result.errors.c_str());
-    };
-    start();
-    bench::AtMost(300, "ms", "Starting the program, showing its first frame and quitting",
-                  bench::Measure(state, start).milliseconds);
+    std::vector<double> starts;
+    for ([[maybe_unused]] auto iteration : state) starts.push_back(MillisecondsToFirstFrame(display, profile.Path()));
+    std::ranges::sort(starts);
+    bench::AtMost(300, "ms", "The first frame in a window", starts[starts.size() / 2]);
 }
 BENCHMARK(FirstFrame)->Iterations(9);
 

@@ -38,6 +38,9 @@ int Play(const app::Options& options, GameDefinition game) {
     {
         const std::unique_ptr<Host> host = MakeHost(options);
         Application application{*host, std::move(game), options.launch};
+        application.RunFrame();
+        log::Info("Kavo " KAVO_VERSION " has shown its first frame");
+
         const auto isLast = [&] { return options.frames && time::Frame() >= *options.frames; };
         while (!application.HasQuit() && !askedToStop && !isLast()) application.RunFrame();
         if (!options.screenshot.empty()) screen::Save(options.screenshot);

@@ -48,14 +48,6 @@ Color SkyAt(float height) {
     return color;
 }
 
-Picture DrawSky() {
-    constexpr float kPixelsHigh = 256.f;
-    constexpr Rect kArea{{-1.f, 0.f}, {1.f, 1.f}};
-    // The glow reaches higher above the sun than to its sides.
-    const Ink sky = [](Vec2 p) { return SkyAt(p.y + 0.14f * p.x * p.x); };
-    return Drawing{kArea, kPixelsHigh}.Fill(FigureOf(kArea), sky).Result();
-}
-
 void DrawWindows(Drawing& drawing, const Rect& wall, float litShare, RandomStream& random) {
     constexpr Vec2 kSpacing{8.f, 10.f};
     constexpr Vec2 kWindow{3.5f, 4.5f};
@@ -126,6 +118,14 @@ void DrawHarbour(Drawing& drawing, RandomStream& random) {
 
 }  // namespace
 
+Picture DrawEveningSky() {
+    constexpr float kPixelsHigh = 256.f;
+    constexpr Rect kArea{{-1.f, 0.f}, {1.f, 1.f}};
+    // The glow reaches higher above the sun than to its sides.
+    const Ink sky = [](Vec2 p) { return SkyAt(p.y + 0.14f * p.x * p.x); };
+    return Drawing{kArea, kPixelsHigh}.Fill(FigureOf(kArea), sky).Result();
+}
+
 Picture DrawEveningCity() {
     RandomStream random{11};
     Drawing drawing{kCityArea, kPixelsPerPoint};
@@ -141,10 +141,9 @@ Picture DrawEveningCity() {
 }
 
 Part EveningSkyline() {
-    const Asset<Texture>& sky = Cached([] { return MakeTexture(DrawSky()); });
     const Part skyline =
         Image(EveningCityTexture()).Named("City").Size(kCityArea.Size().x, kCityArea.Size().y).Pin(ui::kBottom, {});
-    return Part{"Evening", {skyline}}.On(sky).PassThrough();
+    return Part{"Evening", {skyline}}.On(EveningSkyTexture()).PassThrough();
 }
 
 }  // namespace content::screens

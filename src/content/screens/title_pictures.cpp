@@ -12,6 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kLogoFile = "logo";
+constexpr const char* kSkyFile = "sky";
 constexpr const char* kCityFile = "city";
 
 /// As bare pixels: unpacking a PNG would cost much of what baking saves.
@@ -35,11 +36,16 @@ Picture Read(const char* name) {
 
 void BakeTitlePictures(const std::filesystem::path& folder) {
     Write(folder / kLogoFile, DrawLogo());
+    Write(folder / kSkyFile, DrawEveningSky());
     Write(folder / kCityFile, DrawEveningCity());
 }
 
 Asset<Texture> LogoTexture() {
     return Cached([] { return MakeTexture(Read(kLogoFile), {.mipmaps = true}); });
+}
+
+Asset<Texture> EveningSkyTexture() {
+    return Cached([] { return MakeTexture(Read(kSkyFile)); });
 }
 
 Asset<Texture> EveningCityTexture() {

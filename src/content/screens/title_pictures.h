@@ -8,11 +8,13 @@
 namespace content::screens {
 
 engine::Picture DrawLogo();
+engine::Picture DrawEveningSky();
 engine::Picture DrawEveningCity();
 void BakeTitlePictures(const std::filesystem::path& folder);
 
 /// As they were baked.
 engine::Asset<engine::Texture> LogoTexture();
+engine::Asset<engine::Texture> EveningSkyTexture();
 engine::Asset<engine::Texture> EveningCityTexture();
 
 }  // namespace content::screens
