@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace KavoGame::Character::CharacterController {
+class Player;
+}
+
+namespace KavoGame::Character {
+
+/// The scene's way to its player.
+class PlayerInteractionsManager final : public engine::Component {
+public:
+    static constexpr engine::Order kOrder = engine::Order::Early;
+
+    /// The first that was created; empty when the scene has none.
+    static engine::Ref<PlayerInteractionsManager> Instance() { return instance; }
+    /// These two also answer in a scene without a manager.
+    static engine::Ref<CharacterController::Player> ScenePlayer() { return instance ? instance->Player() : nullptr; }
+    static bool IsPlayerInVehicle() { return instance && instance->inVehicle; }
+
+    /// Searches the scene until it has found one.
+    engine::Ref<CharacterController::Player> Player();
+
+    /// The player is seated.
+    bool inVehicle = false;
+
+private:
+    void OnCreate() override;
+
+    static inline engine::Ref<PlayerInteractionsManager> instance;
+
+    engine::Ref<CharacterController::Player> player;
+};
+
+}  // namespace KavoGame::Character

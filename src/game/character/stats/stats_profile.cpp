@@ -1,0 +1,64 @@
+#include "game/character/stats/stats_profile.h"
+
+#include "engine/base/enum_names.h"
+#include "game/core/profile/base_profile.h"
+
+namespace KavoGame::Character::Stats {
+namespace {
+
+int Read(auto entry, int whenMissing) {
+    return game::BaseProfile::ResolveValue(engine::NameOf(entry), whenMissing);
+}
+
+void Write(auto entry, auto value) {
+    game::BaseProfile::StoreValue(value, engine::NameOf(entry));
+}
+
+}  // namespace
+
+int StatsProfile::Money() {
+    return Read(StatsProfileList::Money, 0);
+}
+
+void StatsProfile::SetMoney(int money) {
+    Write(StatsProfileList::Money, money);
+}
+
+int StatsProfile::Level() {
+    return Read(StatsProfileList::Level, 1);
+}
+
+void StatsProfile::SetLevel(int level) {
+    Write(StatsProfileList::Level, level);
+}
+
+int StatsProfile::UpgradePoints() {
+    return Read(StatsProfileList::UpgradePoints, 1);
+}
+
+void StatsProfile::SetUpgradePoints(int points) {
+    Write(StatsProfileList::UpgradePoints, points);
+}
+
+float StatsProfile::Experience() {
+    return static_cast<float>(Read(StatsProfileList::Experience, 0));
+}
+
+void StatsProfile::SetExperience(float experience) {
+    Write(StatsProfileList::Experience, experience);
+}
+
+int StatsProfile::GetStat(StatsList name) {
+    return std::clamp(Read(name, 0), 0, kTopStatLevel);
+}
+
+void StatsProfile::SaveStat(StatsList name, int value) {
+    Write(name, value);
+}
+
+float StatsProfile::CalculateExpForLvl(int lvl, float exp) {
+    for (int i = 0; i < lvl; ++i) exp += exp * percenOfExpForNextLevel;
+    return exp;
+}
+
+}  // namespace KavoGame::Character::Stats
