@@ -87,8 +87,7 @@ void Application::RunFrame() {
     SceneLoader::Get().Update();
     world.RunStarts();
     detail::UpdateServices();
-    const double now = host.Clock();
-    clock.Advance(now - std::exchange(lastFrameAt, now));
+    clock.Advance(TakeFrameTime(clock.frameRateTarget));
 
     detail::UpdateInput();
     ui::DispatchPointers();
@@ -115,6 +114,17 @@ void Application::RunFrame() {
 
     scheduler.ResumeRoutines(Scheduler::Phase::EndOfFrame);
     world.DestroyDoomed();
+}
+
+// A frame that is on time counts as exactly one period. Otherwise the jitter of sleeping would give some frames no
+// step and others two, and whatever follows the steps, the camera above all, would stutter.
+double Application::TakeFrameTime(int frameRateTarget) {
+    constexpr double kJitter = 0.003;  // seconds
+    const double period = 1.0 / std::max(frameRateTarget, 1);
+    const double elapsed = host.Clock() - lastFrameAt;
+    const double taken = std::abs(elapsed - period) < kJitter ? period : elapsed;
+    lastFrameAt += taken;
+    return taken;
 }
 
 void Application::RunStep() {

@@ -44,6 +44,7 @@ private:
 
     void LoadFirstScene(const GameDefinition& game, const std::string& name);
     void FollowHost();
+    double TakeFrameTime(int frameRateTarget);
     void RunStep();
     void Pause();
     void Resume();

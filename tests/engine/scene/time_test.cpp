@@ -67,6 +67,16 @@ TEST(Time, AStallSlowsTheGameAndNeverSpirals) {
     EXPECT_GT(time::RealDelta(), 3.f);
 }
 
+TEST(Time, TheJitterOfSleepingStillGivesEachFrameOneStep) {
+    Sandbox game;
+    const Counter& counter = AddCounter();
+    for (int frame = 1; frame <= 20; ++frame) {
+        game.Host().Sleep(frame % 2 == 0 ? 0.001 : -0.001);
+        game.RunFrames();
+        ASSERT_EQ(counter.steps, frame);
+    }
+}
+
 TEST(Routines, EachWaitEndsAtItsOwnPointOfTheFrame) {
     Sandbox game;
     Counter& owner = AddCounter();
