@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
@@ -7,6 +9,7 @@
 #include "game/mission/save/manager.h"
 #include "support/analytics_log.h"
 #include "support/playtest.h"
+#include "support/process.h"
 
 namespace {
 
@@ -58,6 +61,22 @@ TEST(StartUp, LoadingTheSplashAgainLeavesOneOfEachService) {
         EXPECT_EQ(count, 1) << name;
     }
     EXPECT_EQ(usage::Session(), 1);
+}
+
+TEST(StartUp, TerminatingTheProgramStoresTheRecord) {
+    Playtest play{[] {}};
+    store::SetText("quarvish", R"({"_coin":40})");  // in a short form, to tell whether it is written again
+    store::Remove("v1_3_UITemplate-is-first-start");
+    store::Flush();
+    play.Kill();
+
+    Process program{{GameProgram(), "--headless", "--profile", play.ProfileFolder()}};
+    ASSERT_TRUE(Eventually([&] { return AnalyticsLines(play, "UITemplate-is-first-start").size() == 2; }));
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait().status, 0);
+
+    play.Restart();
+    EXPECT_THAT(store::Text("quarvish"), testing::StartsWith(R"({"_coin":40,"_totalCoin":0,)"));
 }
 
 }  // namespace

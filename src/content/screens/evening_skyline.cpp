@@ -35,8 +35,8 @@ struct District {
 };
 
 constexpr District kDistricts[] = {
-    {Color::Hex(0xA85A78), 230.f, 0.f},
-    {Color::Hex(0x563668), 170.f, 0.1f},
+    {Color::Hex(0x653F7A), 230.f, 0.f},
+    {Color::Hex(0x382C5C), 170.f, 0.1f},
     {kSilhouette, 104.f, 0.24f},
 };
 
@@ -80,11 +80,11 @@ void DrawDistrict(Drawing& drawing, const District& district, RandomStream& rand
     for (float x = kCityArea.min.x; x < kCityArea.max.x;) {
         const float width = random.Range(26.f, 58.f);
         // The city is low in the middle, where the sun sets, and rises to frame it.
-        const float rise = SmoothStep(0.22f, 1.f, std::abs(x + width / 2.f) / 520.f);
+        const float rise = SmoothStep(0.16f, 1.f, std::abs(x + width / 2.f) / 640.f);
         const Rect wall = Rect::FromSize({x, 0.f}, {width, district.height * rise * random.Range(0.45f, 1.f)});
         DrawBuilding(drawing, wall, hazy, random);
         DrawWindows(drawing, wall, district.litShare, random);
-        x += width + random.Range(-6.f, 3.f);
+        x += width + random.Range(-6.f, -1.f);
     }
 }
 
@@ -134,8 +134,8 @@ Picture DrawEveningCity() {
     });
     drawing.Fill(Disc(kSun, 62.f), Ink::Upwards(0.f, Color::Hex(0xFFD27A), 100.f, Color::Hex(0xFFF6DC)));
     for (const District& district : kDistricts) DrawDistrict(drawing, district, random);
-    DrawCrane(drawing, -214.f, 1.f);
-    DrawCrane(drawing, 190.f, -1.f);
+    DrawCrane(drawing, -168.f, 1.f);
+    DrawCrane(drawing, 178.f, -1.f);
     DrawHarbour(drawing, random);
     return drawing.Result();
 }

@@ -66,19 +66,19 @@ std::vector<Figure> BothSides(const Figure& right) {
     return {right, Mapped(right, [](Vec2 p) { return Vec2{-p.x, p.y}; })};
 }
 
-/// An eagle's mask with a robot's visor, between wings.
+/// An eagle's head with a robot's visor, between wings.
 std::vector<Piece> Emblem() {
     const Ink feather = [](Vec2 p) { return Lerp(kGoldShade, palette::kObjective, (std::abs(p.x) - 30.f) / 90.f); };
     return {
         {BothSides({{43, 186}, {196, 220}, {172, 192}, {43, 168}}), feather},
         {BothSides({{43, 161}, {160, 182}, {139, 158}, {36, 145}}), feather},
         {BothSides({{31, 138}, {126, 150}, {107, 130}, {18, 123}}), feather},
-        {{{{0, 114}, {-35, 162}, {-35, 200}, {-14, 190}, {0, 214}}}, kWhite},
-        {{{{0, 114}, {35, 162}, {35, 200}, {14, 190}, {0, 214}}}, kSteelShade},
-        {{{{0, 149}, {29, 164}, {29, 182}, {0, 167}, {-29, 182}, {-29, 164}}}, kEdge},
-        {BothSides({{3, 155}, {25, 166.5f}, {25, 175.5f}, {3, 164}}), palette::kEnergy},
-        {{{{0, 114}, {-15, 134.5f}, {0, 146}}}, palette::kObjective},
-        {{{{0, 114}, {15, 134.5f}, {0, 146}}}, kGoldShade},
+        {{{{0, 126}, {-22, 138}, {-36, 160}, {-36, 184}, {-28, 199}, {-14, 207}, {0, 209}}}, kWhite},
+        {{{{0, 126}, {22, 138}, {36, 160}, {36, 184}, {28, 199}, {14, 207}, {0, 209}}}, kSteelShade},
+        {{{{0, 158}, {24, 163}, {31, 172}, {31, 186}, {0, 176}, {-31, 186}, {-31, 172}, {-24, 163}}}, kEdge},
+        {{{{0, 163}, {21, 167}, {26, 174}, {26, 179}, {0, 171}, {-26, 179}, {-26, 174}, {-21, 167}}}, palette::kEnergy},
+        {{{{0, 112}, {-9, 128}, {-16, 147}, {0, 160}}}, palette::kObjective},
+        {{{{0, 112}, {9, 128}, {16, 147}, {0, 160}}}, kGoldShade},
     };
 }
 
