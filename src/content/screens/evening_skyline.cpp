@@ -35,8 +35,8 @@ struct District {
 };
 
 constexpr District kDistricts[] = {
-    {Color::Hex(0x653F7A), 230.f, 0.f},
-    {Color::Hex(0x382C5C), 170.f, 0.1f},
+    {Color::Hex(0x4E3570), 230.f, 0.f},
+    {Color::Hex(0x302754), 170.f, 0.1f},
     {kSilhouette, 104.f, 0.24f},
 };
 

@@ -1,7 +1,6 @@
 #include "content/screens/house_ads.h"
 
 #include "content/screens/kit/kit.h"
-#include "content/screens/title_art.h"
 #include "engine/services/configuration.h"
 #include "game/ads_telemetry/ads/ad_panels.h"
 
@@ -21,7 +20,10 @@ Ad& AddAd(Object& parent, const std::string& name, const std::string& slogan) {
     Ad& ad = panel.Add<Ad>();
     panel.Get<ui::Button>()->Clicked.Add(ad, &Ad::Click);
 
-    Panel({Logo(400.f), Title(slogan)}).Pad(48.f).Pin(ui::kCenter).AddTo(panel);
+    Panel({Emblem(icons::kRobot, palette::kEnergy, 96.f), Display("Kavo"), Heading(slogan)})
+        .Pad(48.f)
+        .Pin(ui::kCenter)
+        .AddTo(panel);
     IconButton("Close", icons::kClose)
         .Pin(ui::kTopRight)
         .OnClick(ad, &OfflineAdsFullscreen::CloseButtonClick)

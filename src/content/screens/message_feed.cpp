@@ -9,10 +9,14 @@ namespace {
 using namespace engine;
 using KavoGame::GlobalComponent::InGameLogManager;
 
-constexpr Vec2 kFeedSize{480.f, 112.f};  // three lines
+constexpr float kLineHeight = 32.f;
+constexpr Vec2 kFeedSize{320.f, 3 * kLineHeight + 2 * theme::kTightGap};
 
+/// On a dark ground, because the purple and the blue of some lines are lost against the sky.
 void BuildLine(Object& line) {
-    Heading("").Wide().Align(ui::kCenter).Shadowed().PopsIn().BuildOn(line);
+    constexpr ui::Shape kGround{.radius = ui::Shape::kRound, .fill = theme::kNight.WithAlpha(0.78f)};
+    Part{"Line"}.On(kGround).PassThrough().Wide().Height(kLineHeight).PopsIn().BuildOn(line);
+    line.Add<ui::Text>("", theme::kLabel).SetOverflow(ui::Overflow::Shrink);
 }
 
 void AddManager(Object& panel) {

@@ -1,5 +1,7 @@
 #include "game/core/json/describe.h"
 
+#include "engine/ui/box.h"
+
 namespace game::json::detail {
 namespace {
 
@@ -78,6 +80,15 @@ Type Build(Of<Rect>) {
         .Field("yMin", [](Rect& rect) -> float& { return rect.min.y; })
         .Field("xMax", [](Rect& rect) -> float& { return rect.max.x; })
         .Field("yMax", [](Rect& rect) -> float& { return rect.max.y; });
+    return std::move(record).Finish();
+}
+
+Type Build(Of<ui::Insets>) {
+    Record<ui::Insets> record;
+    record.Field("bottom", [](ui::Insets& insets) -> float& { return insets.min.y; })
+        .Field("left", [](ui::Insets& insets) -> float& { return insets.min.x; })
+        .Field("right", [](ui::Insets& insets) -> float& { return insets.max.x; })
+        .Field("top", [](ui::Insets& insets) -> float& { return insets.max.y; });
     return std::move(record).Finish();
 }
 

@@ -12,6 +12,10 @@
 #include "game/core/json/scalars.h"
 #include "game/core/json/type.h"
 
+namespace engine::ui {
+struct Insets;
+}
+
 namespace game::json {
 
 /// A class becomes serializable by listing its members, in the order in which they are written:
@@ -205,6 +209,7 @@ Type Build(Of<engine::Vec4>);
 Type Build(Of<engine::Quat>);
 Type Build(Of<engine::Color>);
 Type Build(Of<engine::Rect>);
+Type Build(Of<engine::ui::Insets>);
 Type Build(Of<engine::Bounds>);
 Type Build(Of<engine::LayerMask>);
 
