@@ -38,10 +38,10 @@ public:
 
         for (const Camera* camera : ontoTextures)
             cameraPainter.Paint(*camera, device.Store().FramebufferOf(*camera->target), camera->target->Size());
-        if (preset.smoothEdges && !ontoScreen.empty()) {
-            PaintScreenCamerasSmoothly(framebuffer, size);
-        } else {
-            PaintScreenCameras(framebuffer, size);
+        switch (ontoScreen.empty() ? Edges::Plain : preset.edges) {
+            case Edges::Plain: PaintScreenCameras(framebuffer, size); break;
+            case Edges::Filtered: PaintFiltered(framebuffer, size); break;
+            case Edges::Multisampled: PaintMultisampled(framebuffer, size); break;
         }
 
         const Vec2 half = Vec2{screen::Size()} / 2.f;
@@ -84,8 +84,18 @@ private:
         for (const Camera* camera : ontoScreen) cameraPainter.Paint(*camera, framebuffer, size);
     }
 
+    void PaintFiltered(GLuint framebuffer, Int2 size) {
+        if (unfiltered.Size() != size) unfiltered.Edit() = Picture{size};
+        PaintScreenCameras(device.Store().FramebufferOf(unfiltered), size);
+        device.Target(framebuffer, {{}, size});
+        device.Set({.depth = RasterState::Depth::Ignore});
+        device.Use(Shader::EdgeFilter).SetValues({Vec4{1.f / Vec2{size}, 0.f, 0.f}});
+        device.Store().Bind(unfiltered);
+        device.DrawOneTriangle();
+    }
+
     /// Samples can be averaged only into a buffer of their own format, which a window's need not be.
-    void PaintScreenCamerasSmoothly(GLuint framebuffer, Int2 size) {
+    void PaintMultisampled(GLuint framebuffer, Int2 size) {
         const GLuint samples = sampledSurface.Framebuffer(size, kSamplesForSmoothEdges);
         const GLuint averaged = pictureSurface.Framebuffer(size);
         PaintScreenCameras(samples, size);
@@ -99,6 +109,7 @@ private:
     CameraPainter cameraPainter{device, overlayPainter};
     Surface pictureSurface;
     Surface sampledSurface;
+    Texture unfiltered{Picture{}};
     std::vector<const Camera*> ontoTextures;
     std::vector<const Camera*> ontoScreen;
 };

@@ -23,13 +23,15 @@ void render::SetQuality(Quality quality) {
 
 detail::Preset detail::CurrentPreset(bool softwareRenderer) {
     const bool card = !softwareRenderer;
+    const Edges smooth = card ? Edges::Multisampled : Edges::Filtered;
+    const Edges smoothIfCheap = card ? smooth : Edges::Plain;
     switch (*current) {
-        case Quality::Low: return {.smoothEdges = card, .detailReach = 0.7f};
+        case Quality::Low: return {.edges = smoothIfCheap, .detailReach = 0.7f};
         case Quality::Mid:
             return {.nearShadowSize = 768,
                     .farShadowSize = 1024,
                     .nearShadowReach = 16.f,
-                    .smoothEdges = card,
+                    .edges = smoothIfCheap,
                     .pointLights = true,
                     .detailReach = 0.85f};
         case Quality::High:
@@ -37,7 +39,7 @@ detail::Preset detail::CurrentPreset(bool softwareRenderer) {
                     .farShadowSize = 2048,
                     .nearShadowReach = card ? 32.f : 20.f,
                     .softerShadows = card,
-                    .smoothEdges = card,
+                    .edges = smoothIfCheap,
                     .pointLights = true};
         case Quality::Ultra: break;
     }
@@ -45,7 +47,7 @@ detail::Preset detail::CurrentPreset(bool softwareRenderer) {
             .farShadowSize = 2048,
             .nearShadowReach = 36.f,
             .softerShadows = true,
-            .smoothEdges = true,
+            .edges = smooth,
             .pointLights = true,
             .detailReach = 1.4f};
 }

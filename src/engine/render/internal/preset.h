@@ -2,6 +2,15 @@
 
 namespace engine::detail {
 
+/// What is done about the stair steps along edges.
+enum class Edges {
+    Plain,
+    /// Blurred along their length afterwards: three look-ups for each pixel.
+    Filtered,
+    /// The best, and nearly free on a graphics card, but it takes a software renderer five times as long.
+    Multisampled,
+};
+
 /// What a quality level buys.
 struct Preset {
     /// Texels along a side of each shadow map; 0 for no shadows.
@@ -11,7 +20,7 @@ struct Preset {
     float nearShadowReach = 0.f;
     /// Four look-ups for each pixel instead of one.
     bool softerShadows = false;
-    bool smoothEdges = false;
+    Edges edges = Edges::Plain;
     bool pointLights = false;
     /// Scales the distances at which meshes get simpler and small things vanish.
     float detailReach = 1.f;

@@ -361,6 +361,33 @@ void main() {
 #endif
 )";
 
+/// One triangle over the whole view, which copies a picture and blurs it along the edges in it.
+constexpr std::string_view kEdgeFilter = R"(
+#define pixelSize values[0].xy
+
+passed vec2 vUv;
+
+#ifdef VERTEX
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+#else
+float Brightness(vec2 pixelsAway) {
+    return texture(picture, vUv + pixelsAway * pixelSize).g;
+}
+
+void main() {
+    // Pixels are shaded in squares of four. Each looks outwards, so that together they feel a square of sixteen.
+    float around = Brightness(fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0);
+    vec2 slope = vec2(dFdx(around), dFdy(around));
+    float steepness = dot(slope, slope);
+    vec2 along = vec2(-slope.y, slope.x) * inversesqrt(steepness + 0.001) * saturate(steepness * 2000.0) * 0.8 * pixelSize;
+    pixel = (texture(picture, vUv + along) + texture(picture, vUv - along)) * 0.5;
+}
+#endif
+)";
+
 constexpr std::string_view kOverlay = R"(
 passed vec4 vPaint;
 passed vec2 vUv;
@@ -403,6 +430,7 @@ std::string Body(Shader shader) {
         case Shader::Projected: return std::string{kMaterial}.append(kProjected);
         case Shader::Sky: return std::string{kSky};
         case Shader::Skyline: return std::string{kSkyline};
+        case Shader::EdgeFilter: return std::string{kEdgeFilter};
         case Shader::Overlay: break;
     }
     return std::string{kOverlay};

@@ -8,7 +8,7 @@
 
 namespace engine::detail {
 
-enum class Shader : std::uint8_t { Lit, Unlit, Water, Depth, Projected, Sky, Skyline, Overlay };
+enum class Shader : std::uint8_t { Lit, Unlit, Water, Depth, Projected, Sky, Skyline, EdgeFilter, Overlay };
 
 /// What a variant of a shader can do. Each costs time on every pixel, so a draw asks only for what it needs.
 enum Feature : std::uint32_t {
