@@ -8,6 +8,7 @@ namespace engine::detail {
 namespace {
 
 constexpr GLuint kViewBinding = 0;
+constexpr int kTrianglesPerPortion = 4000;
 
 bool IsSoftwareRenderer() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -125,15 +126,25 @@ void Device::DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount, i
     if (indexCount == 0) return;
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             BufferOffset(firstIndex * sizeof(std::uint32_t)), instances);
-    statistics.triangles += static_cast<int>(indexCount / 3) * instances;
-    ++statistics.drawCalls;
+    Count(static_cast<int>(indexCount / 3) * instances);
 }
 
 void Device::DrawOneTriangle() {
     glBindVertexArray(noInputs.Name());
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++statistics.triangles;
+    Count(1);
+}
+
+void Device::Count(int triangles) {
+    statistics.triangles += triangles;
     ++statistics.drawCalls;
+    // A software renderer sets triangles up on this thread, and fills them on its others only once they are handed
+    // over. Doing that in portions lets both work at once.
+    trianglesWaiting += triangles;
+    if (software && trianglesWaiting >= kTrianglesPerPortion) {
+        glFlush();
+        trianglesWaiting = 0;
+    }
 }
 
 }  // namespace engine::detail

@@ -72,7 +72,10 @@ public:
     render::Statistics statistics;
 
 private:
+    void Count(int triangles);
+
     bool software;
+    int trianglesWaiting = 0;
     GpuStore store;
     std::map<std::pair<Shader, std::uint32_t>, Program> programs;
     Program* programInUse = nullptr;
