@@ -24,7 +24,7 @@ struct Fill {
     float intensity = 1.f;
 };
 
-/// Grows evenly with the depth in front of the camera. Fog that ends well short of the far clip hides the sky too.
+/// Grows evenly with the depth in front of the camera. Fog that ends within some 100 m hides the sky too.
 struct Fog {
     bool enabled = false;
     /// It is also the sky's colour at the horizon, with or without fog.

@@ -6,6 +6,14 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace {
+
+using Placement = glm::mat4x3;
+
+/// Kept only for its memory.
+PerRun<std::vector<Placement>> bonePlacements;
+
+}  // namespace
 
 MeshRenderer::MeshRenderer(Asset<Mesh> shape, Asset<Material> material) : mesh(std::move(shape)) {
     SetMaterial(std::move(material));
@@ -63,8 +71,7 @@ void SkinnedMeshRenderer::Submit(detail::DrawList& list) {
 // On the processor: it is done once for all passes, is far quicker than a software renderer's indexed uniforms, and
 // lets a whole crowd go in one draw call.
 void SkinnedMeshRenderer::Bend(const MeshData& rest, std::span<Vertex> bent) const {
-    using Placement = glm::mat4x3;
-    thread_local std::vector<Placement> placements;
+    std::vector<Placement>& placements = *bonePlacements;
     placements.clear();
     for (const Bone& bone : bones)
         placements.emplace_back(

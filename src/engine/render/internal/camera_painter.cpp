@@ -10,9 +10,9 @@
 namespace engine::detail {
 namespace {
 
-/// Fog hides none of the sky while it ends beyond the first share of the far clip, and all of it within the second.
-constexpr float kSkyClearFrom = 0.5f;
-constexpr float kSkyHiddenAt = 0.25f;
+/// Fog hides none of the sky while it ends beyond the first of these metres, and all of it within the second.
+constexpr float kSkyClearFrom = 150.f;
+constexpr float kSkyHiddenAt = 80.f;
 /// A dimmer light is not worth a dearer shader.
 constexpr float kFaintestLight = 0.02f;
 
@@ -36,13 +36,14 @@ View ViewOf(const Camera& camera, const Preset& preset) {
 Vec4 FogRamp(const Camera& camera, const Fog& fog) {
     if (!fog.enabled || !camera.showsFog) return {};
     const float perMetre = 1.f / std::max(fog.end - fog.start, kVectorTolerance);
-    return {perMetre, -fog.start * perMetre, InverseLerp(kSkyClearFrom, kSkyHiddenAt, fog.end / camera.farClip), 0.f};
+    return {perMetre, -fog.start * perMetre, InverseLerp(kSkyClearFrom, kSkyHiddenAt, fog.end),
+            1.f / std::max(fog.end, kVectorTolerance)};
 }
 
 ViewUniforms UniformsOf(const Camera& camera, const Atmosphere& atmosphere) {
     return {.viewProjection = camera.ViewProjection(),
             .eye = {camera.Self().Position(), time::Now()},
-            .forward = {camera.Self().Forward(), 1.f / camera.farClip},
+            .forward = {camera.Self().Forward(), 0.f},
             .toSun = {-Normalized(atmosphere.sun.direction), 0.f},
             .sunLight = LightOf(atmosphere.sun.color, atmosphere.sun.intensity),
             .fillAbove = LightOf(atmosphere.fill.fromAbove, atmosphere.fill.intensity),

@@ -47,7 +47,7 @@ struct Candidate {
 /// Vertices that are made anew for each camera, in the world's space: skins, particles, ribbons and sprites.
 struct LooseVertices {
     std::vector<Vertex> vertices;
-    /// Never the same for two fillings in a run.
+    /// Counts the fillings.
     std::uint64_t generation = 0;
 };
 

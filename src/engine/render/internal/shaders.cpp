@@ -80,14 +80,14 @@ constexpr std::string_view kMaterial = R"(
 #if TEXTURED
 passed Uv vUv;
 #endif
-passed vec2 vAir;  // fog, and the elevation as if at the far clip: both grow evenly across a triangle
+passed vec2 vAir;  // fog, and the elevation as if at its end: both grow evenly across a triangle
 
 #ifdef VERTEX
 void PassOn(vec3 world) {
     gl_Position = viewProjection * vec4(world, 1.0);
     vec3 away = world - eye.xyz;
     vAir = vec2((dot(away, forward.xyz) * fogRamp.x + fogRamp.y) * fogged,
-                away.y * forward.w * (1.0 - fogRamp.z) * (0.8 / kLowSky));
+                away.y * fogRamp.w * (1.0 - fogRamp.z) * (0.8 / kLowSky));
 #if TEXTURED
     vUv = Uv(vec3(uv * uvTransform.xy + uvTransform.zw, finish.y));
 #endif

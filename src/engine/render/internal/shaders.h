@@ -38,7 +38,7 @@ struct ViewUniforms {
     Vec4 farShadowUv;
     Vec4 shadowSizes;  // a texel in u and v; the last u of the far map; a near texel in metres
     Vec4 eye;          // w: seconds
-    Vec4 forward;      // w: 1 / far clip
+    Vec4 forward;
     Vec4 toSun;
     Vec4 sunLight;
     Vec4 fillAbove;
@@ -46,7 +46,7 @@ struct ViewUniforms {
     Vec4 horizon;
     Vec4 skyLow;
     Vec4 skyHigh;
-    Vec4 fogRamp;                               // fog = depth * x + y; z: how much it hides the sky
+    Vec4 fogRamp;                               // fog = depth * x + y; z: the sky's; w: 1 / its end
     std::array<Vec4, kMostLights> lightPlaces;  // w: 1 / range²
     std::array<Vec4, kMostLights> lightColors;
 };
