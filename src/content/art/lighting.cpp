@@ -41,34 +41,54 @@ Picture Clouds() {
     return picture;
 }
 
-/// A piece of the skyline between two headings, fading into the haze at its foot. Heights are in degrees.
-void AddSilhouette(MeshData& mesh, Vec2 headings, Vec2 heights, Color color) {
+/// A ring of painted towers. All angles are degrees, and heights count from the horizon.
+struct SkylineRow {
+    float foot;
+    float lowest;
+    float tallest;
+    float width;
+    Color color;
+};
+
+/// From the farthest to the nearest. Those below the horizon carry the city on past the far clip for one who looks down
+/// from a roof.
+constexpr SkylineRow kSkylineRows[] = {
+    {-2.f, 0.5f, 7.f, 1.5f, Color::Hex(0xB7BECC)},    {-5.f, -0.5f, 3.5f, 2.f, Color::Hex(0xA8B0C0)},
+    {-10.f, -4.f, -1.f, 2.8f, Color::Hex(0x9BA3B4)},  {-17.f, -9.f, -4.5f, 4.f, Color::Hex(0x8E96A7)},
+    {-27.f, -16.f, -10.f, 6.f, Color::Hex(0x828999)}, {-70.f, -26.f, -18.f, 9.f, Color::Hex(0x757C8B)},
+};
+
+/// A piece of the skyline between two headings, with a height at each, which pales into the haze at its foot.
+void AddSilhouette(MeshData& mesh, Vec2 headings, Vec2 heights, float foot, Color color) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     const auto add = [&](float heading, float height, Color paint) {
         mesh.vertices.push_back({.position = Euler(-height, heading, 0.f) * kForward, .color = Pack(paint)});
     };
-    add(headings.x, 0.f, kHaze);
+    const Color hazy = Lerp(color, kHaze, 0.3f);
+    add(headings.x, foot, hazy);
     add(headings.x, heights.x, color);
     add(headings.y, heights.y, color);
-    add(headings.y, 0.f, kHaze);
+    add(headings.y, foot, hazy);
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);
 }
 
-/// Hills, and two rows of towers in front of them.
 MeshData Skyline() {
-    constexpr float kHillStep = 4.f;
+    constexpr float kHillWidth = 4.f;
+    constexpr Color kHills = Color::Hex(0xC6CBD4);
     const auto swell = [](float heading, int seed) { return TilingNoise({heading / 360.f, 0.4f}, 7, 3, seed); };
     MeshData mesh;
-    for (float heading = 0.f; heading < 360.f; heading += kHillStep) {
-        const float next = heading + kHillStep;
-        AddSilhouette(mesh, {heading, next}, Vec2{swell(heading, 1), swell(next, 1)} * 2.f + 3.5f,
-                      Color::Hex(0xC3C8D2));
+    for (float heading = 0.f; heading < 360.f; heading += kHillWidth) {
+        const float next = heading + kHillWidth;
+        AddSilhouette(mesh, {heading, next}, Vec2{swell(heading, 1), swell(next, 1)} * 2.f + 3.5f, 0.f, kHills);
     }
+
     RandomStream random{5};
-    for (const auto& [tallest, color] : {std::pair{7.f, Color::Hex(0xB4BCCB)}, {4.5f, Color::Hex(0xA3ACBE)}}) {
-        for (float heading = 0.f; heading < 360.f; heading += random.Range(1.2f, 3.f)) {
-            const float height = tallest * random.Range(0.3f, 1.f) * Clamp(0.7f + swell(heading, 2), 0.25f, 1.f);
-            AddSilhouette(mesh, {heading, heading + random.Range(1.f, 2.2f)}, Vec2{height}, color);
+    for (const SkylineRow& row : kSkylineRows) {
+        for (float heading = 0.f; heading < 360.f;) {
+            const float next = heading + row.width * random.Range(0.6f, 1.4f);
+            const float height = Lerp(row.lowest, row.tallest, random.Value() * (0.8f + swell(heading, 2)));
+            AddSilhouette(mesh, {heading, next}, Vec2{height}, row.foot, row.color.Shaded(random.Range(0.97f, 1.03f)));
+            heading = next;
         }
     }
     return mesh;
@@ -78,11 +98,12 @@ MeshData Skyline() {
 
 Atmosphere& AddLateAfternoon() {
     Atmosphere& air = CreateObject("Late afternoon").Add<Atmosphere>();
-    air.sun = {
-        .direction = Euler(kSunElevation, kSunHeading, 0.f) * kForward, .color = palette::kSunlight, .intensity = 1.1f};
+    air.sun = {.direction = Euler(kSunElevation, kSunHeading, 0.f) * kForward,
+               .color = palette::kSunlight,
+               .intensity = 1.05f};
     // Sunlit walls pale the sky's blue, and what comes from below has bounced off the streets.
     air.fill = {.fromAbove = Lerp(palette::kSkyFill, palette::kChalk, 0.3f),
-                .fromBelow = Color::Hex(0xA89E9C),
+                .fromBelow = Color::Hex(0xC2B6B2),
                 .intensity = 0.8f};
     air.fog = {.enabled = true, .color = kHaze};
     air.sky = {.low = Color::Hex(0x9CC2E4),

@@ -32,15 +32,13 @@ detail::Preset detail::CurrentPreset(bool softwareRenderer) {
                     .farShadowSize = 1024,
                     .nearShadowReach = 16.f,
                     .edges = smoothIfCheap,
-                    .pointLights = true,
                     .detailReach = 0.85f};
         case Quality::High:
             return {.nearShadowSize = card ? 2048 : 1024,
                     .farShadowSize = 2048,
                     .nearShadowReach = card ? 32.f : 20.f,
                     .softerShadows = card,
-                    .edges = smoothIfCheap,
-                    .pointLights = true};
+                    .edges = smoothIfCheap};
         case Quality::Ultra: break;
     }
     return {.nearShadowSize = 2048,
@@ -48,7 +46,6 @@ detail::Preset detail::CurrentPreset(bool softwareRenderer) {
             .nearShadowReach = 36.f,
             .softerShadows = true,
             .edges = smooth,
-            .pointLights = true,
             .detailReach = 1.4f};
 }
 

@@ -104,7 +104,6 @@ void CameraPainter::Paint(const Camera& camera, GLuint framebuffer, Int2 size) {
 void CameraPainter::ChooseLights(const View& view, ViewUniforms& uniforms) {
     lights.clear();
     lightsInView.clear();
-    if (!preset.pointLights) return;
     for (const Light* light : Light::Running()) {
         const Bounds reach = Bounds::Around(light->Self().Position(), Vec3{light->range * 2.f});
         if (light->intensity >= kFaintestLight && light->range > 0.f && view.frustum.Overlaps(reach))

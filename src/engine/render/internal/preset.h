@@ -21,7 +21,6 @@ struct Preset {
     /// Four look-ups for each pixel instead of one.
     bool softerShadows = false;
     Edges edges = Edges::Plain;
-    bool pointLights = false;
     /// Scales the distances at which meshes get simpler and small things vanish.
     float detailReach = 1.f;
 };

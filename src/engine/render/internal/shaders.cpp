@@ -149,7 +149,7 @@ void main() {
     vec3 fill = mix(fillBelow.rgb, fillAbove.rgb, facing.y * 0.5 + 0.5);
     // The sky is brighter on the sun's side, which keeps shapes readable in the shade.
     float towardsSun = dot(facing, toSun.xyz);
-    fill *= 1.0 + 0.22 * towardsSun + 0.1 * (facing.x * toSun.z - facing.z * toSun.x);
+    fill *= 1.0 + 0.16 * towardsSun + 0.1 * (facing.x * toSun.z - facing.z * toSun.x);
     const vec3 kGlowing = vec3(1.15);
     vSunny = vec4(paint * mix(sqrt(fill + sunLight.rgb * max(towardsSun, 0.0)), kGlowing, finish.x), color.a);
 #if SHADOWED
