@@ -1,0 +1,219 @@
+// The player's grappling rope: it flies the player to a wall, or yanks something loose towards the player.
+
+#include "engine/animation/animator.h"
+#include "engine/base/log.h"
+#include "engine/physics/contact.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "game/camera_input/camera_manager.h"
+#include "game/character/aiming/target_manager.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/player.h"
+#include "game/character/rope/rope.h"
+#include "game/core/constants.h"
+
+namespace KavoGame::Character::CharacterController {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kShortestShot = 1.f;    // metres from the camera
+constexpr float kHopSpeed = 10.f;       // metres a second, off the ground while the rope uncoils
+constexpr float kGapToTheWall = 0.5f;   // metres
+constexpr float kLightYank = 6.f;       // times the pull of `ForceScale`, and times the lift
+constexpr float kHeavyYank = 1.5f;      // times the pull
+constexpr float kSteepestAim = 0.001f;  // the cosine of its pitch; straight up, the reach would have no end
+
+/// From the camera through the crosshair, or through the middle of a screen that has none.
+Ray AimingRay() {
+    const Camera& camera = *CameraManager::Instance().EngineCamera;
+    const Ref<TargetManager> aiming = TargetManager::Instance();
+    return aiming ? camera.RayThroughScreen(aiming->CrosshairPosition()) : camera.RayThroughViewport({0.5f, 0.5f});
+}
+
+}  // namespace
+
+void AnimationController::HandleRopeStage() {
+    if (animState != AnimState::RopeFly) {
+        if (std::exchange(ropeState, RopeShootState::Default) != RopeShootState::Default) rope->Disable();
+        if (!input.shootRope || input.die || !RopeHasCooledDown()) return;
+        if (animState == AnimState::WallClimb) JumpOffTheWall();
+        animState = AnimState::RopeFly;
+    }
+
+    switch (ropeState) {
+        case RopeShootState::FlyStarting: return FlyStart();
+        case RopeShootState::DragStarting: return Drag();
+        case RopeShootState::Flying: return Fly();
+        case RopeShootState::Default:
+            if (input.shootRope) ShootRope();
+    }
+}
+
+bool AnimationController::RopeHasCooledDown() const {
+    return time::Now() - cooldownStartTime > cooldownTime;
+}
+
+bool AnimationController::RopeAnimationsFinished() const {
+    return !IsPlaying("RopeDrag") && !IsPlaying("Fail");
+}
+
+void AnimationController::ShootRope() {
+    if (RopeAnimationsFinished()) {
+        if (!RopeHasCooledDown()) return;
+        cooldownStartTime = time::Now();
+
+        const Ray aim = AimingRay();
+        const float reach = maxRopeXZDistance / std::max(Length(Flat(aim.direction)), kSteepestAim);
+        Self().SetRotation(LookRotation(Flat(aim.direction)));
+        if (CatchOnSomething(aim, reach)) return;
+
+        rope->ShootFail(aim.direction, reach, ropeExpandTime, ropeStraighteningTime);
+        if (OnGround) MainAnimator->SetTrigger("RopeFail");
+    }
+    ropeState = RopeShootState::Default;
+    animState = AnimState::Move;
+}
+
+bool AnimationController::CatchOnSomething(const Ray& aim, float reach) {
+    const LayerMask seen = WallsLayerMask | DragLayerMask | DoNotShootThroughThisLayerMask;
+    for (const physics::Hit& hit : physics::CastRayThrough(aim, reach, seen)) {
+        const int layer = hit.object->Layer();
+        if (DoNotShootThroughThisLayerMask.Contains(layer)) {
+            log::Info("AC k ShootRope me breakkkk ..");
+            return false;
+        }
+        if (hit.object->Tag() == game::Constants::PLAYER || hit.distance <= kShortestShot) continue;
+
+        target = hit;
+        if (WallsLayerMask.Contains(layer) && IsClimbAngle(hit.normal)) {
+            BeginFlyStage();
+            return true;
+        }
+        if (DragLayerMask.Contains(layer) && OnGround) {
+            BeginDragStage();
+            return true;
+        }
+    }
+    return false;
+}
+
+void AnimationController::BeginRopeStage(RopeShootState stage, Symbol trigger) {
+    player->stats.stamina.SetAmount(-StaminaCost);
+    startTime = time::Now();
+    ropeState = stage;
+    MainAnimator->SetTrigger(trigger);
+}
+
+void AnimationController::BeginFlyStage() {
+    rope->ShootTarget(target.point + targetOffset, ropeExpandTime, ropeStraighteningTime);
+    rbody->SetGravity(false);
+    BeginRopeStage(RopeShootState::FlyStarting, "ShootRopeFly");
+    if (!OnGround) return;
+    velocity.y = kHopSpeed;
+    OnGround = false;
+    JumpEvent();
+}
+
+void AnimationController::BeginDragStage() {
+    movingTargetOffset = target.point - target.object->Position();
+    rope->ShootMovingTarget(*target.object, movingTargetOffset, ropeExpandTime, ropeStraighteningTime);
+    BeginRopeStage(RopeShootState::DragStarting, "ShootRopeDrag");
+}
+
+void AnimationController::FlyStart() {
+    if (time::Now() - startTime <= flyStartDelay) return;
+    if (hasWall) {
+        MainAnimator->ClearTrigger("ShootRopeFly");
+        animState = AnimState::WallClimb;
+        rope->Disable();
+        return;
+    }
+    rbody->SetVelocity(velocity = kZero);
+    StartFlyCamera(true);
+    rbody->AddForce(TargetDirection() * ropeStartForce, engine::Push::Impulse);
+    ropeState = RopeShootState::Flying;
+}
+
+void AnimationController::Fly() {
+    Self().SetRotation(LookRotation(TargetDirection()));
+    rbody->AddForce(TargetDirection() * ropeForce);
+    if (target.point.y < Self().Position().y && rbody->Velocity().y > 0.f) velocity = Flat(rbody->Velocity());
+
+    if (OnGround || hasWall || input.jump) {
+        FlyCancel();
+    } else if (TargetDistance() < rbody->Speed() * time::Delta()) {
+        FlyFinish();
+    } else if (input.shootRope && RopeHasCooledDown()) {
+        FlyReshoot();
+    }
+}
+
+void AnimationController::FlyReshoot() {
+    ropeState = RopeShootState::Default;
+    ShootRope();
+}
+
+void AnimationController::FlyFinish() {
+    rbody->SetVelocity(velocity = kZero);
+    ropeState = RopeShootState::Default;
+    animState = AnimState::WallClimb;
+    Self().SetPositionAndRotation(target.point + target.normal * kGapToTheWall, LookRotation(-target.normal));
+    rope->Disable();
+}
+
+void AnimationController::FlyCancel() {
+    if (const Vec3 heading = Flat(Self().Forward()); !Near(heading, kZero)) Self().SetRotation(LookRotation(heading));
+    ropeState = RopeShootState::Default;
+    animState = AnimState::Move;
+    rope->Disable();
+}
+
+void AnimationController::OnContactEnter(const Contact& contact) {
+    if (ropeState != RopeShootState::Flying || !WallsLayerMask.Contains(contact.other.Self().Layer())) return;
+    target.point = contact.Point();
+    target.normal = contact.Normal();
+    if (IsClimbAngle(target.normal)) {
+        FlyFinish();
+    } else {
+        FlyCancel();
+    }
+}
+
+void AnimationController::Drag() {
+    if (time::Now() - startTime <= dragDelay) return;
+    rope->Decrease();
+    animState = AnimState::Move;
+    ropeState = RopeShootState::Default;
+
+    const Ref<Object> caught = target.object;
+    if (!caught || caught->Get<Human>()) return;
+    if (const Ref<Body> loose = caught->Get<Body>(); loose && caught->Layer() == layers::Named("SmallDynamic")) {
+        Push(*loose, kLightYank, kLightYank, kZero);
+    } else if (const Ref<Body> whole = caught->GetInParents<Body>()) {
+        Push(*whole, kHeavyYank, 1.f, movingTargetOffset);
+    }
+}
+
+float AnimationController::ForceScale(float distance) {
+    return distance - 1.f - 0.01f * Square(distance);
+}
+
+void AnimationController::Push(Body& r, float directionMultiplier, float upMultiplier, Vec3 offset) const {
+    const Vec3 pull = -TargetDirection() * ForceScale(TargetDistance()) * directionMultiplier;
+    const Vec3 lift = kUp * dragVerticalSpeedComponent * upMultiplier;
+    r.SetVelocity(kZero);
+    r.AddForceAt(pull + lift, r.Self().Position() + offset, engine::Push::VelocityChange);
+}
+
+Vec3 AnimationController::TargetDirection() const {
+    return Normalized(target.point - Self().Position());
+}
+
+float AnimationController::TargetDistance() const {
+    return Distance(target.point, Self().Position());
+}
+
+}  // namespace KavoGame::Character::CharacterController

@@ -1,0 +1,36 @@
+#include "game/character/locomotion/tweener.h"
+
+#include "engine/scene/time.h"
+#include "game/camera_input/utils/camera_instance.h"
+
+namespace KavoGame::Character::CharacterController {
+
+using namespace engine;
+
+Tweener& Tweener::Instance() {
+    return Utils::CameraInstance::FindOrCreate(instance, "Tweener");
+}
+
+void Tweener::MoveTo(Object& trans, Vec3 targetPos, float time, OnFinish onFinish) {
+    tweens.push_back({trans, TweenPos{trans.Position(), targetPos}, time, std::move(onFinish)});
+}
+
+void Tweener::RotateTo(Object& trans, Quat rot, float time, OnFinish onFinish) {
+    tweens.push_back({trans, TweenRot{trans.Rotation(), rot}, time, std::move(onFinish)});
+}
+
+void Tweener::OnStep() {
+    for (Tween& tween : tweens) {
+        tween.Update();
+        if (tween.IsFinished()) tween.callback();
+    }
+    std::erase_if(tweens, [](const Tween& tween) { return tween.IsFinished(); });
+}
+
+void Tweener::Tween::Update() {
+    Timeout += time::Delta();
+    const float progress = IsFinished() ? 1.f : Timeout / Time;
+    if (Transform) std::visit([&](const auto& kind) { kind.Apply(*Transform, progress); }, change);
+}
+
+}  // namespace KavoGame::Character::CharacterController

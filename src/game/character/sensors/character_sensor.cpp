@@ -1,0 +1,19 @@
+#include "game/character/sensors/character_sensor.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "game/mission/enemies/i_human.h"
+
+namespace KavoGame::Character {
+
+using namespace engine;
+
+void CharacterSensor::OnTriggerEnter(Collider& other) {
+    if (const Ref<game::IHuman> walker = other.Self().Get<game::IHuman>()) walker->DoSensor();
+}
+
+void CharacterSensor::OnTriggerExit(Collider& other) {
+    if (const Ref<game::IHuman> walker = other.Self().Get<game::IHuman>()) walker->EndSensor();
+}
+
+}  // namespace KavoGame::Character

@@ -1,0 +1,69 @@
+#include "game/character/sensors/character_water_sensor.h"
+
+#include "engine/physics/queries.h"
+#include "engine/scene/object.h"
+#include "game/character/human.h"
+
+namespace KavoGame::Character {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kProbeHeight = 100.f;  // metres above the sensor
+
+int WaterLayerNumber() {
+    return layers::Named("Water");
+}
+
+}  // namespace
+
+void CharacterWaterSensor::OnStart() {
+    ChangeWater();
+    Init();
+}
+
+void CharacterWaterSensor::Init() {
+    mainHuman = Self().GetInParents<CharacterController::Human>();
+    BaseInit();
+}
+
+void CharacterWaterSensor::Init(CharacterController::Human& human) {
+    mainHuman = human;
+    Self().SetParent(human.Self());
+    Self().SetLocalPosition(kZero).SetRotation(kNoRotation);
+    BaseInit();
+}
+
+void CharacterWaterSensor::DeInit() {
+    StopRoutines();
+    mainHuman = nullptr;
+}
+
+void CharacterWaterSensor::BaseInit() {
+    StopRoutines();
+    if (mainHuman && Self().IsActive()) Run(Drowing());
+}
+
+void CharacterWaterSensor::ChangeWater() {
+    const Ray downwards{Self().Position() + kUp * kProbeHeight, kDown};
+    if (const auto surface = physics::CastRay(downwards, kInfinity, LayerMask::Of({WaterLayerNumber()})))
+        depth = surface->point.y;
+}
+
+void CharacterWaterSensor::OnTriggerEnter(Collider& other) {
+    if (other.Self().Layer() == WaterLayerNumber()) ChangeWater();
+}
+
+Routine CharacterWaterSensor::Drowing() {
+    while (mainHuman) {
+        if (depth >= mainHuman->Self().Position().y + depthOfset) {
+            mainHuman->Drowning(depth - depthOfset, static_cast<float>(DamageCounter));
+        } else {
+            mainHuman->IsOnWater = false;
+        }
+        co_await Seconds(slowUpdateTime);
+    }
+}
+
+}  // namespace KavoGame::Character

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace KavoGame::Character {
+
+namespace CharacterController {
+class Human;
+}
+
+/// A trigger volume on a humanoid. It remembers the surface of the last water that it entered, and tells the humanoid
+/// four times a second whether its head is below that.
+class CharacterWaterSensor final : public engine::Component {
+public:
+    /// How far the top of the head is above the humanoid's origin, in metres.
+    static constexpr float depthOfset = 1.6f;
+
+    /// Scales the harm of drowning.
+    int DamageCounter = 1;
+
+    /// Serves the humanoid that it is on or under, as it does by itself when it first runs.
+    void Init();
+    /// Moves onto that humanoid, and serves it.
+    void Init(CharacterController::Human& human);
+    void DeInit();
+    /// Measures the surface again. Where there is no water, the last one stands.
+    void ChangeWater();
+
+private:
+    static constexpr float slowUpdateTime = 0.25f;  // seconds
+    static constexpr float defaultDepth = -10.f;
+
+    void OnEnable() override { BaseInit(); }
+    void OnStart() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    void BaseInit();
+    engine::Routine Drowing();
+
+    engine::Ref<CharacterController::Human> mainHuman;
+    float depth = defaultDepth;  // the height of the surface
+};
+
+}  // namespace KavoGame::Character
