@@ -6,9 +6,8 @@
 #include "engine/scene/time.h"
 #include "game/character/locomotion/climbing_sensors.h"
 #include "game/character/locomotion/solid_hit.h"
-#include "game/character/player.h"
+#include "game/character/player/player.h"
 #include "game/mission/hero/player_controller.h"
-#include "game/npc_weapons/weapons/weapon_controller.h"
 
 namespace KavoGame::Character::CharacterController {
 
@@ -51,7 +50,6 @@ void AnimationController::ComponentInitialize() {
     Object& self = Self();
     rbody = self.Get<Body>();
     coll = self.Get<Collider>();
-    weaponController = self.Get<Weapon::WeaponController>();
     player = self.GetInParents<Player>();
     climbingSensors = self.GetInChildren<game::ClimbingSensors>();
     if (!MainAnimator) MainAnimator = self.GetInChildren<Animator>();
@@ -75,8 +73,8 @@ void AnimationController::SetUpAnimator() {
 
 void AnimationController::UpdatePlayerStats() {
     if (!player) return;
-    fistsAttackSpeedMultipler = player->stats.GetStat(StatsList::FistAttackSpeed);
-    meleeWeaponAttackSpeedMultipler = player->stats.GetStat(StatsList::MeleeWeaponAttackSpeed);
+    fistsAttackSpeedMultipler = player->stats.GetStat(Stats::StatsList::FistAttackSpeed);
+    meleeWeaponAttackSpeedMultipler = player->stats.GetStat(Stats::StatsList::MeleeWeaponAttackSpeed);
 }
 
 void AnimationController::Move(const Input& controllerInput) {

@@ -25,8 +25,8 @@ class Player;
 /// Moves the body of a humanoid, the player's or anyone else's. Its owner hands it a request each step, which it turns
 /// into a state, velocities and animator parameters; on the ground it is the animator's root motion that sets the pace.
 ///
-/// It sits beside a body, a capsule and an animator, and does nothing until it is initialised. Each concern has a source
-/// file of its own: docs/locomotion.md shows how they fit together.
+/// It sits beside a body, a capsule and an animator, and does nothing until it is initialised. Each concern has a
+/// source file of its own: docs/locomotion.md shows how they fit together.
 class AnimationController final : public engine::Component {
 public:
     enum class AnimState {

@@ -64,8 +64,8 @@ bool AnimationController::EnoughHeightForGlide() const {
 void AnimationController::Glide() {
     if (!std::exchange(gliding, true)) StartFlyCamera(false);
     const Vec3 steering = Flat(input.camMove);
-    velocity = WithY(Normalized(Flat(Self().Forward())) * superheroAirSpeed + steering * superheroFastAirSpeed,
-                     velocity.y);
+    velocity =
+        WithY(Normalized(Flat(Self().Forward())) * superheroAirSpeed + steering * superheroFastAirSpeed, velocity.y);
 
     if (!CharacterModel) return;
     const float pitch = LerpAngle(0.f, -maxGlideAngle, Length(steering));

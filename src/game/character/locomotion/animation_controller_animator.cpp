@@ -57,7 +57,7 @@ void AnimationController::ShowGait() {
         const float stride = Wrap(animator.Current(BaseLayer).phase + advancedSettings.runCycleLegOffset, 1.f);
         animator.SetFloat("JumpLeg", stride < 0.5f ? forwardAmount : -forwardAmount);
     }
-    animator.speed = OnGround && WantsToMove() ? animSpeedMultiplier : 1.f;
+    animator.SetSpeed(OnGround && WantsToMove() ? animSpeedMultiplier : 1.f);
 }
 
 void AnimationController::ShowLifeOrDeath() {

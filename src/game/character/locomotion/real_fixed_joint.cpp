@@ -55,7 +55,8 @@ bool RealFixedJoint::Solve() {
 
     // The law of cosines gives the angle at the shoulder.
     const float span = std::min(Length(way), upperArmLength + forearmLength - kSlack);
-    const float cosine = (Square(span) + Square(upperArmLength) - Square(forearmLength)) / (2.f * span * upperArmLength);
+    const float cosine =
+        (Square(span) + Square(upperArmLength) - Square(forearmLength)) / (2.f * span * upperArmLength);
     if (!(std::abs(cosine) <= 1.f)) return false;
 
     Turn(upperArm, AroundAxis(upperArm.Forward(), -Degrees(std::acos(cosine))));

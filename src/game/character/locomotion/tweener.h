@@ -7,8 +7,8 @@
 
 namespace KavoGame::Character::CharacterController {
 
-/// Moves and turns objects at an even pace in the fixed step, so that bodies keep time with the simulation. Of two tweens
-/// on one object the later has the last word. One whose object is destroyed runs out all the same.
+/// Moves and turns objects at an even pace in the fixed step, so that bodies keep time with the simulation. Of two
+/// tweens on one object the later has the last word. One whose object is destroyed runs out all the same.
 class Tweener final : public engine::Component {
 public:
     /// Called in the step that arrives. It must not start a tween.
