@@ -2,6 +2,7 @@
 #include "content/art/people/motion/ground.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
+#include "game/npc_weapons/weapons/weapon_controller.h"
 #include "support/figures.h"
 #include "support/sandbox.h"
 
@@ -41,6 +42,7 @@ void AnimatedCrowd(benchmark::State& state) {
         Object& person = CreateObject("Person", kRight * static_cast<float>(i));
         std::ranges::copy(AddSkeleton(person), std::back_inserter(bones));
         person.Add<Animator>(HumanoidMachine());
+        person.Add<KavoGame::Weapon::WeaponController>();
         person.Add<Busybody>(i);
     }
     const auto placeBones = [&] {  // as drawing would

@@ -5,6 +5,7 @@
 #include "content/art/people/motion/melee.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
+#include "game/npc_weapons/weapons/weapon_controller.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -55,6 +56,7 @@ protected:
     std::vector<Object*> bones = AddSkeleton(person.AddChild("model"));
     Animator& animator = person.Add<Animator>(HumanoidMachine());
     EventLog& events = person.Add<EventLog>();
+    KavoGame::Weapon::WeaponController& emptyHands = person.Add<KavoGame::Weapon::WeaponController>();
 };
 
 TEST_F(HumanoidAnimation, FeetStandStillOnTheGroundAtEverySpeed) {

@@ -4,6 +4,7 @@
 #include "game/camera_input/config/config.h"
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/utils/camera_math.h"
+#include "game/character/aiming/target_manager.h"
 
 namespace KavoGame::Character::Modes {
 
@@ -43,7 +44,7 @@ void ThirdPersonCameraMode::PostUpdate() {
     UpdateDistance();
     UpdateYRotation();
     UpdateDir();
-    UpdateAutoAim({});
+    if (const auto aiming = CharacterController::TargetManager::Instance()) UpdateAutoAim(aiming->AutoAimTarget);
 }
 
 void ThirdPersonCameraMode::UpdateFollow() {

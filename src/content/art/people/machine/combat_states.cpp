@@ -2,6 +2,7 @@
 #include "content/art/people/motion/ground.h"
 #include "content/art/people/motion/guns.h"
 #include "content/art/people/motion/melee.h"
+#include "game/npc_weapons/weapons/attack_assistants.h"
 
 namespace content::people {
 
@@ -29,7 +30,7 @@ void AddGunStates(StateLayer& arms, const GunHold& hold) {
     const Symbol shoot{std::string{"Shoot"} + hold.name};
     const Symbol reload{std::string{"Reload"} + hold.name};
     arms.Add(aim, Aim(hold));
-    arms.Add(shoot, Shoot(hold)).SpeedFrom("ShootSpeed");
+    arms.Add(shoot, Shoot(hold)).SpeedFrom("ShootSpeed").With<KavoGame::Character::ShootingAssistant>();
     arms.Add(reload, Reload(hold));
 
     const auto first = static_cast<float>(hold.firstType);
@@ -63,6 +64,7 @@ void AddMeleeStates(StateMachine& machine) {
         NeedsFooting(body.Add(clip.Name(), clip))
             .SpeedFrom(grip == MeleeGrip::Fists ? Symbol{"FistsAttackSpeed"} : Symbol{"MeleeWeaponAttackSpeed"})
             .WithoutLooking()
+            .With<KavoGame::Weapon::MeleeHitAssistant>()
             .Then("Guard", 0.08f);
         const Condition asked = On("DoMelee") && Is("Melee", code);
         body.Link(kFreeStates, clip.Name(), asked, 0.09f).Link({"Guard"}, clip.Name(), asked, 0.06f);

@@ -1,0 +1,118 @@
+#include "game/npc_weapons/weapons/melee_weapon.h"
+
+#include <algorithm>
+
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/time.h"
+#include "game/character/factions/factions_manager.h"
+#include "game/character/player/player.h"
+#include "game/npc_weapons/entity_manager.h"
+#include "game/npc_weapons/weapons/weapon_manager.h"
+
+namespace KavoGame::Weapon {
+
+using namespace engine;
+using namespace Character::CharacterController;
+using Character::Stats::StatsList;
+
+void MeleeDamageTrigger::Init(MeleeWeapon& weapon) {
+    if (!DamageTrigger) DamageTrigger = Self().Get<Collider>();
+    owner = Self().GetInParents<HitEntity>();
+    parentWeapon = weapon;
+}
+
+void MeleeDamageTrigger::SetAttackStatus(bool status) {
+    DamageTrigger->SetEnabled(status);
+    if (status) hitedObjectsList.clear();
+}
+
+bool MeleeDamageTrigger::CanHurt(HitEntity& victim) const {
+    if (owner == victim || std::ranges::find(hitedObjectsList, Ref{victim}) != hitedObjectsList.end()) return false;
+    return FactionsManager::Instance().GetRelations(owner->Faction, victim.Faction) != Relations::Friendly;
+}
+
+void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
+    const Ref<HitEntity> victim = other.Self().Get<HitEntity>();
+    if (!victim || !CanHurt(*victim)) return;
+
+    const Vec3 hitPos = Self().Position();
+    const Vec3 hitVector = Normalized(victim->Self().Position() + victim->NpcShootVectorOffset - hitPos);
+    victim->OnHit(DamageType::MeleeHit, owner, Damage * parentWeapon->DamageMultiplier, hitPos, hitVector);
+    parentWeapon->PlayHitSound(hitPos);
+    WeaponManager::StartHitSfx(parentWeapon->HitEffect, hitPos, hitVector);
+    hitedObjectsList.push_back(victim);
+}
+
+void MeleeWeapon::OnStart() {
+    Weapon::OnStart();
+    WeaponType = KavoGame::Weapon::WeaponType::Melee;
+    InitUpgrades();
+}
+
+void MeleeWeapon::Init() {
+    Weapon::Init();
+    DamageTriggerActivator(true);
+}
+
+void MeleeWeapon::InitUpgrades() {
+    baseDelay = AttackDelay;
+    for (const MeleeAnim& move : MeleeAnimations) {
+        animationsLength.push_back(move.AnimationLength);
+        move.DamageTrigger->Init(*this);
+    }
+    DamageTriggerActivator(true);
+    if (const Ref<Player> player = BaseHuman.As<Player>()) UpdateDelay(AttackSpeedOf(*player));
+}
+
+float MeleeWeapon::AttackSpeedOf(Player& player) const {
+    return player.stats.GetStat(IsFist() ? StatsList::FistAttackSpeed : StatsList::MeleeWeaponAttackSpeed);
+}
+
+void MeleeWeapon::UpdateStats(Player& player) {
+    if (const float speed = AttackSpeedOf(player); speed > playerAttackSpeed) UpdateDelay(speed);
+}
+
+void MeleeWeapon::UpdateDelay(float attackSpeed) {
+    if (animationsLength.empty()) return;  // it has not started, and will ask for the speed then
+    playerAttackSpeed = attackSpeed;
+    AttackDelay = baseDelay / attackSpeed;
+    for (std::size_t i = 0; i < animationsLength.size(); ++i)
+        MeleeAnimations[i].AnimationLength = animationsLength[i] / attackSpeed;
+}
+
+void MeleeWeapon::DamageTriggerActivator(bool activate) {
+    for (const MeleeAnim& move : MeleeAnimations) {
+        move.DamageTrigger->SetAttackStatus(false);
+        move.DamageTrigger->Self().SetActive(activate);
+        if (activate) move.DamageTrigger->Damage = Damage;
+    }
+}
+
+MeleeAttackState MeleeWeapon::GetMeleeAttackState() const {
+    if (IsOnCooldown()) return MeleeAttackState::Idle;
+    return MeleeAnimations.empty() ? MeleeAttackState::None : Random().Pick(MeleeAnimations).AnimationState;
+}
+
+void MeleeWeapon::MeleeAttack(int attackState) {
+    constexpr float kWindUpShare = 0.2f;
+    for (const MeleeAnim& move : MeleeAnimations) {
+        if (static_cast<int>(move.AnimationState) != attackState) continue;
+        lastAttackTime = time::Now();
+        Run(SwitchLater(move.DamageTrigger, true, move.AnimationLength * kWindUpShare));
+        Run(SwitchLater(move.DamageTrigger, false, move.AnimationLength));
+    }
+    HitAlarm();
+}
+
+Routine MeleeWeapon::SwitchLater(Ref<MeleeDamageTrigger> trigger, bool on, float seconds) {
+    co_await Seconds(seconds);
+    trigger->SetAttackStatus(on);
+}
+
+void MeleeWeapon::HitAlarm() {
+    if (BaseHuman.As<Player>())
+        Character::Extras::EntityManager::Instance().OverallAlarm(*BaseHuman, Self().Position(), AlarmRange);
+}
+
+}  // namespace KavoGame::Weapon

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace engine {
+class Light;
+}
+
+namespace KavoGame::Weapon {
+
+/// Marks a muzzle effect.
+class GunSFX final : public engine::Component {};
+
+/// Marks the trace of a shot.
+class TraceSFX final : public engine::Component {
+public:
+    /// A trace plays by itself when it leaves the pool.
+    void Emit() {}
+};
+
+/// Shows shots: one flash of light that goes to whichever muzzle fired last, and pooled effects. An effect whose pool
+/// is full is left out.
+class WeaponManager final : public engine::Component {
+public:
+    /// Seconds for which a trace or a hit stays.
+    static constexpr float TracerDestroyTime = 1.f;
+
+    /// Empty when the scene has none.
+    static engine::Ref<WeaponManager> Instance() { return instance; }
+
+    /// `parent` is a muzzle. Without `gSfx`, the manager's own effect goes there.
+    void StartShootSFX(engine::Object& parent, engine::Ref<GunSFX> gSfx = {});
+    /// The same with a pooled copy of an effect, for `destroyTime` seconds.
+    void StartNonScenedShootSFX(engine::Object& parent, const engine::Template& gunSfx, float destroyTime);
+    void StopShootSFX();
+    void StartTraceSfx(engine::Object& parent, const engine::Template& traceSfx, engine::Vec3 shootDirection);
+    /// Plays `effect`, if there is one, back along the way that the hit came.
+    static void StartHitSfx(const engine::Template& effect, engine::Vec3 hitPos, engine::Vec3 hitVector);
+
+    engine::Ref<engine::Light> FlashLight;
+    engine::Ref<GunSFX> GunSfx;
+    /// Whether shots light their surroundings, and for how many seconds.
+    bool DoFlash = true;
+    float FlashDuration = 0.1f;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    static inline engine::Ref<WeaponManager> instance;
+
+    bool isFlashing = false;
+    float flashTimeout = 0.f;
+};
+
+}  // namespace KavoGame::Weapon

@@ -1,0 +1,87 @@
+#include "game/vehicles_traffic/vehicle_explosion.h"
+
+#include <vector>
+
+#include "engine/physics/physics.h"
+#include "game/character/aiming/target_manager.h"
+#include "game/character/human.h"
+#include "game/core/pool/pool_manager.h"
+
+namespace KavoGame::Vehicle {
+
+using namespace engine;
+using namespace Character::CharacterController;
+using GlobalComponent::PoolManager;
+
+namespace {
+
+/// Keeps the damage finite at the very centre.
+constexpr float kLeastDistance = 0.01f;  // metres
+
+/// Takes objects out of the way of queries for as long as it lives.
+class Unseen {
+public:
+    explicit Unseen(std::span<const Ref<Object>> hidden) : objects(hidden) {
+        for (const Ref<Object> object : objects) {
+            oldLayersList.push_back(object->Layer());
+            object->SetLayer(layers::kIgnoredByRays);
+        }
+    }
+    ~Unseen() {
+        for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->SetLayer(oldLayersList[i]);
+    }
+
+private:
+    std::span<const Ref<Object>> objects;
+    std::vector<int> oldLayersList;
+};
+
+}  // namespace
+
+void VehicleExplosion::Init(std::span<const Ref<Object>> ignored, Ref<HitEntity> initiator) {
+    const Unseen unseen{ignored};
+    const float radius = CalculatedExplosionRange ? MaxDamage / MinDamage : ExplosionRange;
+    const LayerMask mask = TargetManager::Instance()->ShootingLayerMask;
+    for (const Ref<Collider> collider : physics::CollidersInSphere(Self().Position(), radius, mask)) {
+        // A victim that an earlier hit has killed is in the pool by now.
+        if (collider->IsRunning()) Blast(*collider, mask, initiator);
+    }
+
+    PoolManager& pool = *PoolManager::Instance();
+    if (const Ref<Object> effect = ExplosionFxPrefab ? pool.GetFromPool(ExplosionFxPrefab) : nullptr) {
+        effect->SetPosition(Self().Position());
+        pool.ReturnToPoolWithDelay(effect, ExplosionFxTime);
+    }
+    pool.ReturnToPool(*this);
+}
+
+void VehicleExplosion::Blast(Collider& collider, LayerMask mask, Ref<HitEntity> initiator) {
+    if (const Ref<HitEntity> victim = collider.Self().Get<HitEntity>()) {
+        if (!victim->IsEnabled()) return;
+        Hurt(*victim, collider, mask, initiator);
+    }
+    if (const Ref<Body> body = collider.IsRunning() ? collider.AttachedBody() : nullptr)
+        body->AddExplosionForce(ExplosionForce, Self().Position(), ExplosionRange);
+}
+
+void VehicleExplosion::Hurt(HitEntity& victim, Collider& collider, LayerMask mask, Ref<HitEntity> initiator) {
+    const Vec3 center = Self().Position();
+    const Vec3 toVictim = collider.WorldBounds().ClosestPoint(center) - center;
+    const auto first = physics::CastRay({center, toVictim}, ExplosionRange, mask);
+    // Inside the victim's bounds there is no room for cover, nor for a ray.
+    const bool exposed = Near(toVictim, kZero) || (first && first->object->Get<HitEntity>());
+    if (!exposed) return;
+
+    const Vec3 position = collider.Self().Position();
+    const float damage = MaxDamage / std::max(Distance(position, center), kLeastDistance);
+    Human* const human = ChangeHumanOnRagdoll ? victim.As<Human>() : nullptr;
+    if (human) human->IsCollisionDamage = true;
+    victim.OnHit(DamageType::Explosion, initiator, damage, first ? first->object->Position() : position,
+                 Normalized(toVictim));
+    if (human && damage >= MinDamageToReplaceHumanOnRagdoll) {
+        human->IsCollisionDamage = false;
+        human->ReplaceOnRagdoll(!human->IsDead(), false);
+    }
+}
+
+}  // namespace KavoGame::Vehicle

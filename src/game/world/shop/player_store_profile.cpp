@@ -1,0 +1,102 @@
+#include "game/world/shop/player_store_profile.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/enum_names.h"
+#include "game/core/profile/base_profile.h"
+#include "game/npc_weapons/weapons/ranged_weapon.h"
+#include "game/npc_weapons/weapons/weapon_controller.h"
+
+namespace KavoGame::Shop {
+
+using namespace engine;
+using game::BaseProfile;
+using Weapon::RangedWeapon;
+
+namespace {
+
+constexpr std::string_view kMoneyKey = NameOf(Character::Stats::StatsProfileList::Money);
+
+}  // namespace
+
+PlayerStoreProfile& PlayerStoreProfile::Instance() {
+    if (!instance) throw std::logic_error("PlayerStoreProfile is not initialized");
+    return *instance;
+}
+
+void PlayerStoreProfile::InitWeaponsProfile() {
+    weaponController = Self().Get<Weapon::WeaponController>();
+    for (const auto& [name, weapon] : WeaponsManager) {
+        if (!GetWeaponAvaible(NameOf(name))) continue;
+        weaponController->AddWeaponInList(*weapon);
+        if (const auto firearm = weapon.As<RangedWeapon>()) firearm->SetReserve(GetWeaponAmmo(NameOf(name)));
+    }
+    if (!instance) instance = this;
+}
+
+bool PlayerStoreProfile::GetWeaponAvaible(std::string_view weaponName) const {
+    return BaseProfile::ResolveValue(weaponName, false);
+}
+
+Ref<Weapon::Weapon> PlayerStoreProfile::GetWeaponByName(WeaponNameList name) const {
+    const auto entry = std::ranges::find(WeaponsManager, name, &WeaponProfile::WeaponName);
+    return entry == WeaponsManager.end() ? nullptr : entry->PlayerWeaponLink;
+}
+
+Ref<Weapon::Weapon> PlayerStoreProfile::Linked(std::string_view weaponName) const {
+    const auto name = MemberNamed<WeaponNameList>(weaponName);
+    return name ? GetWeaponByName(*name) : nullptr;
+}
+
+void PlayerStoreProfile::ChangeWeaponStatus(std::string_view weaponName, bool buy) {
+    const Ref<Weapon::Weapon> weapon = Linked(weaponName);
+    if (!weapon) return;
+    BaseProfile::StoreValue(buy, weaponName);
+    ChangeWeaponBullets(weaponName, buy);
+    if (buy) {
+        weaponController->AddWeaponInList(*weapon);
+    } else {
+        weaponController->RemoveWeaponFromList(*weapon);
+    }
+}
+
+void PlayerStoreProfile::ChangeWeaponBullets(std::string_view weaponName, bool add) {
+    const auto firearm = Linked(weaponName).As<RangedWeapon>();
+    if (!firearm) return;
+    if (add) {
+        weaponController->AddAmmoSpecificWeapon(*firearm);
+        SaveWeaponsAmmo(firearm, firearm->AmmoCount());
+    } else {
+        firearm->AmmoInCartridgeCount = firearm->AmmoOutOfCartridgeCount = 0;
+        SaveWeaponsAmmo(weaponName, 0);
+    }
+}
+
+std::string_view PlayerStoreProfile::AmmoNameOf(std::string_view weaponName) const {
+    const auto firearm = Linked(weaponName).As<RangedWeapon>();
+    return firearm && firearm->AmmoContainer ? firearm->AmmoContainer->AmmoName : weaponName;
+}
+
+int PlayerStoreProfile::GetWeaponAmmo(std::string_view weaponName) const {
+    return BaseProfile::ResolveValue(std::string{AmmoNameOf(weaponName)} + BulletsInterline, 0);
+}
+
+void PlayerStoreProfile::SaveWeaponsAmmo(Ref<Weapon::Weapon> savedWeapon, int ammoCount) {
+    const auto entry = std::ranges::find(WeaponsManager, savedWeapon, &WeaponProfile::PlayerWeaponLink);
+    if (entry != WeaponsManager.end()) SaveWeaponsAmmo(AmmoNameOf(NameOf(entry->WeaponName)), ammoCount);
+}
+
+void PlayerStoreProfile::SaveWeaponsAmmo(std::string_view weaponName, int ammoCount) {
+    BaseProfile::StoreValue(ammoCount, std::string{weaponName} + BulletsInterline);
+}
+
+int PlayerStoreProfile::Money() const {
+    return BaseProfile::ResolveValue(kMoneyKey, 0);
+}
+
+void PlayerStoreProfile::SetMoney(int value) {
+    BaseProfile::StoreValue(value, kMoneyKey);
+}
+
+}  // namespace KavoGame::Shop
