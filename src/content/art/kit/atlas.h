@@ -28,6 +28,7 @@ enum class Page : std::uint8_t {
     Helipad,
     // Materials, all tinted
     Planks,
+    Pickets,
     RoofTiles,
     Foliage,
     Masonry,

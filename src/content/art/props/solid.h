@@ -25,6 +25,8 @@ struct Solid {
     bool IsBox() const { return topInset == 0.f && cornerCut == 0.f; }
     /// The scale of `pose` must be the same on all axes.
     Solid Placed(const engine::Pose& pose) const;
+    /// The part of an upright solid that lies between two heights.
+    Solid Between(float low, float high) const;
     Model Shape() const;
 };
 
