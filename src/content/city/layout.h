@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/art/kit/atlas.h"
+#include "content/art/atlas/atlas.h"
 #include "content/art/props/props.h"
 
 /// The one description of the city, from which its meshes, colliders, navigation mesh, traffic graphs and map all come.

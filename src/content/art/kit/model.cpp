@@ -12,6 +12,8 @@ namespace {
 
 /// A face looks in a direction when its normal is within about 8 degrees of it.
 constexpr float kSameDirection = 0.99f;
+/// The least upward part of the normal of ground that counts as level.
+constexpr float kLevel = 0.95f;
 
 /// The same for points that share a millimetre, so that the corners of neighbouring faces move together.
 Vec3 OffsetAt(Vec3 position, int seed) {
@@ -105,7 +107,11 @@ Model& Model::Roughened(float metres, int seed) {
 }
 
 Model& Model::Without(Vec3 direction) {
-    std::erase_if(faces, [&](const Face& face) { return Dot(Normal(face), Normalized(direction)) > kSameDirection; });
+    return WithoutWhere([&](Vec3, Vec3 normal) { return Dot(normal, Normalized(direction)) > kSameDirection; });
+}
+
+Model& Model::WithoutWhere(const FaceTest& test) {
+    std::erase_if(faces, [&](const Face& face) { return Passes(face, test); });
     return *this;
 }
 
@@ -118,11 +124,9 @@ Model& Model::Paint(Color color) {
     return *this;
 }
 
-Model& Model::PaintWhere(Color color, const std::function<bool(Vec3, Vec3)>& test) {
+Model& Model::PaintWhere(Color color, const FaceTest& test) {
     for (const Face& face : faces) {
-        Vec3 sum = kZero;
-        for (const Corner& corner : CornersOf(face)) sum += corner.position;
-        if (!test(sum / static_cast<float>(face.count), Normal(face))) continue;
+        if (!Passes(face, test)) continue;
         for (Corner& corner : CornersOf(face)) corner.color = color;
     }
     return *this;
@@ -158,6 +162,11 @@ Model& Model::Glow(float amount) {
     return *this;
 }
 
+Model& Model::Gloss(float amount) {
+    for (Face& face : faces) face.gloss = amount;
+    return *this;
+}
+
 Model& Model::Smooth(float creaseDegrees) {
     smoothGroups = 1;
     for (Face& face : faces) {
@@ -175,8 +184,9 @@ Model& Model::Showing(Page page) {
 Model& Model::Textured(Page page, float metres) {
     for (const Face& face : faces) {
         const Vec3 normal = Normal(face);
-        const Vec3 right = std::abs(normal.y) > kSameDirection ? kRight : Normalized(Cross(normal, kUp));
-        const Vec3 up = Cross(right, normal);
+        const bool isLevel = std::abs(normal.y) > kLevel;
+        const Vec3 right = isLevel ? kRight : Normalized(Cross(normal, kUp));
+        const Vec3 up = isLevel ? kForward : Cross(right, normal);
         for (Corner& corner : CornersOf(face)) {
             corner.uv = Vec2{Dot(corner.position, right), Dot(corner.position, up)} / metres;
         }
@@ -222,6 +232,12 @@ Vec3 Model::Normal(const Face& face) const {
     const Vec3 area = AreaVector(face);
     const float length = Length(area);  // far below the tolerance of `Normalized` for a face of millimetres
     return length > 0.f ? area / length : kZero;
+}
+
+bool Model::Passes(const Face& face, const FaceTest& test) const {
+    Vec3 sum = kZero;
+    for (const Corner& corner : CornersOf(face)) sum += corner.position;
+    return test(sum / static_cast<float>(face.count), Normal(face));
 }
 
 Model& Model::Reversed() {

@@ -13,7 +13,7 @@ namespace content {
 
 enum class Axis { X, Y, Z };
 
-/// A page of the texture atlas; see atlas.h.
+/// A page of the texture atlas; see atlas/atlas.h.
 enum class Page : std::uint8_t;
 
 /// Faces that are being modelled. The shapes of shapes.h are models, and so is any list of models. Each change acts on
@@ -37,6 +37,9 @@ public:
         engine::Vec2 uv;
         engine::SkinWeights skin;
     };
+
+    /// Chooses faces by their middle and the way they look.
+    using FaceTest = std::function<bool(engine::Vec3 middle, engine::Vec3 normal)>;
 
     Model() = default;
     Model(std::initializer_list<Model> parts);
@@ -79,14 +82,14 @@ public:
     Model& Roughened(float metres, int seed = 0);
     /// Drops the faces that look in `direction`: those that nobody sees cost as much as the others.
     Model& Without(engine::Vec3 direction);
+    Model& WithoutWhere(const FaceTest& test);
     /// Adds a back to each face.
     Model& TwoSided();
 
     // Surface
 
     Model& Paint(engine::Color color);
-    /// Repaints whole faces, chosen by their middle and the way they look.
-    Model& PaintWhere(engine::Color color, const std::function<bool(engine::Vec3 middle, engine::Vec3 normal)>& test);
+    Model& PaintWhere(engine::Color color, const FaceTest& test);
     /// Blends from one colour at its lowest point to another at its highest.
     Model& Graded(engine::Color bottom, engine::Color top);
     /// Darker below 1 and brighter above.
@@ -94,11 +97,13 @@ public:
     /// Darkens its lowest `height` metres, and faces that look down, as the nearby ground would.
     Model& Occluded(float height, float strength = 0.35f);
     Model& Glow(float amount = 1.f);
+    /// Lets it mirror the sky and the sun: glass, car paint, polished metal.
+    Model& Gloss(float amount = 1.f);
     /// Shades across every edge that bends less than `creaseDegrees`. Faces are flat until this is called.
     Model& Smooth(float creaseDegrees = 65.f);
     /// Shows a page with the texture coordinates that the faces have, as those of `Panel`. The paint tints it.
     Model& Showing(Page page);
-    /// Covers it with a page that repeats every `metres`, upright on walls.
+    /// Covers it with a page that repeats every `metres`, upright on walls and seen from above on level ground.
     Model& Textured(Page page, float metres);
 
     // Skinning. A model with any bound face builds a skinned mesh, in which the other faces follow bone 0.
@@ -126,6 +131,7 @@ private:
         int smoothGroup = 0;
         float creaseCosine = 1.f;
         float glow = 0.f;
+        float gloss = 0.f;
         Page page{};
     };
 
@@ -134,6 +140,7 @@ private:
     /// The normal times twice the area.
     engine::Vec3 AreaVector(const Face& face) const;
     engine::Vec3 Normal(const Face& face) const;
+    bool Passes(const Face& face, const FaceTest& test) const;
     Model& Reversed();
 
     std::vector<Corner> corners;

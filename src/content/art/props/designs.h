@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/art/kit/atlas.h"
+#include "content/art/atlas/atlas.h"
 #include "content/art/kit/kit.h"
 #include "content/art/props/props.h"
 

@@ -66,9 +66,9 @@ void AddBank(Planner& planner, Vec2 center, Vec2 flatSize, float yaw, float top,
     constexpr float kWetLine = kSeaLevel + 0.8f;
     constexpr float kFoamLine = kSeaLevel + 0.16f;
     const auto isLevel = [](Vec3, Vec3 normal) { return normal.y > 0.999f; };
-    const Model sand{Model{band(kWetLine, top), band(kFoamLine, kWetLine).Without(isLevel).Graded(kConcrete, kWhite)}
-                         .Draped(Page::Sand, 8.f),
-                     band(kSeabedLevel, kFoamLine).Without(isLevel).Graded(kSea, kWhite)};
+    const Model sand{Model{band(kWetLine, top), band(kFoamLine, kWetLine).WithoutWhere(isLevel).Graded(kConcrete, kWhite)}
+                         .Textured(Page::Sand, 8.f),
+                     band(kSeabedLevel, kFoamLine).WithoutWhere(isLevel).Graded(kSea, kWhite)};
     planner.layout.fixtures.push_back({"Beach", sand, {bank}, true});
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/base/per_run.h"
 #include "engine/math/geometry.h"
 
 namespace engine {
+class Picture;
 struct Material;
 }
 
@@ -29,6 +31,7 @@ enum class Page : std::uint8_t {
     // Materials, all tinted
     Planks,
     Pickets,
+    Stripes,
     RoofTiles,
     Foliage,
     Masonry,
@@ -72,11 +75,12 @@ enum class Sign : std::uint8_t {
     Port,
     Freight,
     Bank,
-    /// From here up to `Count` they are the names of shops.
+    /// From here on come the names of shops: `kNamesPerTrade` for each of the pages from `Grocer` to `Workshop`.
     FirstShop,
     Count = 28,
 };
 
+inline constexpr int kNamesPerTrade = 5;
 inline constexpr int kPosterCount = 4;
 
 /// A part of a page.
@@ -92,7 +96,8 @@ Cutting PosterCutting(int poster);
 /// The material for models that show pages.
 engine::Asset<engine::Material> AtlasMaterial();
 
-/// Paints all the pages, for the build.
+/// Paints all the pages, which is slow. The game reads what the build baked.
+std::vector<engine::Picture> PaintAtlas();
 void BakeAtlas(const std::filesystem::path& folder);
 
 }  // namespace content

@@ -1,0 +1,21 @@
+#include "content/baked.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/storage/files.h"
+
+namespace content {
+
+std::string ReadBaked(std::string_view name) {
+    std::optional<std::string> contents = engine::files::ReadData(fmt::format("baked/{}", name));
+    if (!contents) throw std::runtime_error(fmt::format("The baked file {} is missing; build the game again", name));
+    return std::move(*contents);
+}
+
+void WriteBaked(const std::filesystem::path& file, std::string_view contents) {
+    if (!engine::files::Write(file, contents)) throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+}
+
+}  // namespace content

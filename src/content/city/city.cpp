@@ -1,0 +1,154 @@
+#include "content/city/city.h"
+
+#include "content/baked.h"
+#include "content/city/ground_model.h"
+#include "content/city/scenery.h"
+#include "content/layers.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+
+namespace content::city {
+
+using namespace engine;
+
+namespace {
+
+// Metres from the camera, at High quality
+constexpr float kNearGroundRange = 70.f;
+constexpr float kNearStructureRange = 45.f;
+constexpr float kTrimRange = 75.f;
+constexpr float kSmallPropRange = 55.f;
+constexpr float kPostRange = 110.f;
+
+/// A prop that is taller than this is missed sooner when it is not drawn.
+constexpr float kPostHeight = 3.5f;
+constexpr float kShellThickness = 25.f;
+
+struct ChunkMeshes {
+    Chunk::Kind kind;
+    Asset<Mesh> near;
+    Asset<Mesh> distant;
+};
+
+const std::vector<ChunkMeshes>& SceneryMeshes() {
+    return Cached([] {
+        std::vector<ChunkMeshes> meshes;
+        for (Chunk& chunk : MergeScenery(TheLayout())) {
+            meshes.push_back({chunk.kind, MakeMesh(std::move(chunk.near)), MakeMesh(std::move(chunk.distant))});
+        }
+        return meshes;
+    });
+}
+
+/// Drawn after the walls, which hide most of it.
+Asset<Material> GroundMaterial() {
+    return Cached([] { return MakeMaterial({.name = "Ground", .texture = AtlasMaterial()->texture, .order = 1}); });
+}
+
+void AddScenery(Object& parent) {
+    for (const ChunkMeshes& chunk : SceneryMeshes()) {
+        MeshRenderer& renderer = parent.AddChild("Chunk").Add<MeshRenderer>(chunk.near, AtlasMaterial());
+        switch (chunk.kind) {
+            case Chunk::Kind::Ground:
+                renderer.SetMaterial(GroundMaterial());
+                renderer.simpler = {{kNearGroundRange, chunk.distant}};
+                break;
+            case Chunk::Kind::Structures:
+                renderer.simpler = {{kNearStructureRange, chunk.distant}};
+                renderer.shadow = Shadow::Far;
+                break;
+            case Chunk::Kind::Trim:
+                renderer.simpler = {{kTrimRange, nullptr}};
+                renderer.shadow = Shadow::Near;
+                break;
+        }
+    }
+}
+
+void AddProp(Object& parent, const PlacedProp& placed) {
+    const PropDesign& design = DesignOf(placed.prop);
+    Object& object = parent.AddChild(std::string{design.name}).SetLocalPose(placed.pose);
+    AddColliders(object, design.solids);
+    const float height = design.solids.empty() ? 0.f : design.solids.front().size.y;
+    if (design.distant.IsEmpty()) {
+        MeshRenderer& renderer = object.Add<MeshRenderer>(MeshOf(placed.prop), AtlasMaterial());
+        renderer.shadow = Shadow::Near;
+        renderer.drawDistance = height > kPostHeight ? kPostRange : kSmallPropRange;
+    } else if (design.isClimbable) {
+        object.VisitTree(Search::InactiveToo, [](Object& part) { part.SetLayer(layer::kComplexStaticObject); });
+    }
+}
+
+void AddSolids(Object& city, const Layout& layout) {
+    Object& ground = city.AddChild("Ground").SetLayer(layer::kTerrain);
+    AddColliders(ground, layout.Ground());
+
+    Object& buildings = city.AddChild("Buildings").SetLayer(layer::kComplexStaticObject);
+    for (const Building& building : layout.buildings) {
+        const Vec3 foot = AtHeight(building.tiers.front().plan.Center());
+        std::vector<Solid> solids = building.Solids();
+        for (Solid& solid : solids) solid.center -= foot;
+        AddColliders(buildings.AddChild(building.name, foot), solids);
+    }
+
+    Object& props = city.AddChild("Props").SetLayer(layer::kSimpleStaticObject);
+    for (const Fixture& fixture : layout.fixtures) {
+        if (!fixture.solids.empty()) AddColliders((fixture.isTerrain ? ground : props).AddChild(fixture.name), fixture.solids);
+    }
+    for (const PlacedProp& placed : layout.props) AddProp(props, placed);
+}
+
+void AddSea(Object& city, const Layout& layout) {
+    Object& sea = city.AddChild("Sea").SetLayer(layer::kWater);
+    sea.Add<MeshRenderer>(MakeMeshLater([] { return SeaOf(TheLayout()).Build(); }),
+                          MakeMaterial({.name = "Sea", .shading = Shading::Water, .twoSided = true, .order = 2}));
+    // It goes round the town, so that nothing under the streets is ever in it.
+    for (const Rect& plan : Subtract(Rect{}.Grown(kBoundary), layout.Town())) {
+        const Solid volume = Solid::Over(plan, kSeabedLevel, kSeaLevel);
+        sea.Add<BoxCollider>(volume.size, volume.center).SetTrigger(true);
+    }
+
+    Object& seabed = city.AddChild("Seabed").SetLayer(layer::kTerrain);
+    seabed.Add<MeshRenderer>(MakeMeshLater([] { return Seabed().Build(); }),
+                             MakeMaterial({.name = "Seabed", .texture = AtlasMaterial()->texture, .order = 3}))
+        .drawDistance = kSeaLevel - kSeabedLevel;  // so it shows only from under the surface
+    AddColliders(seabed, std::array{Solid::Over(Rect{}.Grown(kBoundary), kSeabedLevel - kShellThickness, kSeabedLevel)});
+}
+
+/// Walls and a lid, which also end whatever is shot at the sky.
+void AddShell(Object& city) {
+    const Rect inside = Rect{}.Grown(kBoundary);
+    const Rect outside = inside.Grown(kShellThickness);
+    std::vector<Solid> solids{Solid::Over(outside, kCeilingLevel, kCeilingLevel + kShellThickness)};
+    for (const Rect& wall : Subtract(outside, inside)) solids.push_back(Solid::Over(wall, kSeabedLevel - kShellThickness, kCeilingLevel));
+    AddColliders(city.AddChild("Boundary").SetLayer(layer::kIgnoredByRays), solids);
+}
+
+}  // namespace
+
+Object& AddCity() {
+    const Layout& layout = TheLayout();
+    Object& city = CreateObject("City");
+    AddScenery(city.AddChild("Scenery"));
+    AddSolids(city, layout);
+    AddSea(city, layout);
+    AddShell(city);
+    city.Add<NavigationMesh>(ReadBaked("city/navigation.bin"));
+    return city;
+}
+
+std::vector<std::function<void()>> Preparations() {
+    return {TheLayout, AtlasMaterial, SceneryMeshes};
+}
+
+Asset<Texture> MapTexture() {
+    return Cached([] {
+        const std::string png = ReadBaked("city/map.png");
+        return MakeTexture(Picture::FromPng(std::as_bytes(std::span{png})).value(), {.mipmaps = true});
+    });
+}
+
+}  // namespace content::city
