@@ -40,6 +40,8 @@ macro(kavo_bake job)
     list(APPEND data_outputs ${job}_baked)
 endmacro()
 
+kavo_bake(atlas content/art/atlas content/art/kit)
+kavo_bake(city content/city content/art/atlas content/art/kit content/art/props engine/navigation)
 kavo_bake(sound content/sound engine/audio)
 kavo_bake(title content/screens content/art/kit)
 

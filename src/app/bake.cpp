@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "content/art/atlas/atlas.h"
+#include "content/city/city.h"
 #include "content/game.h"
 #include "content/screens/title_pictures.h"
 #include "content/sound/bake_sounds.h"
@@ -19,6 +21,8 @@ namespace {
 using Job = void (*)(const std::filesystem::path& folder);
 
 const std::map<std::string_view, Job> kJobs{
+    {"atlas", content::BakeAtlas},
+    {"city", content::city::Bake},
     {"sound", content::BakeSounds},
     {"title", content::screens::BakeTitlePictures},
 };

@@ -2,6 +2,7 @@
 
 #include "content/desktop_axes.h"
 #include "content/layers.h"
+#include "content/scenes/gallery/gallery.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
@@ -17,6 +18,7 @@ engine::GameDefinition Game() {
             {
                 {"splpage", BuildSplash},
                 {"MainMenu", BuildMainMenu},
+                GalleryScene(),
             },
         .startUp = BuildStartUp,
         .serviceScreens = screens::ServiceScreens(),

@@ -28,7 +28,8 @@ void AddSolid(NavigationSource& source, const Solid& solid, bool walkable) {
     for (const Side side : kSides) {
         const Vec3 out = AtHeight(Towards(side), 0.f);
         const float width = std::abs(Dot(top, AtHeight(Towards(Turned(side, 1)), 0.f)));
-        add(Solid::Ramp((out + kUp) * top * 0.5f, (out + kDown) * solid.size * 0.5f, width, 1.f).Placed({solid.center, solid.rotation}));
+        add(Solid::Ramp((out + kUp) * top * 0.5f, (out + kDown) * solid.size * 0.5f, width, 1.f)
+                .Placed({solid.center, solid.rotation}));
     }
 }
 
@@ -60,7 +61,8 @@ NavigationSource WalkableSolids(const Layout& layout) {
 
 void Bake(const std::filesystem::path& folder) {
     WriteBaked(folder / "navigation.bin", WalkableSolids(TheLayout()).Bake());
-    if (!DrawMap(TheLayout(), kMapArea, kMapPixels).SavePng(folder / "map.png")) throw std::runtime_error("Cannot write the map");
+    if (!DrawMap(TheLayout(), kMapArea, kMapPixels).SavePng(folder / "map.png"))
+        throw std::runtime_error("Cannot write the map");
 }
 
 }  // namespace content::city

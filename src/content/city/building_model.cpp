@@ -35,13 +35,16 @@ struct Wall {
 
     int Bays(float bayWidth) const { return std::max(1, RoundToInt(width / bayWidth)); }
     float BayWidth(int bays) const { return width / static_cast<float>(bays); }
-    float BayMiddle(int bay, int bays) const { return (static_cast<float>(bay) + 0.5f) * BayWidth(bays) - width * 0.5f; }
+    float BayMiddle(int bay, int bays) const {
+        return (static_cast<float>(bay) + 0.5f) * BayWidth(bays) - width * 0.5f;
+    }
 };
 
 /// The same for the shell and the trim, so that the two agree on what is where.
 RandomStream ChanceFor(const Building& building, Side side) {
     const Vec2 corner = building.tiers.front().plan.min + kBoundary;
-    return RandomStream{static_cast<std::uint64_t>((RoundToInt(corner.x) * 1000 + RoundToInt(corner.y)) * 4 + static_cast<int>(side))};
+    return RandomStream{
+        static_cast<std::uint64_t>((RoundToInt(corner.x) * 1000 + RoundToInt(corner.y)) * 4 + static_cast<int>(side))};
 }
 
 bool FacesStreet(const Building& building, Side side) {
@@ -49,7 +52,10 @@ bool FacesStreet(const Building& building, Side side) {
 }
 
 Model Sheet(Page page, float width, float bottom, float top, Vec2 repeats) {
-    return Panel({width, top - bottom}, {{0.f, 0.f}, repeats}).Showing(page).Gloss().At(0.f, (bottom + top) * 0.5f, 0.f);
+    return Panel({width, top - bottom}, {{0.f, 0.f}, repeats})
+        .Showing(page)
+        .Gloss()
+        .At(0.f, (bottom + top) * 0.5f, 0.f);
 }
 
 int FloorsBetween(float bottom, float top) {
@@ -61,13 +67,16 @@ std::vector<int> TradesAlong(const Building& building, const Wall& wall) {
     constexpr int kTrades[] = {0, 1, 2, 0, 3, 2, 1};
     const int first = building.sign ? 3 : ChanceFor(building, wall.side).Range(0, static_cast<int>(std::size(kTrades)));
     std::vector<int> trades;
-    for (int i = 0; i < wall.Bays(kShopWidth); ++i) trades.push_back(building.sign ? 3 : kTrades[(first + i) % std::ssize(kTrades)]);
+    for (int i = 0; i < wall.Bays(kShopWidth); ++i)
+        trades.push_back(building.sign ? 3 : kTrades[(first + i) % std::ssize(kTrades)]);
     return trades;
 }
 
 Model GroundFloor(const Building& building, const Wall& wall) {
     const int fronts = wall.Bays(kShopWidth);
-    const auto whole = [&](Page page) { return Sheet(page, wall.width, kGroundLevel, kFirstFloorLevel, {fronts, 1.f}); };
+    const auto whole = [&](Page page) {
+        return Sheet(page, wall.width, kGroundLevel, kFirstFloorLevel, {fronts, 1.f});
+    };
     if (building.use == Use::Offices) return whole(Page::Lobby).Glow(0.25f);
     if (building.use == Use::Flats || !FacesStreet(building, wall.side)) {
         const Color stone = Lerp(building.finish.tint, kSand, 0.55f).Shaded(0.92f);
@@ -76,7 +85,8 @@ Model GroundFloor(const Building& building, const Wall& wall) {
     Model shops;
     for (int bay = 0; const int trade : TradesAlong(building, wall)) {
         const auto page = static_cast<Page>(static_cast<int>(Page::Grocer) + trade);
-        shops.Add(Sheet(page, wall.BayWidth(fronts), kGroundLevel, kFirstFloorLevel, {1.f, 1.f}).At(wall.BayMiddle(bay++, fronts), 0.f, 0.f));
+        shops.Add(Sheet(page, wall.BayWidth(fronts), kGroundLevel, kFirstFloorLevel, {1.f, 1.f})
+                      .At(wall.BayMiddle(bay++, fronts), 0.f, 0.f));
     }
     return shops.Graded(kWhite.Shaded(0.8f), kWhite).Glow(0.3f);
 }
@@ -86,7 +96,9 @@ Model UpperFloors(const Building& building, const Wall& wall, float bottom, floa
     const float perPage = page >= Page::BlueGlass ? 4.f : 2.f;
     const Vec2 repeats = Vec2{wall.Bays(kBayWidth), FloorsBetween(bottom, top)} / perPage;
     // Walls grow lighter as they rise out of the street.
-    const auto tintAt = [&](float y) { return building.finish.tint.Shaded(Lerp(0.8f, 1.f, y / building.tiers.back().top)); };
+    const auto tintAt = [&](float y) {
+        return building.finish.tint.Shaded(Lerp(0.8f, 1.f, y / building.tiers.back().top));
+    };
     return Sheet(page, wall.width, bottom, top, repeats).Graded(tintAt(bottom), tintAt(top));
 }
 
@@ -107,7 +119,8 @@ Model Moulding(const Rect& plan, const std::vector<Vec2>& profile) {
 Model FlatRoof(const Building& building, const Building::Tier& tier) {
     const float rim = tier.top + kParapetHeight;
     const float overhang = building.use == Use::Shops || building.use == Use::Flats ? 0.45f : 0.2f;
-    return {Moulding(tier.plan, {{0.f, tier.top - 0.55f}, {overhang, rim}, {-kParapetWidth, rim}}).Paint(building.finish.trim),
+    return {Moulding(tier.plan, {{0.f, tier.top - 0.55f}, {overhang, rim}, {-kParapetWidth, rim}})
+                .Paint(building.finish.trim),
             Panel(tier.plan.Size())
                 .Turned(-90.f, 0.f, 0.f)
                 .At(AtHeight(tier.plan.Center(), tier.top))
@@ -121,15 +134,21 @@ Model HippedRoof(const Building& building) {
     const Vec3 ridge = building.RoofTarget();
     roof.size += Vec3{2.f * kEaves, 0.f, 2.f * kEaves};
     roof.topInset += kEaves;
-    return {roof.Shape().Graded(building.roofColor.Shaded(0.9f), building.roofColor.Shaded(1.1f)).Textured(Page::RoofTiles, 4.f),
-            props::Block({0.8f, 2.2f, 0.8f}).At(ridge + Vec3{2.8f, -1.3f, 1.4f}).Paint(kBrick).Textured(Page::Masonry, 1.6f)};
+    return {roof.Shape()
+                .Graded(building.roofColor.Shaded(0.9f), building.roofColor.Shaded(1.1f))
+                .Textured(Page::RoofTiles, 4.f),
+            props::Block({0.8f, 2.2f, 0.8f})
+                .At(ridge + Vec3{2.8f, -1.3f, 1.4f})
+                .Paint(kBrick)
+                .Textured(Page::Masonry, 1.6f)};
 }
 
 Model NameBoard(const Building& building) {
     const Wall wall{building.tiers.front().plan, building.fronts.front()};
     const float width = std::min(wall.width * 0.6f, 11.f);
     const float height = building.use == Use::Warehouse ? building.tiers.front().top + 1.2f : kFirstFloorLevel + 1.9f;
-    return Model{Box({width + 0.3f, width / 4.f + 0.3f, 0.4f}).Paint(kIron), SignBoard(*building.sign, width).At(0.f, 0.f, 0.24f)}
+    return Model{Box({width + 0.3f, width / 4.f + 0.3f, 0.4f}).Paint(kIron),
+                 SignBoard(*building.sign, width).At(0.f, 0.f, 0.24f)}
         .At(0.f, height, 0.3f)
         .Placed(wall.pose);
 }
@@ -201,7 +220,9 @@ Model UpperTrim(const Building& building, const Wall& wall) {
     if (building.sign || floors < 2 || bays < 4 || !random.Chance(0.6f)) return {};
     if (building.finish.facade <= Page::Loft) {
         const float x = wall.BayMiddle(1, bays) + wall.BayWidth(bays) * 0.5f;
-        return FireEscapeFloor().At(x, kFirstFloorLevel + kFloorHeight + 0.5f, 0.f).Repeated(floors - 1, kUp * kFloorHeight);
+        return FireEscapeFloor()
+            .At(x, kFirstFloorLevel + kFloorHeight + 0.5f, 0.f)
+            .Repeated(floors - 1, kUp * kFloorHeight);
     }
     return Balcony(building.finish.trim)
         .At(wall.BayMiddle(1, bays), kFirstFloorLevel + kFloorHeight + 0.4f, 0.f)
@@ -246,7 +267,8 @@ Model ShellOf(const Building& building) {
     for (const Building::Tier& tier : building.tiers) {
         for (const Side side : kSides) {
             const Wall wall{tier.plan, side};
-            Model face = building.use == Use::Warehouse ? ShedWall(building, wall) : UpperFloors(building, wall, bottom, tier.top);
+            Model face = building.use == Use::Warehouse ? ShedWall(building, wall)
+                                                        : UpperFloors(building, wall, bottom, tier.top);
             if (hasGroundFloor && &tier == &building.tiers.front()) face.Add(GroundFloor(building, wall));
             shell.Add(face.Placed(wall.pose));
         }
@@ -277,7 +299,8 @@ Model TrimOf(const Building& building) {
     }
     if (building.use == Use::Warehouse) return trim;
     constexpr float kBand = kFirstFloorLevel;
-    return trim.Add(Moulding(plan, {{0.f, kBand - 0.25f}, {0.3f, kBand + 0.15f}, {0.f, kBand + 0.25f}}).Paint(building.finish.trim));
+    return trim.Add(Moulding(plan, {{0.f, kBand - 0.25f}, {0.3f, kBand + 0.15f}, {0.f, kBand + 0.25f}})
+                        .Paint(building.finish.trim));
 }
 
 }  // namespace content::city

@@ -25,6 +25,8 @@ constexpr float kPostRange = 110.f;
 
 /// A prop that is taller than this is missed sooner when it is not drawn.
 constexpr float kPostHeight = 3.5f;
+/// A large prop that is wider than this, as a crane's leg is and a trunk is not, counts as a building.
+constexpr float kClimbableWidth = 1.f;
 constexpr float kShellThickness = 25.f;
 
 struct ChunkMeshes {
@@ -72,12 +74,12 @@ void AddProp(Object& parent, const PlacedProp& placed) {
     const PropDesign& design = DesignOf(placed.prop);
     Object& object = parent.AddChild(std::string{design.name}).SetLocalPose(placed.pose);
     AddColliders(object, design.solids);
-    const float height = design.solids.empty() ? 0.f : design.solids.front().size.y;
+    const Vec3 size = design.solids.empty() ? kZero : design.solids.front().size;
     if (design.distant.IsEmpty()) {
         MeshRenderer& renderer = object.Add<MeshRenderer>(MeshOf(placed.prop), AtlasMaterial());
         renderer.shadow = Shadow::Near;
-        renderer.drawDistance = height > kPostHeight ? kPostRange : kSmallPropRange;
-    } else if (design.isClimbable) {
+        renderer.drawDistance = size.y > kPostHeight ? kPostRange : kSmallPropRange;
+    } else if (size.x > kClimbableWidth) {
         object.VisitTree(Search::InactiveToo, [](Object& part) { part.SetLayer(layer::kComplexStaticObject); });
     }
 }
@@ -96,7 +98,8 @@ void AddSolids(Object& city, const Layout& layout) {
 
     Object& props = city.AddChild("Props").SetLayer(layer::kSimpleStaticObject);
     for (const Fixture& fixture : layout.fixtures) {
-        if (!fixture.solids.empty()) AddColliders((fixture.isTerrain ? ground : props).AddChild(fixture.name), fixture.solids);
+        if (!fixture.solids.empty())
+            AddColliders((fixture.isTerrain ? ground : props).AddChild(fixture.name), fixture.solids);
     }
     for (const PlacedProp& placed : layout.props) AddProp(props, placed);
 }
@@ -112,10 +115,12 @@ void AddSea(Object& city, const Layout& layout) {
     }
 
     Object& seabed = city.AddChild("Seabed").SetLayer(layer::kTerrain);
-    seabed.Add<MeshRenderer>(MakeMeshLater([] { return Seabed().Build(); }),
-                             MakeMaterial({.name = "Seabed", .texture = AtlasMaterial()->texture, .order = 3}))
+    seabed
+        .Add<MeshRenderer>(MakeMeshLater([] { return Seabed().Build(); }),
+                           MakeMaterial({.name = "Seabed", .texture = AtlasMaterial()->texture, .order = 3}))
         .drawDistance = kSeaLevel - kSeabedLevel;  // so it shows only from under the surface
-    AddColliders(seabed, std::array{Solid::Over(Rect{}.Grown(kBoundary), kSeabedLevel - kShellThickness, kSeabedLevel)});
+    AddColliders(seabed,
+                 std::array{Solid::Over(Rect{}.Grown(kBoundary), kSeabedLevel - kShellThickness, kSeabedLevel)});
 }
 
 /// Walls and a lid, which also end whatever is shot at the sky.
@@ -123,7 +128,8 @@ void AddShell(Object& city) {
     const Rect inside = Rect{}.Grown(kBoundary);
     const Rect outside = inside.Grown(kShellThickness);
     std::vector<Solid> solids{Solid::Over(outside, kCeilingLevel, kCeilingLevel + kShellThickness)};
-    for (const Rect& wall : Subtract(outside, inside)) solids.push_back(Solid::Over(wall, kSeabedLevel - kShellThickness, kCeilingLevel));
+    for (const Rect& wall : Subtract(outside, inside))
+        solids.push_back(Solid::Over(wall, kSeabedLevel - kShellThickness, kCeilingLevel));
     AddColliders(city.AddChild("Boundary").SetLayer(layer::kIgnoredByRays), solids);
 }
 

@@ -13,8 +13,8 @@ class Texture;
 
 namespace content::city {
 
-/// Adds the object "City": all that is drawn and solid, the sea, the shell that nothing leaves, and the navigation mesh.
-/// The light is the scene's to add.
+/// Adds the object "City": all that is drawn and solid, the sea, the shell that nothing leaves, and the navigation
+/// mesh. The light is the scene's to add.
 engine::Object& AddCity();
 /// The slow parts of `AddCity`, for `SceneDefinition::preparations`.
 std::vector<std::function<void()>> Preparations();

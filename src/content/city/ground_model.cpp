@@ -28,7 +28,9 @@ float RepeatOf(Page page) {
 }
 
 Model Level(const Rect& plan, float height) {
-    return Polygon({AtHeight(plan.min, height), {plan.min.x, height, plan.max.y}, AtHeight(plan.max, height),
+    return Polygon({AtHeight(plan.min, height),
+                    {plan.min.x, height, plan.max.y},
+                    AtHeight(plan.max, height),
                     {plan.max.x, height, plan.min.y}});
 }
 
@@ -66,7 +68,11 @@ GroundPiece StreetPiece(const Street& street) {
     const Pose pose{AtHeight(street.roadway.Center(), kRoadLevel), Euler(0.f, runsEast ? 90.f : 0.f, 0.f)};
     Model asphalt{Level({{-half, 1.5f - crossing}, {half, crossing - 1.5f}}, 0.f),
                   Level({{-half, crossing + 1.5f}, {half, end}}, 0.f).Mirrored(Axis::Z)};
-    Model paint = Panel({2.f * half, 3.f}, {{}, {half, 1.f}}).Showing(Page::Crossing).Turned(-90.f, 0.f, 0.f).At(0.f, 0.f, crossing).Mirrored(Axis::Z);
+    Model paint = Panel({2.f * half, 3.f}, {{}, {half, 1.f}})
+                      .Showing(Page::Crossing)
+                      .Turned(-90.f, 0.f, 0.f)
+                      .At(0.f, 0.f, crossing)
+                      .Mirrored(Axis::Z);
     Model detail = line(half * 0.5f, stop, stop + 0.4f, half - 0.6f).Around(2);
     if (street.lanes > 1) {
         paint.Add(line(0.17f, -stop, stop).Mirrored().Paint(kMustard));
@@ -74,7 +80,9 @@ GroundPiece StreetPiece(const Street& street) {
     } else {
         detail.Add(dashes(0.f));
     }
-    detail.Add({Level({{half - 0.45f, 1.5f - crossing}, {half, crossing - 1.5f}}, kPaintLevel).Mirrored().Paint(kSlate.Shaded(0.72f)),
+    detail.Add({Level({{half - 0.45f, 1.5f - crossing}, {half, crossing - 1.5f}}, kPaintLevel)
+                    .Mirrored()
+                    .Paint(kSlate.Shaded(0.72f)),
                 Cone(0.45f, 0.02f, 6).Without(kDown).At(1.7f, 0.01f, stop * 0.4f).Paint(kAsphalt)});
     return {{Surfaced(asphalt.Placed(pose), Page::Asphalt), paint.Placed(pose)}, detail.Placed(pose)};
 }
@@ -83,7 +91,8 @@ GroundPiece StreetPiece(const Street& street) {
 std::vector<Vec2> KerbLine(const Rect& kerb, float inset) {
     std::vector<Vec2> points;
     for (const Side side : kSides) {
-        const Vec2 pivot = kerb.Center() + (Towards(side) + Towards(Turned(side, 1))) * (kerb.Size() * 0.5f - kCornerRadius);
+        const Vec2 pivot =
+            kerb.Center() + (Towards(side) + Towards(Turned(side, 1))) * (kerb.Size() * 0.5f - kCornerRadius);
         for (const float turn : {0.f, 30.f, 60.f, 90.f}) {
             points.push_back(pivot + OnPlan(Euler(0.f, YawOf(side) + turn, 0.f) * kForward) * (kCornerRadius - inset));
         }
@@ -102,10 +111,13 @@ GroundPiece SidewalkPiece(const Block& block) {
     Model kerbstones;
     for (std::size_t i = 0; i < outer.size(); ++i) {
         const std::size_t next = (i + 1) % outer.size();
-        paving.Add(Polygon({AtHeight(outer[i]), AtHeight(outer[next]), AtHeight(cornerOf(block.Lot(), next)), AtHeight(cornerOf(block.Lot(), i))}));
+        paving.Add(Polygon({AtHeight(outer[i]), AtHeight(outer[next]), AtHeight(cornerOf(block.Lot(), next)),
+                            AtHeight(cornerOf(block.Lot(), i))}));
         const float top = kGroundLevel + 0.015f;
-        kerbstones.Add({Polygon({AtHeight(outer[i], top), AtHeight(outer[next], top), AtHeight(inner[next], top), AtHeight(inner[i], top)}),
-                        Polygon({AtHeight(outer[i], kRoadLevel), AtHeight(outer[next], kRoadLevel), AtHeight(outer[next], top), AtHeight(outer[i], top)})});
+        kerbstones.Add({Polygon({AtHeight(outer[i], top), AtHeight(outer[next], top), AtHeight(inner[next], top),
+                                 AtHeight(inner[i], top)}),
+                        Polygon({AtHeight(outer[i], kRoadLevel), AtHeight(outer[next], kRoadLevel),
+                                 AtHeight(outer[next], top), AtHeight(outer[i], top)})});
         if (i % 4 == 0) {
             const Vec2 corner = cornerOf(block.kerb, i);
             const Vec2 inside = cornerOf(block.Lot(), i);
@@ -117,9 +129,12 @@ GroundPiece SidewalkPiece(const Block& block) {
 
 /// Its quay walls, and on the side of the town its kerb.
 GroundPiece ShorePiece(const Rect& plan) {
-    const auto walls = [&](float bottom, float top) { return Solid::Over(plan, bottom, top).Shape().Without(kUp).Without(kDown); };
+    const auto walls = [&](float bottom, float top) {
+        return Solid::Over(plan, bottom, top).Shape().Without(kUp).Without(kDown);
+    };
     constexpr float kTideMark = kSeaLevel + 1.2f;
-    return {Model{walls(kTideMark, kGroundLevel).Graded(kStone, kKerbstone), walls(kSeabedLevel, kTideMark).Graded(kBlack, Color::Hex(0x6F8570))}
+    return {Model{walls(kTideMark, kGroundLevel).Graded(kStone, kKerbstone),
+                  walls(kSeabedLevel, kTideMark).Graded(kBlack, Color::Hex(0x6F8570))}
                 .Textured(Page::Masonry, 7.f)};
 }
 
@@ -128,19 +143,22 @@ GroundPiece ShorePiece(const Rect& plan) {
 std::vector<GroundPiece> GroundOf(const Layout& layout) {
     std::vector<GroundPiece> pieces;
     for (const Street& street : layout.streets) pieces.push_back(StreetPiece(street));
-    for (const Junction& junction : layout.junctions) pieces.push_back({Surfaced(Level(junction.roadway, kRoadLevel), Page::Asphalt)});
+    for (const Junction& junction : layout.junctions)
+        pieces.push_back({Surfaced(Level(junction.roadway, kRoadLevel), Page::Asphalt)});
     for (const Block& block : layout.blocks) pieces.push_back(SidewalkPiece(block));
     for (const Block& shore : layout.shores) {
         for (const Rect& plan : CutUp(shore.kerb)) pieces.push_back(ShorePiece(plan));
     }
     for (const Patch& patch : layout.patches) {
-        for (const Rect& plan : CutUp(patch.plan)) pieces.push_back({Surfaced(Level(plan, kGroundLevel), patch.page).Paint(patch.tint)});
+        for (const Rect& plan : CutUp(patch.plan))
+            pieces.push_back({Surfaced(Level(plan, kGroundLevel), patch.page).Paint(patch.tint)});
     }
     return pieces;
 }
 
 Model SeaOf(const Layout& layout) {
-    constexpr float kLines[] = {-1200.f, -520.f, -420.f, -360.f, -300.f, -150.f, 0.f, 150.f, 300.f, 360.f, 420.f, 520.f, 1200.f};
+    constexpr float kLines[] = {-1200.f, -520.f, -420.f, -360.f, -300.f, -150.f, 0.f,
+                                150.f,   300.f,  360.f,  420.f,  520.f,  1200.f};
     constexpr Color kShallows = Color::Hex(0x48B5B8);
     const auto corner = [&](std::size_t x, std::size_t z) {
         const Vec2 point{kLines[x], kLines[z]};

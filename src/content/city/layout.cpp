@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -101,8 +102,9 @@ District Layout::DistrictAt(Vec2 point) const {
 
 std::vector<Solid> Layout::Ground() const {
     std::vector<Solid> solids;
-    const Rect town{junctions.front().roadway.min, junctions.back().roadway.max};
-    for (const Rect& piece : AroundHoles(town, stairwells)) solids.push_back(Solid::Over(piece, kSeabedLevel, kRoadLevel));
+
+    for (const Rect& piece : AroundHoles(Town(), stairwells))
+        solids.push_back(Solid::Over(piece, kSeabedLevel, kRoadLevel));
     for (const Block& block : blocks) {
         for (const Rect& piece : AroundHoles(block.kerb, stairwells)) solids.push_back(Raised(piece, kKerbCornerCut));
     }

@@ -205,6 +205,8 @@ struct Layout {
     const Building& BuildingNamed(std::string_view name) const;
     /// That of the nearest block or shore.
     District DistrictAt(engine::Vec2 point) const;
+    /// Up to the outer kerb of the ring road.
+    engine::Rect Town() const { return {junctions.front().roadway.min, junctions.back().roadway.max}; }
     /// The roads, and the raised ground with its sloping kerbs.
     std::vector<Solid> Ground() const;
 };

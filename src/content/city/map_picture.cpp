@@ -23,19 +23,23 @@ Color MeanOf(const Picture& picture) {
 class Relief {
 public:
     Relief(const Rect& shown, int samples)
-        : area(shown), side(samples), colors(Int2{samples}), heights(static_cast<std::size_t>(samples * samples), -kInfinity) {
+        : area(shown),
+          side(samples),
+          colors(Int2{samples}),
+          heights(static_cast<std::size_t>(samples * samples), -kInfinity) {
         for (const Picture& page : PaintAtlas()) pageColors.push_back(MeanOf(page));
     }
 
     void Draw(const MeshData& mesh) {
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            Draw(mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]], mesh.vertices[mesh.indices[i + 2]]);
+            Draw(mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]],
+                 mesh.vertices[mesh.indices[i + 2]]);
         }
     }
 
     /// Darker where something to the south-west is higher, as in the game's light.
     Vec3 Shown(Int2 sample) const {
-        constexpr int kShadowLength = 9;   // samples
+        constexpr int kShadowLength = 9;     // samples
         constexpr float kShadowRise = 0.9f;  // metres a sample
         for (int step = 1; step <= std::min({kShadowLength, sample.x, sample.y}); ++step) {
             if (heights[Index(sample - step)] > heights[Index(sample)] + kShadowRise * static_cast<float>(step)) {
@@ -49,7 +53,9 @@ private:
     std::size_t Index(Int2 sample) const { return static_cast<std::size_t>(sample.y * side + sample.x); }
 
     void Draw(const Vertex& a, const Vertex& b, const Vertex& c) {
-        const auto onGrid = [&](const Vertex& v) { return (OnPlan(v.position) - area.min) / area.Size() * static_cast<float>(side); };
+        const auto onGrid = [&](const Vertex& v) {
+            return (OnPlan(v.position) - area.min) / area.Size() * static_cast<float>(side);
+        };
         const auto turn = [](Vec2 p, Vec2 q, Vec2 r) { return (q.y - p.y) * (r.x - p.x) - (q.x - p.x) * (r.y - p.y); };
         const Vec2 pa = onGrid(a), pb = onGrid(b), pc = onGrid(c);
         const float whole = turn(pa, pb, pc);
@@ -64,7 +70,8 @@ private:
                 const Vec3 share = Vec3{turn(pb, pc, p), turn(pc, pa, p), turn(pa, pb, p)} / whole;
                 const float height = Dot(share, Vec3{a.position.y, b.position.y, c.position.y});
                 if (std::min({share.x, share.y, share.z}) < -1e-5f || height <= heights[Index({x, y})]) continue;
-                const Vec3 paint = Unpack(a.color).Rgb() * share.x + Unpack(b.color).Rgb() * share.y + Unpack(c.color).Rgb() * share.z;
+                const Vec3 paint =
+                    Unpack(a.color).Rgb() * share.x + Unpack(b.color).Rgb() * share.y + Unpack(c.color).Rgb() * share.z;
                 heights[Index({x, y})] = height;
                 colors.At(x, y) = Pack(Color{paint.r, paint.g, paint.b} * page);
             }
@@ -89,7 +96,8 @@ Picture DrawMap(const Layout& layout, const Rect& area, int pixels) {
     for (int y = 0; y < pixels; ++y) {
         for (int x = 0; x < pixels; ++x) {
             Vec3 sum = kZero;
-            for (int i = 0; i < kSamples * kSamples; ++i) sum += relief.Shown(Int2{x, y} * kSamples + Int2{i % kSamples, i / kSamples});
+            for (int i = 0; i < kSamples * kSamples; ++i)
+                sum += relief.Shown(Int2{x, y} * kSamples + Int2{i % kSamples, i / kSamples});
             sum /= float{kSamples * kSamples};
             map.At(x, y) = Pack({sum.r, sum.g, sum.b});
         }

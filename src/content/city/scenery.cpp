@@ -74,7 +74,8 @@ private:
 std::vector<Chunk> MergeScenery(const Layout& layout) {
     using enum Chunk::Kind;
     Merger merger;
-    for (const GroundPiece& piece : GroundOf(layout)) Append(merger.Add(Ground, piece.model).near, piece.detail.Build());
+    for (const GroundPiece& piece : GroundOf(layout))
+        Append(merger.Add(Ground, piece.model).near, piece.detail.Build());
     for (const Fixture& fixture : layout.fixtures) {
         const bool liesFlat = fixture.isTerrain || fixture.model.Bounds().max.y < kGroundLevel + 0.1f;
         merger.Add(liesFlat ? Ground : Structures, fixture.model);

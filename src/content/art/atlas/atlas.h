@@ -10,7 +10,7 @@
 namespace engine {
 class Picture;
 struct Material;
-}
+}  // namespace engine
 
 namespace content {
 

@@ -94,7 +94,8 @@ void Canvas::Courses(Int2 count, float stagger, float variety, Color joint, floa
     const Vec2 piece = size / Vec2{count};
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
-            const Rect area = Rect::FromSize((Vec2{column, row} + Vec2{row % 2 == 0 ? 0.f : stagger, 0.f}) * piece, piece);
+            const Rect area =
+                Rect::FromSize((Vec2{column, row} + Vec2{row % 2 == 0 ? 0.f : stagger, 0.f}) * piece, piece);
             const float shade = random.Range(-variety, variety);
             Fill(area, shade < 0.f ? kBlack.WithAlpha(-shade) : kWhite.WithAlpha(shade * 0.7f));
             if (count.x > 1) Fill(Rect::FromSize(area.min, {jointWidth, piece.y}), joint);

@@ -17,10 +17,14 @@ constexpr Color kShopLight = Color::Hex(0xF7D596);
 void Mullions(Canvas& canvas, const Rect& opening, Int2 panes, float width, Color color) {
     const Vec2 pane = opening.Size() / Vec2{panes};
     for (int i = 1; i < panes.x; ++i) {
-        canvas.Fill(Area(opening.min.x + pane.x * static_cast<float>(i) - width * 0.5f, opening.min.y, width, opening.Size().y), color);
+        canvas.Fill(
+            Area(opening.min.x + pane.x * static_cast<float>(i) - width * 0.5f, opening.min.y, width, opening.Size().y),
+            color);
     }
     for (int i = 1; i < panes.y; ++i) {
-        canvas.Fill(Area(opening.min.x, opening.min.y + pane.y * static_cast<float>(i) - width * 0.5f, opening.Size().x, width), color);
+        canvas.Fill(
+            Area(opening.min.x, opening.min.y + pane.y * static_cast<float>(i) - width * 0.5f, opening.Size().x, width),
+            color);
     }
     canvas.Frame(opening, width * 1.3f, color);
 }
@@ -129,7 +133,8 @@ Canvas CurtainWall(Color glass, Color spandrel, float spandrelHeight) {
         canvas.Gradient(Area(0.f, floor * kBay, 4.f * kBay, kBay), Shadow(0.f), Shadow(0.22f));
     }
     canvas.Glaze(canvas.Whole());
-    for (const float floor : {0.f, 1.f, 2.f, 3.f}) canvas.Fill(Area(0.f, floor * kBay, 4.f * kBay, spandrelHeight), spandrel);
+    for (const float floor : {0.f, 1.f, 2.f, 3.f})
+        canvas.Fill(Area(0.f, floor * kBay, 4.f * kBay, spandrelHeight), spandrel);
     return canvas;
 }
 
@@ -281,9 +286,11 @@ Pages Facades() {
         {Page::Shutters, WithShutters(Plastered(), Color::Hex(0x4F9A98))},
         {Page::Ashlar, Ashlar()},
         {Page::Siding, Siding()},
-        {Page::BlueGlass, WithUprights(CurtainWall(Color::Hex(0x62A2D0), Color::Hex(0x2F5F8C, 0.6f), 0.8f), 8, 0.08f, kPowderBlue)},
+        {Page::BlueGlass,
+         WithUprights(CurtainWall(Color::Hex(0x62A2D0), Color::Hex(0x2F5F8C, 0.6f), 0.8f), 8, 0.08f, kPowderBlue)},
         {Page::GreenGlass, WithUprights(CurtainWall(Color::Hex(0x5BB0AE), kChalk, 0.35f), 4, 0.14f, kChalk)},
-        {Page::DarkGlass, WithUprights(CurtainWall(Color::Hex(0x4A6585), kNavy.WithAlpha(0.8f), 0.9f), 8, 0.14f, kBrass)},
+        {Page::DarkGlass,
+         WithUprights(CurtainWall(Color::Hex(0x4A6585), kNavy.WithAlpha(0.8f), 0.9f), 8, 0.14f, kBrass)},
         {Page::Ribbons, WithUprights(CurtainWall(kOfficeGlass, kPlaster, 1.5f), 8, 0.06f, kPlaster)},
         {Page::Piers, WithUprights(CurtainWall(kOfficeGlass, kSteel, 1.f), 4, 1.3f, kPlaster)},
         {Page::Grocer, Shopfront(Color::Hex(0x33684F), Shelves)},

@@ -17,21 +17,38 @@ struct Board {
 
 /// In the order of `Sign`.
 constexpr Board kBoards[] = {
-    {"HOSPITAL", kTeal, kWhite},       {"POLICE", kNavy, kWhite},           {"GUNS & AMMO", kRubber, kObjective},
-    {"METRO", kBlue, kWhite},          {"KAVO AIR", kChalk, kRed},          {"PORT KAVO", kNavy, kChalk},
-    {"GULL FREIGHT", kChalk, kTeal},   {"THE SPIRE", kIron, kBrass},
+    {"HOSPITAL", kTeal, kWhite},
+    {"POLICE", kNavy, kWhite},
+    {"GUNS & AMMO", kRubber, kObjective},
+    {"METRO", kBlue, kWhite},
+    {"KAVO AIR", kChalk, kRed},
+    {"PORT KAVO", kNavy, kChalk},
+    {"GULL FREIGHT", kChalk, kTeal},
+    {"THE SPIRE", kIron, kBrass},
     // Grocers
-    {"GREENGROCER", kChalk, kPine},    {"BOOKS", kBark, kSand},             {"CORNER STORE", kMustard, kIron},
-    {"PHARMACY", kPine, kWhite},       {"TOYS", kRed, kCabYellow},
+    {"GREENGROCER", kChalk, kPine},
+    {"BOOKS", kBark, kSand},
+    {"CORNER STORE", kMustard, kIron},
+    {"PHARMACY", kPine, kWhite},
+    {"TOYS", kRed, kCabYellow},
     // Boutiques
-    {"HEM & HAW", kChalk, kNavy},      {"TAILOR", kRubber, kBrass},         {"SECOND WIND", kRose, kPlum},
-    {"OUTFITTERS", kTeal, kChalk},     {"VINTAGE", kPlum, kSand},
+    {"HEM & HAW", kChalk, kNavy},
+    {"TAILOR", kRubber, kBrass},
+    {"SECOND WIND", kRose, kPlum},
+    {"OUTFITTERS", kTeal, kChalk},
+    {"VINTAGE", kPlum, kSand},
     // Diners
-    {"NOODLES", kCabYellow, kRed},     {"LOW TIDE CAFE", kChalk, kDarkBrick}, {"PIZZA", kPine, kChalk},
-    {"BAKERY", kSand, kBark},          {"FISH BAR", kNavy, kPowderBlue},
+    {"NOODLES", kCabYellow, kRed},
+    {"LOW TIDE CAFE", kChalk, kDarkBrick},
+    {"PIZZA", kPine, kChalk},
+    {"BAKERY", kSand, kBark},
+    {"FISH BAR", kNavy, kPowderBlue},
     // Workshops
-    {"REPAIRS", kOrange, kRubber},     {"LOCKS & KEYS", kIron, kCabYellow}, {"TYRES", kChalk, kRed},
-    {"HARDWARE", kRed, kChalk},        {"PRINT SHOP", kPowderBlue, kNavy},
+    {"REPAIRS", kOrange, kRubber},
+    {"LOCKS & KEYS", kIron, kCabYellow},
+    {"TYRES", kChalk, kRed},
+    {"HARDWARE", kRed, kChalk},
+    {"PRINT SHOP", kPowderBlue, kNavy},
 };
 static_assert(std::size(kBoards) == static_cast<std::size_t>(Sign::Count));
 
@@ -57,7 +74,9 @@ void PaintBoard(Canvas& canvas, const Rect& area, const Board& board) {
 }
 
 void PaintAdvert(Canvas& canvas, const Rect& area, const Advert& advert) {
-    const auto part = [&](float x, float y, float width, float height) { return Area(x, area.min.y + y, width, height); };
+    const auto part = [&](float x, float y, float width, float height) {
+        return Area(x, area.min.y + y, width, height);
+    };
     canvas.Gradient(area, advert.low, advert.high);
     canvas.Oval(part(2.45f, 0.25f, 1.5f, 1.5f), advert.accent.WithAlpha(0.3f));
     canvas.Oval(part(2.65f, 0.45f, 1.1f, 1.1f), advert.accent);

@@ -97,7 +97,8 @@ Canvas Stripes() {
 Canvas RoofTiles() {
     Canvas canvas{{4.f, 4.f}, kTintable};
     canvas.Courses({12, 10}, 0.5f, 0.08f, Shadow(0.15f), 0.03f);
-    for (float y = 0.f; y < 3.9f; y += 0.4f) canvas.Gradient(Area(0.f, y + 0.25f, 4.f, 0.15f), Shadow(0.f), Shadow(0.3f));
+    for (float y = 0.f; y < 3.9f; y += 0.4f)
+        canvas.Gradient(Area(0.f, y + 0.25f, 4.f, 0.15f), Shadow(0.f), Shadow(0.3f));
     return canvas;
 }
 

@@ -53,7 +53,7 @@ private:
                                 .color = Pack(corner.color),
                                 .glow = face.glow,
                                 .page = static_cast<float>(face.page),
-.gloss = face.gloss};
+                                .gloss = face.gloss};
             ring.push_back(face.smoothGroup == 0 ? AddVertex(vertex, corner) : AddSmoothVertex(vertex, face, corner));
         }
         ClipEars(normal);
@@ -78,7 +78,8 @@ private:
         for (const std::uint32_t index : point.vertices) {
             const Vertex& other = mesh.vertices[index];
             const bool looksAlike = other.normal == vertex.normal && other.color == vertex.color &&
-                                    other.uv == vertex.uv && other.glow == vertex.glow && other.page == vertex.page && other.gloss == vertex.gloss;
+                                    other.uv == vertex.uv && other.glow == vertex.glow && other.page == vertex.page &&
+                                    other.gloss == vertex.gloss;
             if (looksAlike && (!model.skinned || mesh.skin[index].bones == corner.skin.bones)) return index;
         }
         return point.vertices.emplace_back(AddVertex(vertex, corner));

@@ -27,18 +27,26 @@ PropDesign Arch() {
         Block({20.f, 3.f, 6.f}).At(0.f, 20.5f, 0.f).Paint(kSand).Textured(Page::Masonry, 7.f),
         Box({21.f, 0.5f, 7.f}).At(0.f, 23.7f, 0.f).Paint(kChalk),
         Block({7.f, 1.6f, 9.f}).At(8.f, 0.f, 0.f).Mirrored().Paint(kConcrete).Occluded(1.6f),
-        Model{Turnery({{0.55f, 1.6f}, {0.45f, 17.f}}).Without(kUp).At(6.4f, 0.f, 3.9f).Repeated(2, kRight * 3.3f).Smooth(),
+        Model{Turnery({{0.55f, 1.6f}, {0.45f, 17.f}})
+                  .Without(kUp)
+                  .At(6.4f, 0.f, 3.9f)
+                  .Repeated(2, kRight * 3.3f)
+                  .Smooth(),
               Box({5.2f, 0.9f, 1.3f}).At(8.05f, 17.4f, 3.9f)}
             .Mirrored()
             .Mirrored(Axis::Z)
             .Paint(kChalk),
         Model{Turnery({{1.8f, 0.f}, {0.5f, 1.2f}}), Sphere(1.5f).At(0.f, 2.6f, 0.f),
-              Lathe({{2.3f, -0.15f}, {2.7f, 0.f}, {2.3f, 0.15f}, {2.3f, -0.15f}}, 10).Turned(20.f, 0.f, 20.f).At(0, 2.6f, 0)}
+              Lathe({{2.3f, -0.15f}, {2.7f, 0.f}, {2.3f, 0.15f}, {2.3f, -0.15f}}, 10)
+                  .Turned(20.f, 0.f, 20.f)
+                  .At(0, 2.6f, 0)}
             .At(0.f, 23.9f, 0.f)
             .Graded(kBrass, kCabYellow)};
     const Model trim{Tube(rim, 0.5f, 4).Mirrored().Mirrored(Axis::Z).Paint(kChalk),
                      Cylinder(0.9f, 6.3f, 8, Axis::Z).At(-7.f, 22.f, 0.f).Repeated(5, kRight * 3.5f).Paint(kVerdigris)};
-    return {"Arch", {arch, trim}, arch,
+    return {"Arch",
+            {arch, trim},
+            arch,
             {Solid::Standing({6.f, 16.f, 7.f}, {8.f, 0.f, 0.f}), Solid::Standing({6.f, 16.f, 7.f}, {-8.f, 0.f, 0.f}),
              Solid::Standing({7.f, 1.6f, 9.f}, {8.f, 0.f, 0.f}), Solid::Standing({7.f, 1.6f, 9.f}, {-8.f, 0.f, 0.f}),
              Solid::Standing({22.f, 4.5f, 7.f}, kUp * 16.f), Solid::Standing({20.f, 3.45f, 6.f}, kUp * 20.5f)}};
@@ -49,7 +57,9 @@ PropDesign Fountain() {
     const Model basin =
         Turnery({{5.f, 0.f}, {5.f, 0.6f}, {4.5f, 0.6f}, {4.5f, 0.45f}}, 8).Paint(kChalk).PaintWhere(kPoolWater, isPool);
     const Model bowls{
-        Turnery({{0.9f, 0.4f}, {0.45f, 1.5f}, {2.2f, 2.1f}, {2.2f, 2.25f}}, 8).Paint(kChalk).PaintWhere(kPoolWater, isPool),
+        Turnery({{0.9f, 0.4f}, {0.45f, 1.5f}, {2.2f, 2.1f}, {2.2f, 2.25f}}, 8)
+            .Paint(kChalk)
+            .PaintWhere(kPoolWater, isPool),
         Turnery({{0.4f, 2.2f}, {0.25f, 3.2f}, {1.1f, 3.6f}}, 8).Paint(kChalk).PaintWhere(kPoolWater, isPool)};
     Model jets{Tube({{2.1f, 2.2f, 0.f}, {2.8f, 2.1f, 0.f}, {3.3f, 1.5f, 0.f}, {3.5f, 0.4f, 0.f}}, 0.08f, 3).Around(8),
                Turnery({{0.08f, 3.6f}, {0.3f, 4.7f}, {0.f, 5.f}}, 5)};
@@ -61,12 +71,14 @@ PropDesign Fountain() {
 }
 
 PropDesign Bandstand() {
-    const Model stand{Turnery({{6.6f, 0.f}, {5.4f, 0.4f}}, 8).Paint(kSand),
-                      Strut({0.f, 0.4f, 4.9f}, {0.f, 4.4f, 4.9f}, 0.26f).Turned(0.f, 22.5f, 0.f).Around(8).Paint(kChalk),
-                      Lathe({{5.3f, 4.2f}, {5.3f, 4.8f}}).Paint(kChalk),
-                      Lathe({{6.3f, 4.8f}, {2.4f, 6.2f}, {0.5f, 7.8f}, {0.f, 9.2f}}).Graded(kTeal, kVerdigris)};
-    std::vector<Solid> solids{{.center = {0.f, 0.2f, 0.f}, .size = {12.2f, 0.4f, 12.2f}, .topInset = 1.1f, .cornerCut = 3.6f},
-                              {.center = {0.f, 5.3f, 0.f}, .size = {11.f, 2.f, 11.f}, .topInset = 3.f, .cornerCut = 3.2f}};
+    const Model stand{
+        Turnery({{6.6f, 0.f}, {5.4f, 0.4f}}, 8).Paint(kSand),
+        Strut({0.f, 0.4f, 4.9f}, {0.f, 4.4f, 4.9f}, 0.26f).Turned(0.f, 22.5f, 0.f).Around(8).Paint(kChalk),
+        Lathe({{5.3f, 4.2f}, {5.3f, 4.8f}}).Paint(kChalk),
+        Lathe({{6.3f, 4.8f}, {2.4f, 6.2f}, {0.5f, 7.8f}, {0.f, 9.2f}}).Graded(kTeal, kVerdigris)};
+    std::vector<Solid> solids{
+        {.center = {0.f, 0.2f, 0.f}, .size = {12.2f, 0.4f, 12.2f}, .topInset = 1.1f, .cornerCut = 3.6f},
+        {.center = {0.f, 5.3f, 0.f}, .size = {11.f, 2.f, 11.f}, .topInset = 3.f, .cornerCut = 3.2f}};
     for (float angle = 22.5f; angle < 360.f; angle += 45.f) {
         solids.push_back(Solid::Standing({0.26f, 4.4f, 0.26f}, Euler(0.f, angle, 0.f) * kForward * 4.9f));
     }
@@ -83,9 +95,10 @@ PropDesign MetroEntrance() {
 
     const Vec3 step{0.f, floor / kSteps, -kRun / kSteps};
     const Model well{
-        Model{Panel({2.f * side, -step.z}).Turned(-90.f, 0.f, 0.f).At(0.f, step.y, step.z * 0.5f).Paint(kConcrete),
-              Panel({2.f * side, 0.08f}).Turned(-90.f, 0.f, 0.f).At(0.f, step.y + 0.01f, step.z + 0.04f).Paint(kMustard),
-              Panel({2.f * side, -step.y}).Turned(0.f, 180.f, 0.f).At(0.f, step.y * 0.5f, 0.f).Paint(kStone)}
+        Model{
+            Panel({2.f * side, -step.z}).Turned(-90.f, 0.f, 0.f).At(0.f, step.y, step.z * 0.5f).Paint(kConcrete),
+            Panel({2.f * side, 0.08f}).Turned(-90.f, 0.f, 0.f).At(0.f, step.y + 0.01f, step.z + 0.04f).Paint(kMustard),
+            Panel({2.f * side, -step.y}).Turned(0.f, 180.f, 0.f).At(0.f, step.y * 0.5f, 0.f).Paint(kStone)}
             .Repeated(kSteps, step),
         Panel({2.f * side, -back - kRun}).Turned(-90.f, 0.f, 0.f).At(0.f, floor, (back - kRun) * 0.5f).Paint(kStone),
         Model{Panel({-back, -floor}).Turned(0.f, -90.f, 0.f).At(side, floor * 0.5f, back * 0.5f).Mirrored(),
@@ -102,7 +115,8 @@ PropDesign MetroEntrance() {
                 Box({4.5f, 1.1f, 0.2f}).At(0.f, 3.8f, -0.2f).Paint(kNavy),
                 SignBoard(Sign::Metro, 4.f).At(0.f, 3.8f, 0.12f).Around(2).At(0.f, 0.f, -0.2f),
                 Sphere(0.26f, 5).At(side + 0.15f, 4.55f, -0.2f).Mirrored().Paint(kLamplight).Glow()};
-    for (const Solid& wall : parapets) above.Add(wall.Shape().Without(kDown).Paint(kTeal).Textured(Page::Masonry, 1.6f));
+    for (const Solid& wall : parapets)
+        above.Add(wall.Shape().Without(kDown).Paint(kTeal).Textured(Page::Masonry, 1.6f));
 
     std::vector<Solid> solids = parapets;
     solids.push_back(Solid::Ramp(kZero, {0.f, floor, -kRun}, 2.f * side, 0.5f));
@@ -171,9 +185,10 @@ PropDesign BeachHut() {
 
 std::vector<Entry> Landmarks() {
     return {
-        {Prop::Arch, Arch}, {Prop::Fountain, Fountain}, {Prop::Bandstand, Bandstand},
-        {Prop::MetroEntrance, MetroEntrance}, {Prop::Mast, Mast}, {Prop::Lighthouse, Lighthouse},
-        {Prop::BigWheel, BigWheel}, {Prop::BeachHut, BeachHut},
+        {Prop::Arch, Arch},           {Prop::Fountain, Fountain},
+        {Prop::Bandstand, Bandstand}, {Prop::MetroEntrance, MetroEntrance},
+        {Prop::Mast, Mast},           {Prop::Lighthouse, Lighthouse},
+        {Prop::BigWheel, BigWheel},   {Prop::BeachHut, BeachHut},
     };
 }
 

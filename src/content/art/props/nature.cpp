@@ -39,7 +39,8 @@ Model DistantTrunk() {
 PropDesign Broadleaf(std::string_view name, Color shade, Color light) {
     Model crown{Clump(1).Scaled({2.1f, 1.9f, 2.1f}).At(0.f, 5.6f, 0.f), Clump(2).Scaled(1.55f).At(1.4f, 4.4f, 0.4f),
                 Clump(3).Scaled(1.45f).At(-1.2f, 4.6f, 0.9f), Clump(4).Scaled(1.4f).At(-0.3f, 4.3f, -1.4f)};
-    const Model wood{Turnery({{0.27f, 0.f}, {0.15f, 4.f}}, 5).Without(kUp), Strut({0, 2.3f, 0}, {1.2f, 3.8f, 0.3f}, 0.13f)};
+    const Model wood{Turnery({{0.27f, 0.f}, {0.15f, 4.f}}, 5).Without(kUp),
+                     Strut({0, 2.3f, 0}, {1.2f, 3.8f, 0.3f}, 0.13f)};
     return {name,
             {Model(wood).Paint(kBark), crown.Graded(shade, light)},
             {DistantTrunk(), Clump(1).Scaled({2.6f, 2.3f, 2.6f}).At(0.f, 5.1f, 0.f).Graded(shade, light)},
@@ -89,8 +90,10 @@ PropDesign Palm() {
 }
 
 PropDesign Bush() {
-    return {"Bush", Model{Clump(6).Scaled({1.f, 0.8f, 1.f}).At(0.f, 0.5f, 0.f), Clump(7).Scaled(0.65f).At(0.9f, 0.3f, 0.3f)}
-                        .Graded(kPine, kYoungLeaf)};
+    return {
+        "Bush",
+        Model{Clump(6).Scaled({1.f, 0.8f, 1.f}).At(0.f, 0.5f, 0.f), Clump(7).Scaled(0.65f).At(0.9f, 0.3f, 0.3f)}.Graded(
+            kPine, kYoungLeaf)};
 }
 
 PropDesign FlowerBed() {
@@ -99,7 +102,8 @@ PropDesign FlowerBed() {
     RandomStream random{3};
     for (int i = 0; i < 14; ++i) {
         const Vec3 place{-1.25f + 0.19f * static_cast<float>(i), 0.3f, random.Range(-0.5f, 0.5f)};
-        bed.Add(Cone(0.2f, 0.2f, 4).Without(kDown).Turned(0, random.Range(0.f, 90.f), 0).At(place).Paint(colors[i % 4]));
+        bed.Add(
+            Cone(0.2f, 0.2f, 4).Without(kDown).Turned(0, random.Range(0.f, 90.f), 0).At(place).Paint(colors[i % 4]));
     }
     return {"FlowerBed", bed};
 }
@@ -113,8 +117,15 @@ PropDesign Rock() {
 
 std::vector<Entry> Nature() {
     return {
-        {Prop::Tree, Tree}, {Prop::GoldenTree, GoldenTree}, {Prop::CherryTree, CherryTree}, {Prop::Poplar, Poplar},
-        {Prop::Pine, Pine}, {Prop::Palm, Palm}, {Prop::Bush, Bush}, {Prop::FlowerBed, FlowerBed}, {Prop::Rock, Rock},
+        {Prop::Tree, Tree},
+        {Prop::GoldenTree, GoldenTree},
+        {Prop::CherryTree, CherryTree},
+        {Prop::Poplar, Poplar},
+        {Prop::Pine, Pine},
+        {Prop::Palm, Palm},
+        {Prop::Bush, Bush},
+        {Prop::FlowerBed, FlowerBed},
+        {Prop::Rock, Rock},
     };
 }
 

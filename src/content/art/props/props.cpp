@@ -35,7 +35,8 @@ const PropDesign& DesignOf(Prop prop) {
 }
 
 Asset<Mesh> MeshOf(Prop prop) {
-    return Cached(DesignOf(prop).name, [prop] { return MakeMeshLater([prop] { return DesignOf(prop).model.Build(); }); });
+    return Cached(DesignOf(prop).name,
+                  [prop] { return MakeMeshLater([prop] { return DesignOf(prop).model.Build(); }); });
 }
 
 Template TemplateOf(Prop prop) {

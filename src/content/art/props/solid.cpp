@@ -37,8 +37,11 @@ Solid Solid::Placed(const Pose& pose) const {
 Solid Solid::Between(float low, float high) const {
     const auto insetAt = [&](float height) { return topInset * ((height - center.y) / size.y + 0.5f); };
     const float inset = insetAt(low);
-    return {WithY(center, (low + high) * 0.5f), {size.x - 2.f * inset, high - low, size.z - 2.f * inset}, rotation,
-            insetAt(high) - inset, CutAfterInset(cornerCut, inset)};
+    return {WithY(center, (low + high) * 0.5f),
+            {size.x - 2.f * inset, high - low, size.z - 2.f * inset},
+            rotation,
+            insetAt(high) - inset,
+            CutAfterInset(cornerCut, inset)};
 }
 
 Model Solid::Shape() const {

@@ -125,13 +125,14 @@ PropDesign Parasol() {
     const auto everyOtherGore = [](Vec3 middle, Vec3) {
         return FloorToInt(std::atan2(middle.x, middle.z) / (kPi / 4.f) + 8.5f) % 2 == 0;
     };
-    return {"Parasol",
-            {Strut(kZero, {0.f, 2.5f, 0.f}, 0.05f).Paint(kChalk),
-             Cone(1.4f, 0.55f, 8).Without(kDown).TwoSided().Paint(kChalk).PaintWhere(kRed, everyOtherGore).At(0, 2.2f, 0),
-             Cylinder(0.5f, 0.05f, 6).At(0.f, 0.75f, 0.f).Paint(kChalk),
-             Turnery({{0.14f, 0.f}, {0.24f, 0.46f}}, 4).At(0.85f, 0.f, 0.f).Around(3).Paint(kWood)},
-            {},
-            {Solid::Standing({0.8f, 0.78f, 0.8f})}};
+    return {
+        "Parasol",
+        {Strut(kZero, {0.f, 2.5f, 0.f}, 0.05f).Paint(kChalk),
+         Cone(1.4f, 0.55f, 8).Without(kDown).TwoSided().Paint(kChalk).PaintWhere(kRed, everyOtherGore).At(0, 2.2f, 0),
+         Cylinder(0.5f, 0.05f, 6).At(0.f, 0.75f, 0.f).Paint(kChalk),
+         Turnery({{0.14f, 0.f}, {0.24f, 0.46f}}, 4).At(0.85f, 0.f, 0.f).Around(3).Paint(kWood)},
+        {},
+        {Solid::Standing({0.8f, 0.78f, 0.8f})}};
 }
 
 PropDesign Dumpster() {
@@ -182,9 +183,10 @@ PropDesign WaterTank() {
     const Model tank{Lathe({{1.7f, 2.4f}, {1.6f, 5.4f}}).Paint(kWood).Textured(Page::Corrugated, 5.f).Occluded(3.f),
                      Lathe({{1.9f, 5.4f}, {0.f, 6.5f}}).Paint(kSlate)};
     return {"WaterTank",
-            {tank, Model{Strut({1.3f, 0.f, 1.3f}, {1.f, 2.4f, 1.f}, 0.16f), Strut({1.3f, 0, 1.3f}, {-1.f, 2.4f, 1.f}, 0.07f)}
-                       .Around(4)
-                       .Paint(kIron)},
+            {tank,
+             Model{Strut({1.3f, 0.f, 1.3f}, {1.f, 2.4f, 1.f}, 0.16f), Strut({1.3f, 0, 1.3f}, {-1.f, 2.4f, 1.f}, 0.07f)}
+                 .Around(4)
+                 .Paint(kIron)},
             {Turnery({{1.1f, 0.f}, {1.1f, 2.4f}}, 3).Without(kUp).Paint(kIron),
              Lathe({{1.7f, 2.4f}, {1.7f, 5.4f}, {0.f, 6.5f}}, 5).Graded(kWood.Shaded(0.7f), kWood)},
             {Solid::Standing({2.8f, 5.6f, 2.8f})}};
@@ -224,18 +226,31 @@ PropDesign Skylight() {
 
 std::vector<Entry> StreetFurniture() {
     return {
-        {Prop::StreetLamp, StreetLamp}, {Prop::ParkLamp, ParkLamp}, {Prop::TrafficSignal, TrafficSignal},
-        {Prop::RoadSign, RoadSign}, {Prop::Bench, Bench}, {Prop::Bin, Bin}, {Prop::Hydrant, Hydrant},
-        {Prop::Mailbox, Mailbox}, {Prop::Planter, Planter}, {Prop::BusStop, BusStop}, {Prop::Kiosk, Kiosk},
-        {Prop::Parasol, Parasol}, {Prop::Dumpster, Dumpster}, {Prop::Crate, Crate}, {Prop::Barrel, Barrel},
-        {Prop::Barrier, Barrier}, {Prop::TrafficCone, TrafficCone},
+        {Prop::StreetLamp, StreetLamp},
+        {Prop::ParkLamp, ParkLamp},
+        {Prop::TrafficSignal, TrafficSignal},
+        {Prop::RoadSign, RoadSign},
+        {Prop::Bench, Bench},
+        {Prop::Bin, Bin},
+        {Prop::Hydrant, Hydrant},
+        {Prop::Mailbox, Mailbox},
+        {Prop::Planter, Planter},
+        {Prop::BusStop, BusStop},
+        {Prop::Kiosk, Kiosk},
+        {Prop::Parasol, Parasol},
+        {Prop::Dumpster, Dumpster},
+        {Prop::Crate, Crate},
+        {Prop::Barrel, Barrel},
+        {Prop::Barrier, Barrier},
+        {Prop::TrafficCone, TrafficCone},
     };
 }
 
 std::vector<Entry> RoofClutter() {
     return {
-        {Prop::WaterTank, WaterTank}, {Prop::AirConditioner, AirConditioner}, {Prop::StairHut, StairHut},
-        {Prop::Aerial, Aerial}, {Prop::Skylight, Skylight},
+        {Prop::WaterTank, WaterTank}, {Prop::AirConditioner, AirConditioner},
+        {Prop::StairHut, StairHut},   {Prop::Aerial, Aerial},
+        {Prop::Skylight, Skylight},
     };
 }
 

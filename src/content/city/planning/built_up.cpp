@@ -37,7 +37,8 @@ constexpr float kAlleyWidth = 6.f;
 std::vector<float> UnevenCuts(RandomStream& random, float from, float to, int count) {
     const float part = (to - from) / static_cast<float>(count);
     std::vector<float> cuts{from};
-    for (int i = 1; i < count; ++i) cuts.push_back(std::round(from + part * (static_cast<float>(i) + random.Range(-0.12f, 0.12f))));
+    for (int i = 1; i < count; ++i)
+        cuts.push_back(std::round(from + part * (static_cast<float>(i) + random.Range(-0.12f, 0.12f))));
     cuts.push_back(to);
     return cuts;
 }
@@ -52,7 +53,8 @@ Building TownHouse(Planner& planner, const Rect& plan, const Rect& lot) {
                       .fronts = fronts};
     do {
         building.finish = planner.random.Pick(kTownFinishes);
-    } while (!planner.layout.buildings.empty() && building.finish.facade == planner.layout.buildings.back().finish.facade);
+    } while (!planner.layout.buildings.empty() &&
+             building.finish.facade == planner.layout.buildings.back().finish.facade);
     if (floors >= 5 && planner.random.Chance(0.5f)) {
         building.tiers = {{plan, HeightOf(floors - 1)}, {plan.Grown(-2.5f), HeightOf(floors)}};
     }
@@ -64,7 +66,8 @@ void BuildRow(Planner& planner, const Rect& lot, Side side, float from, float to
     const float edge = side == Side::North ? lot.max.y : lot.min.y;
     const std::vector<float> cuts = UnevenCuts(planner.random, from, to, RoundToInt((to - from) / 19.f));
     for (std::size_t i = 1; i < cuts.size(); ++i) {
-        planner.Build(TownHouse(planner, Between({cuts[i - 1], edge}, {cuts[i], edge - Towards(side).y * kRowDepth}), lot));
+        planner.Build(
+            TownHouse(planner, Between({cuts[i - 1], edge}, {cuts[i], edge - Towards(side).y * kRowDepth}), lot));
     }
 }
 

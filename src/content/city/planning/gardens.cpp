@@ -12,7 +12,8 @@ namespace {
 constexpr Prop kGardenTrees[] = {Prop::Tree, Prop::Tree, Prop::Pine, Prop::Poplar, Prop::GoldenTree};
 constexpr Color kGravel = Color::Hex(0xF4EEE4);
 
-/// A house in its garden, which is `width` along the street and `depth` away from it; `gate` is the middle of its front.
+/// A house in its garden, which is `width` along the street and `depth` away from it; `gate` is the middle of its
+/// front.
 void PlanHome(Planner& planner, Vec2 gate, Side front, float width, float depth) {
     constexpr Color kPaints[] = {kChalk, kMint, kPowderBlue, kRose, Color::Hex(0xF4DC9A), kSand};
     const Vec2 inwards = -Towards(front);
@@ -65,7 +66,8 @@ void PlanObstacleCourse(Planner& planner, Vec2 center) {
 /// Trees at chance spots of `area` that are lawn, and not inside one of the `clearings`.
 void PlantWood(Planner& planner, const Rect& area, const std::vector<Rect>& clearings) {
     constexpr float kSpacing = 12.5f;
-    constexpr Prop kTrees[] = {Prop::Tree, Prop::Tree, Prop::Tree, Prop::Pine, Prop::Pine, Prop::GoldenTree, Prop::Bush};
+    constexpr Prop kTrees[] = {Prop::Tree, Prop::Tree,       Prop::Tree, Prop::Pine,
+                               Prop::Pine, Prop::GoldenTree, Prop::Bush};
     for (float z = area.min.y; z < area.max.y; z += kSpacing) {
         for (float x = area.min.x; x < area.max.x; x += kSpacing) {
             const Vec2 at = Vec2{x, z} + planner.random.InCircle() * 4.f;
@@ -86,7 +88,8 @@ void PlanParkWalk(Planner& planner, Vec2 center, Side side, float length) {
             const Side verge = Turned(side, quarter);
             const Vec2 edge = center + Towards(side) * along + Towards(verge) * 3.6f;
             planner.Plant(Prop::CherryTree, edge + Towards(verge) * 2.f);
-            planner.Put(quarter > 0 ? Prop::Bench : Prop::ParkLamp, edge - Towards(side) * 7.f, YawOf(Turned(verge, 2)));
+            planner.Put(quarter > 0 ? Prop::Bench : Prop::ParkLamp, edge - Towards(side) * 7.f,
+                        YawOf(Turned(verge, 2)));
         }
     }
 }
@@ -150,8 +153,9 @@ void PlanPlaza(Planner& planner, const Rect& lot) {
     planner.Cover(lot, Page::Flagstones);
     planner.Lay(Disc(15.f, 24).Paint(kTerracotta).Textured(Page::Masonry, 4.f), center);
     planner.Lay(Disc(13.6f, 24).Paint(kChalk).Textured(Page::Masonry, 4.f), center, 2);
-    const Model point = Polygon({kZero, {-2.f, 0.f, 2.f}, {0.f, 0.f, 12.f}}).Paint(kSlate).Add(
-        Polygon({kZero, {0.f, 0.f, 12.f}, {2.f, 0.f, 2.f}}).Paint(kBrass));
+    const Model point = Polygon({kZero, {-2.f, 0.f, 2.f}, {0.f, 0.f, 12.f}})
+                            .Paint(kSlate)
+                            .Add(Polygon({kZero, {0.f, 0.f, 12.f}, {2.f, 0.f, 2.f}}).Paint(kBrass));
     planner.Lay(Model(point).Around(4), center, 3);
     planner.Put(Prop::Arch, center + Vec2{0.f, 24.f});
     planner.Name("Plaza", center - Vec2{0.f, 20.f}, 0.f);

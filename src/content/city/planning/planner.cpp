@@ -1,5 +1,7 @@
 #include "content/city/planning/planner.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 namespace content::city {
@@ -27,8 +29,10 @@ void CutPatches(std::vector<Patch>& patches, const Rect& hole) {
 void ClutterRoof(Planner& planner, const Building& building) {
     const Building::Tier& roof = building.tiers.back();
     std::vector<Prop> things{Prop::StairHut, Prop::AirConditioner, Prop::Aerial, Prop::WaterTank, Prop::Skylight};
-    if (building.use == Building::Use::Offices) things = {Prop::StairHut, Prop::AirConditioner, Prop::AirConditioner, Prop::Aerial};
-    if (building.use == Building::Use::Warehouse) things = {Prop::Skylight, Prop::Skylight, Prop::Skylight, Prop::AirConditioner};
+    if (building.use == Building::Use::Offices)
+        things = {Prop::StairHut, Prop::AirConditioner, Prop::AirConditioner, Prop::Aerial};
+    if (building.use == Building::Use::Warehouse)
+        things = {Prop::Skylight, Prop::Skylight, Prop::Skylight, Prop::AirConditioner};
 
     constexpr float kMargin = 3.8f;
     const Vec2 reach = roof.plan.Size() * 0.5f - kMargin;
@@ -50,7 +54,8 @@ void Planner::Cover(const Rect& plan, Page page, Color tint) {
 }
 
 void Planner::Lay(Model flat, Vec2 at, int coat) {
-    layout.fixtures.push_back({"Paint", flat.At(AtHeight(at, kGroundLevel + kCoatThickness * static_cast<float>(coat)))});
+    layout.fixtures.push_back(
+        {"Paint", flat.At(AtHeight(at, kGroundLevel + kCoatThickness * static_cast<float>(coat)))});
 }
 
 void Planner::PaintLine(const Rect& plan, Color color) {
@@ -82,7 +87,8 @@ void Planner::Containers(Vec2 at, float yaw, int highest) {
     constexpr Color kPaints[] = {kRed, kTeal, kMustard, kBlue, kChalk, kOrange, kRust, kLeaf};
     const int count = random.Range(1, highest + 1);
     for (int i = 0; i < count; ++i) {
-        Put(Prop::Container, at, yaw, kGroundLevel + kContainerSize.y * static_cast<float>(i)).tint = random.Pick(kPaints);
+        Put(Prop::Container, at, yaw, kGroundLevel + kContainerSize.y * static_cast<float>(i)).tint =
+            random.Pick(kPaints);
     }
 }
 

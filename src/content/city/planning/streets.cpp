@@ -32,7 +32,8 @@ void Connect(Layout& layout, int from, int to, Side heading, const GridLine& lin
     const int street = static_cast<int>(layout.streets.size());
     layout.streets.push_back({from, to, line.lanes, line.lanes == 1 ? 1.f : 0.4f, line.HalfWidth(), roadway});
     const auto addArm = [&](Junction& junction, Side side) {
-        junction.arms.push_back({side, street, AtHeight(mouth(junction, side) + Towards(side) * kStopLineSetback, kRoadLevel)});
+        junction.arms.push_back(
+            {side, street, AtHeight(mouth(junction, side) + Towards(side) * kStopLineSetback, kRoadLevel)});
     };
     addArm(start, heading);
     addArm(end, back);
@@ -58,7 +59,8 @@ void PlanSidewalks(Layout& layout) {
     for (const Street& street : layout.streets) {
         const Side heading = street.roadway.Size().x > street.roadway.Size().y ? Side::East : Side::North;
         walks.links.push_back({CornerIndex(street.from, heading), CornerIndex(street.to, Turned(heading, 1))});
-        walks.links.push_back({CornerIndex(street.from, Turned(heading, -1)), CornerIndex(street.to, Turned(heading, 2))});
+        walks.links.push_back(
+            {CornerIndex(street.from, Turned(heading, -1)), CornerIndex(street.to, Turned(heading, 2))});
     }
 }
 

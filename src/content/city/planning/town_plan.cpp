@@ -32,18 +32,12 @@ struct BlockKind {
 };
 
 constexpr BlockKind kBlockKinds[] = {
-    {'b', District::Brick, PlanBrickBlock},
-    {'M', District::Brick, PlanMarketBlock},
-    {'H', District::Brick, PlanHospital},
-    {'C', District::Brick, PlanPoliceStation},
-    {'t', District::Towers, PlanTowers},
-    {'S', District::Towers, PlanSpire},
-    {'h', District::Houses, PlanHouses},
-    {'P', District::Park, PlanPark, {2, 2}},
-    {'Z', District::Plaza, PlanPlaza},
-    {'w', District::Harbour, PlanWarehouses},
-    {'T', District::Harbour, PlanTankFarm},
-    {'F', District::Harbour, PlanFreightYard, {2, 1}},
+    {'b', District::Brick, PlanBrickBlock}, {'M', District::Brick, PlanMarketBlock},
+    {'H', District::Brick, PlanHospital},   {'C', District::Brick, PlanPoliceStation},
+    {'t', District::Towers, PlanTowers},    {'S', District::Towers, PlanSpire},
+    {'h', District::Houses, PlanHouses},    {'P', District::Park, PlanPark, {2, 2}},
+    {'Z', District::Plaza, PlanPlaza},      {'w', District::Harbour, PlanWarehouses},
+    {'T', District::Harbour, PlanTankFarm}, {'F', District::Harbour, PlanFreightYard, {2, 1}},
 };
 
 Rect KerbOf(Int2 first, Int2 span) {

@@ -35,7 +35,8 @@ void StackContainers(Planner& planner, const Rect& area, int highest) {
     for (float z = area.min.y + 1.5f; z + 7.f < area.max.y; z += 16.f) {
         for (float x = area.min.x + 4.5f; x + 4.5f < area.max.x; x += 14.f) {
             for (const float row : {0.f, 2.6f, 5.2f}) {
-                if (planner.random.Chance(0.72f)) planner.Containers({x + planner.random.Range(-0.4f, 0.4f), z + row * 1.04f}, 90.f, highest);
+                if (planner.random.Chance(0.72f))
+                    planner.Containers({x + planner.random.Range(-0.4f, 0.4f), z + row * 1.04f}, 90.f, highest);
             }
         }
     }
@@ -50,7 +51,8 @@ void AddShore(Planner& planner, District district, const Rect& land, Page surfac
 void AddSlipway(Planner& planner, std::string name, Vec2 top, Side seaward) {
     constexpr float kLength = 26.f;
     constexpr float kFoot = kSeaLevel - 3.f;
-    const Solid ramp = Solid::Ramp(AtHeight(top - Towards(seaward) * 0.4f), AtHeight(top + Towards(seaward) * kLength, kFoot), 8.f, 5.f);
+    const Solid ramp = Solid::Ramp(AtHeight(top - Towards(seaward) * 0.4f),
+                                   AtHeight(top + Towards(seaward) * kLength, kFoot), 8.f, 5.f);
     planner.layout.fixtures.push_back(
         {"Slipway", ramp.Shape().Graded(kPine, kWhite).Textured(Page::Slabs, 8.f), {ramp}, true});
     planner.Name(std::move(name), top - Towards(seaward) * 4.f, YawOf(Turned(seaward, 2)));
@@ -60,15 +62,19 @@ void AddSlipway(Planner& planner, std::string name, Vec2 top, Side seaward) {
 /// Level ground that slopes down to the seabed on all sides. Banks overlap, so each lies a little lower than the last.
 void AddBank(Planner& planner, Vec2 center, Vec2 flatSize, float yaw, float top, float slopeWidth = 48.f) {
     const Vec2 foot = flatSize + 2.f * slopeWidth;
-    const Solid bank{AtHeight(center, (top + kSeabedLevel) * 0.5f), {foot.x, top - kSeabedLevel, foot.y},
-                     Euler(0.f, yaw, 0.f), slopeWidth, slopeWidth * 0.585f};
+    const Solid bank{AtHeight(center, (top + kSeabedLevel) * 0.5f),
+                     {foot.x, top - kSeabedLevel, foot.y},
+                     Euler(0.f, yaw, 0.f),
+                     slopeWidth,
+                     slopeWidth * 0.585f};
     const auto band = [&](float low, float high) { return bank.Between(low, high).Shape().Without(kDown); };
     constexpr float kWetLine = kSeaLevel + 0.8f;
     constexpr float kFoamLine = kSeaLevel + 0.16f;
     const auto isLevel = [](Vec3, Vec3 normal) { return normal.y > 0.999f; };
-    const Model sand{Model{band(kWetLine, top), band(kFoamLine, kWetLine).WithoutWhere(isLevel).Graded(kConcrete, kWhite)}
-                         .Textured(Page::Sand, 8.f),
-                     band(kSeabedLevel, kFoamLine).WithoutWhere(isLevel).Graded(kSea, kWhite)};
+    const Model sand{
+        Model{band(kWetLine, top), band(kFoamLine, kWetLine).WithoutWhere(isLevel).Graded(kConcrete, kWhite)}.Textured(
+            Page::Sand, 8.f),
+        band(kSeabedLevel, kFoamLine).WithoutWhere(isLevel).Graded(kSea, kWhite)};
     planner.layout.fixtures.push_back({"Beach", sand, {bank}, true});
 }
 
@@ -82,11 +88,13 @@ void PlanBeach(Planner& planner, float edge) {
 
     constexpr Color kPaints[] = {kRed, kChalk, kTeal, kMustard, kPowderBlue};
     for (int i = 0; i < 10; ++i) {
-        planner.Put(Prop::BeachHut, {edge - 3.f, -150.f + 5.f * static_cast<float>(i)}, 270.f, kRoadLevel).tint = kPaints[i % 5];
+        planner.Put(Prop::BeachHut, {edge - 3.f, -150.f + 5.f * static_cast<float>(i)}, 270.f, kRoadLevel).tint =
+            kPaints[i % 5];
     }
     for (float z = -250.f; z < 300.f; z += planner.random.Range(14.f, 30.f)) {
         const Vec2 at{edge - planner.random.Range(7.f, 12.f), z};
-        if (std::abs(z - 10.f) > 4.f) planner.Plant(planner.random.Chance(0.6f) ? Prop::Palm : Prop::Parasol, at, kRoadLevel - 0.1f);
+        if (std::abs(z - 10.f) > 4.f)
+            planner.Plant(planner.random.Chance(0.6f) ? Prop::Palm : Prop::Parasol, at, kRoadLevel - 0.1f);
     }
 }
 
@@ -102,7 +110,8 @@ void PlanPleasurePier(Planner& planner, float edge) {
         for (const float z : {-5.f, -26.f, -47.f}) planner.Put(Prop::ParkLamp, {x - side * 12.f, edge + z});
     }
     for (float x = -195.f; x < -135.f; x += 13.f) {
-        planner.Put(Prop::Boat, {x, edge - planner.random.Range(8.f, 22.f)}, planner.random.Range(150.f, 210.f), kSeaLevel);
+        planner.Put(Prop::Boat, {x, edge - planner.random.Range(8.f, 22.f)}, planner.random.Range(150.f, 210.f),
+                    kSeaLevel);
         planner.Put(Prop::Mooring, {x, edge + 0.8f});
     }
     AddSlipway(planner, "Marina", {-124.f, edge}, Side::South);
@@ -141,7 +150,8 @@ void PlanAirfield(Planner& planner, const Rect& town) {
         planner.PaintLine(Rect::Around({x, runway.Center().y}, {11.f, 0.7f}));
     }
     for (float z = runway.min.y + 2.5f; z < runway.max.y; z += 3.f) {
-        for (const float x : {runway.min.x + 10.f, runway.max.x - 10.f}) planner.PaintLine(Rect::Around({x, z}, {14.f, 1.4f}));
+        for (const float x : {runway.min.x + 10.f, runway.max.x - 10.f})
+            planner.PaintLine(Rect::Around({x, z}, {14.f, 1.4f}));
     }
 
     planner.Cover({{25.f, field.min.y}, {235.f, runway.min.y}}, Page::Slabs);
