@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSunElevation = 38.f;
+constexpr float kSunElevation = 33.f;
 /// The heading that the light travels in: off the street grid, so that no two walls of a block are lit alike.
 constexpr float kSunHeading = 56.f;
 
@@ -98,13 +98,12 @@ MeshData Skyline() {
 
 Atmosphere& AddLateAfternoon() {
     Atmosphere& air = CreateObject("Late afternoon").Add<Atmosphere>();
-    air.sun = {.direction = Euler(kSunElevation, kSunHeading, 0.f) * kForward,
-               .color = palette::kSunlight,
-               .intensity = 1.05f};
+    air.sun = {
+        .direction = Euler(kSunElevation, kSunHeading, 0.f) * kForward, .color = palette::kSunlight, .intensity = 1.3f};
     // Sunlit walls pale the sky's blue, and what comes from below has bounced off the streets.
     air.fill = {.fromAbove = Lerp(palette::kSkyFill, palette::kChalk, 0.3f),
-                .fromBelow = Color::Hex(0xC2B6B2),
-                .intensity = 0.8f};
+                .fromBelow = Color::Hex(0xD0C4C0),
+                .intensity = 0.7f};
     air.fog = {.enabled = true, .color = kHaze};
     air.sky = {.low = Color::Hex(0x9CC2E4),
                .high = Color::Hex(0x4A86CF),

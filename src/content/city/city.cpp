@@ -57,6 +57,7 @@ void AddScenery(Object& parent) {
             case Chunk::Kind::Ground:
                 renderer.SetMaterial(GroundMaterial());
                 renderer.simpler = {{kNearGroundRange, chunk.distant}};
+                renderer.shadow = Shadow::None;
                 break;
             case Chunk::Kind::Structures:
                 renderer.simpler = {{kNearStructureRange, chunk.distant}};
@@ -107,7 +108,8 @@ void AddSolids(Object& city, const Layout& layout) {
 void AddSea(Object& city, const Layout& layout) {
     Object& sea = city.AddChild("Sea").SetLayer(layer::kWater);
     sea.Add<MeshRenderer>(MakeMeshLater([] { return SeaOf(TheLayout()).Build(); }),
-                          MakeMaterial({.name = "Sea", .shading = Shading::Water, .twoSided = true, .order = 2}));
+                          MakeMaterial({.name = "Sea", .shading = Shading::Water, .twoSided = true, .order = 2}))
+        .shadow = Shadow::None;
     // It goes round the town, so that nothing under the streets is ever in it.
     for (const Rect& plan : Subtract(Rect{}.Grown(kBoundary), layout.Town())) {
         const Solid volume = Solid::Over(plan, kSeabedLevel, kSeaLevel);
