@@ -3,6 +3,7 @@
 #include "content/art/people/machine/humanoid_machine.h"
 #include "content/art/people/motion/guns.h"
 #include "content/art/people/motion/melee.h"
+#include "content/templates/managers.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
@@ -51,7 +52,10 @@ protected:
                 bones[kRightFoot]->PointToWorld(heel), bones[kRightToes]->PointToWorld(ball)};
     }
 
-    Sandbox game;
+    Sandbox game{[] {
+        engine::Place(content::templates::Pools());
+        engine::Place(content::templates::PointSounds());
+    }};
     Object& person = CreateObject("person");
     std::vector<Object*> bones = AddSkeleton(person.AddChild("model"));
     Animator& animator = person.Add<Animator>(HumanoidMachine());

@@ -2,6 +2,7 @@
 
 #include "content/art/people/skeleton.h"
 #include "content/templates/humanoid_body.h"
+#include "content/templates/managers.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/render/line_renderer.h"
@@ -37,6 +38,8 @@ struct Puppet final : Component {
 struct Humanoid : testing::Test {
     void Build() {
         AddBox({-200.f, -1.f, -200.f}, {200.f, 0.f, 200.f});
+        Place(content::templates::Pools());
+        Place(content::templates::PointSounds());
         root = CreateObject("Walker");
         Object& model = root->AddChild("Model");
         content::people::AddSkeleton(model);
@@ -114,7 +117,11 @@ TEST(Obstacles, OnlyASteepSolidFaceWithRoomOnTopCounts) {
         {"a wall", [&] { box(8.f); }, ObstacleType::None},
         {"a trigger", [&] { box(0.9f).SetTrigger(true); }, ObstacleType::None},
         {"a slope", [&] { box(0.9f).Self().SetRotation(Euler(20.f, 0.f, 0.f)); }, ObstacleType::None},
-        {"under a roof", [&] { box(0.9f), AddBox({-1.f, 2.8f, 2.f}, {1.f, 9.f, 4.f}); }, ObstacleType::None},
+        {"under a roof",
+         [&] {
+             box(0.9f), AddBox({-1.f, 2.8f, 2.f}, {1.f, 9.f, 4.f});
+         },
+         ObstacleType::None},
     };
     for (const Case& each : cases) {
         Sandbox game{each.build};

@@ -8,6 +8,7 @@
 #include "game/character/locomotion/solid_hit.h"
 #include "game/character/player/player.h"
 #include "game/mission/hero/player_controller.h"
+#include "game/npc_weapons/weapons/weapon_controller.h"
 
 namespace KavoGame::Character::CharacterController {
 
@@ -50,6 +51,7 @@ void AnimationController::ComponentInitialize() {
     Object& self = Self();
     rbody = self.Get<Body>();
     coll = self.Get<Collider>();
+    weaponController = self.Get<Weapon::WeaponController>();
     player = self.GetInParents<Player>();
     climbingSensors = self.GetInChildren<game::ClimbingSensors>();
     if (!MainAnimator) MainAnimator = self.GetInChildren<Animator>();

@@ -4,6 +4,8 @@
 #include "engine/scene/object.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/mission/hero/player_controller.h"
+#include "game/npc_weapons/weapons/weapon.h"
+#include "game/npc_weapons/weapons/weapon_controller.h"
 
 namespace KavoGame::Character::CharacterController {
 
@@ -39,7 +41,10 @@ void AnimationController::OnInverseKinematics(int) {
 
     const bool aiming = input.AttackState.Aim || input.AttackState.CanAttack;
     const LookAtWeights& weights = aiming ? advancedSettings.AimlookAtWeights : advancedSettings.IdlelookAtWeights;
-    goals.look = {.point = lookPos,
+    const bool armed = aiming && weaponController && weaponController->CurrentWeapon();
+    const Vec2 offset = armed ? weaponController->CurrentWeapon()->AimOffset : Vec2{};
+    const Vec3 shift = (Self().Right() * offset.x + kUp * offset.y) * Distance(lookPos, Self().Position());
+    goals.look = {.point = lookPos + shift,
                   .weight = weights.weight,
                   .bodyWeight = weights.bodyWeight,
                   .headWeight = weights.headWeight,

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/camera_input/camera_manager.h"
+#include "game/character/aiming/target_manager.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/rope/rope.h"
@@ -28,7 +29,9 @@ constexpr float kSteepestAim = 0.001f;  // the cosine of its pitch; straight up,
 /// From the camera through the crosshair, or through the middle of a screen that has none.
 Ray AimingRay() {
     const Camera& camera = *CameraManager::Instance().EngineCamera;
-    return camera.RayThroughViewport({0.5f, 0.5f});
+    const Ref<TargetManager> aiming = TargetManager::Instance();
+    return aiming ? camera.RayThroughScreen(Vec2{aiming->CurrCrosshairPosition()})
+                  : camera.RayThroughViewport({0.5f, 0.5f});
 }
 
 }  // namespace

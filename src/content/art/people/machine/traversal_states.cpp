@@ -1,9 +1,12 @@
 #include "content/art/people/machine/states.h"
 #include "content/art/people/motion/traversal.h"
+#include "game/core/sound/animation_sounds.h"
 
 namespace content::people {
 
 using namespace engine;
+using KavoGame::GlobalComponent::TypeOfSound;
+using Sounding = game::PlaySoundTypeOnAnimation;
 
 void AddAirStates(StateMachine& machine) {
     constexpr float kHardFall = -7.f;  // metres a second; a step off a kerb is no occasion for a pose
@@ -26,6 +29,8 @@ void AddAirStates(StateMachine& machine) {
         .WithoutLooking()
         .To("Grounded", On("IsMoving") && After(0.4f), 0.2f)
         .To("Grounded", After(0.6f), 0.25f);
+    body["Land"].With<Sounding>(TypeOfSound::NormalLanding);
+    body["HeroLand"].With<Sounding>(TypeOfSound::HardLanding);
 
     body.Add("WallClimb", Climbing("Sideways", "Forward"))
         .WithoutLooking()
@@ -62,6 +67,8 @@ void AddRopeStates(StateMachine& machine) {
 
     body.Add("RopeDrag", RopeDrag()).FromAny(On("ShootRopeDrag"), 0.08f).Then("Grounded", 0.2f);
     body.Add("Fail", RopeFail()).FromAny(On("RopeFail"), 0.08f).Then("Grounded");
+    for (const Symbol shot : {Symbol{"RopeShoot"}, Symbol{"RopeDrag"}, Symbol{"Fail"}})
+        body[shot].With<Sounding>(TypeOfSound::RopeShoot);
 }
 
 }  // namespace content::people
