@@ -4,9 +4,11 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/time.h"
 #include "game/character/player/player.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/entity_manager.h"
+#include "game/npc_weapons/weapons/weapon_controller.h"
 
 namespace KavoGame::Character::CharacterController {
 namespace {
@@ -22,6 +24,11 @@ constexpr float MinVelocityToFall = 8.f;  // m/s
 constexpr float CheckSpeedTime = 2.f;     // seconds after being switched on, so that being placed is no speed
 constexpr float DeductedHpForDrowning = 12.f;
 
+// The pace of footsteps is 2 at a run.
+constexpr double kCreepingPace = 0.6;
+constexpr float lowInputMultiplier = 4.f;
+constexpr double kSilentPace = 0.1;
+
 }  // namespace
 
 void Human::Initialization() {
@@ -33,7 +40,10 @@ void Human::Initialization() {
     AudioInitialize();
 }
 
-void Human::ScriptsInitialization() {}
+void Human::ScriptsInitialization() {
+    animController = Self().Get<AnimationController>();
+    weaponController = Self().Get<Weapon::WeaponController>();
+}
 
 void Human::AudioInitialize() {
     AudioSource = Self().Get<SoundSource>();
@@ -53,6 +63,27 @@ Ref<Body> Human::MainRigidbody() {
 void Human::OnEnable() {
     lastPosition = Self().Position();
     checkSpeedTimer = CheckSpeedTime;
+}
+
+void Human::Footsteps() {
+    if (!animController->OnGround) return;
+    float pace = 2.f * std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
+    if (double{pace} <= kCreepingPace) pace /= lowInputMultiplier;
+    if (double{pace} <= kSilentPace) return;
+
+    if (!AudioSource->IsPlaying()) {
+        AudioSource->SetClip(footsteps.at(footstepIndex));
+        timeToClipEnd = AudioSource->Clip()->Length();
+        AudioSource->Play();
+        return;
+    }
+    timeToClipEnd -= pace * time::Delta();
+    if (timeToClipEnd > 0.f) return;
+    if (++footstepIndex >= footsteps.size()) footstepIndex = 0;
+    if (++SplashIndex >= SwimSplashes.size()) SplashIndex = 0;
+    // The source has no clip of its own yet if a weapon was the first to sound through it.
+    timeToClipEnd = (AudioSource->Clip() ? AudioSource->Clip() : footsteps.at(footstepIndex))->Length();
+    AudioSource->PlayOnce(IsOnWater ? SwimSplashes.at(SplashIndex) : footsteps.at(footstepIndex));
 }
 
 void Human::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector) {

@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "game/character/attack_state.h"
 #include "game/character/hit_entity.h"
+#include "game/character/locomotion/animation_controller.h"
 #include "game/core/pool/initable.h"
 #include "game/core/slow_update_proc.h"
 
@@ -17,12 +18,11 @@ class SoundSource;
 }  // namespace engine
 
 namespace KavoGame::Weapon {
+class RangedWeapon;
 class WeaponController;
 }
 
 namespace KavoGame::Character::CharacterController {
-
-class AnimationController;
 
 /// The mind beside a `Human`, which decides what to do about an attacker.
 class IAlarmable {
@@ -81,6 +81,34 @@ public:
     void DeInit() override { ClearCurrentRagdoll(); }
     virtual engine::Ref<engine::Body> MainRigidbody();
 
+    // Moving
+
+    void Move(const AnimationController::Input& input) { animController->Move(input); }
+    /// One step's worth of the sound of feet, or of strokes in water. A clip lasts two steps of a run.
+    void Footsteps();
+
+    // Weapons
+
+    /// What the current weapon allows now, if `attack` is what its carrier wants.
+    AttackState UpdateAttackState(bool attack);
+    /// At the crosshair, at an entity, and in a direction. The animator performs the attack.
+    void Attack();
+    void Attack(engine::Ref<HitEntity> entity);
+    void Attack(engine::Vec3 direction);
+    void Aim(bool status);
+    /// Takes up the weapon whose object has that name.
+    void InitWeapon(std::string_view name);
+    /// Whether it took one up.
+    bool ChangeTypeOfWeapon(Weapon::WeaponType weapType);
+    /// Empty unless it holds a firearm.
+    engine::Ref<Weapon::RangedWeapon> CurrentGun() const;
+    /// `Melee` for someone who carries nothing.
+    Weapon::WeaponType GetWeaponType() const;
+    Weapon::RangedWeaponType GetRangedWeaponType() const;
+    /// True for whatever needs none.
+    bool CheckWeaponAmmoExist() const;
+    void CheckReloadOnWakeUp();
+
     // Harm
 
     void OnHit(DamageType damageType, engine::Ref<HitEntity> owner, float damage, engine::Vec3 hitPos,
@@ -126,6 +154,9 @@ private:
     bool remote = false;
     engine::Ref<engine::Body> mainRigidbody;
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { VelocityCheck(); }, 1.f};
+    float timeToClipEnd = 0.f;
+    std::size_t footstepIndex = 0;
+    std::size_t SplashIndex = 0;
     engine::Vec3 lastPosition;    // at the last speed check
     float checkSpeedTimer = 0.f;  // seconds until speed checks count
 };

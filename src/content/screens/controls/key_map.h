@@ -35,6 +35,7 @@ inline constexpr Action kRope{"Shoot the rope", {Key::Q}};
 inline constexpr Action kSuperKick{"Super kick", {Key::V}};
 inline constexpr Action kPreviousWeapon{"Previous weapon (or the wheel)", {Key::Z}};
 inline constexpr Action kNextWeapon{"Next weapon (or the wheel)", {Key::X}};
+inline constexpr Action kUpgrades{"Upgrades", {Key::U}};
 
 // The hero
 inline constexpr Action kPunch{"Punch", {Key::E}};
@@ -50,6 +51,6 @@ inline constexpr Action kLeanForward{"Lean forward on two wheels", {Key::E}};
 inline constexpr std::array kAll{kForward,        kBackward,   kLeft,       kRight, kFire,     kAim,
                                  kJump,           kSprint,     kCrouch,     kWalk,  kRope,     kSuperKick,
                                  kPreviousWeapon, kNextWeapon, kPunch,      kKick,  kThrowWeb, kVehicle,
-                                 kRadio,          kLeanBack,   kLeanForward};
+                                 kRadio,          kLeanBack,   kLeanForward, kUpgrades};
 
 }  // namespace content::keys

@@ -1,14 +1,149 @@
 #pragma once
 
+#include <string>
+
 #include "game/character/human.h"
 #include "game/character/stats/stats_manager.h"
 
+namespace engine {
+class Collider;
+class NavigationAgent;
+class Renderer;
+struct Material;
+}  // namespace engine
+
+namespace game {
+class DontGoThroughThings;
+}
+
+namespace KavoGame::Character {
+class CharacterSensor;
+}
+
+namespace KavoGame::Character::Input {
+class InputManager;
+}
+
+namespace KavoGame::Weapon {
+class Weapon;
+}
+
 namespace KavoGame::Character::CharacterController {
 
-/// The player's character.
+/// The player's character. Each fixed step it reads the controls, spends or refills stamina, chooses a stance and with
+/// it the camera's parameters, attacks, and tells the body where to go. `PlayerInitializer` starts it.
 class Player final : public Human {
 public:
+    /// In rising priority, but that aiming beats crouching.
+    enum class MoveState { Default, Aim, Crouch, Sprint };
+
+    /// What the quality level chooses from.
+    struct PlayerSkin {
+        engine::Ref<engine::Renderer> renderer;
+        engine::Asset<engine::Material> highMaterial;
+        engine::Asset<engine::Material> lowMaterial;
+    };
+
+    /// Seconds from the last sprint or jump until stamina refills.
+    static constexpr float StaminaRefillDelayTimeout = 1.5f;
+
     Stats::StatsManager stats;
+    PlayerSkin playerSkin;
+    /// The name of a weapon's object. If the player has none of that name, it starts with its first.
+    std::string StartingWeaponName = "M4MB";
+    /// Swaps walking and running.
+    bool WalkByDefault = false;
+    /// Off, the head keeps to the body.
+    bool LookInCameraDirection = true;
+    /// Stamina for each second, and for each jump. With less than that in hand, a sprint or a jump is refused.
+    float StaminaPerSprint = 0.4f;
+    float StaminaPerSwim = 0.4f;
+    float StaminaPerJump = 5.f;
+    /// Seconds that are left until stamina refills.
+    float StaminaRefillDelay = StaminaRefillDelayTimeout;
+
+    engine::Ref<engine::NavigationAgent> agent;
+    /// These are found by `Initialization` unless authored.
+    engine::Ref<engine::Collider> collider;
+    engine::Ref<engine::Body> rigidbody;
+    engine::Ref<Character::CharacterSensor> CharacterSensor;
+    engine::Ref<game::DontGoThroughThings> dontGoThroughThings;
+
+    MoveState Stance() const { return state; }
+
+    void Initialization() override;
+    /// Takes on what has been upgraded, with full health and stamina.
+    void UpdateStats();
+
+    // Belongings
+
+    /// Never goes below 0.
+    void ChangeMoney(int count) { stats.ChangeMoney(count); }
+    void AddHealth(float amount) { Health.Change(amount); }
+    /// Each adds one cartridge.
+    void AddAmmo(Weapon::RangedWeaponType type);
+    void AddAmmoForCurrentWeapon();
+    bool CheckIsPlayerWeapon(engine::Ref<Weapon::Weapon> weapon) const;
+    void LostCurrentWeapon();
+    void LostHalfOfAllWeapon();
+
+    // Life and death
+
+    /// The player swims, and drowns only in a vehicle or when its stamina has run out.
+    void Drowning(float waterHight, float damageCounter) override;
+    void OnDie() override;
+    void OnDieEventCaller() override { OnDieAction(false); }
+    /// Also puts body, animator and camera back in order, wherever it died.
+    void Resurrect() override;
+    /// The player is never swapped for a ragdoll.
+    engine::Ref<engine::Object> ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) override;
+    void BakeRootModelOnPose(const engine::Object& newPose) const { CopyTransformRecurse(newPose, *rootModel); }
+
+private:
+    /// What the controls ask for in one step.
+    struct Inputs {
+        engine::Vec2 moveInput;
+        bool crouch = false;
+        bool sprint = false;
+        bool reset = false;
+        bool jump = false;
+        bool shootRope = false;
+    };
+
+    // The step
+    void OnStep() override;
+    void SwitchWeaponOnRelease();
+    void Swim();
+    void ReadInputs();
+    void ProceedStamina();
+    void RefuseWithoutStamina(bool& request, float cost);
+    void SpendStamina(float amount);
+    void ChangeStaminaForJump() { SpendStamina(StaminaPerJump); }
+    void MoveToCarFunction(engine::Vec2 moveInput);
+    void ApplyPace();
+    void WatchOwnDeath();
+    AttackState AttackIfAsked();
+    MoveState WantedStance(const AttackState& attack) const;
+    void TakeStance(MoveState stance, const AttackState& attack);
+    void MoveBody(const AttackState& attack);
+
+    void SetUpHealth();
+    void OnContactEnter(const engine::Contact& contact) override;
+    void OnCollisionSpecific(const engine::Contact& contact) override;
+    void VelocityCheck() override;
+    void OnFallImpact(float velocity);
+    void OnFallImpactSuperhero(float velocity);
+    void OnDieAction(bool notDie);
+    void OnDieSpecific() override;
+    void RestoreBody();
+    void RestoreCamera();
+
+    engine::Ref<engine::Object> cam;
+    engine::Ref<Input::InputManager> inputManager;
+    Inputs inputs;
+    engine::Vec3 move;  // in the world; a length of 1 is a run
+    MoveState state = MoveState::Default;
+    float prevSwitchWeapon = 0.f;
 };
 
 }  // namespace KavoGame::Character::CharacterController

@@ -1,0 +1,106 @@
+#include "content/screens/city/city_hud.h"
+
+#include "content/screens/animated.h"
+#include "content/screens/city/upgrade_screen.h"
+#include "content/screens/controls/key_map.h"
+#include "content/screens/gauges.h"
+#include "content/screens/message_feed.h"
+#include "engine/animation/animator.h"
+#include "engine/host/platform.h"
+#include "game/character/factions/factions_manager.h"
+#include "game/character/player/player.h"
+#include "game/character/stats/stat_displays.h"
+#include "game/core/menus/menu_panel_manager.h"
+#include "game/npc_weapons/weapons/weapon_controller.h"
+
+namespace content::screens {
+namespace {
+
+using namespace engine;
+using namespace KavoGame::Character::CharacterController;
+using namespace KavoGame::Character::Stats;
+using KavoGame::Weapon::WeaponController;
+
+constexpr float kStatusWidth = 320.f;
+constexpr float kLevelSize = 60.f;
+constexpr int kStarCount = 5;
+constexpr float kStarSize = 26.f;
+
+/// Gives a stat the text of `part`, whatever its size.
+Part Counting(const Part& part, CharacterStat& stat) {
+    return part.Do([&stat](Object& it) {
+        StatText& display = it.GetInChildren<ui::Text>()->Self().Add<StatText>();
+        display.max = 0.f;
+        stat.StatDisplay = display;
+    });
+}
+
+Part LevelButton(StatsManager& stats, const Delegate<>& openUpgrades) {
+    constexpr ui::Shape kDisc{.radius = ui::Shape::kRound,
+                              .fill = theme::kAccent.WithAlpha(0.14f),
+                              .outlineWidth = 2.5f,
+                              .outline = theme::kAccent};
+    const Part number = Counting(Text("1", {26.f, ui::Weight::ExtraBold}), stats.level);
+    const Part disc = Tile("Level", {number}).On(kDisc).Pad(0.f).Size(kLevelSize).OnClick(openUpgrades);
+    const Part bound = disc.Do([](Object& it) { it.Add<TapBinding>(keys::kUpgrades.Bound()); });
+    if (platform::UsesTouchControls()) return bound;
+    return bound.With({KeyCap(KeyLabel(keys::kUpgrades.keys.front())).Pin(ui::kBottomRight, {-4.f, -4.f})});
+}
+
+Part StatLine(std::string name, ui::Icon icon, Color color, CharacterStat& stat, float height) {
+    const Part bar = StatGauge(std::move(name), color).Wide().Height(height).Bind(stat.StatDisplay);
+    return Row({Glyph(icon, 20.f, color), bar}).Gap(6.f).Wide();
+}
+
+Part Status(Player& player, const Delegate<>& openUpgrades) {
+    const Part bars = Column({
+        StatLine("Health", icons::kHealth, palette::kDanger, player.Health, 18.f),
+        StatLine("Stamina", icons::kEnergy, palette::kEnergy, player.stats.stamina, 14.f),
+        StatLine("Experience", icons::kUpgrade, theme::kAccent, player.stats.experience, 10.f),
+    });
+    return Plate({LevelButton(player.stats, openUpgrades), bars.Gap(0.f).Wide()}).Gap(12.f).Pad({12.f, 10.f, 16.f, 10.f}).Wide();
+}
+
+Part WantedStars(FactionsManager& factions) {
+    const auto stars = [](Color color) {
+        return Row(Repeat(kStarCount, [=](int) { return Glyph(icons::kStar, kStarSize, color); })).Gap(0.f);
+    };
+    const Part meter = Revealing("Wanted", stars(kWhite.WithAlpha(0.2f)), stars(palette::kDanger),
+                                 {kStarCount * kStarSize, kStarSize}, PlayerRelations::FriendlyRelationsTreshold);
+    return Plate({meter.Bind(factions.CopRelationSlider)}).Pad({10.f, 0.f}).Height(theme::kLeastTouchSize);
+}
+
+Part WeaponSlot(WeaponController& weapons) {
+    const Part picture = Part{"Weapon"}.Size(96.f, 48.f).Add<ui::Image>([&weapons](ui::Image& image) {
+        image.keepsAspect = true;
+        weapons.WeaponImage = image;
+    });
+    return Plate({picture, Heading("").Bind(weapons.AmmoText)}).Pad({theme::kGap, 0.f}).Height(64.f);
+}
+
+void AddReadouts(Object& play, Player& player, FactionsManager& factions, const Delegate<>& openUpgrades) {
+    const Part money = Counting(Counter(icons::kCash, palette::kMoney), player.stats.money);
+    const Part invitation = Button("Upgrade", Kind::Primary, icons::kUpgrade).Height(theme::kLeastTouchSize).PopsIn().OnClick(openUpgrades).Bind(player.stats.LevelUpButton);
+    const Part weapon = WeaponSlot(*player.Self().Get<WeaponController>());
+    const bool isThumbInTheCorner = platform::UsesTouchControls();
+
+    Parts rows{Status(player, openUpgrades), Row({money.Wide(), WantedStars(factions)}).Gap(theme::kTightGap).Wide()};
+    if (isThumbInTheCorner) rows.push_back(weapon);
+    rows.push_back(invitation);
+    rows.push_back(MessageFeed());
+    Column(rows).Named("Readouts").Gap(theme::kTightGap).Align(ui::kTopLeft).Width(kStatusWidth).Pin(ui::kTopLeft).AddTo(play);
+    if (!isThumbInTheCorner) weapon.Pin(ui::kBottomLeft).AddTo(play);
+}
+
+}  // namespace
+
+CityHud AddCityHud(Player& player, FactionsManager& factions) {
+    Object& canvas = AddCanvas("Hud");
+    auto& panels = canvas.Add<game::MenuPanelManager>();
+    Object& play = MenuPanel(Part{"Play"}).Hidden(false).Bind(panels.FirstOpen).AddTo(canvas);
+    const ControlPanels controls = AddControlPanels(play);
+    AddReadouts(play, player, factions, AddUpgradeScreen(canvas, panels));
+    return {canvas, panels, play, controls};
+}
+
+}  // namespace content::screens

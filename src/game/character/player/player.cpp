@@ -1,0 +1,176 @@
+#include "game/character/player/player.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/contact.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "game/camera_input/camera_manager.h"
+#include "game/camera_input/effects/effect_kinds.h"
+#include "game/camera_input/effects/effect_manager.h"
+#include "game/camera_input/input/input_manager.h"
+#include "game/character/locomotion/dont_go_through_things.h"
+#include "game/character/player/player_die_manager.h"
+#include "game/character/player/player_interactions_manager.h"
+#include "game/character/sensors/character_sensor.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/npc_weapons/entity_manager.h"
+#include "game/npc_weapons/weapons/ranged_weapon.h"
+#include "game/npc_weapons/weapons/weapon_controller.h"
+
+namespace KavoGame::Character::CharacterController {
+namespace {
+
+using namespace engine;
+using Effects::EffectManager;
+using Stats::StatsList;
+
+constexpr float FallVelocityTreshhold = 9.f;  // m/s; a faster landing costs its speed in health
+constexpr float kSettlingTime = 5.f;          // seconds after a scene's load in which landings do not shake the camera
+
+}  // namespace
+
+void Player::Initialization() {
+    Human::Initialization();
+    stats.Init();
+    SetUpHealth();
+    Extras::EntityManager::Instance().RegisterPlayer(*this);
+
+    dontGoThroughThings = Self().Get<game::DontGoThroughThings>();
+    if (!rigidbody) rigidbody = Self().Get<Body>();
+    if (!collider) collider = Self().Get<Collider>();
+    if (!CharacterSensor) CharacterSensor = Self().GetInChildren<Character::CharacterSensor>();
+    cam = CameraManager::Instance().EngineCamera->Self();
+    inputManager = Input::InputManager::Instance();
+
+    InitWeapon(StartingWeaponName);
+    Aim(false);
+    state = MoveState::Default;
+    animController->OnFallImpactCallback = {
+        *this, animController->useSuperheroLandings ? &Player::OnFallImpactSuperhero : &Player::OnFallImpact};
+    animController->JumpEvent.Add(*this, &Player::ChangeStaminaForJump);
+}
+
+void Player::UpdateStats() {
+    SetUpHealth();
+    stats.UpdateStats();
+    animController->UpdatePlayerStats();
+    weaponController->UpdatePlayerStats();
+}
+
+void Player::SetUpHealth() {
+    const float fullHealth = stats.GetStat(StatsList::Health);
+    Health.Setup(fullHealth, fullHealth);
+    Health.RegenPerSecond = stats.GetStat(StatsList::HealthRegeneration);
+    Health.regenStore = 0.f;
+}
+
+void Player::AddAmmo(Weapon::RangedWeaponType type) {
+    weaponController->AddAmmoByType(type);
+}
+
+void Player::AddAmmoForCurrentWeapon() {
+    if (const auto gun = CurrentGun()) weaponController->AddAmmoSpecificWeapon(*gun);
+}
+
+bool Player::CheckIsPlayerWeapon(Ref<Weapon::Weapon> weapon) const {
+    return weaponController->CheckIsThisWeaponControllerWeapon(weapon);
+}
+
+void Player::LostCurrentWeapon() {
+    weaponController->LostCurrentWeapon();
+}
+
+void Player::LostHalfOfAllWeapon() {
+    weaponController->LostHalfOfAllWeapon();
+}
+
+void Player::Drowning(float waterHight, float) {
+    if (Dead) return;
+    if (PlayerInteractionsManager::IsPlayerInVehicle()) Human::Drowning(WaterHight, 1.f);
+    WaterHight = waterHight;
+    IsOnWater = true;
+}
+
+void Player::OnContactEnter(const Contact& contact) {
+    const int layer = contact.other.Self().Layer();
+    if (state == MoveState::Aim && layer == layers::Named("SmallDynamic")) return;
+    if (animController->useSuperheroLandings && animController->WallsLayerMask.Contains(layer)) return;
+    Human::OnContactEnter(contact);
+}
+
+void Player::OnCollisionSpecific(const Contact& contact) {
+    if (animController->NeedSpeedCheckInCurrentState()) Human::OnCollisionSpecific(contact);
+}
+
+void Player::VelocityCheck() {
+    if (!animController->useRope) Human::VelocityCheck();
+}
+
+void Player::OnFallImpact(float velocity) {
+    if (velocity > FallVelocityTreshhold && !IsOnWater) {
+        OnHit(DamageType::Collision, nullptr, velocity, Self().Position(), Self().Up());
+        ReplaceOnRagdoll(true, false);
+    }
+    OnFallImpactSuperhero(velocity);
+}
+
+void Player::OnFallImpactSuperhero(float velocity) {
+    if (time::SinceSceneLoad() <= kSettlingTime) return;
+    auto& dip = EffectManager::Instance()->Create<Effects::Fall>();
+    dip.ImpactVelocity = velocity;
+    dip.Play();
+}
+
+Ref<Object> Player::ReplaceOnRagdoll(bool, bool) {
+    EffectManager::Instance()->Create<Effects::SprintShake>().Stop();
+    return nullptr;
+}
+
+void Player::OnDie() {
+    if (!Dead) OnDieAction(false);
+}
+
+void Player::OnDieAction(bool notDie) {
+    if (notDie) return;
+    Human::OnDie();
+    PlayerDieManager::Instance().OnPlayerDie();
+}
+
+void Player::OnDieSpecific() {
+    if (!currentRagdoll) ReplaceOnRagdoll(false, IsOnWater);
+}
+
+void Player::Resurrect() {
+    Human::Resurrect();
+    if (currentRagdoll) GlobalComponent::PoolManager::Instance()->ReturnToPool(currentRagdoll);
+    ClearCurrentRagdoll();
+    Health.Setup();
+    stats.stamina.Setup();
+    RestoreBody();
+    RestoreCamera();
+}
+
+void Player::RestoreBody() {
+    Self().SetActive(true).SetParent(nullptr);
+    collider->SetEnabled(true);
+    rigidbody->SetKinematic(false);
+    CharacterSensor->Self().SetActive(true);
+    SetEnabled(true);
+    CheckReloadOnWakeUp();
+
+    animController->MainAnimator->SetEnabled(true);
+    animController->MainAnimator->Rebind();
+    animController->SetEnabled(true);
+    animController->Reset();
+    animController->ClimbEnd();
+}
+
+void Player::RestoreCamera() {
+    CameraManager& camera = CameraManager::Instance();
+    camera.SetCameraTarget(Self());
+    Modes::CameraMode& mode = *camera.SetMode(camera.ActivateModeOnStart);
+    mode.SetCameraConfigMode("Default");
+    mode.Reset();
+}
+
+}  // namespace KavoGame::Character::CharacterController
