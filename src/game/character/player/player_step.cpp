@@ -4,6 +4,7 @@
 #include "game/camera_input/input/input_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/stats/stat_displays.h"
+#include "game/mission/hero/player_controller.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
 
 namespace KavoGame::Character::CharacterController {
@@ -42,7 +43,7 @@ void Player::OnStep() {
     ProceedStamina();
     Health.DoFixedUpdate();
     MoveToCarFunction(inputs.moveInput);
-    Footsteps();
+    if (game::PlayerController::Form() == game::PlayerEnum::Robot) Footsteps();
     ApplyPace();
     WatchOwnDeath();
 

@@ -1,0 +1,39 @@
+#include "content/scenes/game/visit.h"
+
+#include "content/screens/city/death_panel.h"
+#include "content/templates/player.h"
+#include "game/character/player/player.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+using namespace KavoGame::Character::CharacterController;
+
+void AddDeathAndRespawn(const VisitPlaces& places, const screens::CityHud& hud) {
+    Object& object = CreateObject("PlayerDieManager");
+    const auto mark = [&](const char* name, const Pose& pose) {
+        return Ref{object.AddChild(name, pose.position, pose.rotation)};
+    };
+
+    auto& death = object.Add<PlayerDieManager>();
+    death.Links = screens::AddDeathPanel(hud.canvas, hud.panels);
+    death.FadeSpeed = 0.0125f;  // slow enough to see the body fall
+    death.DeadMessage = "LIGHTS OUT";
+    death.HospitalRessurectPoint = mark("Hospital", places.hospital);
+    death.PoliceRessurectPoint = mark("Police", places.policeStation);
+    for (const Pose& port : places.ports) death.Ports.push_back(mark("Port", port));
+}
+
+}  // namespace
+
+Visit AddVisit(const VisitPlaces& places) {
+    Object& body = Place(templates::Player()).SetLocalPose(places.start);
+    Player& player = *body.Get<Player>();
+    const PlayerServices services = AddPlayerServices(body);
+    const screens::CityHud hud = screens::AddCityHud(player, services.factions);
+    AddDeathAndRespawn(places, hud);
+    return {player, services, hud};
+}
+
+}  // namespace content

@@ -1,0 +1,78 @@
+#include "content/templates/player.h"
+
+#include "content/art/effects/effects.h"
+#include "content/art/people/skeleton.h"
+#include "content/sound/sounds.h"
+#include "content/templates/humanoid_body.h"
+#include "content/templates/upgrades.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/navigation/agent.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_initializer.h"
+#include "game/core/sound/base_sound_controller.h"
+#include "game/core/switch_off_after.h"
+#include "game/npc_weapons/weapons/melee_weapon.h"
+#include "game/npc_weapons/weapons/weapon_controller.h"
+#include "game/world/shop/player_store_profile.h"
+
+namespace content::templates {
+namespace {
+
+using namespace engine;
+using namespace KavoGame::Character;
+
+void AddVoice(Object& object, SoundSettings settings = {}) {
+    object.Add<SoundSource>(std::move(settings));
+    object.Add<game::BaseSoundController>().IsInGameSound = true;
+}
+
+Object& AddModel(Object& root) {
+    Object& model = root.AddChild("Model");
+    people::AddSkeleton(model);
+    model.Add<Animator>(nullptr, people::HumanSkeleton());
+    return model;
+}
+
+Object& AddLevelUpEffect(Object& root) {
+    constexpr float kFanfareSeconds = 3.f;
+    Object& effect = Place(effects::LevelUp(), root).SetActive(false);
+    AddVoice(effect, {.clip = ClipOf(Sound::LevelUp), .playsOnEnable = true});
+    effect.Add<game::SwitchOffAfter>(kFanfareSeconds);
+    return effect;
+}
+
+void AuthorStats(Stats::StatsManager& stats, Object& root) {
+    for (const upgrades::Upgrade& upgrade : upgrades::kAll)
+        stats.upgradeValues.push_back({std::string{upgrade.title}, upgrade.stat, upgrade.values});
+    stats.money.Max = 0.f;  // no limit
+    stats.level.Max = 0.f;
+    stats.LevelUpEffect = AddLevelUpEffect(root);
+}
+
+void BuildPlayer(Object& root) {
+    AddPlayerBody(root, AddModel(root));
+    AddVoice(root);
+    root.Add<KavoGame::Weapon::WeaponController>();
+    root.Add<KavoGame::Shop::PlayerStoreProfile>();
+    root.AddChild("Fist").Add<KavoGame::Weapon::MeleeWeapon>();
+
+    auto& player = root.Add<CharacterController::Player>();
+    player.Faction = CharacterController::Faction::Player;
+    player.footsteps = Takes(Sound::RobotFootstep);
+    player.SwimSplashes = Takes(Sound::SwimStroke);
+    player.eagleFlap = ClipOf(Sound::WingFlap);
+    player.RagdollWakeUper = root.AddChild("RagdollWakeUper");
+    player.agent = root.Add<NavigationAgent>();
+    player.agent->SetEnabled(false);
+    AuthorStats(player.stats, root);
+    root.Add<PlayerInitializer>();
+}
+
+}  // namespace
+
+Template Player() {
+    return {"Player", BuildPlayer};
+}
+
+}  // namespace content::templates

@@ -1,0 +1,44 @@
+#include "support/on_foot.h"
+
+#include "content/art/lighting.h"
+#include "content/layers.h"
+#include "content/scenes/game/visit.h"
+#include "engine/physics/physics.h"
+#include "game/character/locomotion/dont_go_through_things.h"
+#include "game/character/player/player_interactions_manager.h"
+
+using namespace engine;
+
+OnFoot::OnFoot(const RunSettings& settings) : Playtest(std::string{"Game"}, settings) {}
+
+OnFoot::OnFoot(std::function<void()> yard, const RunSettings& settings) : Playtest(std::move(yard), settings) {}
+
+std::function<void()> OnFoot::Yard(std::function<void()> furnish) {
+    return [furnish = std::move(furnish)] {
+        content::AddLateAfternoon();
+        CreateObject("Floor", kDown * 2.f).SetLayer(content::layer::kTerrain).Add<BoxCollider>(Vec3{400.f, 4.f, 400.f});
+        content::AddVisit({.hospital = {kRight * 100.f}, .policeStation = {kLeft * 100.f}, .ports = {{kBack * 100.f}}});
+        furnish();
+    };
+}
+
+KavoGame::Character::CharacterController::Player& OnFoot::Player() const {
+    return *KavoGame::Character::PlayerInteractionsManager::ScenePlayer();
+}
+
+void OnFoot::Teleport(Vec3 position, float yaw) {
+    Player().Self().SetPositionAndRotation(position, Euler(0.f, yaw, 0.f));
+    Player().dontGoThroughThings->SetPrevPostion(position);
+    Player().rigidbody->SetVelocity(kZero);
+    KavoGame::Character::CameraManager::Instance().GetCameraMode()->Reset();
+    RunFrames(3);
+}
+
+OnFoot::HitEntity& OnFoot::AddTarget(Vec3 position, Faction faction) {
+    Object& object = CreateObject("Target", position).SetLayer(content::layer::kCharacter);
+    object.Add<CapsuleCollider>(0.3f, 1.8f, kUp * 0.9f);
+    auto& target = object.Add<HitEntity>();
+    target.Faction = faction;
+    target.Initialization();
+    return target;
+}
