@@ -1,8 +1,10 @@
 #include "content/game.h"
 
+#include "content/city/city.h"
 #include "content/desktop_axes.h"
 #include "content/layers.h"
 #include "content/scenes/gallery/gallery.h"
+#include "content/scenes/game/game_scene.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
@@ -18,6 +20,7 @@ engine::GameDefinition Game() {
             {
                 {"splpage", BuildSplash},
                 {"MainMenu", BuildMainMenu},
+                {"Game", BuildGame, city::Preparations()},
                 GalleryScene(),
             },
         .startUp = BuildStartUp,

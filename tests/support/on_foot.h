@@ -17,8 +17,8 @@ public:
     explicit OnFoot(const RunSettings& settings = {});
     explicit OnFoot(std::function<void()> yard, const RunSettings& settings = {});
 
-    /// A scene with a level floor, 400 m square with its top at 0, and whatever `furnish` adds. The player starts at the
-    /// origin and faces +z.
+    /// A scene with a level floor, 400 m square with its top at 0, and whatever `furnish` adds. The player starts at
+    /// the origin and faces +z.
     static std::function<void()> Yard(std::function<void()> furnish = [] {});
 
     KavoGame::Character::CharacterController::Player& Player() const;

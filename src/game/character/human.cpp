@@ -67,7 +67,8 @@ void Human::OnEnable() {
 
 void Human::Footsteps() {
     if (!animController->OnGround) return;
-    float pace = 2.f * std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
+    float pace =
+        2.f * std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
     if (double{pace} <= kCreepingPace) pace /= lowInputMultiplier;
     if (double{pace} <= kSilentPace) return;
 

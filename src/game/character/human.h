@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/per_run.h"
-#include "engine/scene/template.h"
+#include "engine/scene/object.h"
 #include "game/character/attack_state.h"
 #include "game/character/hit_entity.h"
 #include "game/character/locomotion/animation_controller.h"
@@ -20,7 +20,7 @@ class SoundSource;
 namespace KavoGame::Weapon {
 class RangedWeapon;
 class WeaponController;
-}
+}  // namespace KavoGame::Weapon
 
 namespace KavoGame::Character::CharacterController {
 

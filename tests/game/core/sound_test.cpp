@@ -11,6 +11,8 @@
 #include "engine/base/enum_names.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_interactions_manager.h"
 #include "game/core/gameplay_utils.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/profile/base_profile.h"
@@ -53,6 +55,8 @@ void BuildScene() {
     AddVolumeControls();
 
     Object& player = CreateObject("Player").SetTag("Player").SetLayer(layer::kCharacter);
+    player.Add<KavoGame::Character::CharacterController::Player>().SetEnabled(false);
+    player.Add<KavoGame::Character::PlayerInteractionsManager>();
     player.Add<SphereCollider>();
     player.Add<Body>().SetKinematic(true);
     player.Add<SoundListener>();

@@ -58,7 +58,10 @@ Part Status(Player& player, const Delegate<>& openUpgrades) {
         StatLine("Stamina", icons::kEnergy, palette::kEnergy, player.stats.stamina, 14.f),
         StatLine("Experience", icons::kUpgrade, theme::kAccent, player.stats.experience, 10.f),
     });
-    return Plate({LevelButton(player.stats, openUpgrades), bars.Gap(0.f).Wide()}).Gap(12.f).Pad({12.f, 10.f, 16.f, 10.f}).Wide();
+    return Plate({LevelButton(player.stats, openUpgrades), bars.Gap(0.f).Wide()})
+        .Gap(12.f)
+        .Pad({12.f, 10.f, 16.f, 10.f})
+        .Wide();
 }
 
 Part WantedStars(FactionsManager& factions) {
@@ -80,7 +83,11 @@ Part WeaponSlot(WeaponController& weapons) {
 
 void AddReadouts(Object& play, Player& player, FactionsManager& factions, const Delegate<>& openUpgrades) {
     const Part money = Counting(Counter(icons::kCash, palette::kMoney), player.stats.money);
-    const Part invitation = Button("Upgrade", Kind::Primary, icons::kUpgrade).Height(theme::kLeastTouchSize).PopsIn().OnClick(openUpgrades).Bind(player.stats.LevelUpButton);
+    const Part invitation = Button("Upgrade", Kind::Primary, icons::kUpgrade)
+                                .Height(theme::kLeastTouchSize)
+                                .PopsIn()
+                                .OnClick(openUpgrades)
+                                .Bind(player.stats.LevelUpButton);
     const Part weapon = WeaponSlot(*player.Self().Get<WeaponController>());
     const bool isThumbInTheCorner = platform::UsesTouchControls();
 
@@ -88,7 +95,13 @@ void AddReadouts(Object& play, Player& player, FactionsManager& factions, const 
     if (isThumbInTheCorner) rows.push_back(weapon);
     rows.push_back(invitation);
     rows.push_back(MessageFeed());
-    Column(rows).Named("Readouts").Gap(theme::kTightGap).Align(ui::kTopLeft).Width(kStatusWidth).Pin(ui::kTopLeft).AddTo(play);
+    Column(rows)
+        .Named("Readouts")
+        .Gap(theme::kTightGap)
+        .Align(ui::kTopLeft)
+        .Width(kStatusWidth)
+        .Pin(ui::kTopLeft)
+        .AddTo(play);
     if (!isThumbInTheCorner) weapon.Pin(ui::kBottomLeft).AddTo(play);
 }
 

@@ -9,7 +9,7 @@ class MenuPanelManager;
 namespace KavoGame::Character::CharacterController {
 class FactionsManager;
 class Player;
-}
+}  // namespace KavoGame::Character::CharacterController
 
 namespace content::screens {
 

@@ -6,6 +6,6 @@ namespace content::screens {
 
 /// The black screen of a death, as one of the panels of `panels`.
 KavoGame::Character::CharacterController::PlayerDieManager::UILinks AddDeathPanel(engine::Object& canvas,
-                                                                                 game::MenuPanelManager& panels);
+                                                                                  game::MenuPanelManager& panels);
 
 }  // namespace content::screens

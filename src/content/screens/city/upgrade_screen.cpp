@@ -42,10 +42,8 @@ constexpr float kRowHeight = 72.f;
 constexpr float kRowPadding = 12.f;
 constexpr float kPageHeight = 4 * (kRowHeight + theme::kTightGap);
 
-constexpr ui::Shape kChosenTab{.radius = 14.f,
-                               .fill = theme::kAccent.WithAlpha(0.16f),
-                               .outlineWidth = 2.f,
-                               .outline = theme::kAccent};
+constexpr ui::Shape kChosenTab{
+    .radius = 14.f, .fill = theme::kAccent.WithAlpha(0.16f), .outlineWidth = 2.f, .outline = theme::kAccent};
 constexpr ui::Shape kOtherTab{.radius = 14.f, .fill = kWhite.WithAlpha(0.06f)};
 
 Part Steps(const std::function<Part(int)>& step) {
@@ -58,7 +56,9 @@ Part Progress(const Upgrade& upgrade, Color color) {
         const std::string value = fmt::format("{}{}", upgrade.values.at(step + 1), upgrade.unit);
         return Row({Caption(value)}).On(ui::Shape{.radius = 8.f, .fill = theme::kTrack.fill});
     });
-    const Part lit = Steps([&](int) { return Row({Glyph(icons::kCheck, 22.f, theme::kDarkInk)}).On(ui::Shape{.radius = 8.f, .fill = color}); });
+    const Part lit = Steps([&](int) {
+        return Row({Glyph(icons::kCheck, 22.f, theme::kDarkInk)}).On(ui::Shape{.radius = 8.f, .fill = color});
+    });
     return Revealing("Progress", unlit, lit, kStepsSize, kSteps);
 }
 
@@ -66,8 +66,12 @@ Part StatRow(const Upgrade& upgrade, Color color) {
     const std::string title{upgrade.title};
     const Part button = IconButton("Raise " + title, icons::kPlus, Kind::Primary).Size(theme::kLeastTouchSize);
     const Part row = Row({Emblem(upgrade.icon, color, 48.f), Heading(title).Wide(), Progress(upgrade, color), button});
-    return row.Named(title).On(theme::kCard).Pad({kRowPadding, 0.f}).Wide().Height(kRowHeight).Add<UpgradeElement>(
-        [&upgrade](UpgradeElement& element) {
+    return row.Named(title)
+        .On(theme::kCard)
+        .Pad({kRowPadding, 0.f})
+        .Wide()
+        .Height(kRowHeight)
+        .Add<UpgradeElement>([&upgrade](UpgradeElement& element) {
             ui::Button& raise = *element.Self().GetInChildren<ui::Button>();
             raise.Clicked.Add(element, &UpgradeElement::Upgrade);
             element.panel = upgrade.tab;
@@ -87,7 +91,8 @@ Part Page(const TabLook& tab) {
 
 /// Above each column of cells, the level that it takes.
 Part LevelsNeeded() {
-    const Part levels = Steps([](int step) { return Row({Caption(fmt::format("LEVEL {}", upgrades::kLevelsNeeded.at(step)))}); });
+    const Part levels =
+        Steps([](int step) { return Row({Caption(fmt::format("LEVEL {}", upgrades::kLevelsNeeded.at(step)))}); });
     const float besideTheCells = theme::kGap + theme::kLeastTouchSize + kRowPadding;
     return Row({Spacer(), levels.Size(kStepsSize.x, 20.f)}).Pad({0.f, 0.f, besideTheCells, 0.f}).Wide();
 }
@@ -109,8 +114,8 @@ Part Header(UpgradeManager& manager, const Delegate<>& close) {
                             Label("0").Bind(manager.experienceCurrent), Label("of").Tint(theme::kQuietInk),
                             Label("0").Bind(manager.experienceTarget)});
     const Part bar = Gauge("Experience", theme::kAccent).Height(12.f).Wide().Bind(manager.experienceSlider);
-    const Part points = Plate({Glyph(icons::kStar, 28.f, theme::kAccent), Heading("0").Bind(manager.skillPoints),
-                               Caption("TO SPEND")});
+    const Part points =
+        Plate({Glyph(icons::kStar, 28.f, theme::kAccent), Heading("0").Bind(manager.skillPoints), Caption("TO SPEND")});
     const Part closing = IconButton("Close", icons::kClose).OnClick(close).Add<game::BackButton>().Do([](Object& it) {
         it.Add<TapBinding>(keys::kUpgrades.Bound());
     });
@@ -138,10 +143,13 @@ Delegate<> AddUpgradeScreen(Object& canvas, game::MenuPanelManager& panels) {
         pageParts.push_back(Page(tab));
     }
     const Part table = Column({LevelsNeeded(), Part{"Pages", pageParts}.Wide().Height(kPageHeight).Bind(pages)});
-    const Part sheet = Panel({Header(manager, {panels, close}), table.Gap(4.f).Wide(), Row(tabs).Gap(theme::kTightGap).Wide()});
+    const Part sheet =
+        Panel({Header(manager, {panels, close}), table.Gap(4.f).Wide(), Row(tabs).Gap(theme::kTightGap).Wide()});
 
     Ref<Animator> screen;
-    MenuPanel(Veil({sheet.On(theme::kDialog).Width(880.f).Pin(ui::kCenter)}).Named("Upgrades")).Do([&](Object& it) { screen = it.Get<Animator>(); }).AddTo(canvas);
+    MenuPanel(Veil({sheet.On(theme::kDialog).Width(880.f).Pin(ui::kCenter)}).Named("Upgrades"))
+        .Do([&](Object& it) { screen = it.Get<Animator>(); })
+        .AddTo(canvas);
     return {panels, [&panels, screen, upgrading = Ref{manager}] {
                 game::GameplayUtils::PauseGame();
                 upgrading->UpdatePanels();

@@ -48,9 +48,9 @@ inline constexpr Action kRadio{"Radio", {Key::R}};
 inline constexpr Action kLeanBack{"Lean back on two wheels", {Key::Q}};
 inline constexpr Action kLeanForward{"Lean forward on two wheels", {Key::E}};
 
-inline constexpr std::array kAll{kForward,        kBackward,   kLeft,       kRight, kFire,     kAim,
-                                 kJump,           kSprint,     kCrouch,     kWalk,  kRope,     kSuperKick,
-                                 kPreviousWeapon, kNextWeapon, kPunch,      kKick,  kThrowWeb, kVehicle,
+inline constexpr std::array kAll{kForward,        kBackward,   kLeft,        kRight,   kFire,     kAim,
+                                 kJump,           kSprint,     kCrouch,      kWalk,    kRope,     kSuperKick,
+                                 kPreviousWeapon, kNextWeapon, kPunch,       kKick,    kThrowWeb, kVehicle,
                                  kRadio,          kLeanBack,   kLeanForward, kUpgrades};
 
 }  // namespace content::keys

@@ -15,7 +15,7 @@ using Input::InputType;
 
 constexpr float DamagePerDrow = 10.f;  // health a second, for a swimmer without stamina
 constexpr std::string_view kFists = "Fist";
-constexpr float kWalkingPace = 0.5f;            // of a run; from here on the player is not resting
+constexpr float kWalkingPace = 0.5f;             // of a run; from here on the player is not resting
 constexpr float kLeastSprintPaceSquared = 0.5f;  // so that nobody sprints while walking
 constexpr float kLowStaminaShare = 0.15f;
 constexpr float kLookDistance = 100.f;  // metres

@@ -28,7 +28,8 @@ void UpgradeElement::Upgrade() {
 }
 
 void UpgradeElement::UpdateButtonImage() {
-    ButtonImage->color = kWhite.WithAlpha(UpgradeManager::Instance().EnoughLevelForStatUping(*this) ? 1.f : kDimmedOpacity);
+    ButtonImage->color =
+        kWhite.WithAlpha(UpgradeManager::Instance().EnoughLevelForStatUping(*this) ? 1.f : kDimmedOpacity);
 }
 
 void UpgradeElement::SwitchButton() {

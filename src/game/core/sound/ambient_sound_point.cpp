@@ -4,7 +4,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
-#include "game/core/constants.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/sound/sound_manager.h"
 
@@ -22,7 +23,8 @@ constexpr float SwithOfset = 20.f;           // metres beyond the switching dist
 constexpr float kFadeTolerance = 0.001f;
 
 Ref<Object> FindPlayer() {
-    return FindObjectIf(Search::ActiveOnly, [](Object& object) { return object.Tag() == game::Constants::PLAYER; });
+    const auto player = Character::PlayerInteractionsManager::ScenePlayer();
+    return player ? &player->Self() : nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "content/scenes/game/game_scene.h"
+
+#include "content/art/lighting.h"
+#include "content/city/ambience.h"
+#include "content/city/city.h"
+#include "content/scenes/game/visit.h"
+#include "content/templates/managers.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+Pose PoseAt(const city::Place& place) {
+    return {place.position, place.Rotation()};
+}
+
+VisitPlaces PlacesIn(const city::Layout& layout) {
+    VisitPlaces places{.start = PoseAt(layout.PlaceNamed("Plaza")),
+                       .hospital = PoseAt(layout.PlaceNamed("Hospital")),
+                       .policeStation = PoseAt(layout.PlaceNamed("Police Station"))};
+    for (const city::Place& port : layout.ports) places.ports.push_back(PoseAt(port));
+    return places;
+}
+
+}  // namespace
+
+void BuildGame() {
+    AddLateAfternoon();
+    city::AddCity();
+    city::AddAmbience();
+    Place(templates::MusicPlayer());
+    AddVisit(PlacesIn(city::TheLayout()));
+}
+
+}  // namespace content
