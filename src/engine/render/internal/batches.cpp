@@ -8,6 +8,8 @@ namespace {
 
 using Kind = DrawItem::Kind;
 
+constexpr float kDistant = 60.f;  // metres
+
 /// Equal for items that one call can draw.
 auto SharingKey(const DrawItem& item, bool nearLight) {
     const bool rigid = item.kind == Kind::Mesh;
@@ -23,10 +25,11 @@ auto SharingKey(const DrawItem& item, bool nearLight) {
                       nearLight};
 }
 
-/// Water lies under everything and is dear to shade, so it comes after all that may hide it.
+/// Water lies under everything and is dear to shade, so it comes after all that may hide it. What is distant has many
+/// triangles and few pixels: after all that is near, it is set up while those pixels are being filled.
 auto OpaqueOrder(const Batch& batch) {
     const DrawItem& item = *batch.item;
-    return std::tuple{item.material->decal, item.material->shading == Shading::Water, item.order, item.distance, &item};
+    return std::tuple{item.material->decal, item.material->shading == Shading::Water, item.distance > kDistant, item.order, item.distance, &item};
 }
 
 Placement PlacementOf(const Pose& pose) {

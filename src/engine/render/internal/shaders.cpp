@@ -128,7 +128,7 @@ passed vec3 vShady;
 passed vec3 vShadowPlace;
 #endif
 #if GLOSSY
-passed vec3 vMirrored;
+passed vec4 vMirrored;  // the mirrored line of sight, and how far it goes towards the sun
 passed vec2 vGloss;  // how much of the sky, and of the sun
 #endif
 #if POINT_LIGHTS
@@ -158,9 +158,10 @@ void main() {
 #endif
 #if GLOSSY
     vec3 away = world - eye.xyz;
-    vMirrored = reflect(away, facing);
+    vMirrored.xyz = reflect(away, facing);
+    vMirrored.w = dot(vMirrored.xyz, toSun.xyz);
     float slant = 1.0 - abs(dot(normalize(away), facing));
-    vGloss = saturate(finish.z + extraGloss) * vec2(0.16 + 0.5 * slant * slant * slant, saturate(towardsSun * 8.0));
+    vGloss = saturate(finish.z + extraGloss) * vec2(0.16 + 0.5 * slant * slant * slant, saturate(towardsSun * 8.0) * sunLight.r * 0.5);
 #endif
 #if POINT_LIGHTS
     vWorld = world;
@@ -211,11 +212,13 @@ void main() {
 #endif
     shown *= texel.rgb;
 #if GLOSSY
-    vec3 mirrored = normalize(vMirrored);
+    vec2 mirrored = vec2(vMirrored.y, vMirrored.w) * inversesqrt(dot(vMirrored.xyz, vMirrored.xyz));
     vec2 gloss = vGloss * (BLENDED == 1 ? 1.0 : texel.a);
-    vec3 surroundings = SkyAt(mirrored.y) * (0.45 + 0.55 * saturate(mirrored.y * 5.0 + 1.0));
-    shown = mix(shown, surroundings * glossTint, gloss.x) +
-            sunLight.rgb * glossTint * (Sharpen(saturate(dot(mirrored, toSun.xyz))) * gloss.y * sunshine * 0.5);
+    float darkBelow = clamp(mirrored.x * 2.75 + 1.0, 0.45, 1.0);
+    float glint = Sharpen(max(mirrored.y, 0.0)) * gloss.y * sunshine;
+    // The sun's glint is in the horizon's colour, which is near enough to its own.
+    vec3 sheen = mix(horizon.rgb, skyLow.rgb, saturate(mirrored.x / kLowSky)) * (darkBelow * gloss.x) + horizon.rgb * glint;
+    shown = shown * (1.0 - gloss.x) + sheen * glossTint;
 #endif
     Finish(shown + emission, vSunny.a * texel.a, additive);
 }
