@@ -12,6 +12,7 @@ namespace content::gallery {
 using Exhibits = std::vector<engine::Template>;
 
 Exhibits Props();
+Exhibits Effects();
 Exhibits Screens();
 
 /// One exhibit of several side by side, `spacing` metres apart.

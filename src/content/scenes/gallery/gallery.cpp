@@ -15,6 +15,7 @@ namespace {
 
 constexpr gallery::Exhibits (*kFamilies[])() = {
     gallery::Props,
+    gallery::Effects,
     gallery::Screens,
 };
 

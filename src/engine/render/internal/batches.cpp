@@ -29,7 +29,12 @@ auto SharingKey(const DrawItem& item, bool nearLight) {
 /// triangles and few pixels: after all that is near, it is set up while those pixels are being filled.
 auto OpaqueOrder(const Batch& batch) {
     const DrawItem& item = *batch.item;
-    return std::tuple{item.material->decal, item.material->shading == Shading::Water, item.distance > kDistant, item.order, item.distance, &item};
+    return std::tuple{item.material->decal,
+                      item.material->shading == Shading::Water,
+                      item.distance > kDistant,
+                      item.order,
+                      item.distance,
+                      &item};
 }
 
 Placement PlacementOf(const Pose& pose) {
