@@ -1,0 +1,185 @@
+#include "game/mission/enemies/enemy_advanced.h"
+
+#include "engine/animation/animator.h"
+#include "engine/math/random.h"
+#include "engine/navigation/agent.h"
+#include "engine/physics/character_capsule.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "game/mission/hero/player_attack.h"
+#include "game/mission/hero_contact.h"
+#include "game/mission/hud/status_bar.h"
+#include "game/mission/spawning/kavo_pool_manager.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+// The values of the animator's "State".
+constexpr int kPatrolling = 0;
+constexpr int kEngaged = 1;
+
+constexpr float kTurnRate = 5.f;            // shares of the remaining turn a second
+constexpr float kFallAcceleration = -90.f;  // of `moveDirection`, a second
+constexpr float kGroundProbeMargin = 0.1f;  // metres
+constexpr float kProjectileLife = 3.f;      // seconds
+constexpr float kFlashLife = 2.f;
+
+constexpr float kBulletReach = 2.f;  // metres
+constexpr float kBulletDamage = 0.1f;
+
+float Within(float limit) {
+    return Random().Range(-limit, limit);
+}
+
+}  // namespace
+
+void EnemyAdvanced::OnStart() {
+    NavAgent = Self().Get<NavigationAgent>();
+    characterController = Self().Get<CharacterCapsule>();
+    Audio = Self().Get<SoundSource>();
+    if (!animator) animator = Self().Get<Animator>();
+}
+
+void EnemyAdvanced::OnFrame() {
+    const bool isGrounded = IsGrounded();
+    Turn();
+    if (Target) {
+        Engage();
+    } else {
+        Patrol();
+    }
+    // The speed of a fall is never reset, so each fall starts as fast as the last one ended.
+    if (!isGrounded) fallvelocity += GravityMult * kFallAcceleration * time::Delta();
+    moveDirection.y = fallvelocity;
+    Move();
+}
+
+bool EnemyAdvanced::IsGrounded() const {
+    if (characterController && characterController->IsGrounded()) return true;
+    const Ref<Collider> collider = Self().Get<Collider>();
+    return collider && physics::CastRay({collider->WorldBounds().Center(), kDown}, DistanceToGround + kGroundProbeMargin);
+}
+
+void EnemyAdvanced::Turn() {
+    targetPosition.y = Self().Position().y;
+    const Quat towards = LookRotation(targetPosition - Self().Position());
+    Self().SetRotation(Lerp(Self().Rotation(), towards, kTurnRate * time::Delta()));
+}
+
+void EnemyAdvanced::Patrol() {
+    if (timethink <= 0.f) {
+        Decide();
+    } else {
+        timethink -= time::Delta();
+    }
+    if (standsGuard) {
+        Halt();
+    } else {
+        HeadForTargetPosition();
+    }
+    animator->SetInt("State", kPatrolling);
+    LookForTarget();
+}
+
+void EnemyAdvanced::Decide() {
+    targetPosition = {Within(PatolDistance), 0.f, Within(PatolDistance)};
+    timethink = Random().Range(AiDelayMin, AiDelayMax);
+    standsGuard = Random().Chance(0.5f);
+
+    tagged.clear();
+    for (const Symbol tag : TargetTag) {
+        FindObjectIf(Search::InactiveToo, [this, tag](Object& object) {
+            if (object.Tag() == tag) tagged.emplace_back(object);
+            return false;
+        });
+    }
+}
+
+void EnemyAdvanced::LookForTarget() {
+    for (const Ref<Object> candidate : tagged) {
+        if (!candidate || !candidate->IsActive()) continue;
+        if (Rush || Distance(candidate->Position(), Self().Position()) < DetectDistance) Target = candidate;
+    }
+}
+
+void EnemyAdvanced::Engage() {
+    animator->SetInt("State", kEngaged);
+    const float distance = Distance(Target->Position(), Self().Position());
+    if (distance <= AttackDistance) {
+        targetPosition = Target->Position();
+        const bool wantsTo = ShootRate * 100.f > static_cast<float>(Random().Range(0, 99));
+        if (wantsTo && time::Now() - shoottemp > ShootDelay) Shoot();
+    } else if (distance <= MoveToDistance || Rush) {
+        targetPosition = Target->Position();
+        HeadForTargetPosition();
+    }
+    if (distance > DetectDistance && !Rush) Target = nullptr;
+}
+
+void EnemyAdvanced::Shoot() {
+    animator->SetTrigger("Shoot");
+    // The line of fire runs from its feet to a metre below the target's, and is then moved up to the muzzle.
+    const Vec3 scatter = Vec3{Within(ShootSpread), Within(ShootSpread), Within(ShootSpread)} / 100.f;
+    const Vec3 aim = Target->Position() + scatter + kDown;
+    shootTarget(MuzzlePoint ? MuzzlePoint->Position() : Self().Position() + kUp, Normalized(aim - Self().Position()));
+    Halt();
+    shoottemp = time::Now();
+}
+
+void EnemyAdvanced::shootTarget(Vec3 position, Vec3 direction) {
+    if (Projectile) {
+        Object& shot = Spawn(Projectile, position, LookRotation(direction));
+        if (const Ref<Body> body = shot.Get<Body>()) body->AddForce(direction * ShootForce, Push::Impulse);
+        Destroy(shot, kProjectileLife);
+        if (Audio) Audio->PlayOnce(SoundShoot);
+    }
+    if (ShootFX) Destroy(Spawn(ShootFX, position, LookRotation(direction)), kFlashLife);
+}
+
+void EnemyAdvanced::HeadForTargetPosition() {
+    movePosition = targetPosition;
+    moveDirection = Lerp(moveDirection, Normalized(targetPosition - Self().Position()), Slip * time::Delta());
+}
+
+void EnemyAdvanced::Halt() {
+    movePosition = Self().Position();
+    moveDirection = kZero;
+}
+
+void EnemyAdvanced::Move() {
+    if (NavAgent) {
+        NavAgent->SetDestination(movePosition);
+    } else if (characterController) {
+        characterController->Move(moveDirection * Speed * time::Delta());
+    }
+    animator->SetFloat("MoveVelocity", Length(NavAgent ? NavAgent->Velocity() : moveDirection));
+}
+
+void EnemyAdvanced::Die() {
+    if (NavAgent) NavAgent->SetEnabled(false);
+    SetEnabled(false);
+    if (animator) animator->SetBool("Hit", true);
+}
+
+void EnemyBullet::OnStart() {
+    rigidBody = Self().Get<Body>();
+    OnFrame();
+}
+
+void EnemyBullet::OnFrame() {
+    const Ray ahead{Self().Position(), rigidBody ? rigidBody->Velocity() : Self().Forward()};
+    const std::optional<physics::Hit> hit = physics::CastRay(ahead, kBulletReach, LayerMask::All());
+    if (!hit) return;
+    if (hit->object->Get<PlayerAttack>()) StatusBar::instance->UpdateHealth(-kBulletDamage, false);
+
+    const bool hitHero = IsHero(*hit->collider);
+    if (hitHero) log::Info("Hit Player");
+    if (const Template& impact = hitHero ? BodyHitFX : GroundHitFX) {
+        kavoPoolManager& pool = *kavoPoolManager::Instance();
+        pool.DestroyObject(pool.InitObject(impact, hit->point, LookRotation(hit->normal)), 0.f);  // so it never shows
+    }
+}
+
+}  // namespace game

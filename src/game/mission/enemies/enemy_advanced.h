@@ -1,0 +1,102 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/sound_source.h"
+#include "engine/scene/object.h"
+#include "game/mission/damage/roles.h"
+
+namespace engine {
+class Animator;
+class Body;
+class CharacterCapsule;
+class NavigationAgent;
+}  // namespace engine
+
+namespace game {
+
+/// A soldier that patrols, closes in on a target and fires projectiles at it. It moves by a navigation agent or, without
+/// one, by a character capsule. Its animator has the int "State", the trigger "Shoot" and the float "MoveVelocity".
+class EnemyAdvanced final : public engine::Component, public IFighter {
+public:
+    void Die() override;
+    void shootTarget(engine::Vec3 position, engine::Vec3 direction);
+
+    /// That of its own object unless set.
+    engine::Ref<engine::Animator> animator;
+    float GravityMult = 1.f;
+    /// How quickly a capsule steers, and how fast it goes, in m/s.
+    float Slip = 10.f;
+    float Speed = 3.f;
+    float DistanceToGround = 0.1f;
+
+    /// It patrols towards points this far from the world's origin along x and z, wherever it starts.
+    float PatolDistance = 200.f;
+    /// Seconds between two decisions on patrol.
+    float AiDelayMin = 1.f;
+    float AiDelayMax = 10.f;
+
+    std::vector<engine::Symbol> TargetTag{engine::Symbol{"Player"}};
+    /// Whether it finds and chases a target at any distance.
+    bool Rush = false;
+    /// Metres within which it notices a target, walks up to it, and fires.
+    float DetectDistance = 30.f;
+    float MoveToDistance = 20.f;
+    float AttackDistance = 10.f;
+
+    /// These three may be empty.
+    engine::Ref<engine::Object> MuzzlePoint;
+    engine::Template Projectile;
+    engine::Template ShootFX;
+    engine::Asset<engine::SoundClip> SoundShoot;
+    /// The least seconds between two shots, and the chance of one in each frame after that.
+    float ShootDelay = 0.5f;
+    float ShootRate = 1.f;
+    float ShootForce = 3000.f;  // N s
+    float ShootSpread = 10.f;   // centimetres at the target
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    bool IsGrounded() const;
+    void Turn();
+    void Patrol();
+    void Decide();
+    void LookForTarget();
+    void Engage();
+    void Shoot();
+    void HeadForTargetPosition();
+    void Halt();
+    void Move();
+
+    engine::Ref<engine::NavigationAgent> NavAgent;
+    engine::Ref<engine::CharacterCapsule> characterController;
+    engine::Ref<engine::SoundSource> Audio;
+
+    std::vector<engine::Ref<engine::Object>> tagged;  // found anew at each decision: the search walks the whole scene
+    engine::Ref<engine::Object> Target;
+    bool standsGuard = false;
+    float timethink = 0.f;  // seconds to the next decision
+    float shoottemp = 0.f;  // the time of the last shot
+    float fallvelocity = 0.f;
+    engine::Vec3 targetPosition;
+    engine::Vec3 movePosition;
+    engine::Vec3 moveDirection;
+};
+
+/// A projectile that looks a little ahead in every frame, and hurts the hero if it is there. Nothing stops it.
+class EnemyBullet final : public engine::Component {
+public:
+    /// Either may be empty.
+    engine::Template GroundHitFX;
+    engine::Template BodyHitFX;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    engine::Ref<engine::Body> rigidBody;
+};
+
+}  // namespace game

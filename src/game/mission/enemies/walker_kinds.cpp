@@ -1,0 +1,37 @@
+#include "game/mission/enemies/walker_kinds.h"
+
+#include <numbers>
+
+#include "engine/render/particles.h"
+#include "engine/scene/object.h"
+#include "game/mission/level/level_manager.h"
+
+namespace game {
+
+float EnemyGunAI::DetectRangeAtRest() const {
+    return detectRange * std::numbers::sqrt2_v<float>;
+}
+
+void EnemyGunAI::DmgPlayer() {
+    MuzzleEffect();
+    Townsman::DmgPlayer();
+}
+
+void EnemyGunAI::MuzzleEffect() {
+    muzzle->Play();
+}
+
+void ZombieAI::OnStart() {
+    Townsman::OnStart();
+    if (!LevelManager::IsFreeMode()) return;
+    type = TypeEntity::Civil;
+    if (objActiveEnemy) objActiveEnemy->SetActive(false);
+}
+
+void ZombieAI::Attacked() {
+    if (IsHostile()) return;
+    Townsman::Attacked();
+    if (objActiveEnemy) objActiveEnemy->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "game/core/constants.h"
+
+namespace game {
+
+/// The tag of the colliders on the hero's hands and feet.
+inline constexpr engine::Symbol kHeroLimbTag = "PCL";
+
+/// Whether the collider is the hero's body, in any form.
+inline bool IsHero(const engine::Collider& collider) {
+    return collider.Self().Tag() == Constants::PLAYER;
+}
+
+inline bool IsHeroLimb(const engine::Collider& collider) {
+    return collider.Self().Tag() == kHeroLimbTag;
+}
+
+}  // namespace game

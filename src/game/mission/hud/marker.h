@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+class Camera;
+}
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace game {
+
+class MarkerElement;
+
+/// One tracked object and its mark on the screen.
+struct MarkerInfor {
+    engine::Ref<engine::Object> target;
+    engine::Ref<engine::Object> uiMarker;
+    engine::Ref<engine::ui::Image> img;
+    engine::Ref<engine::ui::Text> meter;
+
+    bool operator==(const MarkerInfor&) const = default;
+};
+
+/// Keeps a mark with a distance over each tracked object, or at the edge of the screen when that is out of view. It
+/// belongs on the main camera: its own object decides what is behind.
+class Marker final : public engine::Component {
+public:
+    static constexpr engine::Order kOrder = engine::Order::Late;  // after the camera has moved
+
+    static inline engine::Ref<Marker> instance;
+
+    void AddMarker(MarkerElement& element, engine::Object& target);
+    void RemoveMarker(const MarkerInfor& info);
+
+    /// From a target to where its mark stands in the world.
+    engine::Vec3 offset;
+    /// An image whose first child is a text.
+    engine::Template uiMarker;
+    engine::Ref<engine::Object> canvas;
+    engine::Ref<engine::Camera> camMain;
+    /// The pixels that marks keep from the edges of the screen.
+    float minX = 0.f;
+    float minY = 0.f;
+
+    std::vector<MarkerInfor> markers;
+
+private:
+    void OnCreate() override;
+    void OnLateFrame() override;
+
+    engine::Vec2 ScreenPointOf(engine::Vec3 target) const;
+};
+
+/// Has its object tracked from its start until it is first switched off.
+class MarkerElement final : public engine::Component {
+public:
+    MarkerInfor uiMarker;
+
+private:
+    void OnStart() override;
+    void OnDisable() override;
+};
+
+}  // namespace game

@@ -1,0 +1,256 @@
+#include "game/mission/level/level_manager.h"
+
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/tween.h"
+#include "engine/storage/store.h"
+#include "engine/ui/ui.h"
+#include "game/ads_telemetry/ads/ads_manager.h"
+#include "game/ads_telemetry/remote_config_control.h"
+#include "game/mission/hero/player_controller.h"
+#include "game/mission/hud/status_bar.h"
+#include "game/mission/hud/ui_manager.h"
+#include "game/mission/level/level_controller.h"
+#include "game/mission/level/level_reports.h"
+#include "game/mission/level/objective_box.h"
+#include "game/mission/save/game_configration.h"
+#include "game/mission/save/manager.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+// Seconds
+constexpr float kCompletionDelay = 2.f;
+constexpr float kClearButtonsDelay = 1.5f;
+constexpr float kFreeModeButtonsDelay = 3.f;
+constexpr int kRevivalOffer = 5;
+constexpr float kPulseLength = 0.8f;
+
+constexpr Vec3 kPulseScale{1.5f, 1.5f, 1.f};
+constexpr int kRewardCharacter = 3;
+constexpr float kCanvasDistance = 1.f;  // metres before the camera, with room for the reward character's model
+
+bool HasRated() {
+    return store::GetInt("rate5star", 0) != 0;
+}
+
+void AfterInterstitial(std::string_view placement, const Delegate<>& then) {
+    AdsManager::instance->ShowInterstitial(then, placement);
+}
+
+}  // namespace
+
+void LevelManager::OnCreate() {
+    if (Instance) return Destroy(*this);
+    Instance = this;
+    level = GameConfigration::CurrentLevel();
+
+    const bool soundIsOn = GameConfigration::SoundPlay();
+    audio::SetVolume(soundIsOn ? 1.f : 0.f);
+    _soundImage->artwork = soundIsOn ? _soundOff : _soundOn;
+}
+
+void LevelManager::OnStart() {
+    if (IsFreeMode()) {
+        UIManager::instance->DeActiveObjectiveCount();
+    } else {
+        StartMission();
+    }
+}
+
+void LevelManager::StartMission() {
+    MylevelController = Levels.at(static_cast<std::size_t>(level));
+    MylevelController->levelManager = this;
+    MylevelController->Self().SetActive(true);
+    ShowObjectiveBox("Objective", fmt::format("Level {}", level + 1), MylevelController->LevelInformation);
+    UIManager::instance->OnObjectiveComplete(0, MylevelController->objectives.at(0).Task);
+    level_reports::Started(level);
+}
+
+// Progress
+
+void LevelManager::TaskCompelete() {
+    if (MylevelController) MylevelController->CompleteTask();
+}
+
+void LevelManager::TaskCompelete(bool objective) {
+    if (MylevelController) MylevelController->CompleteObjective(objective);
+}
+
+void LevelManager::ShowObjectiveBox(std::string_view name, std::string_view heading, std::string_view instruction) {
+    objectiveBox->SetPopUpDetails(name, heading, instruction);
+    objectiveBox->Self().SetActive(true);
+}
+
+void LevelManager::SetJoyStickShown(bool shown) {
+    Joystick->opacity = shown ? 1.f : 0.f;
+    Joystick->interactive = shown;
+    Joystick->blocksPointer = shown;
+}
+
+// Winning
+
+void LevelManager::CompleteSoon() {
+    CallAfter("Complete", kCompletionDelay, [this] { Complete(); });
+}
+
+void LevelManager::Complete() {
+    if (GameConfigration::CheckLevelUnlock()) level_reports::Unlocked(level);
+    UIManager::instance->UpdateReward();
+    LevelClear->SetActive(true);  // the game runs on behind it
+    CallAfter("EnableHomevsNext", kClearButtonsDelay, [this] { EnableHomevsNext(); });
+    PlayerController::instance->_isWin = true;
+    if (level + 1 == RemoteConfigControl::instance->lv_show_rate && !HasRated()) ShowRate();
+    level_reports::Won(level);
+}
+
+void LevelManager::EnableHomevsNext() {
+    completeHome->SetActive(true);
+    completeNext->SetActive(true);
+}
+
+void LevelManager::ShowRate() {
+    if (level != 0 && level != 2 && level != 4) return;
+    if (GameConfigration::PlayerUnlock(kRewardCharacter)) {
+        rate5Star->SetActive(true);
+    } else {
+        _popupRewardSkin->SetActive(true);
+        _canvas->PlaceBefore(Camera::Main(), kCanvasDistance);
+    }
+}
+
+void LevelManager::ClosePopupRewardSkin() {
+    _popupRewardSkin->SetActive(false);
+    rate5Star->SetActive(true);
+}
+
+// Dying
+
+void LevelManager::ShowRevival() {
+    PlayerController::instance->playerState = PlayerState::Die;
+    Run(PulseCountdown());
+    Run(CountDownRevival());
+}
+
+Routine LevelManager::PulseCountdown() {
+    for (int left = kRevivalOffer; left > 0; --left) {
+        tween::Scale(textCountRevival->Self().SetLocalScale(kPulseScale), kOne, {.seconds = kPulseLength});
+        co_await Seconds(1.f);
+    }
+}
+
+Routine LevelManager::CountDownRevival() {
+    popupRevival->SetActive(true);
+    for (float remaining = kRevivalOffer; remaining > 0.f;) {
+        remaining -= time::Delta();
+        textCountRevival->SetNumber(static_cast<int>(remaining));
+        imgCountRevival->SetFill(remaining / kRevivalOffer);
+        co_await NextFrame();
+    }
+    popupRevival->SetActive(false);
+    if (IsFreeMode()) {
+        co_await GameOverFreeMode();
+    } else {
+        FailMission("");
+    }
+}
+
+void LevelManager::WatchAdsRevival() {
+    AdsManager::instance->ShowReward({*this, &LevelManager::Revive},
+                                     IsFreeMode() ? "Watch_Ads_Revival_freemode" : "Watch_Ads_Revival");
+}
+
+void LevelManager::Revive() {
+    PlayerController::instance->playerState = PlayerState::Idle;
+    StopRoutines();
+    (IsFreeMode() ? panelOverFreeMode : LevelFail)->SetActive(false);
+    popupRevival->SetActive(false);
+    time::SetScale(1.f);  // the countdown may have run out during the video
+    StatusBar::instance->UpdateHealth(1.f, false);
+}
+
+void LevelManager::GameOver(std::string_view failMessage) {
+    PlayerController::instance->playerState = PlayerState::Die;
+    FailMission(failMessage);
+    if (!HasRated()) ShowRate();
+}
+
+void LevelManager::FailMission(std::string_view failMessage) {
+    levelFail_text->SetValue(fmt::format("Mission Failed! {}", failMessage));
+    level_reports::Failed(level);
+    LevelFail->SetActive(true);
+    time::SetScale(0.f);
+}
+
+Routine LevelManager::GameOverFreeMode() {
+    UIManager::instance->UpdateRewardFreeMode();
+    panelOverFreeMode->SetActive(true);
+    time::SetScale(0.f);
+    co_await RealSeconds(kFreeModeButtonsDelay);
+    EnableHomevsReplayFreeMode();
+}
+
+void LevelManager::EnableHomevsReplayFreeMode() {
+    completeHomeFreeMode->SetActive(true);
+    completeReplayFreeMode->SetActive(true);
+}
+
+// Pausing and leaving
+
+void LevelManager::Pause() {
+    AfterInterstitial("pause_button", [this] {
+        time::SetScale(0.f);
+        PauseScreen->SetActive(true);
+    });
+}
+
+void LevelManager::Resume() {
+    AfterInterstitial("Resume_game", [this] {
+        time::SetScale(1.f);
+        Self().Get<SoundSource>()->Play();
+    });
+}
+
+void LevelManager::SensitivitySlide(const ui::Slider& slider) {
+    GameConfigration::SetSensitivity(slider.Value());
+}
+
+void LevelManager::Next() {
+    AfterInterstitial("play_mission", [this] {
+        if (level + 1 < std::ssize(Levels)) {
+            GameConfigration::SetCurrentLevel(level + 1);
+            Loading->SetActive(true);
+        } else {
+            Manager::instance->ShowMessage("Thank you for playing the game, the next level will come soon!");
+        }
+        PayReward();
+    });
+}
+
+void LevelManager::Replay() {
+    AfterInterstitial("Replay", [this] {
+        store::SetInt("CountDieFreeMode", store::GetInt("CountDieFreeMode", 0) + 1);
+        time::SetScale(1.f);
+        Loading->SetActive(true);
+        AdsManager::instance->LogEventCloud(IsFreeMode() ? "play_free_mode" : "play_mission");
+        PayReward();
+    });
+}
+
+void LevelManager::toHome() {
+    AfterInterstitial("to_home", [this] {
+        scenes::Load("MainMenu");
+        PayReward();
+    });
+}
+
+void LevelManager::PayReward() {
+    if (!PlayerController::instance->_isWin || std::exchange(rewardIsPaid, true)) return;
+    UIManager::instance->UpdateMoney(UIManager::instance->totalReward);
+}
+
+}  // namespace game
