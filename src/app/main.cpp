@@ -34,7 +34,8 @@ std::unique_ptr<Host> MakeHost(const app::Options& options) {
 
 int Play(const app::Options& options, GameDefinition game) {
     bool loggedError = false;
-    const log::Listener errors{[&](log::Level level, std::string_view) { loggedError |= level == log::Level::Error; }};
+    const log::Listener errors{
+        [&](log::Level level, std::string_view line) { loggedError |= content::IsFailure(level, line); }};
     {
         const std::unique_ptr<Host> host = MakeHost(options);
         Application application{*host, std::move(game), options.launch};

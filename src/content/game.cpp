@@ -8,6 +8,7 @@
 #include "content/scenes/main_menu.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
+#include "game/mission/hud/ui_manager.h"
 
 namespace content {
 
@@ -26,6 +27,10 @@ engine::GameDefinition Game() {
         .startUp = BuildStartUp,
         .serviceScreens = screens::ServiceScreens(),
     };
+}
+
+bool IsFailure(engine::log::Level level, std::string_view line) {
+    return level == engine::log::Level::Error && !line.starts_with(game::UIManager::kModeLine);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/game.h"
 #include "content/layers.h"
 
 Sandbox::Sandbox(std::function<void()> build)
@@ -15,7 +16,7 @@ Sandbox::Sandbox(engine::GameDefinition definition, std::string scene, const Run
       launch{.scene = std::move(scene), .profileFolder = profile.Path(), .touchControls = settings.touchControls},
       listener([this](engine::log::Level level, std::string_view text) {
           lines.emplace_back(text);
-          if (level == engine::log::Level::Error) errors.emplace_back(text);
+          if (content::IsFailure(level, text)) errors.emplace_back(text);
       }) {
     host.screenSize = settings.screenSize;
     host.seed = settings.seed;

@@ -12,7 +12,7 @@
 #include "game/character/locomotion/tweener.h"
 #include "game/character/rope/rope.h"
 #include "game/character/sensors/character_sensor.h"
-#include "game/mission/enemies/i_human.h"
+#include "game/mission/damage/roles.h"
 #include "support/sandbox.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
-#include "game/mission/enemies/i_human.h"
+#include "game/mission/damage/roles.h"
 
 namespace KavoGame::Character {
 

@@ -69,7 +69,8 @@ void ZombieEntity::DieByWeb() {
 
 void ZombieEntity::Crashable(Vec3 velocity, bool notPlayerKill) {
     if (IsDead()) return;
-    Self().Get<Body>()->SetKinematic(false).SetGravity(true).AddForce(CrashImpulse(Normalized(velocity)), Push::Impulse);
+    Self().Get<Body>()->SetKinematic(false).SetGravity(true).AddForce(CrashImpulse(Normalized(velocity)),
+                                                                      Push::Impulse);
     DieByCrash(notPlayerKill);
 }
 

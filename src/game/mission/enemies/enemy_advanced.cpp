@@ -59,7 +59,8 @@ void EnemyAdvanced::OnFrame() {
 bool EnemyAdvanced::IsGrounded() const {
     if (characterController && characterController->IsGrounded()) return true;
     const Ref<Collider> collider = Self().Get<Collider>();
-    return collider && physics::CastRay({collider->WorldBounds().Center(), kDown}, DistanceToGround + kGroundProbeMargin);
+    return collider &&
+           physics::CastRay({collider->WorldBounds().Center(), kDown}, DistanceToGround + kGroundProbeMargin);
 }
 
 void EnemyAdvanced::Turn() {

@@ -15,8 +15,9 @@ class NavigationAgent;
 
 namespace game {
 
-/// A soldier that patrols, closes in on a target and fires projectiles at it. It moves by a navigation agent or, without
-/// one, by a character capsule. Its animator has the int "State", the trigger "Shoot" and the float "MoveVelocity".
+/// A soldier that patrols, closes in on a target and fires projectiles at it. It moves by a navigation agent or,
+/// without one, by a character capsule. Its animator has the int "State", the trigger "Shoot" and the float
+/// "MoveVelocity".
 class EnemyAdvanced final : public engine::Component, public IFighter {
 public:
     void Die() override;

@@ -42,17 +42,13 @@ void Walker::OnStart() {
 
 void Walker::OnFrame() {
     switch (state) {
-        case ZombieState::Walk:
-            return IsHostile() && HeroIsWithin(detectRange) ? StartFollowing() : Wander();
+        case ZombieState::Walk: return IsHostile() && HeroIsWithin(detectRange) ? StartFollowing() : Wander();
         case ZombieState::Idle:
             if (IsHostile() && HeroIsWithin(DetectRangeAtRest())) StartFollowing();
             return;
-        case ZombieState::Follow:
-            return Chase();
-        case ZombieState::Attack:
-            return FaceHero();
-        case ZombieState::Dead:
-            return;
+        case ZombieState::Follow: return Chase();
+        case ZombieState::Attack: return FaceHero();
+        case ZombieState::Dead: return;
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace game {
 
 /// The hero's form.
 enum class PlayerEnum { Robot, Eagle, Car };
+enum class PlayerState { Idle, Skill, Transforming, Die };
 
 /// The hero of the missions, on the player's object.
 class PlayerController final : public engine::Component {
@@ -21,11 +22,16 @@ public:
     /// Scales all root motion.
     float speedSprint = 1.f;
     bool _isFiring = false;
+    PlayerState playerState = PlayerState::Idle;
+    bool _isWin = false;
+    /// As of the start of this frame.
+    engine::Vec3 position;
 
 private:
     void OnCreate() override {
         if (!instance) instance = *this;
     }
+    void OnFrame() override { position = Self().Position(); }
 };
 
 }  // namespace game

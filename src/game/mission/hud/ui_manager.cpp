@@ -49,7 +49,8 @@ void UIManager::UpdateMoney(int amount) {
 }
 
 void UIManager::FlyMoney(const Object& from, int reward) {
-    const Ref<Object> money = kavoPoolManager::Instance()->InitObject(moneyEffect, from.Position(), kNoRotation, canvas);
+    const Ref<Object> money =
+        kavoPoolManager::Instance()->InitObject(moneyEffect, from.Position(), kNoRotation, canvas);
     const auto arrive = [this, money, reward] {
         totalReward += reward;
         UpdateMoney(reward);

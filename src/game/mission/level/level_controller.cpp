@@ -44,12 +44,9 @@ bool LevelController::GoToNextObjective() {
 
 void LevelController::Do(Actions action) const {
     switch (action) {
-        case Actions::Null:
-            return;
-        case Actions::ActiveJoyStick:
-            return levelManager->ShowJoyStick();
-        case Actions::DisActiveJoyStick:
-            return levelManager->HideJoyStick();
+        case Actions::Null: return;
+        case Actions::ActiveJoyStick: return levelManager->ShowJoyStick();
+        case Actions::DisActiveJoyStick: return levelManager->HideJoyStick();
         case Actions::ActiveChild:
         case Actions::DisActiveChild:
             levelManager->Player->Get<PlayerAttack>()->Child->SetActive(action == Actions::ActiveChild);

@@ -35,7 +35,7 @@ constexpr int kRewardCharacter = 3;
 constexpr float kCanvasDistance = 1.f;  // metres before the camera, with room for the reward character's model
 
 bool HasRated() {
-    return store::GetInt("rate5star", 0) != 0;
+    return store::Int("rate5star", 0) != 0;
 }
 
 void AfterInterstitial(std::string_view placement, const Delegate<>& then) {
@@ -233,7 +233,7 @@ void LevelManager::Next() {
 
 void LevelManager::Replay() {
     AfterInterstitial("Replay", [this] {
-        store::SetInt("CountDieFreeMode", store::GetInt("CountDieFreeMode", 0) + 1);
+        store::SetInt("CountDieFreeMode", store::Int("CountDieFreeMode", 0) + 1);
         time::SetScale(1.f);
         Loading->SetActive(true);
         AdsManager::instance->LogEventCloud(IsFreeMode() ? "play_free_mode" : "play_mission");

@@ -18,8 +18,8 @@ public:
     /// Without a `parent`, a reused object keeps the one that it had.
     engine::Object& InitObject(const engine::Template& kind, engine::Vec3 position,
                                engine::Quat rotation = engine::kNoRotation, engine::Ref<engine::Object> parent = {});
-    /// Returns `obj` after `time` seconds, or inside the call for 0. The return lapses if the object has been handed out
-    /// again by then.
+    /// Returns `obj` after `time` seconds, or inside the call for 0. The return lapses if the object has been handed
+    /// out again by then.
     void DestroyObject(engine::Ref<engine::Object> obj, float time) { Run(DestroyObj(obj, time)); }
     /// The same, for a caller that runs it itself in order to be able to stop it.
     engine::Routine DestroyObj(engine::Ref<engine::Object> obj, float time);
