@@ -3,8 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/component.h"
-#include "engine/scene/template.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class ClipPlayer;
