@@ -28,6 +28,7 @@ std::vector<engine::LayerDefinition> Layers() {
         {kTrafficPseudoObstacles, "TrafficPseudoObstacles", LayerMask::Of({kTrafficSensor})},
         {kTrafficSensor, "TrafficSensor", kMovers | LayerMask::Of({kTrafficPseudoObstacles})},
         {kAmbiantSound, "AmbiantSound", ~kScenery},
+        {kProjectile, "Projectile", kMovers | kFixed | LayerMask::Of({kDefault, kTerrain, kRagdoll})},
         {kMiniMap, "MiniMap", kNone},
     };
 }

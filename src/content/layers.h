@@ -32,6 +32,8 @@ inline constexpr int kTrafficPseudoObstacles = 16;
 /// The look-ahead volumes of traffic drivers: the only things that meet stop boxes.
 inline constexpr int kTrafficSensor = 17;
 inline constexpr int kAmbiantSound = 18;
+/// Rockets and grenades: they strike solid things only, and shots and blasts pass them by.
+inline constexpr int kProjectile = 19;
 inline constexpr int kMiniMap = 21;
 
 }  // namespace layer

@@ -100,6 +100,10 @@ Template EnergyShot() {
                                 Flash(palette::kEnergy, 0.6f).Attached()});
 }
 
+Template EnergyFlash() {
+    return Aimed("EnergyFlash", {Jet(palette::kEnergy, 0.3f), Flash(palette::kEnergy, 0.55f).Attached()});
+}
+
 Template Sparks() {
     return Aimed("Sparks",
                  {Embers(kFlameYellow, 0.07f).Burst(18).Thrown({0.f, 65.f}, {3.f, 9.f}), Flash(kFlameYellow, 0.7f)});

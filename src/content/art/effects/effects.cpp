@@ -17,7 +17,7 @@ float Seconds(const Template& effect) {
 }
 
 std::vector<Template> All() {
-    return {MuzzleFlash(), CannonBlast(),    Tracer(),       EnergyShot(), Sparks(),     GroundHit(),
+    return {MuzzleFlash(), CannonBlast(),    Tracer(),       EnergyShot(), EnergyFlash(), Sparks(),     GroundHit(),
             BodyHit(),     ZombieHit(),      PunchHit(),     WebHit(),     Dust(),       Debris(),
             Splash(),      Explosion(),      BigExplosion(), Landing(),    GroundSlam(), LevelUp(),
             Heal(),        Transformation(), Collected(),    LightSmoke(), Smoke(),      BurningEngine(),

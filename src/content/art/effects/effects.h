@@ -28,6 +28,8 @@ Template CannonBlast();
 Template Tracer();
 /// A flash and a bright bolt, for the hero's own guns.
 Template EnergyShot();
+/// That flash alone.
+Template EnergyFlash();
 
 // Hits: one-off, and aimed out of what was hit
 
@@ -102,6 +104,7 @@ Template BeamFlare();
 /// Its material is its own, and its texture tiles along it.
 Template EyeBeam();
 Template LaserLine();
+Template RailLine();
 /// In its object's space.
 Template RopeLine();
 

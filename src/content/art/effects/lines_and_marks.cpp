@@ -28,6 +28,10 @@ Template LaserLine() {
     return Beam("LaserLine", palette::kEnergy, 0.12f, 0.2f);
 }
 
+Template RailLine() {
+    return Beam("RailLine", palette::kViolet, 0.2f, 0.35f);
+}
+
 Template RopeLine() {
     constexpr float kTwists = 150.f;
     return {"RopeLine", [](Object& root) {

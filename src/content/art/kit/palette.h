@@ -17,6 +17,7 @@ inline constexpr Color kDanger = Color::Hex(0xFF4D4D);
 inline constexpr Color kObjective = Color::Hex(0xFFC933);
 inline constexpr Color kMoney = Color::Hex(0x4CD97B);
 inline constexpr Color kEnergy = Color::Hex(0x35C8FF);
+inline constexpr Color kViolet = Color::Hex(0xB57BFF);
 
 // Walls and ground
 inline constexpr Color kBrick = Color::Hex(0xB5654A);
