@@ -5,6 +5,7 @@
 #include "content/sound/sounds.h"
 #include "content/templates/humanoid_body.h"
 #include "content/templates/upgrades.h"
+#include "content/templates/weapons/armoury.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/navigation/agent.h"
@@ -12,9 +13,6 @@
 #include "game/character/player/player_initializer.h"
 #include "game/core/sound/base_sound_controller.h"
 #include "game/core/switch_off_after.h"
-#include "game/npc_weapons/weapons/melee_weapon.h"
-#include "game/npc_weapons/weapons/weapon_controller.h"
-#include "game/world/shop/player_store_profile.h"
 
 namespace content::templates {
 namespace {
@@ -53,9 +51,7 @@ void AuthorStats(Stats::StatsManager& stats, Object& root) {
 void BuildPlayer(Object& root) {
     AddPlayerBody(root, AddModel(root));
     AddVoice(root);
-    root.Add<KavoGame::Weapon::WeaponController>();
-    root.Add<KavoGame::Shop::PlayerStoreProfile>();
-    root.AddChild("Fist").Add<KavoGame::Weapon::MeleeWeapon>();
+    weapons::ArmPlayer(root);
 
     auto& player = root.Add<CharacterController::Player>();
     player.Faction = CharacterController::Faction::Player;

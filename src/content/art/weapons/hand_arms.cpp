@@ -24,7 +24,9 @@ Model Wrap(float from, float to, float radius, Color color) {
 /// Thins towards its edge, which lies `edge` metres forward of its back.
 Model Blade(const Outline& side, float thickness, float back, float edge, Color color) {
     return Extrude(side, Axis::X, thickness)
-        .Deformed([=](Vec3 p) { return Vec3{p.x * Lerp(1.f, 0.15f, (p.z - back) / edge), p.y, p.z}; })
+        .Deformed([=](Vec3 p) {
+            return Vec3{p.x * Lerp(1.f, 0.15f, (p.z - back) / edge), p.y, p.z};
+        })
         .Paint(color);
 }
 
@@ -42,12 +44,9 @@ Model Fist() {
 
 Model Baton() {
     return {
-        Wrap(-0.08f, 0.07f, 0.019f, kRubber),
-        Shaft(0.07f, 0.52f, 0.019f, kNavy),
-        Shaft(0.51f, 0.54f, 0.022f, kSteel),
-        Shaft(-0.1f, -0.08f, 0.024f, kSteel),
-        Rod(0.f, 0.12f, 0.016f, kRubber, 0.1f),
-        Rod(0.12f, 0.135f, 0.022f, kSteel, 0.1f),
+        Wrap(-0.08f, 0.07f, 0.019f, kRubber),   Shaft(0.07f, 0.52f, 0.019f, kNavy),
+        Shaft(0.51f, 0.54f, 0.022f, kSteel),    Shaft(-0.1f, -0.08f, 0.024f, kSteel),
+        Rod(0.f, 0.12f, 0.016f, kRubber, 0.1f), Rod(0.12f, 0.135f, 0.022f, kSteel, 0.1f),
     };
 }
 
@@ -71,7 +70,8 @@ Model PocketKnife() {
 
 Model Crowbar() {
     return {
-        Tube({{0.f, -0.17f, 0.f}, {0.f, 0.52f, 0.f}, {0.f, 0.6f, 0.025f}, {0.f, 0.625f, 0.08f}, {0.f, 0.59f, 0.13f}}, 0.016f)
+        Tube({{0.f, -0.17f, 0.f}, {0.f, 0.52f, 0.f}, {0.f, 0.6f, 0.025f}, {0.f, 0.625f, 0.08f}, {0.f, 0.59f, 0.13f}},
+             0.016f)
             .Paint(kRed),
         Beam({0.011f, 0.597f, 0.122f}, {0.016f, 0.53f, 0.16f}, {0.015f, 0.015f}).Paint(kSteel).Mirrored(),
         Beam({0.f, -0.16f, 0.f}, {0.f, -0.24f, -0.025f}, {0.036f, 0.014f}).Paint(kSteel),
@@ -95,7 +95,11 @@ Model CombatKnife() {
         Block({-0.04f, 0.06f}, {0.048f, 0.075f}, 0.026f, kIron),
         Blade({{-0.018f, 0.07f}, {0.028f, 0.07f}, {0.032f, 0.23f}, {-0.008f, 0.33f}, {-0.018f, 0.24f}}, 0.012f, -0.018f,
               0.05f, kChrome),
-        Box({0.008f, 0.012f, 0.012f}).Turned(45.f, 0.f, 0.f).At(0.f, 0.1f, -0.018f).Repeated(6, kUp * 0.018f).Paint(kSteel),
+        Box({0.008f, 0.012f, 0.012f})
+            .Turned(45.f, 0.f, 0.f)
+            .At(0.f, 0.1f, -0.018f)
+            .Repeated(6, kUp * 0.018f)
+            .Paint(kSteel),
     };
 }
 
@@ -103,8 +107,8 @@ Model FireAxe() {
     return {
         Block({-0.02f, -0.2f}, {0.02f, 0.66f}, 0.03f, kWood),
         Wrap(-0.2f, 0.06f, 0.024f, kRubber),
-        Slab({{-0.14f, 0.58f}, {-0.03f, 0.555f}, {0.05f, 0.55f}, {0.13f, 0.5f}, {0.13f, 0.655f}, {-0.03f, 0.635f}}, 0.04f,
-             kRed),
+        Slab({{-0.14f, 0.58f}, {-0.03f, 0.555f}, {0.05f, 0.55f}, {0.13f, 0.5f}, {0.13f, 0.655f}, {-0.03f, 0.635f}},
+             0.04f, kRed),
         Blade({{0.125f, 0.502f}, {0.165f, 0.475f}, {0.185f, 0.57f}, {0.17f, 0.665f}, {0.125f, 0.654f}}, 0.034f, 0.125f,
               0.045f, kChrome),
     };

@@ -36,7 +36,12 @@ Model GrenadeLauncher() {
         PistolGrip(kPolymer),
         Stock(-0.04f, kOlive),
         Block({-0.05f, 0.045f}, {0.1f, 0.13f}, 0.052f, kGunmetal),
-        Cylinder(0.028f, 0.14f, 8, Axis::Z).At(0.f, 0.046f, 0.f).Around(6, Axis::Z).At(0.f, 0.045f, 0.17f).Paint(kOlive).Smooth(),
+        Cylinder(0.028f, 0.14f, 8, Axis::Z)
+            .At(0.f, 0.046f, 0.f)
+            .Around(6, Axis::Z)
+            .At(0.f, 0.045f, 0.17f)
+            .Paint(kOlive)
+            .Smooth(),
         Rod(0.09f, 0.11f, 0.078f, kIron, 0.045f),
         Rod(0.235f, 0.25f, 0.078f, kIron, 0.045f),
         Block({0.f, 0.125f}, {0.34f, 0.142f}, 0.03f, kPolymer),
@@ -72,7 +77,8 @@ Model FireLauncher() {
               Box({0.166f, 0.166f, 0.025f}, 0.025f).At(0.f, 0.f, 0.22f).Repeated(2, kForward * 0.05f).Paint(kCabYellow),
               Model{mouth}.At(0.038f, 0.038f, 0.f).Around(4, Axis::Z)}
             .At(0.f, 0.165f, 0.f),
-        Tube({{0.f, 0.24f, -0.1f}, {0.f, 0.285f, -0.07f}, {0.f, 0.285f, 0.07f}, {0.f, 0.24f, 0.1f}}, 0.011f).Paint(kIron),
+        Tube({{0.f, 0.24f, -0.1f}, {0.f, 0.285f, -0.07f}, {0.f, 0.285f, 0.07f}, {0.f, 0.24f, 0.1f}}, 0.011f)
+            .Paint(kIron),
     };
 }
 
@@ -94,7 +100,8 @@ Model LaserGun() {
     return {
         PistolGrip(kNavy),
         Stock(-0.08f, kNavy),
-        Slab({{-0.1f, 0.048f}, {0.33f, 0.04f}, {0.39f, 0.075f}, {0.3f, 0.135f}, {0.f, 0.15f}, {-0.1f, 0.12f}}, 0.06f, kChalk),
+        Slab({{-0.1f, 0.048f}, {0.33f, 0.04f}, {0.39f, 0.075f}, {0.3f, 0.135f}, {0.f, 0.15f}, {-0.1f, 0.12f}}, 0.06f,
+             kChalk),
         Block({0.f, 0.085f}, {0.27f, 0.105f}, 0.064f, kEnergy).Glow(),
         Block({0.11f, -0.05f}, {0.17f, 0.05f}, 0.036f, kNavy),
         Block({0.125f, -0.035f}, {0.155f, 0.03f}, 0.04f, kEnergy).Glow(),
@@ -121,13 +128,18 @@ Model Railgun() {
 
 Model MinigunBody() {
     return {
-        Tube({{0.f, -0.06f, 0.09f}, {0.f, -0.06f, -0.005f}, {0.f, 0.06f, 0.005f}, {0.f, 0.06f, 0.09f}}, 0.016f).Paint(kPolymer),
+        Tube({{0.f, -0.06f, 0.09f}, {0.f, -0.06f, -0.005f}, {0.f, 0.06f, 0.005f}, {0.f, 0.06f, 0.09f}}, 0.016f)
+            .Paint(kPolymer),
         Block({0.07f, -0.08f}, {0.3f, 0.08f}, 0.13f, kGunmetal),
         Rod(0.3f, 0.38f, 0.072f, kRed, 0.f),
         Tube({{-0.06f, 0.07f, 0.26f}, {-0.06f, 0.14f, 0.26f}, {0.05f, 0.14f, 0.26f}, {0.05f, 0.07f, 0.26f}}, 0.014f)
             .Paint(kPolymer),
         Cylinder(0.09f, 0.15f, 10, Axis::X).At(0.f, -0.14f, 0.19f).Paint(kOlive).Smooth(),
-        Cylinder(0.008f, 0.09f, 5, Axis::Z).At(0.078f, -0.07f, 0.19f).Repeated(7, {-0.001f, 0.018f, 0.f}).Paint(kBrass).Mirrored(),
+        Cylinder(0.008f, 0.09f, 5, Axis::Z)
+            .At(0.078f, -0.07f, 0.19f)
+            .Repeated(7, {-0.001f, 0.018f, 0.f})
+            .Paint(kBrass)
+            .Mirrored(),
     };
 }
 
@@ -142,7 +154,8 @@ Model Rocket() {
 }
 
 Model Grenade() {
-    return {Limb(kZero, kForward * 0.06f, 0.05f, 0.045f, 8).Paint(kOlive).Smooth(), Rod(-0.06f, 0.f, 0.054f, kBrass, 0.f)};
+    return {Limb(kZero, kForward * 0.06f, 0.05f, 0.045f, 8).Paint(kOlive).Smooth(),
+            Rod(-0.06f, 0.f, 0.054f, kBrass, 0.f)};
 }
 
 }  // namespace content::weapons

@@ -23,7 +23,11 @@ Model Revolver() {
         PistolGrip(kWalnut),
         Slab({{-0.03f, 0.045f}, {0.1f, 0.04f}, {0.1f, 0.115f}, {0.f, 0.115f}}, 0.028f, kChrome),
         Rod(0.015f, 0.085f, 0.029f, kSteel, 0.076f),
-        Cylinder(0.008f, 0.05f, 4, Axis::Z).At(0.f, 0.024f, 0.f).Around(6, Axis::Z).At(0.f, 0.076f, 0.058f).Paint(kIron),
+        Cylinder(0.008f, 0.05f, 4, Axis::Z)
+            .At(0.f, 0.024f, 0.f)
+            .Around(6, Axis::Z)
+            .At(0.f, 0.076f, 0.058f)
+            .Paint(kIron),
         Barrel(0.1f, 0.28f, 0.015f, kChrome, 0.095f),
         Rod(0.1f, 0.21f, 0.01f, kSteel, 0.072f),
         Beam({0.f, 0.09f, -0.012f}, {0.f, 0.122f, -0.04f}, {0.01f, 0.012f}).Paint(kIron),
@@ -59,12 +63,13 @@ Model SubmachineGun() {
 }
 
 Model AssaultRifle() {
-    const Outline curvedMagazine{{0.1f, 0.055f},    {0.17f, 0.055f},  {0.185f, -0.03f}, {0.235f, -0.11f},
-                                 {0.175f, -0.145f}, {0.118f, -0.05f}};
+    const Outline curvedMagazine{{0.1f, 0.055f},   {0.17f, 0.055f},   {0.185f, -0.03f},
+                                 {0.235f, -0.11f}, {0.175f, -0.145f}, {0.118f, -0.05f}};
     return {
         PistolGrip(kWalnut),
         Stock(-0.06f, kWalnut),
-        Slab({{-0.07f, 0.048f}, {0.21f, 0.048f}, {0.21f, 0.125f}, {-0.04f, 0.125f}, {-0.07f, 0.105f}}, 0.046f, kGunmetal),
+        Slab({{-0.07f, 0.048f}, {0.21f, 0.048f}, {0.21f, 0.125f}, {-0.04f, 0.125f}, {-0.07f, 0.105f}}, 0.046f,
+             kGunmetal),
         Slab(curvedMagazine, 0.032f, kRust),
         Block({0.21f, 0.05f}, {0.38f, 0.1f}, 0.052f, kWalnut),
         Rod(0.23f, 0.36f, 0.019f, kWalnut, 0.115f),
@@ -100,7 +105,10 @@ Model MachineGun() {
         Block({-0.08f, 0.045f}, {0.32f, 0.125f}, 0.06f, kGunmetal),
         Block({-0.05f, 0.12f}, {0.2f, 0.148f}, 0.066f, kIron),
         Block({0.1f, -0.1f}, {0.22f, 0.045f}, 0.13f, kOlive),
-        Cylinder(0.007f, 0.075f, 5, Axis::Z).At(0.066f, 0.052f, 0.16f).Repeated(5, {-0.008f, 0.014f, 0.f}).Paint(kBrass),
+        Cylinder(0.007f, 0.075f, 5, Axis::Z)
+            .At(0.066f, 0.052f, 0.16f)
+            .Repeated(5, {-0.008f, 0.014f, 0.f})
+            .Paint(kBrass),
         Rod(0.32f, 0.52f, 0.026f, kIron, 0.095f),
         Grooves({0.35f, 0.086f}, 0.018f, 5, 0.036f, 0.054f),
         Rod(0.32f, 0.6f, 0.011f, kSteel, 0.055f),

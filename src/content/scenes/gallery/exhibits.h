@@ -13,6 +13,7 @@ using Exhibits = std::vector<engine::Template>;
 
 Exhibits Props();
 Exhibits Effects();
+Exhibits Weapons();
 Exhibits Screens();
 
 /// One exhibit of several side by side, `spacing` metres apart.

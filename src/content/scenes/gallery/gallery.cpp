@@ -16,6 +16,7 @@ namespace {
 constexpr gallery::Exhibits (*kFamilies[])() = {
     gallery::Props,
     gallery::Effects,
+    gallery::Weapons,
     gallery::Screens,
 };
 

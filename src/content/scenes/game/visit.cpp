@@ -2,6 +2,8 @@
 
 #include "content/screens/city/death_panel.h"
 #include "content/templates/player.h"
+#include "content/templates/weapons/aiming.h"
+#include "engine/render/camera.h"
 #include "game/character/player/player.h"
 
 namespace content {
@@ -32,6 +34,7 @@ Visit AddVisit(const VisitPlaces& places) {
     Player& player = *body.Get<Player>();
     const PlayerServices services = AddPlayerServices(body);
     const screens::CityHud hud = screens::AddCityHud(player, services.factions);
+    weapons::AddAiming(body, *services.camera.root.GetInChildren<Camera>(), hud.play);
     AddDeathAndRespawn(places, hud);
     return {player, services, hud};
 }

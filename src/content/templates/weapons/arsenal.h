@@ -61,7 +61,8 @@ const WeaponKind& KindOf(WeaponNameList name);
 engine::ui::Artwork IconOf(const WeaponKind& kind);
 /// A blade's point, or a gun's muzzle.
 engine::Vec3 TipOf(const WeaponKind& kind);
-/// Adds the child "Model", which only shows the weapon; the minigun's has a child "Barrels" that turns about its x axis.
+/// Adds the child "Model", which only shows the weapon; the minigun's has a child "Barrels" that turns about its x
+/// axis.
 engine::Object& AddModel(const WeaponKind& kind, engine::Object& parent);
 
 }  // namespace content::weapons

@@ -40,8 +40,9 @@ Template Projectile(std::string name, Flight flight) {
                 root.Add<Body>(kProjectileMass).SetGravity(flight.falls);
                 root.Add<SphereCollider>(kRadius);
                 if (flight.model) {
-                    root.Add<MeshRenderer>(Cached(
-                        Symbol{name}, [&] { return MakeMeshLater([model = flight.model] { return model().Build(); }); }));
+                    root.Add<MeshRenderer>(Cached(Symbol{name}, [&] {
+                        return MakeMeshLater([model = flight.model] { return model().Build(); });
+                    }));
                 }
                 auto& projectile = root.Add<KavoGame::Weapon::BallisticProjectile>();
                 projectile.explosionPrefab = Blast();
