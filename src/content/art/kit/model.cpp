@@ -207,6 +207,12 @@ Model& Model::Bound(int bone, int nextBone, Vec3 from, Vec3 to) {
     return *this;
 }
 
+Model& Model::Weighted(const std::function<SkinWeights(Vec3)>& weightsAt) {
+    skinned = true;
+    for (Corner& corner : corners) corner.skin = weightsAt(corner.position);
+    return *this;
+}
+
 Bounds Model::Bounds() const {
     engine::Bounds bounds;
     for (const Corner& corner : corners) bounds.Include(corner.position);

@@ -111,6 +111,8 @@ public:
     Model& Bound(int bone);
     /// For a joint: it follows `bone` up to `from` and `nextBone` from `to` on, and both in between.
     Model& Bound(int bone, int nextBone, engine::Vec3 from, engine::Vec3 to);
+    /// For what spans several joints.
+    Model& Weighted(const std::function<engine::SkinWeights(engine::Vec3 position)>& weightsAt);
 
     // Results
 
