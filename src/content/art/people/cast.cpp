@@ -13,7 +13,8 @@ namespace {
 constexpr float kFarFrom = 22.f;  // metres, for an adult
 
 Asset<Mesh> MeshOf(Person person, Range range) {
-    return MakeMeshLater([=] { return (person == Person::BurntSkeleton ? BurntBones() : Body(LookOf(person), range)).Build(); });
+    return MakeMeshLater(
+        [=] { return (person == Person::BurntSkeleton ? BurntBones() : Body(LookOf(person), range)).Build(); });
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace content::gallery {
 using Exhibits = std::vector<engine::Template>;
 
 Exhibits Props();
+Exhibits People();
+Exhibits Heroes();
 Exhibits Effects();
 Exhibits Weapons();
 Exhibits Screens();

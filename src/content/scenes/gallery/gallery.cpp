@@ -14,10 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr gallery::Exhibits (*kFamilies[])() = {
-    gallery::Props,
-    gallery::Effects,
-    gallery::Weapons,
-    gallery::Screens,
+    gallery::Props, gallery::People, gallery::Heroes, gallery::Effects, gallery::Weapons, gallery::Screens,
 };
 
 std::vector<game::GalleryViewer::View> CityViews() {

@@ -31,8 +31,9 @@ Vec3 Fitted(const Build& build, Vec3 point) {
 }
 
 Model Trunk(const Look& look) {
-    return Model{TrunkShell(0.85f, 1.53f, 0.f).Paint(look.top.color).PaintWhere(look.trousers.color, Below(kBeltHeight)),
-                 look.clothes}
+    return Model{
+        TrunkShell(0.85f, 1.53f, 0.f).Paint(look.top.color).PaintWhere(look.trousers.color, Below(kBeltHeight)),
+        look.clothes}
         .Deformed([&](Vec3 point) { return Fitted(look.build, point); });
 }
 
@@ -48,9 +49,14 @@ Model Neck(const Look& look) {
 Model Hand(const Look& look, Range range) {
     Model hand = Loft(outline::Square(), Axis::Y,
                       {{0.775f, {0.045f, 0.07f}, {-0.012f, 0.f}}, {0.82f, {0.06f, 0.092f}}, {0.9f, {0.042f, 0.055f}}});
-    if (range == Range::Near) hand.Add(Blade({-0.005f, 0.9f, 0.01f}, {-0.025f, 0.8f, 0.07f}, {0.04f, 0.04f}, kRight, 0.6f));
+    if (range == Range::Near)
+        hand.Add(Blade({-0.005f, 0.9f, 0.01f}, {-0.025f, 0.8f, 0.07f}, {0.04f, 0.04f}, kRight, 0.6f));
     const float size = Lerp(1.f, look.build.arms, 0.6f);
-    return hand.Scaled({size, 1.f, size}).At(kArmX, 0.f, 0.f).Paint(look.gloves.value_or(look.skin)).Smooth(80.f).Bound(kRightHand);
+    return hand.Scaled({size, 1.f, size})
+        .At(kArmX, 0.f, 0.f)
+        .Paint(look.gloves.value_or(look.skin))
+        .Smooth(80.f)
+        .Bound(kRightHand);
 }
 
 Model Arm(const Look& look, Range range) {
@@ -78,13 +84,18 @@ Model Arm(const Look& look, Range range) {
 }
 
 Model Shoe(const Look& look, Range range) {
-    const auto ring = [](float z, float width, float height) { return Section{z, {width, height}, {kLegX, height * 0.5f}}; };
+    const auto ring = [](float z, float width, float height) {
+        return Section{z, {width, height}, {kLegX, height * 0.5f}};
+    };
     std::vector<Section> rings{ring(kHeelZ, 0.08f, 0.1f), ring(0.04f, 0.095f, 0.115f),
                                ring(Joint(kRightToes).z, 0.108f, 0.065f), ring(kToeTipZ, 0.07f, 0.04f)};
     if (range == Range::Far) rings = {rings.front(), rings.back()};
     const float width = std::min(1.f, look.build.arms + 0.05f) * std::max(1.f, look.build.legs);
     for (Section& section : rings) section.size.x *= width;
-    return Loft(outline::Symmetric({{0.5f, -0.5f}, {0.4f, 0.5f}}), Axis::Z, rings).Paint(look.shoes).Smooth().Weighted(OnFoot);
+    return Loft(outline::Symmetric({{0.5f, -0.5f}, {0.4f, 0.5f}}), Axis::Z, rings)
+        .Paint(look.shoes)
+        .Smooth()
+        .Weighted(OnFoot);
 }
 
 Model Leg(const Look& look, Range range) {
@@ -101,7 +112,9 @@ Model Leg(const Look& look, Range range) {
                                {0.87f, Vec2{0.18f, 0.21f} * build.hips, {0.088f * build.hips, 0.f}},
                                {1.f, Vec2{0.15f, 0.17f} * build.hips, {0.07f * build.hips, 0.f}}};
     if (range == Range::Far) rings = {rings[0], rings[2], rings[4]};
-    Model leg = Open(Loft(LimbOutline(range), Axis::Y, rings)).Paint(look.trousers.color).PaintWhere(look.skin, Below(look.trousers.hem));
+    Model leg = Open(Loft(LimbOutline(range), Axis::Y, rings))
+                    .Paint(look.trousers.color)
+                    .PaintWhere(look.skin, Below(look.trousers.hem));
     if (look.boots) leg.PaintWhere(look.shoes, Below(kBootTop));
     return {leg.Smooth(95.f).Weighted(OnLeg), Shoe(look, range)};
 }
@@ -121,15 +134,16 @@ Model Eye(Expression expression, Color skin) {
 
 Model Face(const Look& look) {
     const bool gapes = look.expression == Expression::Undead;
-    return {Eye(look.expression, look.skin).Mirrored(),
-            Plate({{0.f, 1.712f, kFaceZ}, {0.019f, 1.648f, kFaceZ}, {-0.019f, 1.648f, kFaceZ}}, {0.f, -0.011f, 0.026f}, 0.f)
-                .Without(-kForward)
-                .Paint(look.skin.Shaded(0.95f)),
-            Patch({0.f, 1.622f}, {0.046f, gapes ? 0.026f : 0.008f}, kFaceZ + 0.001f)
-                .Paint(look.skin * (gapes ? Color{0.45f, 0.1f, 0.12f} : Color{0.72f, 0.45f, 0.45f})),
-            Plate({{0.085f, 1.712f, -0.02f}, {0.085f, 1.7f, 0.012f}, {0.083f, 1.65f, 0.f}}, {0.018f, 0.008f, -0.012f}, 0.f)
-                .Paint(look.skin.Shaded(0.9f))
-                .Mirrored()};
+    return {
+        Eye(look.expression, look.skin).Mirrored(),
+        Plate({{0.f, 1.712f, kFaceZ}, {0.019f, 1.648f, kFaceZ}, {-0.019f, 1.648f, kFaceZ}}, {0.f, -0.011f, 0.026f}, 0.f)
+            .Without(-kForward)
+            .Paint(look.skin.Shaded(0.95f)),
+        Patch({0.f, 1.622f}, {0.046f, gapes ? 0.026f : 0.008f}, kFaceZ + 0.001f)
+            .Paint(look.skin * (gapes ? Color{0.45f, 0.1f, 0.12f} : Color{0.72f, 0.45f, 0.45f})),
+        Plate({{0.085f, 1.712f, -0.02f}, {0.085f, 1.7f, 0.012f}, {0.083f, 1.65f, 0.f}}, {0.018f, 0.008f, -0.012f}, 0.f)
+            .Paint(look.skin.Shaded(0.9f))
+            .Mirrored()};
 }
 
 Model Head(const Look& look, Range range) {
@@ -154,9 +168,12 @@ Outline SkullOutline() {
 
 Model TrunkShell(float bottom, float top, float thickness) {
     // The chest is flat in front and behind, so that patches can lie on it.
-    const Section profile[] = {{0.85f, {0.27f, 0.17f}},          {0.94f, {0.345f, 0.225f}},
-                               {kBeltHeight, {0.325f, 2.f * kChestZ}}, {1.13f, {0.305f, 2.f * kChestZ}},
-                               {1.33f, {0.35f, 2.f * kChestZ}},  {1.45f, {0.385f, 2.f * kChestZ}},
+    const Section profile[] = {{0.85f, {0.27f, 0.17f}},
+                               {0.94f, {0.345f, 0.225f}},
+                               {kBeltHeight, {0.325f, 2.f * kChestZ}},
+                               {1.13f, {0.305f, 2.f * kChestZ}},
+                               {1.33f, {0.35f, 2.f * kChestZ}},
+                               {1.45f, {0.385f, 2.f * kChestZ}},
                                {1.53f, {0.15f, 0.13f}, {0.f, -0.01f}}};
     const auto cutAt = [&](float y) {
         const Section* above = &profile[1];
@@ -176,7 +193,8 @@ Model TrunkShell(float bottom, float top, float thickness) {
 }
 
 Model Body(const Look& look, Range range) {
-    return Model{Trunk(look), Neck(look), Head(look, range), Paired({Arm(look, range), Leg(look, range)})}.Occluded(0.9f, 0.16f);
+    return Model{Trunk(look), Neck(look), Head(look, range), Paired({Arm(look, range), Leg(look, range)})}.Occluded(
+        0.9f, 0.16f);
 }
 
 }  // namespace content::people

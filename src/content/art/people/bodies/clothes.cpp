@@ -22,7 +22,8 @@ Model Strip(Vec2 top, float topWidth, Vec2 bottom, float bottomWidth, float laye
     for (const float crease : {1.33f, 1.13f, 0.f}) {
         const float to = std::max(crease, bottom.y);
         if (to >= from) continue;
-        strip.Add(Patch({edge(from, -1.f), edge(from, 1.f), edge(to, 1.f), edge(to, -1.f)}, Sign(layer) * kChestZ + layer * kLayer));
+        strip.Add(Patch({edge(from, -1.f), edge(from, 1.f), edge(to, 1.f), edge(to, -1.f)},
+                        Sign(layer) * kChestZ + layer * kLayer));
         from = to;
     }
     return strip.Paint(color).Weighted(OnTrunk);
@@ -31,7 +32,8 @@ Model Strip(Vec2 top, float topWidth, Vec2 bottom, float bottomWidth, float laye
 /// Runs on from a strip on the chest up to the neck.
 Model Throat(float width, Color color) {
     const float z = kChestZ + kLayer;
-    return Polygon({{width * 0.5f, 1.45f, z}, {0.045f, 1.532f, 0.06f}, {-0.045f, 1.532f, 0.06f}, {-width * 0.5f, 1.45f, z}})
+    return Polygon(
+               {{width * 0.5f, 1.45f, z}, {0.045f, 1.532f, 0.06f}, {-0.045f, 1.532f, 0.06f}, {-width * 0.5f, 1.45f, z}})
         .Paint(color)
         .Bound(kChest);
 }
@@ -64,7 +66,9 @@ Model Collar(Color cloth) {
 
 Model Hood(Color cloth) {
     return Loft(outline::Circle(6), Axis::Y,
-                {{1.37f, {0.08f, 0.04f}, {0.f, -0.12f}}, {1.49f, {0.27f, 0.2f}, {0.f, -0.07f}}, {1.57f, {0.2f, 0.17f}, {0.f, -0.06f}}})
+                {{1.37f, {0.08f, 0.04f}, {0.f, -0.12f}},
+                 {1.49f, {0.27f, 0.2f}, {0.f, -0.07f}},
+                 {1.57f, {0.2f, 0.17f}, {0.f, -0.06f}}})
         .Paint(cloth)
         .Smooth()
         .Bound(kChest);
@@ -94,12 +98,18 @@ Model Skirt(Color cloth, float hem, float flare) {
 }
 
 Model Vest(Color cloth, Color pouches) {
-    return {TrunkShell(1.06f, 1.45f, 0.018f).Paint(cloth),
-            Box({0.075f, 0.1f, 0.04f}).Without(-kForward).At(0.048f, 1.16f, kChestZ + 0.035f).Mirrored().Paint(pouches).Weighted(OnTrunk)};
+    return {TrunkShell(1.06f, 1.45f, 0.018f).Paint(cloth), Box({0.075f, 0.1f, 0.04f})
+                                                               .Without(-kForward)
+                                                               .At(0.048f, 1.16f, kChestZ + 0.035f)
+                                                               .Mirrored()
+                                                               .Paint(pouches)
+                                                               .Weighted(OnTrunk)};
 }
 
 Model Sash(Color strap) {
-    const auto side = [&](float layer) { return Strip({0.085f, 1.45f}, 0.045f, {-0.085f, 1.03f}, 0.045f, layer, strap); };
+    const auto side = [&](float layer) {
+        return Strip({0.085f, 1.45f}, 0.045f, {-0.085f, 1.03f}, 0.045f, layer, strap);
+    };
     return {side(2.f), side(-2.f)};
 }
 
@@ -109,7 +119,8 @@ Model Braces(Color strap) {
 }
 
 Model Backpack(Color canvas) {
-    return {Loft(outline::Square(0.2f), Axis::Y, {{1.12f, {0.27f, 0.17f}}, {1.38f, {0.27f, 0.16f}}, {1.46f, {0.18f, 0.09f}, {0.f, 0.03f}}})
+    return {Loft(outline::Square(0.2f), Axis::Y,
+                 {{1.12f, {0.27f, 0.17f}}, {1.38f, {0.27f, 0.16f}}, {1.46f, {0.18f, 0.09f}, {0.f, 0.03f}}})
                 .At(0.f, 0.f, -0.175f)
                 .Paint(canvas)
                 .Smooth(50.f)
@@ -118,7 +129,8 @@ Model Backpack(Color canvas) {
 }
 
 Model Satchel(Color leather) {
-    return {Sash(leather), Box({0.2f, 0.17f, 0.07f}).Turned(0.f, 30.f, 0.f).At(-0.11f, 0.97f, -0.14f).Paint(leather).Bound(kHips)};
+    return {Sash(leather),
+            Box({0.2f, 0.17f, 0.07f}).Turned(0.f, 30.f, 0.f).At(-0.11f, 0.97f, -0.14f).Paint(leather).Bound(kHips)};
 }
 
 Model Holster() {
@@ -126,13 +138,16 @@ Model Holster() {
 }
 
 Model Badge(Color metal) {
-    return Patch({{-0.07f, 1.34f}, {-0.045f, 1.37f}, {-0.05f, 1.405f}, {-0.09f, 1.405f}, {-0.095f, 1.37f}}, kChestZ + kLayer)
+    return Patch({{-0.07f, 1.34f}, {-0.045f, 1.37f}, {-0.05f, 1.405f}, {-0.09f, 1.405f}, {-0.095f, 1.37f}},
+                 kChestZ + kLayer)
         .Paint(metal)
         .Bound(kChest);
 }
 
 Model BackEmblem(Color color) {
-    return Patch(outline::Symmetric({{0.f, 1.24f}, {0.03f, 1.31f}, {0.085f, 1.335f}, {0.105f, 1.42f}, {0.025f, 1.365f}, {0.f, 1.4f}}), -kChestZ - kLayer)
+    return Patch(outline::Symmetric(
+                     {{0.f, 1.24f}, {0.03f, 1.31f}, {0.085f, 1.335f}, {0.105f, 1.42f}, {0.025f, 1.365f}, {0.f, 1.4f}}),
+                 -kChestZ - kLayer)
         .Paint(color)
         .Weighted(OnTrunk);
 }
@@ -147,12 +162,13 @@ Model Tatters(Color skin) {
 }
 
 Model Pauldrons(Color iron, Color spikes) {
-    return Paired(Model{Lathe({{0.125f, -0.04f}, {0.11f, 0.04f}, {0.05f, 0.085f}}, 6).Paint(iron).Gloss(0.4f),
-                        Cone(0.03f, 0.15f, 4).At(0.f, 0.05f, 0.f).Turned(28.f, 0.f, 0.f).Mirrored(Axis::Z).Paint(spikes)}
-                      .Turned(0.f, 0.f, -25.f)
-                      .Scaled({0.8f, 1.f, 0.8f})
-                      .At(0.185f, 1.47f, 0.f)
-                      .Bound(kRightShoulder));
+    return Paired(
+        Model{Lathe({{0.125f, -0.04f}, {0.11f, 0.04f}, {0.05f, 0.085f}}, 6).Paint(iron).Gloss(0.4f),
+              Cone(0.03f, 0.15f, 4).At(0.f, 0.05f, 0.f).Turned(28.f, 0.f, 0.f).Mirrored(Axis::Z).Paint(spikes)}
+            .Turned(0.f, 0.f, -25.f)
+            .Scaled({0.8f, 1.f, 0.8f})
+            .At(0.185f, 1.47f, 0.f)
+            .Bound(kRightShoulder));
 }
 
 Model Furnace(Color iron, Color fire) {

@@ -37,7 +37,10 @@ Model Nape(float bottom, float top, float bottomMargin, float topMargin, Color c
 }
 
 Model Peak(float y, float length, Color color) {
-    return Plate({{-0.08f, y, 0.08f}, {-0.06f, y - 0.015f, kFaceZ + length}, {0.06f, y - 0.015f, kFaceZ + length}, {0.08f, y, 0.08f}},
+    return Plate({{-0.08f, y, 0.08f},
+                  {-0.06f, y - 0.015f, kFaceZ + length},
+                  {0.06f, y - 0.015f, kFaceZ + length},
+                  {0.08f, y, 0.08f}},
                  kUp * 0.014f, 0.9f)
         .Paint(color);
 }
@@ -46,7 +49,9 @@ Model Peak(float y, float length, Color color) {
 Model Muffler(float chin, float front, float side, float margin, Color color) {
     std::vector<Vec3> tip = Ring(-0.055f, chin);
     for (Vec3& point : tip) point.z += 0.06f;
-    return Loft({tip, Ring(margin - 0.006f, 1.603f, 1.603f, 1.62f), Ring(margin, front, side, side)}).Paint(color).Smooth();
+    return Loft({tip, Ring(margin - 0.006f, 1.603f, 1.603f, 1.62f), Ring(margin, front, side, side)})
+        .Paint(color)
+        .Smooth();
 }
 
 }  // namespace
@@ -56,11 +61,13 @@ Model ShortHair(Color hair) {
 }
 
 Model Quiff(Color hair) {
-    return {ShortHair(hair), Blade({0.f, 1.785f, -0.06f}, {0.02f, 1.825f, 0.15f}, {0.16f, 0.07f}, kUp, 0.65f).Paint(hair)};
+    return {ShortHair(hair),
+            Blade({0.f, 1.785f, -0.06f}, {0.02f, 1.825f, 0.15f}, {0.16f, 0.07f}, kUp, 0.65f).Paint(hair)};
 }
 
 Model Curls(Color hair) {
-    return Loft({Ring(0.004f, 1.745f, 1.7f, 1.635f), Ring(0.04f, 1.775f, 1.75f, 1.7f), Ring(0.032f, 1.82f), Ring(-0.025f, 1.86f)})
+    return Loft({Ring(0.004f, 1.745f, 1.7f, 1.635f), Ring(0.04f, 1.775f, 1.75f, 1.7f), Ring(0.032f, 1.82f),
+                 Ring(-0.025f, 1.86f)})
         .Paint(hair)
         .Smooth();
 }
@@ -71,7 +78,8 @@ Model LongHair(Color hair, float hem) {
 }
 
 Model Ponytail(Color hair) {
-    return {ShortHair(hair), Blade({0.f, 1.79f, -0.09f}, {0.f, 1.52f, -0.19f}, {0.09f, 0.09f}).Paint(hair).Smooth(95.f)};
+    return {ShortHair(hair),
+            Blade({0.f, 1.79f, -0.09f}, {0.f, 1.52f, -0.19f}, {0.09f, 0.09f}).Paint(hair).Smooth(95.f)};
 }
 
 Model Bun(Color hair) {
@@ -79,7 +87,15 @@ Model Bun(Color hair) {
 }
 
 Model Mohawk(Color hair) {
-    return Extrude({{0.09f, 1.76f}, {0.11f, 1.87f}, {0.03f, 1.85f}, {0.f, 1.91f}, {-0.06f, 1.85f}, {-0.13f, 1.86f}, {-0.12f, 1.78f}, {-0.17f, 1.73f}, {-0.08f, 1.68f}},
+    return Extrude({{0.09f, 1.76f},
+                    {0.11f, 1.87f},
+                    {0.03f, 1.85f},
+                    {0.f, 1.91f},
+                    {-0.06f, 1.85f},
+                    {-0.13f, 1.86f},
+                    {-0.12f, 1.78f},
+                    {-0.17f, 1.73f},
+                    {-0.08f, 1.68f}},
                    Axis::X, 0.04f)
         .Paint(hair);
 }
@@ -121,7 +137,11 @@ Model Beanie(Color wool) {
 }
 
 Model Beret(Color felt) {
-    return Lathe({{0.1f, -0.02f}, {0.135f, 0.02f}, {0.07f, 0.055f}}).Turned(-8.f, 0.f, -14.f).At(0.012f, 1.772f, 0.f).Paint(felt).Smooth();
+    return Lathe({{0.1f, -0.02f}, {0.135f, 0.02f}, {0.07f, 0.055f}})
+        .Turned(-8.f, 0.f, -14.f)
+        .At(0.012f, 1.772f, 0.f)
+        .Paint(felt)
+        .Smooth();
 }
 
 Model Helmet(Color shell) {
@@ -137,7 +157,10 @@ Model Bandana(Color cloth) {
 }
 
 Model Sunglasses() {
-    return Model{Plate({{0.f, 1.71f, kFaceZ}, {0.074f, 1.712f, kFaceZ - 0.01f}, {0.064f, 1.672f, kFaceZ - 0.004f}, {0.012f, 1.674f, kFaceZ}},
+    return Model{Plate({{0.f, 1.71f, kFaceZ},
+                        {0.074f, 1.712f, kFaceZ - 0.01f},
+                        {0.064f, 1.672f, kFaceZ - 0.004f},
+                        {0.012f, 1.674f, kFaceZ}},
                        kForward * 0.014f, 0.95f)}
         .Mirrored()
         .Paint(palette::kRubber)
@@ -145,12 +168,13 @@ Model Sunglasses() {
 }
 
 Model HornedMask(Color iron, Color eyes) {
-    const Model side{
-        Patch({{0.012f, 1.68f}, {0.058f, 1.69f}, {0.062f, 1.716f}, {0.012f, 1.695f}}, kFaceZ + 0.022f).Paint(eyes).Glow(),
-        Patch({0.014f, 1.625f}, {0.01f, 0.05f}, kFaceZ + 0.022f).Paint(eyes).Glow(0.6f),
-        Model{Blade({0.05f, 1.74f, 0.f}, {0.22f, 1.8f, 0.02f}, {0.075f, 0.075f}, kForward, 0.5f),
-              Blade({0.15f, 1.75f, 0.01f}, {0.2f, 1.95f, 0.08f}, {0.06f, 0.06f}, kForward, 0.2f)}
-            .Paint(palette::kSand)};
+    const Model side{Patch({{0.012f, 1.68f}, {0.058f, 1.69f}, {0.062f, 1.716f}, {0.012f, 1.695f}}, kFaceZ + 0.022f)
+                         .Paint(eyes)
+                         .Glow(),
+                     Patch({0.014f, 1.625f}, {0.01f, 0.05f}, kFaceZ + 0.022f).Paint(eyes).Glow(0.6f),
+                     Model{Blade({0.05f, 1.74f, 0.f}, {0.22f, 1.8f, 0.02f}, {0.075f, 0.075f}, kForward, 0.5f),
+                           Blade({0.15f, 1.75f, 0.01f}, {0.2f, 1.95f, 0.08f}, {0.06f, 0.06f}, kForward, 0.2f)}
+                         .Paint(palette::kSand)};
     return {Loft({Ring(0.018f, 1.55f, 1.59f, 1.62f), Ring(0.02f, 1.755f), Ring(-0.03f, 1.82f)}).Paint(iron).Gloss(0.4f),
             Model(side).Mirrored()};
 }

@@ -52,7 +52,8 @@ SkinWeights OnFoot(Vec3 position) {
 
 SkinWeights OnSkirt(Vec3 position) {
     constexpr float kFollowing = 0.9f;
-    return Between(kHips, position.x < 0.f ? kLeftThigh : kRightThigh, kFollowing * InverseLerp(0.98f, 0.75f, position.y));
+    return Between(kHips, position.x < 0.f ? kLeftThigh : kRightThigh,
+                   kFollowing * InverseLerp(0.98f, 0.75f, position.y));
 }
 
 Model Paired(Model right) {
@@ -83,7 +84,8 @@ Model Blade(Vec3 root, Vec3 tip, Vec2 size, Vec3 facing, float widest) {
     const Vec3 wide = across * size.x * 0.5f;
     const Vec3 thick = Normalized(Cross(across, tip - root)) * size.y * 0.5f;
     const Vec3 middle = Lerp(root, tip, widest);
-    return Loft({std::vector(4, root), {middle + wide, middle + thick, middle - wide, middle - thick}, std::vector(4, tip)});
+    return Loft(
+        {std::vector(4, root), {middle + wide, middle + thick, middle - wide, middle - thick}, std::vector(4, tip)});
 }
 
 Model Plate(const std::vector<Vec3>& base, Vec3 rise, float topScale) {

@@ -19,7 +19,11 @@ constexpr Vec3 kLeft{-1.f, 1.f, 1.f};
 std::vector<Vec3> FlankRing(float z, float bottom, float top, float outer) {
     constexpr float kInner = 0.52f;
     const float shoulder = std::max(bottom + 0.04f, top - 0.14f);
-    return {{kInner, bottom, z}, {outer - 0.03f, bottom, z}, {outer, shoulder, z}, {outer - 0.2f, top, z}, {kInner, top - 0.1f, z}};
+    return {{kInner, bottom, z},
+            {outer - 0.03f, bottom, z},
+            {outer, shoulder, z},
+            {outer - 0.2f, top, z},
+            {kInner, top - 0.1f, z}};
 }
 
 Model Flank(const Finish& f) {
@@ -37,33 +41,46 @@ Model Flank(const Finish& f) {
     rings.push_back(FlankRing(0.1f, kFloor, 0.8f, 0.9f));
     addArch(kHub.z, 0.96f, 0.76f);
     rings.push_back(FlankRing(kEnd - 0.08f, kFloor, 0.5f, 0.82f));
-    return {f.Armour(Loft(rings).Smooth(28.f)), f.Frame(BoxBetween({0.8f, 0.16f, -0.86f}, {1.03f, 0.27f, 0.86f})),
+    return {f.Armour(Loft(rings).Smooth(28.f)),
+            f.Frame(BoxBetween({0.8f, 0.16f, -0.86f}, {1.03f, 0.27f, 0.86f})),
             f.Light(BoxBetween({1.f, 0.27f, -0.8f}, {1.02f, 0.3f, 0.8f})),
             f.Feather({0.93f, 0.5f, 0.8f}, {1.05f, 0.7f, -0.85f}, 0.26f, kRight, f.livery.accent),
             f.Light(Blade({0.55f, 0.47f, kEnd - 0.08f}, {0.93f, 0.7f, 1.86f}, {0.13f, 0.07f}, {0.f, 1.f, 1.f}, 0.6f)),
-            Beam({0.5f, 0.74f, -kEnd + 0.04f}, {0.9f, 0.79f, -kEnd + 0.04f}, {0.05f, 0.06f}).Paint(palette::kDanger).Glow()};
+            Beam({0.5f, 0.74f, -kEnd + 0.04f}, {0.9f, 0.79f, -kEnd + 0.04f}, {0.05f, 0.06f})
+                .Paint(palette::kDanger)
+                .Glow()};
 }
 
 Model Hull(const Finish& f) {
     const Outline shape = outline::Symmetric({{0.5f, 0.f}, {0.5f, 0.85f}, {0.22f, 1.f}});
     const auto ring = [](float z, float width, float top) { return Section{z, {width, top - kFloor}, {0.f, kFloor}}; };
-    const Model hull = Loft(shape, Axis::Z, {ring(-kEnd + 0.1f, 1.2f, 0.88f), ring(-1.2f, 1.3f, 0.98f), ring(0.9f, 1.3f, 0.84f), ring(1.8f, 1.2f, 0.68f), ring(kEnd - 0.05f, 1.05f, 0.48f)});
-    return {f.Armour(hull), f.Accent(Blade({0.f, 0.88f, 0.75f}, {0.f, 0.47f, kEnd + 0.12f}, {0.7f, 0.24f}, kUp, 0.5f)),
-            f.Frame(Extrude(outline::Symmetric({{1.f, 1.9f}, {0.9f, kEnd - 0.03f}, {0.f, kEnd + 0.08f}}), Axis::Y, 0.06f).At(0.f, 0.18f, 0.f)),
-            f.Frame(Patch(outline::Symmetric({{0.62f, 0.24f}, {0.46f, 0.39f}}), kEnd - 0.04f)),
-            f.Frame(BoxBetween({-0.8f, 0.22f, -kEnd + 0.02f}, {0.8f, 0.68f, -1.9f})),
-            f.Nozzle(0.19f, 0.3f).At(kExhaust).Mirrored(),
-            f.Nozzle(0.055f, 0.6f).Turned(0.f, 180.f, 0.f).At(kMuzzle).Mirrored()};
+    const Model hull = Loft(shape, Axis::Z,
+                            {ring(-kEnd + 0.1f, 1.2f, 0.88f), ring(-1.2f, 1.3f, 0.98f), ring(0.9f, 1.3f, 0.84f),
+                             ring(1.8f, 1.2f, 0.68f), ring(kEnd - 0.05f, 1.05f, 0.48f)});
+    return {
+        f.Armour(hull),
+        f.Accent(Blade({0.f, 0.88f, 0.75f}, {0.f, 0.47f, kEnd + 0.12f}, {0.7f, 0.24f}, kUp, 0.5f)),
+        f.Frame(Extrude(outline::Symmetric({{1.f, 1.9f}, {0.9f, kEnd - 0.03f}, {0.f, kEnd + 0.08f}}), Axis::Y, 0.06f)
+                    .At(0.f, 0.18f, 0.f)),
+        f.Frame(Patch(outline::Symmetric({{0.62f, 0.24f}, {0.46f, 0.39f}}), kEnd - 0.04f)),
+        f.Frame(BoxBetween({-0.8f, 0.22f, -kEnd + 0.02f}, {0.8f, 0.68f, -1.9f})),
+        f.Nozzle(0.19f, 0.3f).At(kExhaust).Mirrored(),
+        f.Nozzle(0.055f, 0.6f).Turned(0.f, 180.f, 0.f).At(kMuzzle).Mirrored()};
 }
 
 Model Cabin(const Design& design, const Finish& f) {
     const Outline shape = outline::Symmetric({{0.5f, 0.f}, {0.36f, 0.85f}, {0.16f, 1.f}});
     const auto ring = [](float z, float width, float top) { return Section{z, {width, top - 0.78f}, {0.f, 0.78f}}; };
     const float roof = kHeroCarSize.y;
-    return Model{Loft(shape, Axis::Z, {ring(-0.5f, 1.3f, roof), ring(0.15f, 1.3f, roof), ring(1.05f, 1.f, 0.84f)}).Paint(Color::Hex(0x141C28)).Gloss().Smooth(40.f),
-                 f.Accent(Loft(shape, Axis::Z, {ring(-1.75f, 0.7f, 0.96f), ring(-0.7f, 1.32f, roof + 0.01f), ring(-0.4f, 1.34f, roof + 0.02f)})),
-                 f.Light(Blade({0.f, roof + 0.02f, -0.65f}, {0.f, 0.98f, -1.7f}, {0.14f, 0.06f}, kUp)),
-                 design.crest(f).Scaled(1.5f).At(0.f, roof - 0.06f, -0.45f)}
+    return Model{
+        Loft(shape, Axis::Z, {ring(-0.5f, 1.3f, roof), ring(0.15f, 1.3f, roof), ring(1.05f, 1.f, 0.84f)})
+            .Paint(Color::Hex(0x141C28))
+            .Gloss()
+            .Smooth(40.f),
+        f.Accent(Loft(shape, Axis::Z,
+                      {ring(-1.75f, 0.7f, 0.96f), ring(-0.7f, 1.32f, roof + 0.01f), ring(-0.4f, 1.34f, roof + 0.02f)})),
+        f.Light(Blade({0.f, roof + 0.02f, -0.65f}, {0.f, 0.98f, -1.7f}, {0.14f, 0.06f}, kUp)),
+        design.crest(f).Scaled(1.5f).At(0.f, roof - 0.06f, -0.45f)}
         .At(0.f, 0.f, design.coachwork.cabin);
 }
 
@@ -83,7 +100,8 @@ Vec3 Restyled(const Coachwork& coachwork, Vec3 point) {
 
 Model CarBody(const Design& design) {
     const Finish f{design.livery};
-    Model body = Model{Hull(f), Flank(f).Mirrored()}.Deformed([&](Vec3 point) { return Restyled(design.coachwork, point); });
+    Model body =
+        Model{Hull(f), Flank(f).Mirrored()}.Deformed([&](Vec3 point) { return Restyled(design.coachwork, point); });
     return body.Add(Cabin(design, f)).Add(Trimmings(design, f)).Occluded(0.4f);
 }
 
@@ -93,9 +111,13 @@ Model CarWheel(const Design& design) {
     const Finish f{design.livery};
     const float radius = kHeroCarWheelRadius;
     const float face = kTyreWidth * 0.5f;
-    const Model rim{f.Light(Lathe({{0.29f, face}, {0.255f, face + 0.008f}}, kSides, Axis::X).Without(kRight).Without(-kRight)),
-                    f.Accent(Blade({face, -0.03f, 0.f}, {face, 0.27f, 0.f}, {0.1f, 0.06f}, kRight).Around(5, Axis::X))};
-    return {Lathe({{radius - 0.06f, -face}, {radius, -face + 0.05f}, {radius, face - 0.05f}, {radius - 0.06f, face}}, kSides, Axis::X).Paint(palette::kRubber).Smooth(35.f),
+    const Model rim{
+        f.Light(Lathe({{0.29f, face}, {0.255f, face + 0.008f}}, kSides, Axis::X).Without(kRight).Without(-kRight)),
+        f.Accent(Blade({face, -0.03f, 0.f}, {face, 0.27f, 0.f}, {0.1f, 0.06f}, kRight).Around(5, Axis::X))};
+    return {Lathe({{radius - 0.06f, -face}, {radius, -face + 0.05f}, {radius, face - 0.05f}, {radius - 0.06f, face}},
+                  kSides, Axis::X)
+                .Paint(palette::kRubber)
+                .Smooth(35.f),
             Model(rim).Mirrored()};
 }
 
@@ -110,15 +132,20 @@ Object& AddRigid(Object& model, const char* name, Vec3 position, Asset<Mesh> mes
 HeroCarParts AddHeroCar(Object& model, int hero) {
     const Design& design = DesignOf(hero);
     const Symbol key{design.name};
-    AddRigid(model, "Body", kZero, Cached(key, [&] { return MakeMeshLater([design] { return CarBody(design).Build(); }); }));
+    AddRigid(model, "Body", kZero,
+             Cached(key, [&] { return MakeMeshLater([design] { return CarBody(design).Build(); }); }));
 
     const Asset<Mesh> tyre = Cached(key, [&] { return MakeMeshLater([design] { return CarWheel(design).Build(); }); });
-    const auto wheel = [&](const char* name, float side, float end) { return &AddRigid(model, name, kHub * Vec3{side, 1.f, end}, tyre); };
+    const auto wheel = [&](const char* name, float side, float end) {
+        return &AddRigid(model, name, kHub * Vec3{side, 1.f, end}, tyre);
+    };
     const Vec3 exhaust = Restyled(design.coachwork, kExhaust);
     const Quat backwards = Euler(0.f, 180.f, 0.f);
-    return {{wheel("FrontLeftWheel", -1.f, 1.f), wheel("FrontRightWheel", 1.f, 1.f), wheel("RearLeftWheel", -1.f, -1.f), wheel("RearRightWheel", 1.f, -1.f)},
+    return {{wheel("FrontLeftWheel", -1.f, 1.f), wheel("FrontRightWheel", 1.f, 1.f), wheel("RearLeftWheel", -1.f, -1.f),
+             wheel("RearRightWheel", 1.f, -1.f)},
             {&model.AddChild("LeftMuzzle", kMuzzle * kLeft), &model.AddChild("RightMuzzle", kMuzzle)},
-            {&model.AddChild("LeftExhaust", exhaust * kLeft, backwards), &model.AddChild("RightExhaust", exhaust, backwards)}};
+            {&model.AddChild("LeftExhaust", exhaust * kLeft, backwards),
+             &model.AddChild("RightExhaust", exhaust, backwards)}};
 }
 
 }  // namespace content::people

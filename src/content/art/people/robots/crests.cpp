@@ -50,32 +50,45 @@ Model Turret(const Finish& f) {
 }
 
 Model Crescent(const Finish& f) {
-    const Outline moon = outline::Symmetric({{0.f, 0.03f}, {0.09f, 0.06f}, {0.15f, 0.15f}, {0.11f, 0.29f}, {0.11f, 0.17f}, {0.06f, 0.11f}, {0.f, 0.095f}});
+    const Outline moon = outline::Symmetric(
+        {{0.f, 0.03f}, {0.09f, 0.06f}, {0.15f, 0.15f}, {0.11f, 0.29f}, {0.11f, 0.17f}, {0.06f, 0.11f}, {0.f, 0.095f}});
     return {f.Accent(Beak()), f.Light(Extrude(moon, Axis::Z, 0.018f).Turned(-20.f, 0.f, 0.f).At(0.f, 0.f, 0.13f)),
             f.Accent(Blade({0.f, 0.08f, 0.f}, {0.f, -0.03f, -0.28f}, {0.17f, 0.1f}, kUp))};
 }
 
 Model Bolts(const Finish& f) {
-    const Outline bolt{{0.03f, 0.f}, {0.f, 0.14f}, {-0.035f, 0.11f}, {-0.12f, 0.28f}, {-0.07f, 0.04f}, {-0.035f, 0.07f}, {-0.03f, 0.f}};
+    const Outline bolt{{0.03f, 0.f},    {0.f, 0.14f},     {-0.035f, 0.11f}, {-0.12f, 0.28f},
+                       {-0.07f, 0.04f}, {-0.035f, 0.07f}, {-0.03f, 0.f}};
     return {f.Accent(Box({0.07f, 0.07f, 0.22f}, 0.02f).At(0.f, 0.09f, 0.f)),
-            Model{f.Accent(Cylinder(0.055f, 0.05f, 6, Axis::X)), f.Light(Extrude(bolt, Axis::X, 0.02f).Turned(0.f, -35.f, -15.f))}
+            Model{f.Accent(Cylinder(0.055f, 0.05f, 6, Axis::X)),
+                  f.Light(Extrude(bolt, Axis::X, 0.02f).Turned(0.f, -35.f, -15.f))}
                 .At(0.11f, 0.f, 0.f)
                 .Mirrored()};
 }
 
 Model Fin(const Finish& f) {
-    return {f.Accent(Extrude({{0.13f, 0.05f}, {0.02f, 0.2f}, {-0.17f, 0.28f}, {-0.1f, 0.14f}, {-0.13f, 0.f}}, Axis::X, 0.045f, 0.015f)),
-            f.Feather({0.08f, -0.04f, 0.06f}, {0.21f, -0.01f, -0.13f}, 0.09f, {1.f, 0.f, 0.6f}, f.livery.accent).Mirrored()};
+    return {f.Accent(Extrude({{0.13f, 0.05f}, {0.02f, 0.2f}, {-0.17f, 0.28f}, {-0.1f, 0.14f}, {-0.13f, 0.f}}, Axis::X,
+                             0.045f, 0.015f)),
+            f.Feather({0.08f, -0.04f, 0.06f}, {0.21f, -0.01f, -0.13f}, 0.09f, {1.f, 0.f, 0.6f}, f.livery.accent)
+                .Mirrored()};
 }
 
 Model WideHat(const Finish& f) {
-    return Model{f.Accent(Cone(0.25f, 0.115f)), f.Light(Cylinder(0.256f, 0.01f)), f.Armour(Cone(0.07f, 0.05f).At(0.f, 0.09f, 0.f))}
+    return Model{f.Accent(Cone(0.25f, 0.115f)), f.Light(Cylinder(0.256f, 0.01f)),
+                 f.Armour(Cone(0.07f, 0.05f).At(0.f, 0.09f, 0.f))}
         .Turned(4.f, 0.f, 0.f)
         .At(0.f, 0.06f, 0.f);
 }
 
 Model Comb(const Finish& f) {
-    return {f.Accent(Extrude({{0.08f, 0.09f}, {0.13f, 0.2f}, {0.02f, 0.25f}, {-0.12f, 0.22f}, {-0.22f, 0.1f}, {-0.23f, -0.1f}, {-0.1f, 0.04f}}, Axis::X, 0.06f, 0.018f)),
+    return {f.Accent(Extrude({{0.08f, 0.09f},
+                              {0.13f, 0.2f},
+                              {0.02f, 0.25f},
+                              {-0.12f, 0.22f},
+                              {-0.22f, 0.1f},
+                              {-0.23f, -0.1f},
+                              {-0.1f, 0.04f}},
+                             Axis::X, 0.06f, 0.018f)),
             f.Armour(Blade({0.095f, 0.06f, 0.f}, {0.05f, -0.17f, 0.12f}, {0.13f, 0.04f}, kRight, 0.45f)).Mirrored()};
 }
 
@@ -83,7 +96,9 @@ Model Sunburst(const Finish& f) {
     Model crest = f.Accent(Beak());
     for (int ray = -3; ray <= 3; ++ray) {
         const Model spoke = Blade(kUp * 0.07f, kUp * (ray % 2 == 0 ? 0.3f : 0.23f), {0.06f, 0.025f});
-        crest.Add((ray % 2 == 0 ? f.Light(spoke) : f.Armour(spoke)).Turned(0.f, 0.f, 27.f * static_cast<float>(ray)).At(0.f, 0.01f, -0.05f));
+        crest.Add((ray % 2 == 0 ? f.Light(spoke) : f.Armour(spoke))
+                      .Turned(0.f, 0.f, 27.f * static_cast<float>(ray))
+                      .At(0.f, 0.01f, -0.05f));
     }
     return crest;
 }

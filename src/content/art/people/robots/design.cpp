@@ -46,8 +46,9 @@ std::array<Design, kHeroCount> Designs() {
 
 Model Finish::Feather(Vec3 root, Vec3 tip, float width, Vec3 facing, Color color) const {
     const float thickness = width * 0.25f;
-    return {Blade(root, tip, {width, thickness}, facing, 0.45f).Paint(color).Gloss(kLacquer),
-            Light(Blade(Lerp(root, tip, 0.5f), Lerp(root, tip, 1.05f), {width * 0.5f, thickness * 0.9f}, facing, 0.42f))};
+    return {
+        Blade(root, tip, {width, thickness}, facing, 0.45f).Paint(color).Gloss(kLacquer),
+        Light(Blade(Lerp(root, tip, 0.5f), Lerp(root, tip, 1.05f), {width * 0.5f, thickness * 0.9f}, facing, 0.42f))};
 }
 
 Model Finish::Nozzle(float radius, float length) const {

@@ -41,38 +41,57 @@ Outline Keeled() {
 }
 
 Model Trunk(const Design& design, const Finish& f) {
-    const Model side{design.pauldron(f).Scaled(1.25f).At(0.2f, 0.06f, 0.2f), f.Nozzle(0.075f, 0.3f).At(0.15f, 0.1f, -0.42f),
+    const Model side{design.pauldron(f).Scaled(1.25f).At(0.2f, 0.06f, 0.2f),
+                     f.Nozzle(0.075f, 0.3f).At(0.15f, 0.1f, -0.42f),
                      f.Nozzle(0.04f, 0.45f).Turned(0.f, 180.f, 0.f).At(kMuzzle)};
-    return Model{f.Armour(Loft(Keeled(), Axis::Z, {{-0.58f, {0.2f, 0.13f}}, {-0.2f, {0.38f, 0.34f}}, {0.22f, {0.5f, 0.48f}, {0.f, -0.02f}}, {0.48f, {0.28f, 0.3f}, {0.f, 0.06f}}})),
+    return Model{f.Armour(Loft(Keeled(), Axis::Z,
+                               {{-0.58f, {0.2f, 0.13f}},
+                                {-0.2f, {0.38f, 0.34f}},
+                                {0.22f, {0.5f, 0.48f}, {0.f, -0.02f}},
+                                {0.48f, {0.28f, 0.3f}, {0.f, 0.06f}}})),
                  f.Light(Blade({0.f, 0.21f, 0.3f}, {0.f, 0.1f, -0.45f}, {0.1f, 0.08f}, kUp)),
-                 f.Light(Blade({0.f, -0.06f, 0.48f}, {0.f, -0.28f, 0.18f}, {0.14f, 0.08f}, kForward, 0.4f)), Model(side).Mirrored()}
+                 f.Light(Blade({0.f, -0.06f, 0.48f}, {0.f, -0.28f, 0.18f}, {0.14f, 0.08f}, kForward, 0.4f)),
+                 Model(side).Mirrored()}
         .Bound(kBreast);
 }
 
 Model Head(const Design& design, const Finish& f) {
-    const Model ruff = f.Accent(Blade({0.f, 0.1f, 0.62f}, {0.f, 0.22f, 0.25f}, {0.17f, 0.05f}, kUp, 0.5f).Around(7, Axis::Z)).At(0.f, 0.07f, 0.f);
-    return Model{f.Accent(Loft(Keeled(), Axis::Z, {{0.4f, {0.27f, 0.29f}, {0.f, 0.07f}}, {0.68f, {0.25f, 0.25f}, {0.f, 0.13f}}, {0.84f, {0.17f, 0.17f}, {0.f, 0.13f}}})),
-                 Loft(outline::Circle(5), Axis::Z, {{0.82f, {0.15f, 0.16f}, {0.f, 0.12f}}, {0.98f, {0.085f, 0.11f}, {0.f, 0.11f}}, {1.05f, {0.f, 0.f}, {0.f, -0.02f}}})
-                     .Paint(palette::kObjective)
-                     .Gloss(Finish::kLacquer),
-                 f.Light(Blade({0.08f, 0.145f, 0.85f}, {0.128f, 0.19f, 0.66f}, {0.05f, 0.04f}, kRight, 0.5f)).Mirrored(), ruff,
-                 design.crest(f).Scaled(1.15f).At(0.f, 0.17f, 0.68f)}
+    const Model ruff =
+        f.Accent(Blade({0.f, 0.1f, 0.62f}, {0.f, 0.22f, 0.25f}, {0.17f, 0.05f}, kUp, 0.5f).Around(7, Axis::Z))
+            .At(0.f, 0.07f, 0.f);
+    return Model{
+        f.Accent(Loft(Keeled(), Axis::Z,
+                      {{0.4f, {0.27f, 0.29f}, {0.f, 0.07f}},
+                       {0.68f, {0.25f, 0.25f}, {0.f, 0.13f}},
+                       {0.84f, {0.17f, 0.17f}, {0.f, 0.13f}}})),
+        Loft(outline::Circle(5), Axis::Z,
+             {{0.82f, {0.15f, 0.16f}, {0.f, 0.12f}},
+              {0.98f, {0.085f, 0.11f}, {0.f, 0.11f}},
+              {1.05f, {0.f, 0.f}, {0.f, -0.02f}}})
+            .Paint(palette::kObjective)
+            .Gloss(Finish::kLacquer),
+        f.Light(Blade({0.08f, 0.145f, 0.85f}, {0.128f, 0.19f, 0.66f}, {0.05f, 0.04f}, kRight, 0.5f)).Mirrored(), ruff,
+        design.crest(f).Scaled(1.15f).At(0.f, 0.17f, 0.68f)}
         .Bound(kSkull);
 }
 
 Model Wing(const Finish& f) {
-    Model inner{f.Armour(Plate({{0.15f, 0.06f, 0.36f}, {0.9f, 0.06f, 0.46f}, {0.9f, 0.06f, 0.1f}, {0.15f, 0.06f, -0.12f}}, kUp * 0.07f, 0.8f)),
-                f.Frame(Beam(kShoulder + kForward * 0.12f, kWrist + kForward * 0.06f, {0.08f, 0.08f}))};
+    Model inner{
+        f.Armour(Plate({{0.15f, 0.06f, 0.36f}, {0.9f, 0.06f, 0.46f}, {0.9f, 0.06f, 0.1f}, {0.15f, 0.06f, -0.12f}},
+                       kUp * 0.07f, 0.8f)),
+        f.Frame(Beam(kShoulder + kForward * 0.12f, kWrist + kForward * 0.06f, {0.08f, 0.08f}))};
     for (const float x : {0.28f, 0.45f, 0.62f, 0.79f}) {
         inner.Add(f.Feather({x, 0.05f, 0.3f}, {x * 1.15f, 0.05f, -0.52f}, 0.21f, kUp, f.livery.accent));
     }
-    Model outer{f.Armour(Blade(kWrist + Vec3{-0.15f, 0.02f, -0.02f}, kWrist + Vec3{0.85f, 0.02f, 0.05f}, {0.34f, 0.11f}, kUp)),
-                f.Light(Lathe({{0.07f, 0.f}, {0.04f, 0.085f}}, 6).At(kWrist))};
+    Model outer{
+        f.Armour(Blade(kWrist + Vec3{-0.15f, 0.02f, -0.02f}, kWrist + Vec3{0.85f, 0.02f, 0.05f}, {0.34f, 0.11f}, kUp)),
+        f.Light(Lathe({{0.07f, 0.f}, {0.04f, 0.085f}}, 6).At(kWrist))};
     for (int feather = 0; feather < 6; ++feather) {
         const float out = static_cast<float>(feather) / 5.f;
         const Vec3 root = kWrist + Vec3{0.25f * out, -0.03f + 0.02f * out, 0.f};
         const Vec3 along = Euler(0.f, Lerp(165.f, 92.f, out), 0.f) * kForward;
-        outer.Add(f.Feather(root, root + along * Lerp(0.92f, 1.1f, out), 0.2f, kUp, feather % 2 == 0 ? f.livery.armour : f.livery.accent));
+        outer.Add(f.Feather(root, root + along * Lerp(0.92f, 1.1f, out), 0.2f, kUp,
+                            feather % 2 == 0 ? f.livery.armour : f.livery.accent));
     }
     return {inner.Bound(kRightWing), outer.Bound(kRightPinion)};
 }
@@ -80,14 +99,16 @@ Model Wing(const Finish& f) {
 Model Tail(const Finish& f) {
     const auto feather = [&](Vec3 tip, Color color) { return f.Feather({0.f, 0.01f, -0.4f}, tip, 0.19f, kUp, color); };
     return Model{feather({0.f, 0.04f, -1.35f}, f.livery.accent),
-                 Model{feather({0.2f, 0.02f, -1.28f}, f.livery.armour), feather({0.38f, 0.f, -1.13f}, f.livery.accent)}.Mirrored()}
+                 Model{feather({0.2f, 0.02f, -1.28f}, f.livery.armour), feather({0.38f, 0.f, -1.13f}, f.livery.accent)}
+                     .Mirrored()}
         .Bound(kTail);
 }
 
 Model Leg(const Finish& f) {
     const Model talons = Blade(kZero, {0.f, -0.13f, 0.13f}, {0.05f, 0.05f}, kUp).Around(3).Paint(palette::kObjective);
     return Model{f.Armour(Blade({0.f, 0.02f, -0.1f}, {0.f, -0.42f, -0.2f}, {0.17f, 0.22f}, kForward, 0.45f)),
-                 f.Frame(Beam({0.f, -0.3f, -0.18f}, {0.f, -0.52f, -0.12f}, {0.05f, 0.05f})), Model(talons).At(0.f, -0.49f, -0.12f)}
+                 f.Frame(Beam({0.f, -0.3f, -0.18f}, {0.f, -0.52f, -0.12f}, {0.05f, 0.05f})),
+                 Model(talons).At(0.f, -0.49f, -0.12f)}
         .At(0.12f, 0.f, 0.f)
         .Bound(kLegs);
 }
@@ -135,7 +156,8 @@ Posture InFlight(const Wingbeat& beat, float phase) {
 
 Clip Beating(Symbol name, const Wingbeat& beat) {
     return Cached(name, [&] {
-        return Clip::Sampled(name, EagleSkeleton(), beat.seconds, [&](float phase) { return InFlight(beat, phase); }).Looping();
+        return Clip::Sampled(name, EagleSkeleton(), beat.seconds, [&](float phase) { return InFlight(beat, phase); })
+            .Looping();
     });
 }
 
@@ -144,20 +166,25 @@ Clip Beating(Symbol name, const Wingbeat& beat) {
 EagleParts AddEagle(Object& model, int hero) {
     const Design& design = DesignOf(hero);
     const std::vector<Object*> bones = EagleSkeleton()->BuildUnder(model.AddChild("rig"));
-    AddSkin(model, bones, Cached(Symbol{design.name}, [&] { return MakeMeshLater([design] { return Eagle(design).Build(); }); }));
-    return {{&bones[kBreast]->AddChild("LeftMuzzle", kMuzzle * kLeft), &bones[kBreast]->AddChild("RightMuzzle", kMuzzle)}};
+    AddSkin(model, bones,
+            Cached(Symbol{design.name}, [&] { return MakeMeshLater([design] { return Eagle(design).Build(); }); }));
+    return {
+        {&bones[kBreast]->AddChild("LeftMuzzle", kMuzzle * kLeft), &bones[kBreast]->AddChild("RightMuzzle", kMuzzle)}};
 }
 
 Clip EagleFlap() {
-    return Beating("Flap", {.seconds = 0.8f, .rearing = 4.f, .stroke = 34.f, .dihedral = 8.f, .sweep = 4.f, .tuck = 70.f});
+    return Beating("Flap",
+                   {.seconds = 0.8f, .rearing = 4.f, .stroke = 34.f, .dihedral = 8.f, .sweep = 4.f, .tuck = 70.f});
 }
 
 Clip EagleGlide() {
-    return Beating("Glide", {.seconds = 2.4f, .rearing = 0.f, .stroke = 3.f, .dihedral = 12.f, .sweep = 12.f, .tuck = 75.f});
+    return Beating("Glide",
+                   {.seconds = 2.4f, .rearing = 0.f, .stroke = 3.f, .dihedral = 12.f, .sweep = 12.f, .tuck = 75.f});
 }
 
 Clip EagleHover() {
-    return Beating("Hover", {.seconds = 0.62f, .rearing = 38.f, .stroke = 36.f, .dihedral = 12.f, .sweep = 0.f, .tuck = 15.f});
+    return Beating("Hover",
+                   {.seconds = 0.62f, .rearing = 38.f, .stroke = 36.f, .dihedral = 12.f, .sweep = 0.f, .tuck = 15.f});
 }
 
 }  // namespace content::people
