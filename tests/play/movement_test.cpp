@@ -44,7 +44,7 @@ TEST(Movement, RunsWalksCrouchesAndSprints) {
         game.Wait(1.f);
         return Distance(from, game.Position());
     };
-    const Ref<CapsuleCollider> capsule = game.player->Self().Get<CapsuleCollider>();
+    const Ref<CapsuleCollider> capsule = game.Player().Self().Get<CapsuleCollider>();
 
     EXPECT_NEAR(speedWith({Key::W}), 4.5f, 0.1f);
     EXPECT_NEAR(speedWith({Key::CapsLock}), 1.6f, 0.1f);
@@ -57,6 +57,15 @@ TEST(Movement, RunsWalksCrouchesAndSprints) {
 
     game.KeyUp(Key::W);
     EXPECT_LT(speedWith({}), 0.01f);
+}
+
+TEST(Movement, RunsBackAtOnceEvenWhileTheCameraIsKeptBehind) {
+    for (const bool touch : {false, true}) {
+        OnFoot game{OnFoot::Yard(), {.touchControls = touch}};
+        game.Drag({1100.f, 500.f}, {1101.f, 500.f});
+        game.Hold(Key::S, 3.f);
+        EXPECT_LT(game.Position().z, -11.f) << (touch ? "touch" : "mouse");
+    }
 }
 
 TEST(Movement, AJumpCostsStaminaAndIsRefusedTiredCrouchedOrAiming) {
@@ -87,7 +96,7 @@ TEST(Movement, AJumpCostsStaminaAndIsRefusedTiredCrouchedOrAiming) {
         game.KeyUp(held);
         game.Wait(1.5f);
     }
-    game.player->stats.stamina.Current = 4.f;
+    game.Player().stats.stamina.Current = 4.f;
     EXPECT_LT(jumps(), 0.5f);
 }
 
@@ -104,7 +113,7 @@ TEST(Movement, VaultsOntoLowAndMediumBoxesAndJumpsAtAHighOne) {
         game.Wait(1.5f);
         EXPECT_NEAR(game.Position().y, kGroundLevel + box.top, 0.03f) << box.place;
         EXPECT_EQ(game.Playing(), "Grounded");
-        EXPECT_TRUE(game.player->Self().Get<Collider>()->IsEnabled());
+        EXPECT_TRUE(game.Player().Self().Get<Collider>()->IsEnabled());
     }
 
     CityWalk game{"High Obstacle"};
@@ -149,7 +158,7 @@ TEST(Movement, AJumpOffAWallPreventsANewHoldForASecond) {
 
 TEST(Movement, GlidesFromATallRoofAndLandsUpright) {
     CityWalk game{"Spire Roof"};
-    const float health = game.player->Health.Current;
+    const float health = game.Player().Health.Current;
     game.KeyDown(Key::W);
     game.WaitUntil([&] { return game.body->Gliding(); });
     EXPECT_NEAR(game.Velocity().y, -10.5f, 0.5f);
@@ -162,7 +171,7 @@ TEST(Movement, GlidesFromATallRoofAndLandsUpright) {
     game.Wait(0.1f);
     EXPECT_FALSE(game.HasFlyCamera());
     EXPECT_EQ(game.body->CharacterModel->LocalRotation(), kNoRotation);
-    EXPECT_EQ(game.player->Health.Current, health);
+    EXPECT_EQ(game.Player().Health.Current, health);
 }
 
 TEST(Movement, TheRopeFliesThePlayerToAWall) {
@@ -186,14 +195,14 @@ TEST(Movement, TheRopeFliesThePlayerToAWall) {
     game.Wait(1.f);
     EXPECT_EQ(game.Playing(), "WallClimb");
     EXPECT_LT(Distance(game.Position(), aim), 3.f);
-    EXPECT_LT(AngleBetween(game.player->Self().Forward(), kForward), 1.f);
+    EXPECT_LT(AngleBetween(game.Player().Self().Forward(), kForward), 1.f);
     EXPECT_EQ(game.CameraSet(), "WallClimb");
     EXPECT_FALSE(game.body->rope->RopeEnabled());
 }
 
 TEST(Movement, TheRopeYanksALooseThingAndFailsAtTheSky) {
     CityWalk game{"Runway"};
-    const Vec3 ahead = game.player->Self().Forward();
+    const Vec3 ahead = game.Player().Self().Forward();
     Object& crate = CreateObject("Crate", game.Position() + ahead * 10.f + kUp * 0.5f);
     crate.SetLayer(content::layer::kSmallDynamic).Add<BoxCollider>();
     const Body& loose = crate.Add<Body>(20.f);
@@ -216,14 +225,14 @@ TEST(Movement, TheRopeYanksALooseThingAndFailsAtTheSky) {
 
 TEST(Movement, WadesInSwimsAndWadesOut) {
     CityWalk game{"Beach"};
-    game.KeyDown(Key::S);
+    game.KeyDown(Key::W);
     game.WaitUntil([&] { return game.Playing() == "Swim"; }, 20.f);
     game.Wait(4.f);
     EXPECT_NEAR(Length(game.Velocity()), 2.5f, 0.1f);
     EXPECT_NEAR(game.Position().y, kSeaLevel - 1.6f, 0.1f);
 
-    game.KeyUp(Key::S);
-    game.KeyDown(Key::W);
+    game.KeyUp(Key::W);
+    game.KeyDown(Key::S);
     game.WaitUntil([&] { return game.Position().y > kSeaLevel; }, 20.f);
     EXPECT_EQ(game.Playing(), "Grounded");
 }
@@ -240,10 +249,10 @@ void Mash(CityWalk& game, RandomStream& random) {
 
 TEST(Movement, TenMinutesOfChanceInputNeverTrapThePlayer) {
     CityWalk game{"Plaza"};
-    game.player->Immortal = true;
+    game.Player().Immortal = true;
     RandomStream random{7};
     for (int spell = 0; spell < 20; ++spell) {
-        game.player->stats.stamina.Current = game.player->stats.stamina.Max;
+        game.Player().stats.stamina.Current = game.Player().stats.stamina.Max;
         for (int tenth = 0; tenth < 250; ++tenth) {
             Mash(game, random);
             game.RunFrames(6);
@@ -254,7 +263,8 @@ TEST(Movement, TenMinutesOfChanceInputNeverTrapThePlayer) {
                 << "under the ground at " << at.x << ", " << at.y << ", " << at.z << " in spell " << spell;
         }
 
-        for (const Key key : {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::C, Key::Q, Key::LeftShift, Key::MouseLeft})
+        for (const Key key :
+             {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::C, Key::Q, Key::LeftShift, Key::MouseLeft})
             game.KeyUp(key);
         game.WaitUntil([&] {
             const std::string_view state = game.Playing();

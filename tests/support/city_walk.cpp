@@ -4,7 +4,6 @@
 #include "engine/physics/body.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/config/config.h"
-#include "game/character/locomotion/dont_go_through_things.h"
 
 using namespace engine;
 using namespace KavoGame::Character;
@@ -17,25 +16,14 @@ const Object& Eye() {
 
 }  // namespace
 
-CityWalk::CityWalk(std::string_view placeName)
-    : Playtest("Game"), player(FindComponent<CharacterController::Player>()), body(player->Self().Get<Controller>()) {
+CityWalk::CityWalk(std::string_view placeName) : body(Player().animController) {
     const content::city::Place& place = content::city::TheLayout().PlaceNamed(placeName);
     GoTo(place.position, place.yaw);
 }
 
 void CityWalk::GoTo(Vec3 position, float yaw) {
-    Object& root = player->Self();
-    const auto put = [&] {
-        root.SetPositionAndRotation(position, Euler(0.f, yaw, 0.f));
-        root.Get<Body>()->SetVelocity(kZero);
-        root.Get<game::DontGoThroughThings>()->SetPrevPostion(position);
-    };
-    put();
-    Wait(1.f);
-    Look(Euler(0.f, yaw, 0.f) * kForward);
-    Wait(0.3f);
-    put();
-    Wait(0.5f);
+    Teleport(position, yaw);
+    Wait(1.1f);
 }
 
 void CityWalk::Look(Vec3 direction) {
@@ -53,7 +41,7 @@ void CityWalk::LookAt(Vec3 point) {
 }
 
 Vec3 CityWalk::Velocity() const {
-    return player->Self().Get<Body>()->Velocity();
+    return Player().Self().Get<Body>()->Velocity();
 }
 
 std::string_view CityWalk::Playing() const {

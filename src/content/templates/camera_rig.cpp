@@ -2,6 +2,7 @@
 
 #include "content/layers.h"
 #include "engine/audio/sound_source.h"
+#include "engine/host/platform.h"
 #include "engine/render/camera.h"
 #include "game/camera_input/collision/camera_collision.h"
 #include "game/camera_input/config/default_configs.h"
@@ -68,8 +69,9 @@ CameraRig AddCameraRig(Object& target) {
     auto& manager = eye.Add<CameraManager>();
     manager.EngineCamera = camera;
     manager.CameraTarget = target;
-    manager.ActivateModeOnStart =
-        AddWithParameters<Modes::ThirdPersonCameraMode, Config::ThirdPersonConfig>(root, "ThirdPerson");
+    auto& onFoot = AddWithParameters<Modes::ThirdPersonCameraMode, Config::ThirdPersonConfig>(root, "ThirdPerson");
+    onFoot.AutoReset = platform::UsesTouchControls();  // a mouse keeps its aim
+    manager.ActivateModeOnStart = onFoot;
     manager.CameraModeOnFly = AddWithParameters<FlyCameraMode, Config::FlyConfig>(root, "Fly");
     manager.CameraModeOnDead = AddWithParameters<Modes::DeadCameraMode, Config::DeadConfig>(root, "Dead");
     return {root, manager, AddWithParameters<VehicleCameraMode, Config::CarConfig>(root, "Vehicle"),

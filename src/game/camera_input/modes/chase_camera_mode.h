@@ -32,6 +32,7 @@ protected:
     void UpdateDistance();
     /// Overrules the angles after an activation, and while the player asks for a reset.
     void HoldBehindTarget();
+    void StopHoldingBehind() { activateTimeout = 0.f; }
     /// Counts down from `seconds` once the player has stopped turning the camera.
     void CountDownToReset(float seconds);
 

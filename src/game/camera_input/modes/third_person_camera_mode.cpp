@@ -19,6 +19,7 @@ constexpr float kSwingPerMetre = 0.2f;  // radians
 constexpr float kStandingSpeed = 0.1f;  // m/s
 constexpr float kDriftRate = 10.f;      // share of the remaining turn, per second
 constexpr float kDriftDone = 0.1f;      // radians
+constexpr float kStraightAhead = 10.f;  // degrees of the stick
 
 }  // namespace
 
@@ -63,9 +64,13 @@ void ThirdPersonCameraMode::UpdateYRotation() {
 }
 
 void ThirdPersonCameraMode::UpdateDir() {
+    // The stick is relative to the camera. If the camera chased a player who steers aside, both would spin on the spot.
+    const Vec2 stick = InputManager->GetInput(InputType::Move, Vec2{});
+    const bool steersAside = AngleBetween(stick, Vec2{0.f, 1.f}) > kStraightAhead;
     HoldBehindTarget();
+    if (steersAside) StopHoldingBehind();
     Vec3 dir = Math::ToCartesian(rotX, rotY);
-    if (AutoReset) UpdateAutoReset(dir);
+    if (AutoReset && !steersAside) UpdateAutoReset(dir);
     SetCameraForward(dir);
     PlaceCameraBehind(cameraTarget);
     lastTargetPos = follow.targetPos;

@@ -41,9 +41,10 @@ void AddAirStates(StateMachine& machine) {
 void AddVaultStates(StateMachine& machine) {
     // The collider is off from one event to the other, so a vault has to reach the second.
     const auto add = [&](Symbol trigger, const Clip& clip) {
+        constexpr float kRunUp = 3.f;  // metres a second that a runner keeps
         machine.Triggers({trigger})
             .Base()
-            .Add(clip.Name(), clip)
+            .Add(clip.Name(), Blend("Forward", {{0.f, clip}, {1.f, clip.Moving(kForward * kRunUp)}}))
             .FromAny(On(trigger), 0.1f)
             .YieldsOnlyTo({"Death"})
             .WithoutLooking()
