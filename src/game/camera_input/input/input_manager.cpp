@@ -3,6 +3,7 @@
 #include "engine/host/platform.h"
 #include "game/camera_input/input/game_input.h"
 #include "game/camera_input/input/input_wrapper.h"
+#include "game/camera_input/mobile/mobile_controls.h"
 #include "game/camera_input/utils/camera_instance.h"
 
 namespace KavoGame::Character::Input {
@@ -35,7 +36,11 @@ void InputManager::OnCreate() {
 }
 
 void InputManager::OnStart() {
-    if (engine::platform::IsDevice()) MobileInput = true;
+    if (!engine::platform::IsDevice()) return;
+    MobileInput = true;
+    Mobile::MobileControls& controls = Mobile::MobileControls::Instance();
+    controls.Self().SetActive(true);
+    controls.SetEnabled(true);
 }
 
 void InputManager::SetInputPreset(Character::Input::InputPreset preset) {

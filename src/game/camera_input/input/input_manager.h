@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -31,6 +32,11 @@ public:
     template <class T>
     T GetInput(InputType type, T defaultValue) const {
         return inputs[type].Valid ? std::get<T>(inputs[type].Value) : defaultValue;
+    }
+    /// Nothing unless the slot is valid.
+    template <class T>
+    std::optional<T> Read(InputType type) const {
+        return inputs[type].Valid ? std::optional{std::get<T>(inputs[type].Value)} : std::nullopt;
     }
     Input& GetInput(InputType type) { return inputs[type]; }
     InputArray& GetInputArray() { return inputs; }

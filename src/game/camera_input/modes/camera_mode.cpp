@@ -92,6 +92,39 @@ Vec3 CameraMode::GetOffsetPos() const {
     return Math::VectorXZ(camera.Forward()) * offset.z + Math::VectorXZ(camera.Right()) * offset.x + kUp * offset.y;
 }
 
+Vec3 CameraMode::PointAlong(const Ray& ray) {
+    constexpr float kFarAlong = 100.f;
+    const std::optional<physics::Hit> hit = physics::CastRay(ray);
+    return hit ? hit->point : ray.At(kFarAlong);
+}
+
+void CameraMode::TurnAngles(Vec2 input, float& yaw, float& pitch) const {
+    Math::ToSpherical(CameraObject().Forward(), yaw, pitch);
+    yaw += config->GetFloat("RotationSpeedX") * input.x;
+    pitch += config->GetFloat("RotationSpeedY") * input.y;
+}
+
+float CameraMode::LimitedPitch(float pitch) const {
+    // The parameters count downwards.
+    return -Clamp(-pitch, Radians(config->GetFloat("RotationYMin")), Radians(config->GetFloat("RotationYMax")));
+}
+
+bool CameraMode::ZoomBy(float amount) {
+    constexpr float kLeast = 0.01f;
+    const float zoom = amount * config->GetFloat("ZoomSpeed");
+    if (zoom == 0.f) return false;
+
+    Object& camera = CameraObject();
+    if (IsOrthoCamera()) {
+        EngineCamera->orthographicSize = std::max(EngineCamera->orthographicSize - zoom * GetZoomFactor(), kLeast);
+    } else if (const float way = zoom * std::max(GetZoomFactor(), kLeast);
+               way <= Dot(cameraTarget - camera.Position(), camera.Forward())) {
+        camera.Move(camera.Forward() * way);
+    }
+    targetDistance = Distance(camera.Position(), cameraTarget);
+    return true;
+}
+
 void CameraMode::EaseDistanceTo(float freeDistance) {
     const float share = targetDistance > freeDistance ? collision->GetClipSpeed() : collision->GetReturnSpeed();
     targetDistance = Interpolation::Lerp(targetDistance, freeDistance, share);

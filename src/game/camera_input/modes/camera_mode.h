@@ -5,7 +5,8 @@
 
 namespace engine {
 class Camera;
-}
+struct Ray;
+}  // namespace engine
 
 namespace KavoGame::Character::CollisionSystem {
 class CameraCollision;
@@ -62,6 +63,11 @@ public:
     void DebugDraw() const;
 
 protected:
+    static constexpr float kRadiansPerMouseUnit = 0.01f;
+
+    /// The first thing that a ray hits, or else a point far along it.
+    static engine::Vec3 PointAlong(const engine::Ray& ray);
+
     engine::Object& CameraObject() const;
     void SetCameraForward(engine::Vec3 direction);
     /// Puts the camera `targetDistance` before the point that it is to look at.
@@ -71,6 +77,11 @@ protected:
     void UpdateFOV();
     /// "TargetOffset", which turns with the camera's yaw but not with its pitch.
     engine::Vec3 GetOffsetPos() const;
+    /// The camera's own angles, so that blends and effects carry over, turned by `input` times the rotation speeds.
+    void TurnAngles(engine::Vec2 input, float& yaw, float& pitch) const;
+    float LimitedPitch(float pitch) const;
+    /// Moves in by `amount` times "ZoomSpeed", but never past the point that it looks at. False if that is nothing.
+    bool ZoomBy(float amount);
     /// One step of `targetDistance` towards the room that the walls leave.
     void EaseDistanceTo(float freeDistance);
 

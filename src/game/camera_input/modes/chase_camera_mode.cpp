@@ -76,10 +76,8 @@ void ChaseCameraMode::RotateCamera(Vec2 input) {
     rotationInputTimeout = rotationInput ? 0.f : rotationInputTimeout + time::Delta();
 
     // The input is already a movement within this frame, so the frame time plays no part.
-    Math::ToSpherical(CameraObject().Forward(), rotX, rotY);
-    rotX += config->GetFloat("RotationSpeedX") * input.x;
-    rotY += config->GetFloat("RotationSpeedY") * input.y;
-    rotY = -Clamp(-rotY, Radians(config->GetFloat("RotationYMin")), Radians(config->GetFloat("RotationYMax")));
+    TurnAngles(input, rotX, rotY);
+    rotY = LimitedPitch(rotY);
 }
 
 void ChaseCameraMode::UpdateDistance() {

@@ -26,7 +26,6 @@ protected:
     /// The pitch that the camera is held at, and returns to.
     virtual float PitchGoal() const;
 
-    /// Takes the angles from the camera, so that blends and effects carry over, and turns them by `input`.
     void RotateCamera(engine::Vec2 input);
     /// Slides the point that the camera looks at towards the head as walls close in.
     void UpdateDistance();

@@ -14,7 +14,6 @@ using namespace Utils;
 
 namespace {
 
-constexpr float kRadiansPerMouseUnit = 0.01f;
 constexpr float kFullFlightSpeed = 10.f;  // m/s, at a "MoveSpeed" of 1
 constexpr float kShopViewX = -2.f;        // in the space of the item's stand
 
@@ -53,9 +52,7 @@ void DebugCameraMode::OnActivate() {
 }
 
 void DebugCameraMode::RotateCamera(Vec2 mouseMotion) {
-    Math::ToSpherical(CameraObject().Forward(), rotX, rotY);
-    rotY += mouseMotion.y * config->GetFloat("RotationSpeedY") * kRadiansPerMouseUnit;
-    rotX += mouseMotion.x * config->GetFloat("RotationSpeedX") * kRadiansPerMouseUnit;
+    TurnAngles(mouseMotion * kRadiansPerMouseUnit, rotX, rotY);
 }
 
 void DebugCameraMode::PostUpdate() {

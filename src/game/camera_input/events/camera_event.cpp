@@ -1,0 +1,166 @@
+#include "game/camera_input/events/camera_event.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/time.h"
+#include "game/camera_input/camera_manager.h"
+#include "game/camera_input/utils/interpolation.h"
+
+namespace KavoGame::Character::Events {
+
+using namespace engine;
+using Config::ConfigValue;
+
+namespace {
+
+/// Empty without a mode, and in the shop.
+Ref<Config::Config> ActiveConfig() {
+    const Ref<Modes::CameraMode> mode = CameraManager::Instance().GetCameraMode();
+    return mode ? mode->Configuration() : nullptr;
+}
+
+template <class T>
+constexpr bool kIsNumeric = !std::is_same_v<T, bool> && !std::is_same_v<T, Symbol>;
+
+}  // namespace
+
+void CameraEvent::OnTriggerEnter(Collider& other) {
+    if (other.Self().Get<CameraTrigger>()) {
+        if (cameraTrigger) return;
+        cameraTrigger = other;
+        Enter();
+    }
+    // Anything that comes in puts the timed undo off.
+    if (RestoreOnTimeout) restorationTimeout = RestoreTimeout;
+}
+
+void CameraEvent::OnTriggerExit(Collider& other) {
+    Exit(false, other);
+}
+
+void CameraEvent::OnFrame() {
+    AdvanceTweens();
+    if (!cameraTrigger || !RestoreOnTimeout) return;
+    restorationTimeout -= time::Delta();
+    if (restorationTimeout < 0.f) Exit(true, cameraTrigger);
+}
+
+void CameraEvent::Enter() {
+    const Ref<Config::Config> config = ActiveConfig();
+    const bool named = !StringParam0.IsEmpty();
+    switch (Type) {
+        case EventType::Effect: Effects::EffectManager::Instance()->Create(CameraEffect)->Play(); break;
+        case EventType::ConfigParam:
+            if (config && named) ChangeParam(*config);
+            break;
+        case EventType::ConfigMode:
+            if (!config || !named) break;
+            oldSet = config->GetCurrentMode();
+            if (oldSet != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
+            break;
+        case EventType::LookAt:
+            if (CanLookAt()) oldModeType = CameraManager::Instance().GetCameraMode()->Type();
+            break;
+        case EventType::CustomMessage:
+            if (CustomObject && named) CustomObject->Send(StringParam0);
+            break;
+    }
+}
+
+bool CameraEvent::CanLookAt() const {
+    return (LookAtFrom || LookAtTo) && (!LookAtFrom || LookAtFromObject) && (!LookAtTo || LookAtToObject);
+}
+
+void CameraEvent::Exit(bool onTimeout, Ref<Collider> other) {
+    if (!RestoreOnExit && !RestoreOnTimeout) cameraTrigger = nullptr;
+    if (onTimeout ? !RestoreOnTimeout : !(RestoreOnExit && other == cameraTrigger)) return;
+    cameraTrigger = nullptr;
+    Undo();
+}
+
+void CameraEvent::Undo() {
+    const Ref<Config::Config> config = ActiveConfig();
+    switch (Type) {
+        case EventType::Effect: break;
+        case EventType::ConfigParam:
+            if (config && oldValue) SmoothParam(*oldValue, true);
+            break;
+        case EventType::ConfigMode:
+            if (config && paramChanged) config->SetCameraMode(oldSet);
+            break;
+        case EventType::LookAt:
+            if (!oldModeType || !RestoreConfiguration || RestoreConfigurationName.IsEmpty()) break;
+            CameraManager::Instance().SetDefaultConfiguration(*oldModeType, RestoreConfigurationName);
+            break;
+        case EventType::CustomMessage:
+            if (CustomObject && !StringParam1.IsEmpty()) CustomObject->Send(StringParam1);
+            break;
+    }
+}
+
+void CameraEvent::ChangeParam(Config::Config& config) {
+    // In the middle of an undo the parameter is not back at its own value yet, so that is still the one on record.
+    const Symbol set = config.GetCurrentMode();
+    const bool undoing = std::ranges::any_of(tweens, [&](const ParamTween& it) { return it.isUndo && it.mode == set; });
+    if (!undoing || set != oldSet) oldValue = Read(config, set);
+    oldSet = set;
+    SmoothParam(NewValue(), false);
+}
+
+void CameraEvent::SmoothParam(const Value& to, bool isUndo) {
+    Config::Config& config = *ActiveConfig();
+    if (SmoothFloatParams && std::visit([]<class T>(const T&) { return kIsNumeric<T>; }, to)) {
+        tweens.push_back({oldSet, Read(config, oldSet), to, SmoothTimeout, isUndo});
+    } else {
+        Write(config, oldSet, to);
+    }
+}
+
+void CameraEvent::AdvanceTweens() {
+    const auto advance = [this](ParamTween& tween) {
+        tween.timeout -= time::Delta();
+        const float t = SmoothTimeout > 0.f ? 1.f - Clamp01(tween.timeout / SmoothTimeout) : 1.f;
+        const auto blend = [&]<class T>(const T& from) -> Value {
+            if constexpr (kIsNumeric<T>) return Utils::Interpolation::LerpS(from, std::get<T>(tween.t1), t);
+            return tween.t1;
+        };
+        if (const Ref<Config::Config> config = ActiveConfig()) Write(*config, tween.mode, std::visit(blend, tween.t0));
+        return tween.timeout < 0.f;
+    };
+    if (const auto ended = std::ranges::find_if(tweens, advance); ended != tweens.end()) tweens.erase(ended);
+}
+
+CameraEvent::Value CameraEvent::NewValue() const {
+    switch (ConfigParamValueType) {
+        case ConfigValue::Bool: return ConfigParamBool;
+        case ConfigValue::Range: return ConfigParamFloat;
+        case ConfigValue::Vector3: return ConfigParamVector3;
+        case ConfigValue::Vector2: return ConfigParamVector2;
+        default: return StringParam1;
+    }
+}
+
+CameraEvent::Value CameraEvent::Read(const Config::Config& config, Symbol mode) const {
+    const Symbol key = StringParam0;
+    switch (ConfigParamValueType) {
+        case ConfigValue::Bool: return config.GetBool(mode, key);
+        case ConfigValue::Range: return config.GetFloat(mode, key);
+        case ConfigValue::Vector3: return config.GetVector3(mode, key);
+        case ConfigValue::Vector2: return config.GetVector2(mode, key);
+        case ConfigValue::String: return config.GetString(mode, key);
+        default: return Symbol{config.GetSelection(mode, key)};
+    }
+}
+
+void CameraEvent::Write(Config::Config& config, Symbol mode, const Value& value) const {
+    const Symbol key = StringParam0;
+    switch (ConfigParamValueType) {
+        case ConfigValue::Bool: return config.SetBool(mode, key, std::get<bool>(value));
+        case ConfigValue::Range: return config.SetFloat(mode, key, std::get<float>(value));
+        case ConfigValue::Vector3: return config.SetVector3(mode, key, std::get<Vec3>(value));
+        case ConfigValue::Vector2: return config.SetVector2(mode, key, std::get<Vec2>(value));
+        case ConfigValue::String: return config.SetString(mode, key, std::get<Symbol>(value));
+        case ConfigValue::Selection: return config.SetSelection(mode, key, std::get<Symbol>(value).Text());
+    }
+}
+
+}  // namespace KavoGame::Character::Events

@@ -1,0 +1,165 @@
+#include "game/camera_input/input/kit_presets.h"
+
+#include "engine/input/input.h"
+#include "engine/input/virtual_input.h"
+#include "engine/scene/time.h"
+#include "game/camera_input/input/input_manager.h"
+#include "game/camera_input/input/input_wrapper.h"
+#include "game/camera_input/utils/cursor_locking.h"
+
+namespace KavoGame::Character::Input {
+
+using namespace engine;
+using namespace InputWrapper;
+
+namespace {
+
+constexpr float kTriggerPulled = 0.5f;
+constexpr float kZoomPerKeyFrame = 0.1f;
+constexpr float kHoldBeforePan = 0.01f;  // seconds
+
+Vec2 MoveStick() {
+    return {GetAxis("Horizontal"), GetAxis("Vertical")};
+}
+
+Vec2 LookStick() {
+    return {GetAxis("Horizontal_R"), GetAxis("Vertical_R")};
+}
+
+Vec2 MouseMotion() {
+    return {GetAxis("Mouse X"), GetAxis("Mouse Y")};
+}
+
+}  // namespace
+
+bool KitInput::OnDevice() {
+    return InputManager::Instance().MobileInput;
+}
+
+bool KitInput::OfferPan(InputArray& inputs, Vec2 pixel) {
+    if (pixel != Vec2{}) SetInput(inputs, InputType::Pan, pixel);
+    return pixel != Vec2{};
+}
+
+bool KitInput::OfferZoom(InputArray& inputs, float amount) {
+    if (amount != 0.f) SetInput(inputs, InputType::Zoom, amount);
+    return amount != 0.f;
+}
+
+bool KitInput::OfferRotation(InputArray& inputs, Vec2 turn) {
+    if (turn != Vec2{}) SetInput(inputs, InputType::Rotate, turn);
+    return turn != Vec2{};
+}
+
+void KitInput::UpdateMove(InputArray& inputs, Vec2 stick) {
+    padFilter.AddSample(stick);
+    SetInput(inputs, InputType::Move, padFilter.GetValue());
+}
+
+Vec2 KitInput::TrackMouse() {
+    mouseFilter.AddSample(input::MousePosition());
+    return InputManager::Instance().FilterInput ? mouseFilter.GetValue() : input::MousePosition();
+}
+
+bool KitInput::TrackDoubleClick() {
+    doubleClickTimeout += time::Delta();
+    return input::WasPressed(Key::MouseMiddle) &&
+           std::exchange(doubleClickTimeout, 0.f) < InputManager::DoubleClickTimeout;
+}
+
+void FPSInput::UpdateInput(InputArray& inputs) {
+    const bool mouseLooks = LookStick() == Vec2{} && Utils::CursorLocking::IsLocked();
+    SetInput(inputs, InputType::Rotate, mouseLooks ? MouseMotion() : LookStick());
+    UpdateMove(inputs, {virtual_input::Axis("Horizontal"), virtual_input::Axis("Vertical")});
+
+    const auto pulled = [](Symbol name) { return GetAxis(name) > kTriggerPulled || GetButton(name); };
+    SetInput(inputs, InputType::Aim, AlwaysAim || pulled("Aim"));
+    SetInput(inputs, InputType::Fire, pulled("Fire"));
+    SetInput(inputs, InputType::Crouch, input::IsHeld(Key::C) || GetButton("Crouch"));
+    SetInput(inputs, InputType::Walk, GetButton("Walk"));
+    SetInput(inputs, InputType::Jump, GetButton("Jump"));
+    SetInput(inputs, InputType::Sprint, GetButton("Sprint"));
+}
+
+void OrbitInput::UpdateInput(InputArray& inputs) {
+    const Vec2 pointer = TrackMouse();
+    if (OnDevice()) return ReadTouch(inputs);
+
+    if (GetButton("Pan")) SetInput(inputs, InputType::Pan, pointer);
+    OfferZoom(inputs, GetAxis("Mouse ScrollWheel"));
+    OfferRotation(inputs, LookStick());
+    if (input::IsHeld(Key::MouseRight)) SetInput(inputs, InputType::Rotate, MouseMotion());
+    SetInput(inputs, InputType::Reset, TrackDoubleClick() || input::IsHeld(Key::R));
+    UpdateMove(inputs, MoveStick());
+}
+
+void OrbitInput::ReadTouch(InputArray& inputs) {
+    if (OfferPan(inputs, GetPan("Pan"))) return;
+    OfferZoom(inputs, GetZoom("Zoom"));
+    if (!OfferRotation(inputs, {GetRotation("Rotate"), 0.f})) OfferRotation(inputs, LookStick());
+}
+
+void OverheadInput::UpdateView(InputArray& inputs, bool gestures) {
+    if (GetButton("RotatePan")) {
+        const int direction = static_cast<int>(MouseRotateDirection);
+        const float motion = std::abs(direction) == 1 ? MouseMotion().x : MouseMotion().y;
+        SetInput(inputs, InputType::Rotate, Vec2{Sign(static_cast<float>(direction)) * motion, 0.f});
+    }
+    if (!OfferZoom(inputs, GetAxis("Mouse ScrollWheel"))) {
+        OfferZoom(inputs, (GetAxis("ZoomIn") - GetAxis("ZoomOut")) * kZoomPerKeyFrame);
+    }
+
+    if (!OnDevice()) {
+        const auto keys = static_cast<float>(GetButton("RotateLeft") - GetButton("RotateRight"));
+        if (!OfferRotation(inputs, LookStick())) OfferRotation(inputs, {keys, 0.f});
+    } else if (gestures) {
+        OfferZoom(inputs, GetZoom("Zoom"));
+        OfferRotation(inputs, {GetRotation("Rotate"), 0.f});
+    }
+    SetInput(inputs, InputType::Reset, input::IsHeld(Key::R));
+    SetInput(inputs, InputType::Jump, GetButton("Jump"));
+}
+
+void OverheadInput::PickWaypoint(InputArray& inputs) {
+    if (const auto point = FindWaypointPosition(input::MousePosition()))
+        SetInput(inputs, InputType::WaypointPos, *point);
+}
+
+void RPGInput::UpdateInput(InputArray& inputs) {
+    UpdateView(inputs, true);
+    if (MoveOption == MoveMethod::Stick) {
+        UpdateMove(inputs, MoveStick());
+    } else if (GetButton("Waypoint")) {
+        PickWaypoint(inputs);
+    }
+}
+
+void RTSInput::UpdateInput(InputArray& inputs) {
+    if (!OnDevice()) DragWithMouse(inputs);
+    const bool fingerPans = OnDevice() && OfferPan(inputs, GetPan("Pan"));
+    UpdateView(inputs, !fingerPans);
+    UpdateMove(inputs, MoveStick());
+    if (GetButtonUp("Waypoint")) PickWaypoint(inputs);
+}
+
+void RTSInput::DragWithMouse(InputArray& inputs) {
+    const Vec2 pointer = TrackMouse();
+    panTimeout = GetButton("Pan") ? panTimeout + time::Delta() : 0.f;
+    if (panTimeout > kHoldBeforePan) SetInput(inputs, InputType::Pan, pointer);
+}
+
+}  // namespace KavoGame::Character::Input
+
+void KavoGame::Character::Examples::TestCustomInput::OnFrame() {
+    using namespace engine;
+    Input::InputManager& manager = Input::InputManager::Instance();
+    manager.ResetInputArray();
+    const Ref<Input::CustomInput> preset = manager.GetInputPresetCurrent().As<Input::CustomInput>();
+    if (!preset) return;
+
+    preset->OnZoom(Input::InputWrapper::GetAxis("Mouse ScrollWheel"));
+    if (input::WasReleased(Key::MouseLeft)) {
+        if (const auto point = preset->FindWaypointPosition(input::MousePosition())) preset->OnWaypoint(*point);
+    }
+    if (input::IsHeld(Key::MouseLeft)) preset->OnPan(input::MousePosition());
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+
+#include "game/camera_input/mobile/base_control.h"
+
+namespace KavoGame::Character::Input::Mobile {
+
+/// An area for a gesture of up to two fingers.
+class GestureControl : public BaseControl {
+public:
+    float Sensitivity = 1.f;
+
+    void Init(const TouchProcessor& processor) override;
+
+protected:
+    void Describe(Fields& fields) override;
+    void LetGo();
+    /// Becomes active once both fingers have come down in its area.
+    void ClaimBoth();
+    /// From the first finger to the second.
+    engine::Vec2 Span() const { return TouchAt(TouchIndexAux).Position - TouchAt(TouchIndex).Position; }
+};
+
+/// A pinch.
+class Zoom final : public GestureControl {
+public:
+    bool ReverseZoom = false;
+    /// Positive while the fingers close.
+    float ZoomDelta = 0.f;
+
+    ControlType Type() const override { return ControlType::Zoom; }
+    void Draw() const override { DrawArea("Zoom area"); }
+
+private:
+    void Describe(Fields& fields) override;
+    void DetectTouches() override;
+
+    float lastDistance = 0.f;
+};
+
+/// A twist.
+class Rotate final : public GestureControl {
+public:
+    /// Follows how fast the fingers turn, anticlockwise. It leaps once as they pass the leftward direction.
+    float RotateAngle = 0.f;
+
+    ControlType Type() const override { return ControlType::Rotate; }
+    void Draw() const override { DrawArea("Rotate area"); }
+
+private:
+    void DetectTouches() override;
+
+    std::optional<float> lastAngle;
+};
+
+/// A drag of one finger, or of two that move the same way.
+class Pan final : public GestureControl {
+public:
+    /// It reports a pan once it is this sure that it is one.
+    static constexpr int kSure = 4;
+
+    bool DoublePan = true;
+    engine::Vec2 PanPosition;
+    /// How sure it is: up in each frame in which the fingers pan, and down over time.
+    int Operations = 0;
+
+    ControlType Type() const override { return ControlType::Pan; }
+    void GameUpdate() override;
+    void Draw() const override { DrawArea("Pan area"); }
+
+private:
+    void Describe(Fields& fields) override;
+    void DetectTouches() override;
+
+    void FollowFingers();
+    void WeighTwoFingers();
+    void StartOver();
+
+    bool Operating = false;  // it moved in this frame
+    float OperationTimer = 0.f;
+    float negTimeout = 0.f;  // seconds without a pan, after the fingers moved apart
+    engine::Vec2 offset;     // lets the second finger carry on from where the first lifted
+    engine::Vec2 start0;
+    engine::Vec2 start1;
+};
+
+}  // namespace KavoGame::Character::Input::Mobile

@@ -1,0 +1,103 @@
+#include "game/camera_input/mobile/one_finger_controls.h"
+
+namespace KavoGame::Character::Input::Mobile {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDragPixelsSquared = 10.f;
+
+}  // namespace
+
+void Button::Init(const TouchProcessor& processor) {
+    BaseControl::Init(processor);
+    State = ButtonState::None;
+    Side = ControlSide::Arbitrary;
+}
+
+void Button::Describe(Fields& fields) {
+    BaseControl::Describe(fields);
+    fields.Required("Toggle", Toggle);
+    fields.Required("HoldDrag", HoldDrag);
+    fields.Required("HoldTimeout", HoldTimeout);
+    fields.Optional("InvalidateOnDrag", InvalidateOnDrag);
+    fields.Optional("TextureDefault", TextureDefault);
+    fields.Optional("TexturePressed", TexturePressed);
+}
+
+void Button::DetectTouches() {
+    bool ended = TouchCount() == 0;
+    for (int i = 0; i < TouchCount(); ++i) {
+        if (TouchAt(i).Status == TouchStatus::Start && StartedInside(i)) {
+            pressed = !Toggle || !pressed;
+            OnTouchDown();
+            State = ButtonState::Begin;
+            TouchIndex = i;
+        }
+        if (i == TouchIndex) ended = Follow(TouchAt(i));
+    }
+    if (ended) EndPress();
+}
+
+bool Button::Follow(const SimTouch& touch) {
+    if (!touch.IsValid()) return true;
+    if (touch.Status == TouchStatus::Start) return false;
+
+    State = touch.IsDown() ? ButtonState::Pressed : ButtonState::End;
+    if (InvalidateOnDrag && DistanceSquared(touch.StartPosition, touch.Position) > kDragPixelsSquared) {
+        State = ButtonState::None;
+        pressed = false;
+    }
+    return !touch.IsDown();
+}
+
+void Button::EndPress() {
+    if (TouchIndex == kNoTouch || (!HoldDrag && TouchAt(TouchIndex).PressTime > HoldTimeout)) State = ButtonState::None;
+    TouchIndex = kNoTouch;
+    if (Toggle) return;
+    pressed = false;
+    OnTouchUp();
+}
+
+void Stick::Describe(Fields& fields) {
+    BaseControl::Describe(fields);
+    fields.Required("CircleSize", CircleSize);
+    fields.Required("HitSize", HitSize);
+    fields.Required("Sensitivity", Sensitivity);
+    fields.Optional("MoveControlsCircle", MoveControlsCircle);
+    fields.Optional("MoveControlsHit", MoveControlsHit);
+}
+
+void Stick::GameUpdate() {
+    DetectTouches();
+    input = {};
+    if (TouchIndex == kNoTouch) return;
+
+    Vec3 drag{TouchAt(TouchIndex).Position - TouchAt(TouchIndex).StartPosition, 0.f};
+    if (Sensitivity < 1.f) drag = Slerp(RotationBetween(drag, kUp), kNoRotation, 1.f - Sensitivity) * drag;
+    const float travel = (CircleSize - HitSize) / 2.f;
+    input = glm::clamp(Vec2{drag} * Length(drag) / Square(travel), -1.f, 1.f);
+}
+
+void Stick::Draw() const {
+    if (TouchIndex == kNoTouch) return;
+    DrawPicture(MoveControlsCircle, Rect::Around(ToGui(TouchAt(TouchIndex).StartPosition), Vec2{CircleSize}));
+    DrawPicture(MoveControlsHit, Rect::Around(ToGui(TouchAt(TouchIndex).Position), Vec2{HitSize}));
+}
+
+void CameraPanel::Describe(Fields& fields) {
+    BaseControl::Describe(fields);
+    fields.Required("SensitivityX", Sensitivity.x);
+    fields.Required("SensitivityY", Sensitivity.y);
+}
+
+void CameraPanel::GameUpdate() {
+    DetectTouches();
+    input = {};
+    if (TouchIndex == kNoTouch) return;
+    cameraFilter.AddSample(TouchAt(TouchIndex).DeltaPosition * Sensitivity);
+    input = cameraFilter.GetValue();
+}
+
+}  // namespace KavoGame::Character::Input::Mobile

@@ -1,0 +1,112 @@
+#include "game/camera_input/modes/overhead_camera_mode.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "game/camera_input/collision/camera_collision.h"
+#include "game/camera_input/input/input_manager.h"
+#include "game/camera_input/utils/camera_math.h"
+#include "game/camera_input/utils/debug.h"
+
+namespace KavoGame::Character::Modes {
+
+using namespace engine;
+using namespace Utils;
+using Input::InputType;
+
+namespace {
+
+constexpr float kHoldAfterActivation = 2.f;  // seconds
+constexpr float kHoldAfterReset = 0.1f;
+constexpr float kZoomRate = 20.f;   // share of what is left, per second
+constexpr float kPitchRate = 50.f;  // the same
+
+}  // namespace
+
+void OverheadCameraMode::Init() {
+    InitWithConfig();
+    *Utils::DebugDraw::Enabled = true;
+}
+
+void OverheadCameraMode::SetCameraTarget(Ref<Object> target) {
+    Target = target;
+    if (Target) cameraTarget = Target->Position();
+}
+
+void OverheadCameraMode::OnActivate() {
+    config->SetCameraMode(DefaultConfiguration);
+    AssumeDefaults();
+    activateTimeout = kHoldAfterActivation;
+}
+
+void OverheadCameraMode::Reset() {
+    AssumeDefaults();
+    targetZoom = 0.f;
+    activateTimeout = kHoldAfterReset;
+}
+
+void OverheadCameraMode::AssumeDefaults() {
+    targetDistance = config->GetFloat("Distance");
+    if (Target) cameraTarget = Target->Position();
+    UpdateYAngle();
+    UpdateXAngle(true);
+}
+
+void OverheadCameraMode::FixedStepUpdate() {
+    if (collision) collision->ProcessCollision(cameraTarget, cameraTarget, CameraObject().Forward(), targetDistance);
+}
+
+void OverheadCameraMode::PostUpdate() {
+    if (disableInput) return;
+    if (InputManager) {
+        UpdateFOV();
+        targetZoom = InputManager->GetInput(InputType::Zoom, targetZoom);
+        UpdateZoom();
+        UpdateYAngle();
+        UpdateXAngle(false);
+        const std::optional<Vec2> turn = InputManager->Read<Vec2>(InputType::Rotate);
+        if (turn) RotateCamera(*turn);
+        UpdateTarget(turn.has_value());
+        UpdateDir();
+    }
+    activateTimeout -= time::Delta();
+}
+
+void OverheadCameraMode::UpdateZoom() {
+    const float step = targetZoom * Clamp01(kZoomRate * time::Delta());
+    Zoom(step);
+    targetZoom -= step;
+}
+
+void OverheadCameraMode::Zoom(float amount) {
+    if (!config->GetBool("EnableZoom") || !ZoomBy(amount)) return;
+    float& size = EngineCamera->orthographicSize;
+    if (IsOrthoCamera()) size = Clamp(size, config->GetFloat("OrthoMin"), config->GetFloat("OrthoMax"));
+    targetDistance = Clamp(targetDistance, config->GetFloat("DistanceMin"), config->GetFloat("DistanceMax"));
+}
+
+void OverheadCameraMode::UpdateYAngle() {
+    Math::ToSpherical(CameraObject().Forward(), rotX, rotY);
+    const float zoomedOut =
+        IsOrthoCamera()
+            ? InverseLerp(config->GetFloat("OrthoMin"), config->GetFloat("OrthoMax"), EngineCamera->orthographicSize)
+            : InverseLerp(config->GetFloat("DistanceMin"), config->GetFloat("DistanceMax"), targetDistance);
+    const float pitchDown = Lerp(config->GetFloat("AngleZoomMin"), config->GetFloat("AngleY"), zoomedOut);
+    rotY = Lerp(rotY, -Radians(pitchDown), kPitchRate * time::Delta());
+}
+
+void OverheadCameraMode::UpdateXAngle(bool force) {
+    if (force || activateTimeout > 0.f || !config->GetBool("EnableRotation")) {
+        rotX = -Radians(config->GetFloat("DefaultAngleX"));
+    }
+}
+
+void OverheadCameraMode::RotateCamera(Vec2 input) {
+    if (config->GetBool("EnableRotation")) rotX += config->GetFloat("RotationSpeed") * input.x * kRadiansPerMouseUnit;
+}
+
+void OverheadCameraMode::UpdateDir() {
+    SetCameraForward(Math::ToCartesian(rotX, rotY));
+    PlaceCameraBehind(cameraTarget);
+}
+
+}  // namespace KavoGame::Character::Modes
