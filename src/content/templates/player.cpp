@@ -2,7 +2,7 @@
 
 #include "content/art/effects/effects.h"
 #include "content/art/people/skeleton.h"
-#include "content/sound/sounds.h"
+#include "content/sound/footfalls.h"
 #include "content/templates/humanoid_body.h"
 #include "content/templates/upgrades.h"
 #include "content/templates/weapons/armoury.h"
@@ -55,7 +55,7 @@ void BuildPlayer(Object& root) {
 
     auto& player = root.Add<CharacterController::Player>();
     player.Faction = CharacterController::Faction::Player;
-    player.footsteps = Takes(Sound::RobotFootstep);
+    player.footsteps = Footfalls(Sound::Footstep);
     player.SwimSplashes = Takes(Sound::SwimStroke);
     player.eagleFlap = ClipOf(Sound::WingFlap);
     player.RagdollWakeUper = root.AddChild("RagdollWakeUper");

@@ -1,0 +1,44 @@
+#include "support/on_foot.h"
+
+#include "engine/render/drawing.h"
+#include "game/npc_weapons/weapons/ranged_weapon.h"
+#include "game/world/shop/player_store_profile.h"
+#include "support/figures.h"
+
+namespace {
+
+using namespace engine;
+
+void RunningAndFiring(benchmark::State& state) {
+    OnFoot game;
+    KavoGame::Shop::PlayerStoreProfile::Instance().ChangeWeaponStatus("Ak74", true);
+    game.Press(Key::X);
+    game.RunFrames(2);
+    game.Player().CurrentGun()->SetReserve(100'000);
+    game.KeyDown(Key::W);
+    game.KeyDown(Key::MouseLeft);
+
+    // A whole second at a time, so that the frames with a shot count too. The player runs in a circle.
+    const auto playASecond = [&] {
+        for (int frame = 0; frame < 50; ++frame) {
+            game.MouseBy({3.f, 0.f});
+            game.RunFrames();
+        }
+    };
+    bench::Measure(10, playASecond);
+    const int bullets = game.Player().CurrentGun()->AmmoCount();
+    const bench::Cost second = bench::Measure(state, playASecond);
+    const int shots = bullets - game.Player().CurrentGun()->AmmoCount();
+    bench::AtLeast(60, "x real time", "The city with the player running and firing, undrawn", 1000 / second.milliseconds);
+    bench::Note("shots", "  in a second", static_cast<double>(shots) / static_cast<double>(state.iterations()));
+    bench::Note("allocations", "  in a second", second.allocations);
+
+    game.KeyUp(Key::MouseLeft);
+    bench::Measure(3, playASecond);
+    bench::AtMost(0, "allocations", "  in a second of only running", bench::Measure(20, playASecond).allocations);
+    bench::Note("ms", "  drawing a frame at 1280 x 720", bench::Measure(20, [&] { game.Screenshot(); }).milliseconds);
+    bench::Note("triangles", "  in it", render::LastFrame().triangles);
+}
+BENCHMARK(RunningAndFiring)->Iterations(60);
+
+}  // namespace
