@@ -8,7 +8,7 @@ namespace content {
 using namespace engine;
 
 std::vector<Asset<SoundClip>> Footfalls(Sound sound) {
-    const float stride = Cached([] { return people::Run().Length(); });
+    const float stride = people::Run().Seconds();
     std::vector<Asset<SoundClip>> takes = Takes(sound);
     for (Asset<SoundClip>& take : takes) {
         take = std::make_shared<SoundClip>(take->Name(), stride, [take, stride] {

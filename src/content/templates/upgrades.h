@@ -16,7 +16,8 @@ struct Upgrade {
     StatsList stat;
     PanelsList tab;
     std::string_view title;
-    std::string_view unit;
+    /// How a value reads.
+    std::string_view format;
     engine::ui::Icon icon;
     /// From level 0 to level 5.
     std::array<float, 6> values;
@@ -27,19 +28,21 @@ inline constexpr std::array<float, 6> kDamage{1.f, 1.2f, 1.4f, 1.6f, 1.8f, 2.f};
 inline constexpr std::array<float, 6> kPace{1.f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
 inline constexpr std::array<float, 6> kHealing{0.f, 0.5f, 1.f, 1.5f, 2.f, 2.5f};
 inline constexpr std::array<float, 6> kScatter{1.f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
+/// For the stats that can be raised, but that no rule reads.
+inline constexpr std::array<float, 6> kRanks{0.f, 1.f, 2.f, 3.f, 4.f, 5.f};
 
 inline constexpr Upgrade kAll[] = {
-    {StatsList::Health, PanelsList::Personage, "Health", "", icons::kHealth, kPool},
-    {StatsList::HealthRegeneration, PanelsList::Personage, "Healing", " / s", icons::kHospital, kHealing},
-    {StatsList::Stamina, PanelsList::Personage, "Stamina", "", icons::kEnergy, kPool},
-    {StatsList::StaminaRegeneration, PanelsList::Personage, "Recovery", "×", icons::kTimer, kPace},
-    {StatsList::FistDamage, PanelsList::Fists, "Fist damage", "×", icons::kPunch, kDamage},
-    {StatsList::FistAttackSpeed, PanelsList::Fists, "Fist speed", "×", icons::kKick, kPace},
-    {StatsList::MeleeWeaponDamage, PanelsList::MeleeWeapon, "Melee damage", "×", icons::kRepair, kDamage},
-    {StatsList::MeleeWeaponAttackSpeed, PanelsList::MeleeWeapon, "Melee speed", "×", icons::kSwap, kPace},
-    {StatsList::ScatterBullets, PanelsList::RangeWeapon, "Scatter", "×", icons::kAim, kScatter},
-    {StatsList::DrivingMaxSpeed, PanelsList::Car, "Top speed", "×", icons::kCar, kPace},
-    {StatsList::CarAcceleration, PanelsList::Car, "Acceleration", "×", icons::kFire, kPace},
+    {StatsList::Health, PanelsList::Personage, "Health", "{}", icons::kHealth, kPool},
+    {StatsList::HealthRegeneration, PanelsList::Personage, "Healing", "{} / s", icons::kHospital, kHealing},
+    {StatsList::Stamina, PanelsList::Personage, "Stamina", "{}", icons::kEnergy, kPool},
+    {StatsList::StaminaRegeneration, PanelsList::Personage, "Recovery", "Rank {}", icons::kTimer, kRanks},
+    {StatsList::FistDamage, PanelsList::Fists, "Fist damage", "{}×", icons::kPunch, kDamage},
+    {StatsList::FistAttackSpeed, PanelsList::Fists, "Fist speed", "{}×", icons::kKick, kPace},
+    {StatsList::MeleeWeaponDamage, PanelsList::MeleeWeapon, "Melee damage", "{}×", icons::kRepair, kDamage},
+    {StatsList::MeleeWeaponAttackSpeed, PanelsList::MeleeWeapon, "Melee speed", "{}×", icons::kSwap, kPace},
+    {StatsList::ScatterBullets, PanelsList::RangeWeapon, "Scatter", "{}×", icons::kAim, kScatter},
+    {StatsList::DrivingMaxSpeed, PanelsList::Car, "Top speed", "Rank {}", icons::kCar, kRanks},
+    {StatsList::CarAcceleration, PanelsList::Car, "Acceleration", "Rank {}", icons::kFire, kRanks},
 };
 
 /// The player's level that it takes to raise a stat from each of its levels.

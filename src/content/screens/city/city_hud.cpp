@@ -78,7 +78,7 @@ Part WeaponSlot(WeaponController& weapons) {
         image.keepsAspect = true;
         weapons.WeaponImage = image;
     });
-    return Plate({picture, Heading("").Bind(weapons.AmmoText)}).Pad({theme::kGap, 0.f}).Height(64.f);
+    return Row({Plate({picture}).Pad(theme::kTightGap), Title("").Shadowed().Bind(weapons.AmmoText)}).Gap(12.f);
 }
 
 void AddReadouts(Object& play, Player& player, FactionsManager& factions, const Delegate<>& openUpgrades) {
@@ -91,7 +91,7 @@ void AddReadouts(Object& play, Player& player, FactionsManager& factions, const 
     const Part weapon = WeaponSlot(*player.Self().Get<WeaponController>());
     const bool isThumbInTheCorner = platform::UsesTouchControls();
 
-    Parts rows{Status(player, openUpgrades), Row({money.Wide(), WantedStars(factions)}).Gap(theme::kTightGap).Wide()};
+    Parts rows{Status(player, openUpgrades), Row({money.Align(ui::kMidLeft).Wide(), WantedStars(factions)}).Gap(theme::kTightGap).Wide()};
     if (isThumbInTheCorner) rows.push_back(weapon);
     rows.push_back(invitation);
     rows.push_back(MessageFeed());

@@ -53,7 +53,7 @@ Part Steps(const std::function<Part(int)>& step) {
 /// Five cells that light up in turn, each with what it buys.
 Part Progress(const Upgrade& upgrade, Color color) {
     const Part unlit = Steps([&](int step) {
-        const std::string value = fmt::format("{}{}", upgrade.values.at(step + 1), upgrade.unit);
+        const std::string value = fmt::format(fmt::runtime(upgrade.format), upgrade.values.at(step + 1));
         return Row({Caption(value)}).On(ui::Shape{.radius = 8.f, .fill = theme::kTrack.fill});
     });
     const Part lit = Steps([&](int) {
