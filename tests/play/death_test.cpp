@@ -2,6 +2,7 @@
 
 #include "content/city/layout.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/character/factions/factions_manager.h"
@@ -101,6 +102,27 @@ TEST_F(Death, ASecondOneBehindTheBlackScreenIsNotForGood) {
     game.WaitUntil([&] { return !player.Dead; }, 15.f);
     WaitForTheControls();
     ExpectCanRun();
+}
+
+TEST(Falling, ALandingAboveNineMetresASecondCostsItsSpeedUnlessItIsAHeros) {
+    struct Case {
+        bool isHero;
+        float speed;
+        float damage;
+    };
+    for (const Case& fall : {Case{false, 8.5f, 0.f}, Case{false, 9.5f, 9.5f}, Case{true, 9.5f, 0.f}}) {
+        OnFoot game{OnFoot::Yard([&] {
+            FindComponent<AnimationController>(Search::InactiveToo)->useSuperheroLandings = fall.isHero;
+        })};
+        game.Teleport(kUp * 4.f);
+        game.WaitUntil([&] {
+            if (game.Player().animController->OnGround) return true;
+            game.Player().rigidbody->SetVelocity(kDown * fall.speed);
+            return false;
+        });
+        game.Wait(0.5f);
+        EXPECT_NEAR(100.f - game.Player().Health.Current, fall.damage, 0.01f) << fall.speed;
+    }
 }
 
 }  // namespace

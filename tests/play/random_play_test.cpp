@@ -1,6 +1,9 @@
-#include <gtest/gtest.h>
+#include <set>
+
+#include <gmock/gmock.h>
 
 #include "content/city/layout.h"
+#include "engine/animation/animator.h"
 #include "engine/base/enum_names.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
@@ -26,6 +29,7 @@ public:
             if (random.Range(0.f, 1.f) < 0.05f) mouse = {random.Range(-12.f, 12.f), random.Range(-4.f, 4.f)};
             game.MouseBy(mouse);
             game.RunFrames();
+            statesSeen.insert(game.Player().animController->animState);
             ASSERT_NO_FATAL_FAILURE(ExpectAboveGround());
         }
     }
@@ -35,6 +39,8 @@ public:
             if (habit.isDown) Flip(habit);
         }
     }
+
+    std::set<AnimState> statesSeen;
 
 private:
     struct Habit {
@@ -73,7 +79,11 @@ private:
 void ExpectNotStuck(OnFoot& game) {
     const auto& player = game.Player();
     const auto& body = *player.animController;
-    const auto isFree = [&] { return !player.Dead && body.OnGround && body.animState == AnimState::Move; };
+    const auto isFree = [&] {
+        const Symbol shown = body.MainAnimator->Current().name;
+        return !player.Dead && body.OnGround && body.animState == AnimState::Move && player.collider->IsEnabled() &&
+               (shown == Symbol{"Grounded"} || shown == Symbol{"Swim"});
+    };
     for (int second = 0; second < 60 && !isFree(); ++second) {
         if (body.animState == AnimState::WallClimb || body.animState == AnimState::RopeFly) game.Press(Key::Space);
         game.Wait(1.f);
@@ -85,12 +95,11 @@ void ExpectNotStuck(OnFoot& game) {
 TEST(RandomPlay, TenMinutesNeverLeaveThePlayerStuckOrUnderTheGround) {
     constexpr const char* kStarts[] = {"Plaza",  "Downtown", "Old Town",     "Spire Roof", "Quay",
                                        "Market", "Beach",    "Freight Yard", "Garden Lane", "Tank Farm"};
-    const char* seed = std::getenv("SEED");
     OnFoot game;
     for (const char* weapon : {"Bat", "Glock", "Shotgun", "Lasergun", "RPG", "Minigun"})
         KavoGame::Shop::PlayerStoreProfile::Instance().ChangeWeaponStatus(weapon, true);
 
-    Monkey monkey{game, seed ? std::stoull(seed) : 1};
+    Monkey monkey{game, 1};
     for (const char* start : kStarts) {
         SCOPED_TRACE(start);
         game.Teleport(city::TheLayout().PlaceNamed(start).position);
@@ -101,6 +110,7 @@ TEST(RandomPlay, TenMinutesNeverLeaveThePlayerStuckOrUnderTheGround) {
             ExpectNotStuck(game);
         }
     }
+    EXPECT_THAT(monkey.statesSeen, testing::IsSupersetOf({AnimState::MoveAim, AnimState::Crouch, AnimState::Jump, AnimState::WallClimb, AnimState::RopeFly}));
 }
 
 }  // namespace
