@@ -29,13 +29,14 @@ void RunningAndFiring(benchmark::State& state) {
     const int bullets = game.Player().CurrentGun()->AmmoCount();
     const bench::Cost second = bench::Measure(state, playASecond);
     const int shots = bullets - game.Player().CurrentGun()->AmmoCount();
-    bench::AtLeast(60, "x real time", "The city with the player running and firing, undrawn", 1000 / second.milliseconds);
+    bench::AtLeast(60, "x real time", "The city with the player running and firing, undrawn",
+                   1000 / second.milliseconds);
     bench::Note("shots", "  in a second", static_cast<double>(shots) / static_cast<double>(state.iterations()));
     bench::Note("allocations", "  in a second", second.allocations);
 
     game.KeyUp(Key::MouseLeft);
     game.Press(Key::X);  // a gun in hand saves its ammunition now and then
-    bench::Measure(3, playASecond);
+    bench::Measure(120, playASecond);
     bench::AtMost(0, "allocations", "  in a second of running unarmed", bench::Measure(20, playASecond).allocations);
     bench::Note("ms", "  drawing a frame at 1280 x 720", bench::Measure(20, [&] { game.Screenshot(); }).milliseconds);
     bench::Note("triangles", "  in it", render::LastFrame().triangles);

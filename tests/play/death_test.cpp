@@ -28,7 +28,9 @@ protected:
     }
 
     bool OwnsRifle() const { return PlayerStoreProfile::Instance().GetWeaponAvaible("Ak74"); }
-    float DistanceTo(std::string_view place) { return Distance(game.Position(), TheLayout().PlaceNamed(place).position); }
+    float DistanceTo(std::string_view place) {
+        return Distance(game.Position(), TheLayout().PlaceNamed(place).position);
+    }
     void WaitForTheControls() {
         game.WaitUntil([&] { return !player.Dead && game.CanTap("Jump"); });
     }
@@ -67,7 +69,8 @@ TEST_F(Death, TheHospitalTakesItsFeeBehindABlackScreenAndThePoliceForget) {
 TEST_F(Death, ThePoliceTakeWhatMoneyThereIsAndTheWeaponInHand) {
     ASSERT_TRUE(player.CurrentGun());
     player.ChangeMoney(300);
-    player.OnHit(DamageType::Bullet, OnFoot::AddTarget(game.Position() + kRight * 9.f, Faction::Police), 100.f, kZero, kZero);
+    player.OnHit(DamageType::Bullet, OnFoot::AddTarget(game.Position() + kRight * 9.f, Faction::Police), 100.f, kZero,
+                 kZero);
     WaitForTheControls();
     EXPECT_LT(DistanceTo("Police Station"), 0.3f);
     EXPECT_EQ(StatsProfile::Money(), 0);
@@ -111,9 +114,8 @@ TEST(Falling, ALandingAboveNineMetresASecondCostsItsSpeedUnlessItIsAHeros) {
         float damage;
     };
     for (const Case& fall : {Case{false, 8.5f, 0.f}, Case{false, 9.5f, 9.5f}, Case{true, 9.5f, 0.f}}) {
-        OnFoot game{OnFoot::Yard([&] {
-            FindComponent<AnimationController>(Search::InactiveToo)->useSuperheroLandings = fall.isHero;
-        })};
+        OnFoot game{OnFoot::Yard(
+            [&] { FindComponent<AnimationController>(Search::InactiveToo)->useSuperheroLandings = fall.isHero; })};
         game.Teleport(kUp * 4.f);
         game.WaitUntil([&] {
             if (game.Player().animController->OnGround) return true;

@@ -69,9 +69,9 @@ private:
     RandomStream random;
     Vec2 mouse;
     std::vector<Habit> habits{
-        {Key::W, 4.f, 1.f},       {Key::S, 0.5f, 6.f},  {Key::A, 0.7f, 3.f},        {Key::D, 0.7f, 3.f},
-        {Key::Space, 0.15f, 2.f}, {Key::Q, 0.15f, 3.f}, {Key::LeftShift, 2.f, 4.f}, {Key::C, 1.f, 8.f},
-        {Key::MouseLeft, 1.f, 4.f}, {Key::MouseRight, 1.f, 8.f}, {Key::X, 0.1f, 3.f}, {Key::CapsLock, 1.f, 15.f},
+        {Key::W, 4.f, 1.f},         {Key::S, 0.5f, 6.f},         {Key::A, 0.7f, 3.f},        {Key::D, 0.7f, 3.f},
+        {Key::Space, 0.15f, 2.f},   {Key::Q, 0.15f, 3.f},        {Key::LeftShift, 2.f, 4.f}, {Key::C, 1.f, 8.f},
+        {Key::MouseLeft, 1.f, 4.f}, {Key::MouseRight, 1.f, 8.f}, {Key::X, 0.1f, 3.f},        {Key::CapsLock, 1.f, 15.f},
     };
 };
 
@@ -93,7 +93,7 @@ void ExpectNotStuck(OnFoot& game) {
 }
 
 TEST(RandomPlay, TenMinutesNeverLeaveThePlayerStuckOrUnderTheGround) {
-    constexpr const char* kStarts[] = {"Plaza",  "Downtown", "Old Town",     "Spire Roof", "Quay",
+    constexpr const char* kStarts[] = {"Plaza",  "Downtown", "Old Town",     "Spire Roof",  "Quay",
                                        "Market", "Beach",    "Freight Yard", "Garden Lane", "Tank Farm"};
     OnFoot game;
     for (const char* weapon : {"Bat", "Glock", "Shotgun", "Lasergun", "RPG", "Minigun"})
@@ -110,7 +110,8 @@ TEST(RandomPlay, TenMinutesNeverLeaveThePlayerStuckOrUnderTheGround) {
             ExpectNotStuck(game);
         }
     }
-    EXPECT_THAT(monkey.statesSeen, testing::IsSupersetOf({AnimState::MoveAim, AnimState::Crouch, AnimState::Jump, AnimState::WallClimb, AnimState::RopeFly}));
+    EXPECT_THAT(monkey.statesSeen, testing::IsSupersetOf({AnimState::MoveAim, AnimState::Crouch, AnimState::Jump,
+                                                          AnimState::WallClimb, AnimState::RopeFly}));
 }
 
 }  // namespace

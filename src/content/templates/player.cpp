@@ -1,7 +1,7 @@
 #include "content/templates/player.h"
 
 #include "content/art/effects/effects.h"
-#include "content/art/people/skeleton.h"
+#include "content/art/people/cast.h"
 #include "content/sound/footfalls.h"
 #include "content/templates/humanoid_body.h"
 #include "content/templates/upgrades.h"
@@ -27,7 +27,7 @@ void AddVoice(Object& object, SoundSettings settings = {}) {
 
 Object& AddModel(Object& root) {
     Object& model = root.AddChild("Model");
-    people::AddSkeleton(model);
+    people::AddPerson(model, people::Person::Protagonist);
     model.Add<Animator>(nullptr, people::HumanSkeleton());
     return model;
 }

@@ -52,7 +52,9 @@ protected:
 TEST_F(Entities, EventsComeInOrderAndTheDeadIgnoreHits) {
     HitEntity& target = OnFoot::AddTarget(kForward * 9.f, Faction::Gang);
     std::vector<std::string> heard;
-    const auto note = [&](const char* event) { heard.push_back(fmt::format("{} at {}", event, target.Health.Current)); };
+    const auto note = [&](const char* event) {
+        heard.push_back(fmt::format("{} at {}", event, target.Health.Current));
+    };
     target.DamageEvent.Add([&](float, Ref<HitEntity>) { note("damage"); });
     target.HitEvent.Add([&] { note("hit"); });
     target.DiedEvent.Add([&] { note("died"); });

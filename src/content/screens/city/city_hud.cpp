@@ -91,7 +91,8 @@ void AddReadouts(Object& play, Player& player, FactionsManager& factions, const 
     const Part weapon = WeaponSlot(*player.Self().Get<WeaponController>());
     const bool isThumbInTheCorner = platform::UsesTouchControls();
 
-    Parts rows{Status(player, openUpgrades), Row({money.Align(ui::kMidLeft).Wide(), WantedStars(factions)}).Gap(theme::kTightGap).Wide()};
+    Parts rows{Status(player, openUpgrades),
+               Row({money.Align(ui::kMidLeft).Wide(), WantedStars(factions)}).Gap(theme::kTightGap).Wide()};
     if (isThumbInTheCorner) rows.push_back(weapon);
     rows.push_back(invitation);
     rows.push_back(MessageFeed());
