@@ -14,6 +14,17 @@ std::string ReadBaked(std::string_view name) {
     return std::move(*contents);
 }
 
+engine::Picture ReadBakedPicture(std::string_view name) {
+    const std::string png = ReadBaked(name);
+    std::optional<engine::Picture> picture = engine::Picture::FromPng(std::as_bytes(std::span{png}));
+    if (!picture) throw std::runtime_error(fmt::format("The baked file {} is damaged; build the game again", name));
+    return std::move(*picture);
+}
+
+void WriteBaked(const std::filesystem::path& file, const engine::Picture& picture) {
+    if (!picture.SavePng(file)) throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+}
+
 void WriteBaked(const std::filesystem::path& file, std::string_view contents) {
     if (!engine::files::Write(file, contents)) throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
 }

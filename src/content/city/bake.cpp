@@ -1,4 +1,4 @@
-#include <stdexcept>
+
 
 #include "content/baked.h"
 #include "content/city/city.h"
@@ -61,8 +61,7 @@ NavigationSource WalkableSolids(const Layout& layout) {
 
 void Bake(const std::filesystem::path& folder) {
     WriteBaked(folder / "navigation.bin", WalkableSolids(TheLayout()).Bake());
-    if (!DrawMap(TheLayout(), kMapArea, kMapPixels).SavePng(folder / "map.png"))
-        throw std::runtime_error("Cannot write the map");
+    WriteBaked(folder / "map.png", DrawMap(TheLayout(), kMapArea, kMapPixels));
 }
 
 }  // namespace content::city

@@ -18,6 +18,8 @@ constexpr float kBayWidth = 3.4f;
 constexpr float kShopWidth = 7.f;
 constexpr float kShedBayWidth = 9.f;
 constexpr float kFirstFloorLevel = kGroundLevel + kGroundFloorHeight;
+/// The trade that has a roller door, and so no awning.
+constexpr int kWorkshop = 3;
 constexpr float kParapetHeight = 0.35f;
 /// How far in from the wall the cornice reaches, and the roof begins.
 constexpr float kParapetWidth = 0.3f;
@@ -65,10 +67,10 @@ int FloorsBetween(float bottom, float top) {
 /// The trade of each shop along a wall, from 0 for the first of their pages.
 std::vector<int> TradesAlong(const Building& building, const Wall& wall) {
     constexpr int kTrades[] = {0, 1, 2, 0, 3, 2, 1};
-    const int first = building.sign ? 3 : ChanceFor(building, wall.side).Range(0, static_cast<int>(std::size(kTrades)));
+    const int first = ChanceFor(building, wall.side).Range(0, static_cast<int>(std::size(kTrades)));
     std::vector<int> trades;
     for (int i = 0; i < wall.Bays(kShopWidth); ++i)
-        trades.push_back(building.sign ? 3 : kTrades[(first + i) % std::ssize(kTrades)]);
+        trades.push_back(kTrades[(first + i) % std::ssize(kTrades)]);
     return trades;
 }
 
@@ -77,6 +79,7 @@ Model GroundFloor(const Building& building, const Wall& wall) {
     const auto whole = [&](Page page) {
         return Sheet(page, wall.width, kGroundLevel, kFirstFloorLevel, {fronts, 1.f});
     };
+    if (building.sign == Sign::Weapons) return whole(Page::Armoury).Glow(0.4f);
     if (building.use == Use::Offices) return whole(Page::Lobby).Glow(0.25f);
     if (building.use == Use::Flats || !FacesStreet(building, wall.side)) {
         const Color stone = Lerp(building.finish.tint, kSand, 0.55f).Shaded(0.92f);
@@ -88,18 +91,19 @@ Model GroundFloor(const Building& building, const Wall& wall) {
         shops.Add(Sheet(page, wall.BayWidth(fronts), kGroundLevel, kFirstFloorLevel, {1.f, 1.f})
                       .At(wall.BayMiddle(bay++, fronts), 0.f, 0.f));
     }
-    return shops.Graded(kWhite.Shaded(0.8f), kWhite).Glow(0.3f);
+    return shops.Graded(kWhite.Shaded(0.72f), kWhite.Shaded(0.95f)).Glow(0.25f);
 }
 
 Model UpperFloors(const Building& building, const Wall& wall, float bottom, float top) {
     const Page page = building.finish.facade;
-    const float perPage = page >= Page::BlueGlass ? 4.f : 2.f;
+    const bool isGlazed = page >= Page::BlueGlass;
+    const float perPage = isGlazed ? 4.f : 2.f;
     const Vec2 repeats = Vec2{wall.Bays(kBayWidth), FloorsBetween(bottom, top)} / perPage;
-    // Walls grow lighter as they rise out of the street.
+    // Walls grow lighter as they rise out of the street, and glass holds some of the sky even in the shade.
     const auto tintAt = [&](float y) {
-        return building.finish.tint.Shaded(Lerp(0.8f, 1.f, y / building.tiers.back().top));
+        return building.finish.tint.Shaded(Lerp(0.84f, 1.f, y / building.tiers.back().top));
     };
-    return Sheet(page, wall.width, bottom, top, repeats).Graded(tintAt(bottom), tintAt(top));
+    return Sheet(page, wall.width, bottom, top, repeats).Graded(tintAt(bottom), tintAt(top)).Glow(isGlazed ? 0.18f : 0.06f);
 }
 
 Model ShedWall(const Building& building, const Wall& wall) {
@@ -158,8 +162,7 @@ Model Billboard(const Building& building) {
     RandomStream random = ChanceFor(building, Side::North);
     const Building::Tier& roof = building.tiers.back();
     if (building.use != Use::Shops || building.sign || roof.top > 20.f || !random.Chance(0.2f)) return {};
-    return Model{Box({9.3f, 4.8f, 0.2f}).At(0.f, 4.4f, 0.f).Paint(kSlate),
-                 Poster(random.Range(0, kPosterCount), 9.f).At(0.f, 4.4f, 0.16f),
+    return Model{Box({9.3f, 4.8f, 0.2f}).At(0.f, 4.4f, 0.f).Paint(kSlate), Poster(random.Range(0, kPosterCount), 9.f).At(0.f, 4.4f, 0.16f).Around(2),
                  Strut({3.f, 0.f, 0.f}, {3.f, 2.f, 0.f}, 0.22f).Mirrored().Paint(kIron)}
         .At(0.f, roof.top, -0.6f)
         .Placed(Wall{roof.plan, building.fronts.front()}.pose);
@@ -185,7 +188,11 @@ Model ShopTrim(const Building& building, const Wall& wall) {
     for (int bay = 0; const int trade : TradesAlong(building, wall)) {
         const int name = static_cast<int>(Sign::FirstShop) + trade * kNamesPerTrade + random.Range(0, kNamesPerTrade);
         Model shop = SignBoard(static_cast<Sign>(name), 3.4f).At(0.f, 3.82f, 0.06f);
-        if (trade != 3 && random.Chance(0.65f)) shop.Add(Awning(wall.BayWidth(fronts) - 0.8f, random.Pick(kAwnings)));
+        if (trade != kWorkshop && random.Chance(0.65f)) shop.Add(Awning(wall.BayWidth(fronts) - 0.8f, random.Pick(kAwnings)));
+        if (random.Chance(0.25f)) {
+            shop.Add(Model{SignBoard(static_cast<Sign>(name), 2.f).At(0.f, 0.f, 0.04f).Around(2), Strut({-1.2f, 0.3f, 0.f}, {1.f, 0.3f, 0.f}, 0.08f).Paint(kIron)}
+                         .Turned(0.f, -90.f, 0.f).At(2.9f, kFirstFloorLevel + 0.9f, 1.2f));
+        }
         trim.Add(shop.At(wall.BayMiddle(bay++, fronts), 0.f, 0.f));
     }
     return trim;
@@ -202,7 +209,7 @@ Model Piers(const Wall& wall, int bays, float top, Vec2 section, Color color) {
 
 Model Balcony(Color color) {
     return {Relief({2.5f, 0.16f, 0.8f}).Paint(color),
-            Relief({2.4f, 0.75f, 0.75f}).Without(kDown).At(0.f, 0.45f, 0.f).Paint(color).Textured(Page::Pickets, 3.f)};
+            Relief({2.4f, 0.75f, 0.75f}).Without(kDown).At(0.f, 0.45f, 0.f).Paint(color).Textured(Page::Railings, 3.f)};
 }
 
 Model FireEscapeFloor() {

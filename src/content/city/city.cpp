@@ -17,11 +17,11 @@ using namespace engine;
 namespace {
 
 // Metres from the camera, at High quality
-constexpr float kNearGroundRange = 70.f;
-constexpr float kNearStructureRange = 45.f;
-constexpr float kTrimRange = 75.f;
-constexpr float kSmallPropRange = 55.f;
-constexpr float kPostRange = 110.f;
+constexpr float kNearGroundRange = 85.f;
+constexpr float kNearStructureRange = 55.f;
+constexpr float kTrimRange = 95.f;
+constexpr float kSmallPropRange = 70.f;
+constexpr float kPostRange = 130.f;
 
 /// A prop that is taller than this is missed sooner when it is not drawn.
 constexpr float kPostHeight = 3.5f;
@@ -154,8 +154,7 @@ std::vector<std::function<void()>> Preparations() {
 
 Asset<Texture> MapTexture() {
     return Cached([] {
-        const std::string png = ReadBaked("city/map.png");
-        return MakeTexture(Picture::FromPng(std::as_bytes(std::span{png})).value(), {.mipmaps = true});
+        return MakeTexture(ReadBakedPicture("city/map.png"), {.mipmaps = true});
     });
 }
 

@@ -106,13 +106,15 @@ GroundPiece SidewalkPiece(const Block& block) {
     const auto cornerOf = [&](const Rect& plan, std::size_t point) {
         return plan.Center() + glm::sign(outer[point] - plan.Center()) * plan.Size() * 0.5f;
     };
+    const bool isWalledIn = block.district == District::Brick || block.district == District::Towers;
+    const Color inward = kWhite.Shaded(isWalledIn ? 0.78f : 0.96f);
     Model paving;
     Model gutters;
     Model kerbstones;
     for (std::size_t i = 0; i < outer.size(); ++i) {
         const std::size_t next = (i + 1) % outer.size();
-        paving.Add(Polygon({AtHeight(outer[i]), AtHeight(outer[next]), AtHeight(cornerOf(block.Lot(), next)),
-                            AtHeight(cornerOf(block.Lot(), i))}));
+        paving.AddFace(std::array<Model::Corner, 4>{{{AtHeight(outer[i])}, {AtHeight(outer[next])},
+            {AtHeight(cornerOf(block.Lot(), next)), inward}, {AtHeight(cornerOf(block.Lot(), i)), inward}}});
         const float top = kGroundLevel + 0.015f;
         kerbstones.Add({Polygon({AtHeight(outer[i], top), AtHeight(outer[next], top), AtHeight(inner[next], top),
                                  AtHeight(inner[i], top)}),

@@ -157,6 +157,8 @@ struct Fixture {
     std::vector<Solid> solids;
     /// Whether its solids are ground, rather than things in the way.
     bool isTerrain = false;
+    /// What is added close by.
+    Model detail;
 };
 
 // Places

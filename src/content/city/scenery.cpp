@@ -40,13 +40,14 @@ public:
         return chunks.try_emplace({kind, FloorToInt(cell.x), FloorToInt(cell.y)}, Chunk{kind}).first->second;
     }
 
-    /// Adds something that looks the same from any distance.
-    Chunk& Add(Chunk::Kind kind, const Model& model) {
+    /// `detail` shows only close by.
+    void Add(Chunk::Kind kind, const Model& model, const Model& detail = {}) {
+        if (model.IsEmpty()) return;
         Chunk& chunk = At(kind, model.Bounds().Center());
         const MeshData mesh = model.Build();
         Append(chunk.near, mesh);
         if (kind != Chunk::Kind::Trim) Append(chunk.distant, mesh);
-        return chunk;
+        Append(chunk.near, detail.Build());
     }
 
     void Add(const PlacedProp& placed) {
@@ -74,11 +75,11 @@ private:
 std::vector<Chunk> MergeScenery(const Layout& layout) {
     using enum Chunk::Kind;
     Merger merger;
-    for (const GroundPiece& piece : GroundOf(layout))
-        Append(merger.Add(Ground, piece.model).near, piece.detail.Build());
+    for (const GroundPiece& piece : GroundOf(layout)) merger.Add(Ground, piece.model, piece.detail);
     for (const Fixture& fixture : layout.fixtures) {
         const bool liesFlat = fixture.isTerrain || fixture.model.Bounds().max.y < kGroundLevel + 0.1f;
         merger.Add(liesFlat ? Ground : Structures, fixture.model);
+        merger.Add(Trim, fixture.detail);
     }
     for (const Building& building : layout.buildings) {
         merger.Add(Structures, ShellOf(building));

@@ -1,10 +1,11 @@
 #include "content/art/atlas/atlas.h"
 
+#include <fmt/format.h>
+
 #include "content/art/atlas/pages.h"
 #include "content/baked.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
-#include "engine/storage/binary.h"
 
 namespace content {
 
@@ -22,12 +23,8 @@ Cutting RowOf(Page firstPage, int index, int rowsPerPage) {
 }
 
 std::vector<Picture> LoadPages() {
-    const std::string bytes = ReadBaked("atlas/pages.bin");
-    BinaryReader reader{bytes};
     std::vector<Picture> pages;
-    for (int page = 0; page < kPageCount; ++page) {
-        std::ranges::copy(reader.ReadArray<PackedColor>(), pages.emplace_back(Int2{Canvas::kPixels}).Pixels().begin());
-    }
+    for (int page = 0; page < kPageCount; ++page) pages.push_back(ReadBakedPicture(fmt::format("atlas/{}.png", page)));
     return pages;
 }
 
@@ -51,9 +48,7 @@ std::vector<Picture> PaintAtlas() {
 }
 
 void BakeAtlas(const std::filesystem::path& folder) {
-    BinaryWriter writer;
-    for (const Picture& page : PaintAtlas()) writer.WriteArray(std::vector(page.Pixels().begin(), page.Pixels().end()));
-    WriteBaked(folder / "pages.bin", writer.Bytes());
+    for (int page = 0; const Picture& picture : PaintAtlas()) WriteBaked(folder / fmt::format("{}.png", page++), picture);
 }
 
 Asset<Material> AtlasMaterial() {

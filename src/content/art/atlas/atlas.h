@@ -30,7 +30,7 @@ enum class Page : std::uint8_t {
     Helipad,
     // Materials, all tinted
     Planks,
-    Pickets,
+    Railings,
     Stripes,
     RoofTiles,
     Foliage,
@@ -55,6 +55,7 @@ enum class Page : std::uint8_t {
     Boutique,
     Diner,
     Workshop,
+    Armoury,
     Doorway,  ///< tinted
     Lobby,
     Shed,         ///< tinted

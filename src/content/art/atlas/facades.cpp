@@ -130,7 +130,7 @@ Canvas CurtainWall(Color glass, Color spandrel, float spandrelHeight) {
     Canvas canvas{Vec2{4.f * kBay}, glass};
     canvas.Courses({8, 4}, 0.f, 0.11f, kTransparent, 0.f);
     for (const float floor : {0.f, 1.f, 2.f, 3.f}) {
-        canvas.Gradient(Area(0.f, floor * kBay, 4.f * kBay, kBay), Shadow(0.f), Shadow(0.22f));
+        canvas.Gradient(Area(0.f, floor * kBay, 4.f * kBay, kBay), Shadow(0.f), Shadow(0.14f));
     }
     canvas.Glaze(canvas.Whole());
     for (const float floor : {0.f, 1.f, 2.f, 3.f})
@@ -190,6 +190,18 @@ void Tables(Canvas& canvas, const Rect& display, RandomStream&) {
     }
 }
 
+void GunRacks(Canvas& canvas, const Rect& display, RandomStream& random) {
+    for (float y = display.min.y + 0.45f; y < display.max.y - 0.2f; y += 0.68f) {
+        for (float x = display.min.x + 0.2f; x < display.max.x - 1.f; x += 2.1f) {
+            canvas.Fill(Area(x, y - 0.12f, 0.42f, 0.22f), random.Chance(0.5f) ? kBark : kOlive);
+            canvas.Fill(Area(x + 0.38f, y, 0.75f, 0.14f), kRubber);
+            canvas.Fill(Area(x + 1.1f, y + 0.05f, random.Range(0.3f, 0.6f), 0.05f), kRubber);
+            canvas.Fill(Area(x + 0.5f, y - 0.16f, 0.09f, 0.16f), kRubber);
+            canvas.Fill(Area(x + 0.78f, y - 0.24f, 0.12f, 0.24f), kIron);
+        }
+    }
+}
+
 /// A painted wooden front: a lit display, a door, and above them the board that carries the name.
 Canvas Shopfront(Color paint, void (*dress)(Canvas&, const Rect& display, RandomStream&)) {
     Canvas canvas{kFrontSize, paint};
@@ -242,7 +254,7 @@ Canvas Doorway() {
 Canvas Lobby() {
     Canvas canvas{kFrontSize, kIron};
     const Rect glass = Area(0.f, 0.2f, kFrontSize.x, 3.6f);
-    canvas.Gradient(glass, Color::Hex(0x3B5266), Color::Hex(0xA89C80));
+    canvas.Gradient(glass, Color::Hex(0x1F3648), Color::Hex(0x8C7A52));
     for (const float x : {0.55f, 2.3f, 4.05f, 5.8f}) canvas.Oval(Area(x, 3.35f, 0.65f, 0.16f), kLamplight);
     for (const float x : {0.75f, 5.85f}) {
         canvas.Fill(Area(x, 0.2f, 0.4f, 0.5f), kChalk.WithAlpha(0.6f));
@@ -277,26 +289,27 @@ Canvas LoadingDoor() {
 }  // namespace
 
 Pages Facades() {
-    constexpr Color kOfficeGlass = Color::Hex(0x4F7C9C);
+    constexpr Color kOfficeGlass = Color::Hex(0x5C9CCB);
     return {
         {Page::RedBrick, BrickFacade(kBrick, {1.35f, 1.9f}, {2, 2}, kChalk, kSand)},
         {Page::BrownBrick, BrickFacade(Color::Hex(0xC29A6C), {2.f, 1.7f}, {3, 1}, kChalk, kDarkBrick)},
-        {Page::Loft, BrickFacade(kDarkBrick, {2.4f, 2.2f}, {4, 3}, kIron, kStone)},
+        {Page::Loft, BrickFacade(Color::Hex(0xA05C4A), {2.4f, 2.2f}, {4, 3}, kIron, kStone)},
         {Page::Stucco, Stucco()},
         {Page::Shutters, WithShutters(Plastered(), Color::Hex(0x4F9A98))},
         {Page::Ashlar, Ashlar()},
         {Page::Siding, Siding()},
         {Page::BlueGlass,
-         WithUprights(CurtainWall(Color::Hex(0x62A2D0), Color::Hex(0x2F5F8C, 0.6f), 0.8f), 8, 0.08f, kPowderBlue)},
-        {Page::GreenGlass, WithUprights(CurtainWall(Color::Hex(0x5BB0AE), kChalk, 0.35f), 4, 0.14f, kChalk)},
+         WithUprights(CurtainWall(Color::Hex(0x5AABE6), Color::Hex(0x2F6FAC, 0.6f), 0.7f), 4, 0.1f, kPowderBlue)},
+        {Page::GreenGlass, WithUprights(CurtainWall(Color::Hex(0x52BCC0), kChalk, 0.35f), 4, 0.14f, kChalk)},
         {Page::DarkGlass,
-         WithUprights(CurtainWall(Color::Hex(0x4A6585), kNavy.WithAlpha(0.8f), 0.9f), 8, 0.14f, kBrass)},
+         WithUprights(CurtainWall(Color::Hex(0x456FA8), kNavy.WithAlpha(0.6f), 0.7f), 4, 0.16f, kBrass)},
         {Page::Ribbons, WithUprights(CurtainWall(kOfficeGlass, kPlaster, 1.5f), 8, 0.06f, kPlaster)},
-        {Page::Piers, WithUprights(CurtainWall(kOfficeGlass, kSteel, 1.f), 4, 1.3f, kPlaster)},
+        {Page::Piers, WithUprights(CurtainWall(kOfficeGlass, kSlate, 0.8f), 4, 1.f, kPlaster)},
         {Page::Grocer, Shopfront(Color::Hex(0x33684F), Shelves)},
         {Page::Boutique, Shopfront(Color::Hex(0x35496E), Dummies)},
         {Page::Diner, Shopfront(Color::Hex(0x8E3A36), Tables)},
         {Page::Workshop, Workshop()},
+        {Page::Armoury, Shopfront(kIron, GunRacks)},
         {Page::Doorway, Doorway()},
         {Page::Lobby, Lobby()},
         {Page::Shed, Shed()},

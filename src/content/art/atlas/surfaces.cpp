@@ -9,7 +9,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kRoad = Color::Hex(0x555A63);  // in the sun; its shade is the palette's asphalt
+constexpr Color kRoad = Color::Hex(0x5C616A);  // in the sun; its shade is the palette's asphalt
 constexpr Color kTintable = Color::Hex(0xF4F4F4);
 
 void Speckle(Canvas& canvas, int count, Vec2 size, Color color) {
@@ -49,7 +49,7 @@ Canvas Paved(Color color, Int2 count, float stagger, float variety, float jointD
 }
 
 Canvas Grass() {
-    Canvas canvas{{12.f, 12.f}, Color::Hex(0x76A856)};
+    Canvas canvas{{12.f, 12.f}, Color::Hex(0x729F56)};
     Speckle(canvas, 26, {2.6f, 2.f}, kYoungLeaf.WithAlpha(0.12f));
     canvas.Mottle(3, 0.05f);
     canvas.Mottle(56, 0.06f);
@@ -82,9 +82,9 @@ Canvas Boards(Int2 count, float variety, float gap) {
     return canvas;
 }
 
-Canvas Pickets() {
+Canvas Railings() {
     Canvas canvas{{3.f, 3.f}, kTintable};
-    canvas.Courses({14, 1}, 0.f, 0.03f, kPine.WithAlpha(0.75f), 0.06f);
+    canvas.Courses({14, 1}, 0.f, 0.03f, Shadow(0.6f), 0.1f);
     return canvas;
 }
 
@@ -124,14 +124,14 @@ Pages Surfaces() {
         {Page::Asphalt, Asphalt()},
         {Page::Crossing, Crossing()},
         {Page::Paving, Paved(Color::Hex(0xBDB8AE), {6, 6}, 0.f, 0.04f, 0.2f)},
-        {Page::Flagstones, Paved(Color::Hex(0xD6C6A8), {5, 8}, 0.5f, 0.06f, 0.17f)},
+        {Page::Flagstones, Paved(Color::Hex(0xCBBDA6), {5, 8}, 0.5f, 0.06f, 0.17f)},
         {Page::Grass, Grass()},
-        {Page::Sand, Grit(Color::Hex(0xE8D3A2))},
+        {Page::Sand, Grit(Color::Hex(0xDCC9A0))},
         {Page::Slabs, Paved(Color::Hex(0xA3A29E), {2, 2}, 0.f, 0.035f, 0.25f)},
         {Page::Roofing, Paved(kTintable, {2, 6}, 0.5f, 0.035f, 0.1f)},
         {Page::Helipad, Helipad()},
         {Page::Planks, Boards({2, 12}, 0.08f, 0.018f)},
-        {Page::Pickets, Pickets()},
+        {Page::Railings, Railings()},
         {Page::Stripes, Stripes()},
         {Page::RoofTiles, RoofTiles()},
         {Page::Foliage, Foliage()},

@@ -25,6 +25,8 @@ Model Block(engine::Vec3 size, float bevel = 0.f);
 Model Strut(engine::Vec3 from, engine::Vec3 to, float thickness);
 /// Points of (radius, height) spun into something that stands, and so has no bottom.
 Model Turnery(const std::vector<engine::Vec2>& profile, int sides = 6);
+/// A striped umbrella on its pole.
+Model Umbrella(engine::Color stripe);
 /// A board that faces +z and is a little lit.
 Model SignBoard(Sign sign, float width);
 Model Poster(int poster, float width);

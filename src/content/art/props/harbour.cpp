@@ -115,6 +115,13 @@ PropDesign Mooring() {
             {Solid::Standing({0.5f, 0.66f, 0.5f})}};
 }
 
+PropDesign Buoy() {
+    const Model buoy = Turnery({{1.f, -0.2f}, {1.f, 0.5f}, {0.45f, 0.7f}, {0.3f, 1.8f}, {0.f, 3.2f}}, 5)
+                           .Paint(kRed)
+                           .PaintWhere(kChalk, [](Vec3 middle, Vec3) { return middle.y > 1.f && middle.y < 1.5f; });
+    return {"Buoy", buoy, buoy};
+}
+
 PropDesign FuelTank() {
     const Model tank = Turnery({{6.f, 0.f}, {6.f, 6.f}, {6.f, 7.4f}, {6.f, 9.f}, {0.f, 9.8f}}, 12)
                            .Paint(kChalk)
@@ -220,7 +227,7 @@ std::vector<Entry> Harbour() {
         {Prop::Ship, Ship},
         {Prop::Boat, Boat},
         {Prop::Mooring, Mooring},
-        {Prop::FuelTank, FuelTank},
+        {Prop::Buoy, Buoy}, {Prop::FuelTank, FuelTank},
         {Prop::Smokestack, Smokestack},
     };
 }

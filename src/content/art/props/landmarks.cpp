@@ -181,6 +181,22 @@ PropDesign BeachHut() {
     return {"BeachHut", hut, hut, {Solid::Standing({2.8f, 2.8f, 3.f})}};
 }
 
+PropDesign Sunshade() {
+    const Model towel = Panel({0.9f, 1.9f}).Turned(-90.f, 0.f, 0.f).At(0.f, 0.08f, 0.6f).Textured(Page::Stripes, 0.6f);
+    return {"Sunshade",
+            {Umbrella(kBlue).Turned(0.f, 0.f, 9.f), Model(towel).At(0.8f, 0.f, 0.f).Paint(kOrange),
+             Model(towel).Turned(0.f, -14.f, 0.f).At(-0.7f, 0.f, 0.f).Paint(kTeal)}};
+}
+
+PropDesign Lookout() {
+    const Model tower{Strut({1.5f, 0.f, 1.5f}, {1.1f, 2.5f, 1.1f}, 0.16f).Around(4).Paint(kChalk),
+                      Box({3.2f, 0.15f, 3.2f}).At(0.f, 2.5f, 0.f).Paint(kWood),
+                      Block({2.2f, 2.f, 2.2f}).At(0.f, 2.55f, 0.f).Paint(kChalk).Textured(Page::Planks, 2.5f),
+                      Panel({1.7f, 0.8f}).At(0.f, 3.8f, 1.12f).Around(4).Paint(kDarkGlass).Gloss(),
+                      Lathe({{2.3f, 4.55f}, {0.f, 5.4f}}, 4).Paint(kRed)};
+    return {"Lookout", tower, tower, {Solid::Standing({2.4f, 4.8f, 2.4f})}};
+}
+
 }  // namespace
 
 std::vector<Entry> Landmarks() {
@@ -188,7 +204,7 @@ std::vector<Entry> Landmarks() {
         {Prop::Arch, Arch},           {Prop::Fountain, Fountain},
         {Prop::Bandstand, Bandstand}, {Prop::MetroEntrance, MetroEntrance},
         {Prop::Mast, Mast},           {Prop::Lighthouse, Lighthouse},
-        {Prop::BigWheel, BigWheel},   {Prop::BeachHut, BeachHut},
+        {Prop::BigWheel, BigWheel},   {Prop::BeachHut, BeachHut}, {Prop::Sunshade, Sunshade}, {Prop::Lookout, Lookout},
     };
 }
 

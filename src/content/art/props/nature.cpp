@@ -8,6 +8,8 @@ using namespace palette;
 
 namespace {
 
+constexpr float kLightThroughLeaves = 0.12f;
+
 Solid Trunk() {
     return Solid::Standing({0.4f, 3.f, 0.4f});
 }
@@ -42,8 +44,8 @@ PropDesign Broadleaf(std::string_view name, Color shade, Color light) {
     const Model wood{Turnery({{0.27f, 0.f}, {0.15f, 4.f}}, 5).Without(kUp),
                      Strut({0, 2.3f, 0}, {1.2f, 3.8f, 0.3f}, 0.13f)};
     return {name,
-            {Model(wood).Paint(kBark), crown.Graded(shade, light)},
-            {DistantTrunk(), Clump(1).Scaled({2.6f, 2.3f, 2.6f}).At(0.f, 5.1f, 0.f).Graded(shade, light)},
+            {Model(wood).Paint(kBark), crown.Graded(shade, light).Glow(kLightThroughLeaves)},
+            {DistantTrunk(), Clump(1).Scaled({2.6f, 2.3f, 2.6f}).At(0.f, 5.1f, 0.f).Graded(shade, light).Glow(kLightThroughLeaves)},
             {Trunk()}};
 }
 
@@ -56,7 +58,7 @@ PropDesign GoldenTree() {
 }
 
 PropDesign CherryTree() {
-    return Broadleaf("CherryTree", Color::Hex(0xC2738F), Color::Hex(0xFAD0D6));
+    return Broadleaf("CherryTree", Color::Hex(0xD985A3), Color::Hex(0xFAD0E0));
 }
 
 PropDesign Poplar() {

@@ -55,6 +55,7 @@ enum class Prop : std::uint8_t {
     Ship,
     Boat,
     Mooring,
+    Buoy,
     FuelTank,
     Smokestack,
     Hangar,
@@ -70,6 +71,8 @@ enum class Prop : std::uint8_t {
     Lighthouse,
     BigWheel,
     BeachHut,
+    Sunshade,
+    Lookout,
     Count,
 };
 

@@ -122,14 +122,9 @@ PropDesign Kiosk() {
 }
 
 PropDesign Parasol() {
-    const auto everyOtherGore = [](Vec3 middle, Vec3) {
-        return FloorToInt(std::atan2(middle.x, middle.z) / (kPi / 4.f) + 8.5f) % 2 == 0;
-    };
-    return {
-        "Parasol",
-        {Strut(kZero, {0.f, 2.5f, 0.f}, 0.05f).Paint(kChalk),
-         Cone(1.4f, 0.55f, 8).Without(kDown).TwoSided().Paint(kChalk).PaintWhere(kRed, everyOtherGore).At(0, 2.2f, 0),
-         Cylinder(0.5f, 0.05f, 6).At(0.f, 0.75f, 0.f).Paint(kChalk),
+    return {"Parasol",
+            {Umbrella(kRed),
+Cylinder(0.5f, 0.05f, 6).At(0.f, 0.75f, 0.f).Paint(kChalk),
          Turnery({{0.14f, 0.f}, {0.24f, 0.46f}}, 4).At(0.85f, 0.f, 0.f).Around(3).Paint(kWood)},
         {},
         {Solid::Standing({0.8f, 0.78f, 0.8f})}};

@@ -25,9 +25,10 @@ constexpr Building::Finish kTownFinishes[] = {
 };
 
 constexpr Building::Finish kTowerFinishes[] = {
-    {Page::BlueGlass, kWhite, kChrome}, {Page::GreenGlass, kWhite, kChalk}, {Page::Piers, kSand, kChalk},
+    {Page::BlueGlass, kWhite, kChrome}, {Page::GreenGlass, kWhite, kChalk}, {Page::Piers, Color::Hex(0xF4E4C8), kChalk},
     {Page::DarkGlass, kWhite, kIron},   {Page::Ribbons, kChalk, kSlate},    {Page::BlueGlass, kWhite, kNavy},
-    {Page::Piers, kRose, kSand},
+    {Page::GreenGlass, Color::Hex(0xD8F0FF), kSlate},
+    {Page::Ribbons, kTerracotta, kChalk},
 };
 
 constexpr float kRowDepth = 18.f;
@@ -107,6 +108,15 @@ Building Tower(Planner& planner, const Rect& parcel, const Rect& lot, const Buil
     return tower;
 }
 
+/// A mast on some, so that the skyline has points.
+void BuildTower(Planner& planner, const Building& tower) {
+    planner.Build(tower);
+    const Building::Tier& roof = tower.tiers.back();
+    if (roof.top > 70.f && planner.random.Chance(0.5f)) {
+        planner.Put(Prop::Mast, roof.plan.Center() + Vec2{0.f, 4.f}, 0.f, roof.top).pose.scale = Vec3{0.6f};
+    }
+}
+
 void PlanPocketPark(Planner& planner, const Rect& parcel) {
     planner.Put(Prop::Fountain, parcel.Center());
     for (const Side side : kSides) {
@@ -141,7 +151,7 @@ void PlanMarketBlock(Planner& planner, const Rect& lot) {
     const Rect shop{lot.max - kRowDepth, lot.max};
     planner.Build({.name = "Weapon Shop",
                    .use = Use::Shops,
-                   .finish = {Page::Loft, Color::Hex(0xA9B0B8), kRed},
+                   .finish = {Page::Loft, kWhite, kMustard},
                    .tiers = {{shop, HeightOf(2)}},
                    .fronts = {Side::North, Side::East, Side::West},
                    .sign = Sign::Weapons});
@@ -189,7 +199,7 @@ void PlanPoliceStation(Planner& planner, const Rect& lot) {
     planner.Cover({{lot.min.x, station.max.y}, {station.max.x, lot.max.y}}, Page::Flagstones);
     planner.Build({.name = "Police Station",
                    .use = Use::Offices,
-                   .finish = {Page::Ashlar, kPowderBlue, kNavy},
+                   .finish = {Page::Ashlar, Color::Hex(0xDCE8F8), kBlue},
                    .tiers = {{station, HeightOf(3)}},
                    .fronts = {Side::North, Side::West},
                    .sign = Sign::Police});
@@ -210,14 +220,14 @@ void PlanPoliceStation(Planner& planner, const Rect& lot) {
 void PlanTowers(Planner& planner, const Rect& lot) {
     planner.Cover(lot, Page::Flagstones, Color::Hex(0xDCE4F0));
     const Vec2 parcelSize = (lot.Size() - kAlleyWidth) * 0.5f;
-    const int open = planner.random.Range(0, 6);
+    const int open = planner.random.Range(0, 9);
     const int firstFinish = planner.random.Range(0, static_cast<int>(std::size(kTowerFinishes)));
     for (int i = 0; i < 4; ++i) {
         const Rect parcel = Rect::FromSize(lot.min + Vec2{i % 2, i / 2} * (parcelSize + kAlleyWidth), parcelSize);
         if (i == open) {
             PlanPocketPark(planner, parcel);
         } else {
-            planner.Build(Tower(planner, parcel, lot, kTowerFinishes[(firstFinish + i) % std::ssize(kTowerFinishes)]));
+            BuildTower(planner, Tower(planner, parcel, lot, kTowerFinishes[(firstFinish + i) % std::ssize(kTowerFinishes)]));
         }
     }
 }
@@ -230,7 +240,7 @@ void PlanSpire(Planner& planner, const Rect& lot) {
     const Building::Tier top = tier(14.f, 44);
     planner.Build({.name = "Spire",
                    .use = Use::Offices,
-                   .finish = {Page::Piers, kChalk, kBrass},
+                   .finish = {Page::Piers, kWhite, kBrass},
                    .tiers = {tier(50.f, 3), tier(38.f, 16), tier(30.f, 30), tier(22.f, 39), top},
                    .fronts = {Side::South, Side::North, Side::West, Side::East},
                    .sign = Sign::Bank});

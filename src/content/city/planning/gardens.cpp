@@ -29,11 +29,17 @@ void PlanHome(Planner& planner, Vec2 gate, Side front, float width, float depth)
 
     const bool hedged = planner.random.Chance(0.55f);
     for (const float side : {-1.f, 1.f}) {
-        const Rect border = Between(at(side * 1.4f, 0.f), at(side * width * 0.5f, hedged ? 0.9f : 0.35f));
-        planner.Wall(border, 0.9f, hedged ? Page::Foliage : Page::Pickets, hedged ? kLeaf : kWhite);
+        if (hedged) {
+            planner.Hedge(Between(at(side * 1.4f, 0.f), at(side * width * 0.5f, 0.9f)));
+        } else {
+            planner.Fence(at(side * 1.4f, 0.3f), at(side * width * 0.5f, 0.3f));
+        }
     }
     planner.Put(Prop::FlowerBed, at(3.8f, 5.6f), YawOf(front));
     planner.Plant(Prop::Bush, at(-4.5f, 5.4f));
+    planner.Plant(Prop::Bush, at(7.2f, 8.f));
+    planner.Plant(planner.random.Pick(kGardenTrees), at(-8.8f, planner.random.Range(3.f, 5.f)));
+    planner.Put(planner.random.Chance(0.5f) ? Prop::Parasol : Prop::Bench, at(2.f, 19.5f), YawOf(Turned(front, 2)));
     planner.Plant(planner.random.Pick(kGardenTrees), at(planner.random.Range(-7.f, 7.f), depth - 4.f));
 }
 
@@ -65,9 +71,9 @@ void PlanObstacleCourse(Planner& planner, Vec2 center) {
 
 /// Trees at chance spots of `area` that are lawn, and not inside one of the `clearings`.
 void PlantWood(Planner& planner, const Rect& area, const std::vector<Rect>& clearings) {
-    constexpr float kSpacing = 12.5f;
+    constexpr float kSpacing = 10.5f;
     constexpr Prop kTrees[] = {Prop::Tree, Prop::Tree,       Prop::Tree, Prop::Pine,
-                               Prop::Pine, Prop::GoldenTree, Prop::Bush};
+                               Prop::Pine, Prop::GoldenTree, Prop::Poplar, Prop::Bush};
     for (float z = area.min.y; z < area.max.y; z += kSpacing) {
         for (float x = area.min.x; x < area.max.x; x += kSpacing) {
             const Vec2 at = Vec2{x, z} + planner.random.InCircle() * 4.f;
@@ -75,7 +81,8 @@ void PlantWood(Planner& planner, const Rect& area, const std::vector<Rect>& clea
             if (std::ranges::any_of(clearings, isThere)) continue;
             const Prop tree = planner.random.Pick(kTrees);
             planner.Plant(tree, at);
-            if (tree != Prop::Bush) planner.layout.props.back().pose.scale *= 1.3f;
+            if (tree != Prop::Bush) planner.layout.props.back().pose.scale *= planner.random.Range(1.1f, 1.6f);
+            if (planner.random.Chance(0.4f)) planner.Plant(Prop::Bush, at + Vec2{2.5f, -1.f});
         }
     }
 }
@@ -88,6 +95,7 @@ void PlanParkWalk(Planner& planner, Vec2 center, Side side, float length) {
             const Side verge = Turned(side, quarter);
             const Vec2 edge = center + Towards(side) * along + Towards(verge) * 3.6f;
             planner.Plant(Prop::CherryTree, edge + Towards(verge) * 2.f);
+            planner.Put(Prop::FlowerBed, edge + Towards(verge) * 0.4f + Towards(side) * 4.f, YawOf(verge));
             planner.Put(quarter > 0 ? Prop::Bench : Prop::ParkLamp, edge - Towards(side) * 7.f,
                         YawOf(Turned(verge, 2)));
         }
@@ -140,12 +148,18 @@ void PlanPark(Planner& planner, const Rect& lot) {
     PlanObstacleCourse(planner, course);
     planner.Name("Pond", pond - Vec2{0.f, 24.f}, 0.f);
     planner.Name("Meadow", meadow, 225.f);
+    const Vec2 knoll = center + Vec2{-36.f, -34.f};
+    const float top = planner.Mound(knoll, {12.f, 8.f}, 25.f, 3.f);
+    planner.Plant(Prop::GoldenTree, knoll + Vec2{-3.f, 1.f}, top);
+    planner.layout.props.back().pose.scale *= 2.f;
+    planner.Name("Knoll", knoll + Vec2{2.f, -1.f}, 60.f, top);
+    planner.Mound(meadow + Vec2{18.f, 20.f}, {8.f, 5.f}, -35.f, 1.8f);
     planner.Cover(forecourt, Page::Flagstones);
     planner.Metro("Park Station", forecourt.min + Vec2{10.f, 6.f}, Side::South);
     PlantWood(planner, lot.Grown(-7.f),
               {Rect::Around(center, {lot.Size().x, 16.f}), Rect::Around(center, {16.f, lot.Size().y}),
                Rect::Around(center, {32.f, 32.f}), Rect::Around(pond, {54.f, 48.f}), Rect::Around(course, {38.f, 26.f}),
-               Rect::Around(meadow, {46.f, 46.f}), forecourt});
+               Rect::Around(meadow + 6.f, {52.f, 56.f}), Rect::Around(knoll, {38.f, 34.f}), forecourt});
 }
 
 void PlanPlaza(Planner& planner, const Rect& lot) {

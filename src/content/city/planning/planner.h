@@ -23,6 +23,10 @@ public:
     void Plant(Prop plant, engine::Vec2 at, float height = kGroundLevel);
     void Wall(const engine::Rect& plan, float height, Page page, engine::Color color);
     void Hedge(const engine::Rect& plan, float height = 0.9f);
+    /// White pickets along a line that runs north or east.
+    void Fence(engine::Vec2 from, engine::Vec2 to);
+    /// A grassy rise that can be walked and driven over. Returns the height of its flat top.
+    float Mound(engine::Vec2 center, engine::Vec2 topSize, float yaw, float height);
     /// A stack of one to `highest` containers.
     void Containers(engine::Vec2 at, float yaw, int highest);
     /// Bays side by side, eastwards from `first`, that cars nose into towards `nose`, which is north or south.

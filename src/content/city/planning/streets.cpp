@@ -112,6 +112,8 @@ void FurnishKerb(Planner& planner, const Street& street, Side side) {
     const auto last = static_cast<float>(furnishing.pattern.size() - 1);
     for (float slot = 0.f; const char mark : furnishing.pattern) {
         const Vec2 at = middle + along * length * (slot++ / last - 0.5f);
+        const auto hidesIt = [&](const Place& place) { return Distance(OnPlan(place.position), at) < 8.f; };
+        if (std::ranges::any_of(planner.layout.places, hidesIt)) continue;
         if (mark == 'L') planner.Put(Prop::StreetLamp, at, facingRoad);
         if (mark == 'l') planner.Put(Prop::ParkLamp, at, facingRoad);
         if (mark == 'T') planner.Plant(planner.random.Pick(furnishing.trees), at);
@@ -120,6 +122,28 @@ void FurnishKerb(Planner& planner, const Street& street, Side side) {
             if (extra != Prop::BusStop || (street.lanes > 1 && slot == 5.f)) planner.Put(extra, at, facingRoad);
         }
     }
+}
+
+/// A string of flags from wall to wall, if there are walls on both sides.
+void HangBunting(Planner& planner, const Street& street, Side across, float along) {
+    constexpr int kFlags = 20;
+    constexpr float kHeight = 9.f;
+    constexpr Color kColors[] = {palette::kRed, palette::kChalk, palette::kTeal, palette::kCabYellow};
+    const Vec2 middle = street.roadway.Center() + Towards(Turned(across, 1)) * along;
+    const Vec2 reach = Towards(across) * (street.halfWidth + kSidewalkWidth);
+    for (const Vec2& end : {middle + reach * 1.05f, middle - reach * 1.05f}) {
+        const auto holdsIt = [&](const Building& building) { return building.use == Building::Use::Shops && building.tiers.front().plan.Contains(end); };
+        if (std::ranges::none_of(planner.layout.buildings, holdsIt)) return;
+    }
+    const auto onString = [&](int flag) {
+        const float t = 2.f * static_cast<float>(flag) / kFlags - 1.f;
+        return AtHeight(middle + reach * t, kHeight + 1.3f * t * t);
+    };
+    Model flags;
+    for (int i = 0; i < kFlags; ++i) {
+        flags.Add(Polygon({onString(i), onString(i + 1), (onString(i) + onString(i + 1)) * 0.5f + kDown * 0.75f}).Paint(kColors[i % 4]));
+    }
+    planner.layout.fixtures.push_back({.name = "Bunting", .detail = flags.TwoSided().Glow(0.4f)});
 }
 
 }  // namespace
@@ -151,6 +175,8 @@ void FurnishStreets(Planner& planner) {
         const Side left = street.roadway.Size().x > street.roadway.Size().y ? Side::North : Side::West;
         FurnishKerb(planner, street, left);
         FurnishKerb(planner, street, Turned(left, 2));
+        if (street.lanes > 1) continue;
+        for (const float along : {-20.f, -4.f, 20.f}) HangBunting(planner, street, left, along);
     }
 }
 

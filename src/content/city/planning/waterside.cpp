@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kPromenadeWidth = 18.f;
 constexpr float kQuayEdge = -365.f;
+constexpr Color kHutPaints[] = {Color::Hex(0xF07868), kChalk, Color::Hex(0x5CC0C0), kCabYellow, kPowderBlue};
 
 void BuildShed(Planner& planner, const Rect& plan, Side front) {
     constexpr Color kPaints[] = {kPowderBlue, kMint, kTerracotta, kChalk, Color::Hex(0x7FA9AE), Color::Hex(0xE0C070)};
@@ -68,13 +69,12 @@ void AddBank(Planner& planner, Vec2 center, Vec2 flatSize, float yaw, float top,
                      slopeWidth,
                      slopeWidth * 0.585f};
     const auto band = [&](float low, float high) { return bank.Between(low, high).Shape().Without(kDown); };
-    constexpr float kWetLine = kSeaLevel + 0.8f;
-    constexpr float kFoamLine = kSeaLevel + 0.16f;
+    constexpr float kWetLine = kSeaLevel + 1.2f;
+    constexpr float kFoamLine = kSeaLevel + 0.2f;
     const auto isLevel = [](Vec3, Vec3 normal) { return normal.y > 0.999f; };
     const Model sand{
-        Model{band(kWetLine, top), band(kFoamLine, kWetLine).WithoutWhere(isLevel).Graded(kConcrete, kWhite)}.Textured(
-            Page::Sand, 8.f),
-        band(kSeabedLevel, kFoamLine).WithoutWhere(isLevel).Graded(kSea, kWhite)};
+        Model{band(kWetLine, top), band(kFoamLine, kWetLine).WithoutWhere(isLevel).Graded(kConcrete, kWhite)}.Smooth().Textured(Page::Sand, 8.f),
+        band(kSeabedLevel, kFoamLine).WithoutWhere(isLevel).Graded(kSea, kWhite).Glow(0.3f)};
     planner.layout.fixtures.push_back({"Beach", sand, {bank}, true});
 }
 
@@ -83,30 +83,70 @@ void PlanBeach(Planner& planner, float edge) {
     AddBank(planner, {edge - 8.f, 40.f}, {50.f, 190.f}, -7.f, kRoadLevel - 0.05f);
     AddBank(planner, {edge - 6.f, 235.f}, {46.f, 170.f}, 9.f, kRoadLevel - 0.1f);
     AddBank(planner, {-235.f, -edge + 4.f}, {190.f, 36.f}, -5.f, kRoadLevel - 0.15f);
-    planner.Name("Beach", {edge - 10.f, 10.f}, 270.f, kRoadLevel - 0.05f);
+    planner.Name("Beach", {edge - 10.f, 10.f}, 90.f, kRoadLevel - 0.05f);
     planner.layout.ports.push_back(planner.layout.places.back());
 
-    constexpr Color kPaints[] = {kRed, kChalk, kTeal, kMustard, kPowderBlue};
+    
     for (int i = 0; i < 10; ++i) {
         planner.Put(Prop::BeachHut, {edge - 3.f, -150.f + 5.f * static_cast<float>(i)}, 270.f, kRoadLevel).tint =
-            kPaints[i % 5];
+            kHutPaints[i % 5];
     }
-    for (float z = -250.f; z < 300.f; z += planner.random.Range(14.f, 30.f)) {
-        const Vec2 at{edge - planner.random.Range(7.f, 12.f), z};
-        if (std::abs(z - 10.f) > 4.f)
-            planner.Plant(planner.random.Chance(0.6f) ? Prop::Palm : Prop::Parasol, at, kRoadLevel - 0.1f);
+    for (float z = -270.f; z < 300.f; z += planner.random.Range(7.f, 15.f)) {
+        if (std::abs(z - 10.f) < 6.f) continue;
+        const Vec2 at{edge - planner.random.Range(6.f, 13.f), z};
+        planner.Plant(planner.random.Chance(0.5f) ? Prop::Palm : Prop::Sunshade, at, kRoadLevel - 0.05f);
+        if (z > -240.f && z < 100.f) planner.Plant(Prop::Sunshade, {edge - planner.random.Range(15.f, 19.f), z + 4.f}, kRoadLevel - 0.05f);
+    }
+    for (const float z : {-215.f, -40.f, 90.f}) planner.Put(Prop::Lookout, {edge - 20.f, z}, 270.f, kRoadLevel - 0.05f);
+    for (float x = -300.f; x < -150.f; x += planner.random.Range(10.f, 20.f)) {
+        planner.Plant(Prop::Palm, {x, -edge + planner.random.Range(3.f, 10.f)}, kRoadLevel - 0.15f);
+    }
+}
+
+/// Rocks with a few palms, to swim or fly out to.
+void PlanIslet(Planner& planner, std::string name, Vec2 center, float yaw) {
+    constexpr float kTop = -0.5f;
+    AddBank(planner, center, {16.f, 10.f}, yaw, kTop, 28.f);
+    planner.Name(std::move(name), center, yaw, kTop);
+    for (const Vec2& offset : {Vec2{-5.f, 2.f}, Vec2{4.f, 3.f}, Vec2{6.f, -2.f}}) {
+        const Vec2 turned = OnPlan(Euler(0.f, yaw, 0.f) * AtHeight(offset));
+        planner.Plant(Prop::Palm, center + turned, kTop);
+        planner.Plant(Prop::Rock, center + turned * 2.3f, kSeaLevel + 0.5f);
+        planner.layout.props.back().pose.scale *= 2.6f;
+    }
+}
+
+void PlanOpenSea(Planner& planner) {
+    PlanIslet(planner, "East Islet", {415.f, 130.f}, 70.f);
+    PlanIslet(planner, "South Islet", {-375.f, -400.f}, 30.f);
+    for (const Vec2& at : {Vec2{-415.f, -140.f}, Vec2{-430.f, -60.f}, Vec2{-425.f, 150.f}, Vec2{-120.f, -420.f}, Vec2{-10.f, -435.f},
+                           Vec2{260.f, -430.f}, Vec2{390.f, -120.f}, Vec2{380.f, 50.f}, Vec2{-230.f, 420.f}}) {
+        planner.Put(Prop::Boat, at, planner.random.Range(0.f, 360.f), kSeaLevel);
+    }
+    // They show where the world ends.
+    for (const Side side : kSides) {
+        for (float along = -kBoundary; along < kBoundary; along += kBoundary / 12.f) {
+            planner.Put(Prop::Buoy, Towards(side) * (kBoundary - 1.f) + Towards(Turned(side, 1)) * along, 0.f, kSeaLevel);
+        }
     }
 }
 
 void PlanPleasurePier(Planner& planner, float edge) {
     const Rect pier{{-275.f, edge - 62.f}, {-215.f, edge + 4.f}};
-    AddShore(planner, District::Seafront, pier, Page::Planks, kWood);
+    AddShore(planner, District::Seafront, pier, Page::Planks, Color::Hex(0xC4A582));
     planner.Put(Prop::BigWheel, {pier.Center().x, pier.min.y + 12.f});
-    planner.Name("Pier", pier.Center() + Vec2{0.f, 12.f}, 180.f);
+    planner.Name("Pier", {pier.Center().x, edge - 4.f}, 180.f);
+    planner.Put(Prop::Bandstand, {pier.Center().x, edge - 24.f}).tint = Color::Hex(0xFFE0E8);
+    const Rect rail = pier.Grown(-0.4f);
+    planner.Fence(rail.min, {rail.max.x, rail.min.y});
+    for (const float x : {rail.min.x, rail.max.x}) planner.Fence({x, rail.min.y}, {x, edge});
     for (const float side : {-1.f, 1.f}) {
         const float x = pier.Center().x + side * 26.f;
         planner.Put(Prop::Kiosk, {x, edge - 12.f}, -90.f * side);
-        for (const float z : {-22.f, -30.f, -38.f}) planner.Put(Prop::Parasol, {x - side * 2.f, edge + z}, z * 9.f);
+        for (const float z : {-20.f, -28.f, -36.f}) {
+            planner.Put(Prop::BeachHut, {x, edge + z}, -90.f * side).tint = planner.random.Pick(kHutPaints);
+            planner.Put(Prop::Parasol, {x - side * 7.f, edge + z - 3.f}, z * 9.f);
+        }
         for (const float z : {-5.f, -26.f, -47.f}) planner.Put(Prop::ParkLamp, {x - side * 12.f, edge + z});
     }
     for (float x = -195.f; x < -135.f; x += 13.f) {
@@ -130,7 +170,11 @@ void PlanQuay(Planner& planner, const Rect& town) {
     StackContainers(planner, {{150.f, -343.f}, {290.f, -316.f}}, 2);
     BuildShed(planner, {{-100.f, -343.f}, {-58.f, -320.f}}, Side::South);
     BuildShed(planner, {{-32.f, -343.f}, {10.f, -320.f}}, Side::South);
-    for (const float x : {-75.f, -12.f, 52.f, 205.f}) Litter(planner, {x, -349.f});
+    for (const float x : {-75.f, -12.f, 52.f, 78.f, 108.f, 205.f}) Litter(planner, {x, -345.5f});
+    for (const float z : {5.f, 17.f}) planner.PaintLine({{0.f, kQuayEdge + z - 0.15f}, {200.f, kQuayEdge + z + 0.15f}}, kIron);
+    for (float x = -90.f; x < 300.f; x += 47.f) planner.Put(Prop::StreetLamp, {x, kQuayEdge + 3.f});
+    for (const float x : {96.f, 99.f, 102.f}) planner.Put(Prop::TrafficCone, {x, kQuayEdge + 6.f});
+    planner.Containers({148.f, kQuayEdge + 12.f}, 84.f, 1);
     planner.Name("Quay", {85.f, kQuayEdge + 9.f}, 100.f);
     AddSlipway(planner, "West Slipway", {-41.f, kQuayEdge}, Side::South);
     AddSlipway(planner, "East Slipway", {247.f, kQuayEdge}, Side::South);
@@ -159,6 +203,14 @@ void PlanAirfield(Planner& planner, const Rect& town) {
     for (const float x : {100.f, 170.f, 204.f}) planner.Put(Prop::Hangar, {x, 327.f});
     planner.Put(Prop::Plane, {104.f, 351.f}, -25.f);
     planner.Put(Prop::Plane, {200.f, 350.f}, 20.f);
+    planner.PaintLine({{55.f, 357.f}, {230.f, 357.3f}}, kCabYellow);
+    for (const float x : {100.f, 170.f, 204.f}) planner.PaintLine({{x - 0.15f, 340.f}, {x + 0.15f, 357.f}}, kCabYellow);
+    for (const float z : {runway.min.y + 0.4f, runway.max.y - 0.7f}) planner.PaintLine({{runway.min.x, z}, {runway.max.x, z + 0.3f}});
+    for (float x = 60.f; x < 90.f; x += 5.f) planner.Put(Prop::TrafficCone, {x, 361.f});
+    for (const float x : {252.f, 268.f}) planner.Put(Prop::FuelTank, {x, 328.f});
+    for (float x = field.min.x + 6.f; x < 20.f; x += planner.random.Range(5.f, 10.f)) {
+        planner.Plant(planner.random.Chance(0.6f) ? Prop::Pine : Prop::Tree, {x, planner.random.Range(317.f, 340.f)});
+    }
     planner.Put(Prop::Windsock, {15.f, 356.f}, 60.f);
     Litter(planner, {118.f, 335.f});
     planner.Lay(Panel({15.f, 15.f}).Showing(Page::Helipad).Turned(-90.f, 0.f, 0.f), {42.f, 345.f});
@@ -176,6 +228,10 @@ void PlanEastCoast(Planner& planner, float edge) {
     for (const float side : {-1.f, 1.f}) {
         for (float z = 5.f; z < 300.f; z += 75.f) {
             planner.Wall(Between({edge - 0.6f, side * z}, {edge, side * (z + 70.f)}), 0.9f, Page::Masonry, kSand);
+            for (const float along : {15.f, 45.f}) {
+                planner.Put(Prop::Bench, {edge - 2.5f, side * (z + along)}, 90.f);
+                planner.Put(Prop::Planter, {edge - 2.5f, side * (z + along + 3.f)});
+            }
         }
         for (float z = 20.f; z < 400.f; z += planner.random.Range(12.f, 40.f)) {
             planner.Plant(Prop::Rock, {edge + planner.random.Range(1.f, 6.f), side * z}, kSeaLevel - 0.6f);
@@ -241,6 +297,7 @@ void PlanCoast(Planner& planner, const Rect& town) {
     PlanPleasurePier(planner, island.min.y);
     PlanBeach(planner, island.min.x);
     PlanEastCoast(planner, island.max.x);
+    PlanOpenSea(planner);
 }
 
 }  // namespace content::city

@@ -21,9 +21,9 @@ std::vector<game::GalleryViewer::View> CityViews() {
     return {
         {"The plaza", {-6.f, 2.4f, -33.f}, {2.f, 13.f, 24.f}},
         {"Main Street", {-41.f, 2.4f, -205.f}, {-37.f, 8.f, -140.f}},
-        {"Downtown", {48.f, 2.4f, 20.f}, {62.f, 20.f, 110.f}},
-        {"The old town", {-138.f, 2.2f, -146.f}, {-112.f, 6.f, -122.f}},
-        {"A shop front", {-82.f, 2.f, -44.f}, {-68.f, 5.f, -58.f}},
+        {"Downtown", {62.f, 2.4f, 41.f}, {150.f, 26.f, 52.f}},
+        {"The old town", {-137.f, 2.2f, -232.f}, {-126.f, 7.f, -190.f}},
+        {"The weapon shop", {-82.f, 2.f, -44.f}, {-68.f, 5.f, -58.f}},
         {"The hospital", {-38.f, 2.4f, -22.f}, {-85.f, 12.f, 4.f}},
         {"The police station", {58.f, 2.4f, -128.f}, {78.f, 7.f, -152.f}},
         {"The houses", {-222.f, 2.4f, -20.f}, {-238.f, 4.f, 20.f}},
@@ -31,11 +31,11 @@ std::vector<game::GalleryViewer::View> CityViews() {
         {"The metro", {21.f, 2.6f, -8.f}, {24.5f, 0.6f, -19.f}},
         {"The quay", {62.f, 2.4f, -360.f}, {140.f, 12.f, -362.f}},
         {"The harbour", {60.f, 26.f, -440.f}, {130.f, 14.f, -340.f}},
-        {"The beach", {-345.f, 2.2f, -190.f}, {-328.f, 4.f, -120.f}},
+        {"The beach", {-352.f, 2.2f, -180.f}, {-335.f, 4.f, -120.f}},
         {"The pier", {-300.f, 9.f, -400.f}, {-230.f, 14.f, -335.f}},
         {"The airfield", {60.f, 4.f, 372.f}, {115.f, 9.f, 325.f}},
         {"Over the roofs", {-150.f, 42.f, -170.f}, {0.f, 38.f, 40.f}},
-        {"From the Spire", {-6.f, 158.f, 83.f}, {-60.f, 50.f, -70.f}},
+        {"From the Spire", {6.5f, 157.f, 82.5f}, {90.f, 92.f, 20.f}},
     };
 }
 
