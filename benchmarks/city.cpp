@@ -18,7 +18,7 @@ constexpr int kFrames = 400;
 
 /// Through the old town, across the plaza, between the towers, down to the harbour, and back over the roofs.
 constexpr Vec3 kRoute[] = {
-    {-222.f, 2.5f, 120.f}, {-222.f, 2.5f, -133.f}, {-43.f, 2.5f, -133.f}, {-43.f, 2.5f, 43.f},  {133.f, 2.5f, 43.f},
+    {-222.f, 2.5f, 120.f}, {-222.f, 2.5f, -133.f}, {-43.f, 2.5f, -133.f},  {-43.f, 2.5f, 43.f},   {133.f, 2.5f, 43.f},
     {133.f, 2.5f, -220.f}, {133.f, 45.f, -300.f},  {-130.f, 40.f, -220.f}, {-130.f, 70.f, 130.f}, {-40.f, 165.f, 60.f},
 };
 
@@ -60,10 +60,12 @@ void CityFlyThrough(benchmark::State& state) {
         Fly(Camera::Main()->Self(), static_cast<float>(frame++ % kFrames) / kFrames);
         game.RunFrames();
         render::DrawUnseen();
-        most = {std::max(most.triangles, render::LastFrame().triangles), std::max(most.drawCalls, render::LastFrame().drawCalls)};
+        most = {std::max(most.triangles, render::LastFrame().triangles),
+                std::max(most.drawCalls, render::LastFrame().drawCalls)};
     };
     drawNext();
-    bench::Note("triangles", "The first frame in the city, which draws the distant shadows", std::exchange(most, {}).triangles);
+    bench::Note("triangles", "The first frame in the city, which draws the distant shadows",
+                std::exchange(most, {}).triangles);
 
     bench::AtMost(12, "ms", "A frame of the flight through the city", bench::Measure(state, drawNext).milliseconds);
     bench::AtMost(60'000, "triangles", "  in its busiest frame", most.triangles);

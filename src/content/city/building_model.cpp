@@ -20,7 +20,7 @@ constexpr float kShedBayWidth = 9.f;
 constexpr float kFirstFloorLevel = kGroundLevel + kGroundFloorHeight;
 /// The trade that has a roller door, and so no awning.
 constexpr int kWorkshop = 3;
-constexpr float kParapetHeight = 0.35f;
+
 /// How far in from the wall the cornice reaches, and the roof begins.
 constexpr float kParapetWidth = 0.3f;
 
@@ -49,6 +49,11 @@ RandomStream ChanceFor(const Building& building, Side side) {
         static_cast<std::uint64_t>((RoundToInt(corner.x) * 1000 + RoundToInt(corner.y)) * 4 + static_cast<int>(side))};
 }
 
+/// It differs from building to building, or the cornices of two neighbours would flicker where they cross.
+float ParapetHeight(const Building& building) {
+    return ChanceFor(building, Side::South).Range(0.22f, 0.46f);
+}
+
 bool FacesStreet(const Building& building, Side side) {
     return std::ranges::count(building.fronts, side) > 0;
 }
@@ -69,8 +74,7 @@ std::vector<int> TradesAlong(const Building& building, const Wall& wall) {
     constexpr int kTrades[] = {0, 1, 2, 0, 3, 2, 1};
     const int first = ChanceFor(building, wall.side).Range(0, static_cast<int>(std::size(kTrades)));
     std::vector<int> trades;
-    for (int i = 0; i < wall.Bays(kShopWidth); ++i)
-        trades.push_back(kTrades[(first + i) % std::ssize(kTrades)]);
+    for (int i = 0; i < wall.Bays(kShopWidth); ++i) trades.push_back(kTrades[(first + i) % std::ssize(kTrades)]);
     return trades;
 }
 
@@ -103,7 +107,9 @@ Model UpperFloors(const Building& building, const Wall& wall, float bottom, floa
     const auto tintAt = [&](float y) {
         return building.finish.tint.Shaded(Lerp(0.84f, 1.f, y / building.tiers.back().top));
     };
-    return Sheet(page, wall.width, bottom, top, repeats).Graded(tintAt(bottom), tintAt(top)).Glow(isGlazed ? 0.18f : 0.06f);
+    return Sheet(page, wall.width, bottom, top, repeats)
+        .Graded(tintAt(bottom), tintAt(top))
+        .Glow(isGlazed ? 0.18f : 0.06f);
 }
 
 Model ShedWall(const Building& building, const Wall& wall) {
@@ -121,15 +127,15 @@ Model Moulding(const Rect& plan, const std::vector<Vec2>& profile) {
 }
 
 Model FlatRoof(const Building& building, const Building::Tier& tier) {
-    const float rim = tier.top + kParapetHeight;
+    const float rim = tier.top + ParapetHeight(building);
     const float overhang = building.use == Use::Shops || building.use == Use::Flats ? 0.45f : 0.2f;
-    return {Moulding(tier.plan, {{0.f, tier.top - 0.55f}, {overhang, rim}, {-kParapetWidth, rim}})
-                .Paint(building.finish.trim),
-            Panel(tier.plan.Size())
-                .Turned(-90.f, 0.f, 0.f)
-                .At(AtHeight(tier.plan.Center(), tier.top))
-                .Paint(building.roofColor)
-                .Textured(Page::Roofing, 8.f)};
+    return {
+        Moulding(tier.plan, {{0.f, rim - 0.9f}, {overhang, rim}, {-kParapetWidth, rim}}).Paint(building.finish.trim),
+        Panel(tier.plan.Size())
+            .Turned(-90.f, 0.f, 0.f)
+            .At(AtHeight(tier.plan.Center(), tier.top))
+            .Paint(building.roofColor)
+            .Textured(Page::Roofing, 8.f)};
 }
 
 Model HippedRoof(const Building& building) {
@@ -162,7 +168,8 @@ Model Billboard(const Building& building) {
     RandomStream random = ChanceFor(building, Side::North);
     const Building::Tier& roof = building.tiers.back();
     if (building.use != Use::Shops || building.sign || roof.top > 20.f || !random.Chance(0.2f)) return {};
-    return Model{Box({9.3f, 4.8f, 0.2f}).At(0.f, 4.4f, 0.f).Paint(kSlate), Poster(random.Range(0, kPosterCount), 9.f).At(0.f, 4.4f, 0.16f).Around(2),
+    return Model{Box({9.3f, 4.8f, 0.2f}).At(0.f, 4.4f, 0.f).Paint(kSlate),
+                 Poster(random.Range(0, kPosterCount), 9.f).At(0.f, 4.4f, 0.16f).Around(2),
                  Strut({3.f, 0.f, 0.f}, {3.f, 2.f, 0.f}, 0.22f).Mirrored().Paint(kIron)}
         .At(0.f, roof.top, -0.6f)
         .Placed(Wall{roof.plan, building.fronts.front()}.pose);
@@ -188,10 +195,13 @@ Model ShopTrim(const Building& building, const Wall& wall) {
     for (int bay = 0; const int trade : TradesAlong(building, wall)) {
         const int name = static_cast<int>(Sign::FirstShop) + trade * kNamesPerTrade + random.Range(0, kNamesPerTrade);
         Model shop = SignBoard(static_cast<Sign>(name), 3.4f).At(0.f, 3.82f, 0.06f);
-        if (trade != kWorkshop && random.Chance(0.65f)) shop.Add(Awning(wall.BayWidth(fronts) - 0.8f, random.Pick(kAwnings)));
+        if (trade != kWorkshop && random.Chance(0.65f))
+            shop.Add(Awning(wall.BayWidth(fronts) - 0.8f, random.Pick(kAwnings)));
         if (random.Chance(0.25f)) {
-            shop.Add(Model{SignBoard(static_cast<Sign>(name), 2.f).At(0.f, 0.f, 0.04f).Around(2), Strut({-1.2f, 0.3f, 0.f}, {1.f, 0.3f, 0.f}, 0.08f).Paint(kIron)}
-                         .Turned(0.f, -90.f, 0.f).At(2.9f, kFirstFloorLevel + 0.9f, 1.2f));
+            shop.Add(Model{SignBoard(static_cast<Sign>(name), 2.f).At(0.f, 0.f, 0.04f).Around(2),
+                           Strut({-1.2f, 0.3f, 0.f}, {1.f, 0.3f, 0.f}, 0.08f).Paint(kIron)}
+                         .Turned(0.f, -90.f, 0.f)
+                         .At(2.9f, kFirstFloorLevel + 0.9f, 1.2f));
         }
         trim.Add(shop.At(wall.BayMiddle(bay++, fronts), 0.f, 0.f));
     }
@@ -215,8 +225,8 @@ Model Balcony(Color color) {
 Model FireEscapeFloor() {
     return Model{Relief({5.2f, 0.1f, 0.9f}), Strut({-2.6f, 0.95f, 0.88f}, {2.6f, 0.95f, 0.88f}, 0.06f),
                  Panel({0.07f, kFloorHeight}).At(2.57f, kFloorHeight * 0.5f - 2.45f, 0.9f).Mirrored(),
-                 Beam({-1.6f, 0.f, 0.5f}, {1.6f, -kFloorHeight, 0.5f}, {0.6f, 0.14f})}
-        .Paint(kIron);
+                 Beam({-1.6f, 0.f, 0.5f}, {1.6f, -kFloorHeight, 0.5f}, {0.5f, 0.08f})}
+        .Paint(kSlate);
 }
 
 /// Fire escapes on brick, and balconies on plaster.
@@ -294,20 +304,22 @@ Model TrimOf(const Building& building) {
     }
     if (building.use == Use::Home) return trim;
 
+    const float parapet = ParapetHeight(building);
+
     for (const Building::Tier& tier : building.tiers) {
         for (const Side side : kSides) {
             const Wall wall{tier.plan.Grown(-kParapetWidth), side};
-            trim.Add(Panel({wall.width, kParapetHeight})
+            trim.Add(Panel({wall.width, parapet})
                          .Turned(0.f, 180.f, 0.f)
-                         .At(0.f, tier.top + kParapetHeight * 0.5f, 0.f)
+                         .At(0.f, tier.top + parapet * 0.5f, 0.f)
                          .Placed(wall.pose)
                          .Paint(building.finish.trim.Shaded(0.85f)));
         }
     }
     if (building.use == Use::Warehouse) return trim;
-    constexpr float kBand = kFirstFloorLevel;
-    return trim.Add(Moulding(plan, {{0.f, kBand - 0.25f}, {0.3f, kBand + 0.15f}, {0.f, kBand + 0.25f}})
-                        .Paint(building.finish.trim));
+    const float band = kFirstFloorLevel + (parapet - 0.35f) * 0.5f;
+    return trim.Add(
+        Moulding(plan, {{0.f, band - 0.25f}, {0.3f, band + 0.15f}, {0.f, band + 0.25f}}).Paint(building.finish.trim));
 }
 
 }  // namespace content::city

@@ -107,7 +107,7 @@ void AddSolids(Object& city, const Layout& layout) {
 
 void AddSea(Object& city, const Layout& layout) {
     Object& sea = city.AddChild("Sea").SetLayer(layer::kWater);
-    sea.Add<MeshRenderer>(MakeMeshLater([] { return SeaOf(TheLayout()).Build(); }),
+    sea.Add<MeshRenderer>(MakeMeshLater([] { return WaterOf(TheLayout()).Build(); }),
                           MakeMaterial({.name = "Sea", .shading = Shading::Water, .twoSided = true, .order = 2}))
         .shadow = Shadow::None;
     // It goes round the town, so that nothing under the streets is ever in it.
@@ -153,9 +153,7 @@ std::vector<std::function<void()>> Preparations() {
 }
 
 Asset<Texture> MapTexture() {
-    return Cached([] {
-        return MakeTexture(ReadBakedPicture("city/map.png"), {.mipmaps = true});
-    });
+    return Cached([] { return MakeTexture(ReadBakedPicture("city/map.png"), {.mipmaps = true}); });
 }
 
 }  // namespace content::city

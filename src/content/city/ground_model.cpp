@@ -113,8 +113,10 @@ GroundPiece SidewalkPiece(const Block& block) {
     Model kerbstones;
     for (std::size_t i = 0; i < outer.size(); ++i) {
         const std::size_t next = (i + 1) % outer.size();
-        paving.AddFace(std::array<Model::Corner, 4>{{{AtHeight(outer[i])}, {AtHeight(outer[next])},
-            {AtHeight(cornerOf(block.Lot(), next)), inward}, {AtHeight(cornerOf(block.Lot(), i)), inward}}});
+        paving.AddFace(std::array<Model::Corner, 4>{{{AtHeight(outer[i])},
+                                                     {AtHeight(outer[next])},
+                                                     {AtHeight(cornerOf(block.Lot(), next)), inward},
+                                                     {AtHeight(cornerOf(block.Lot(), i)), inward}}});
         const float top = kGroundLevel + 0.015f;
         kerbstones.Add({Polygon({AtHeight(outer[i], top), AtHeight(outer[next], top), AtHeight(inner[next], top),
                                  AtHeight(inner[i], top)}),
@@ -136,7 +138,7 @@ GroundPiece ShorePiece(const Rect& plan) {
     };
     constexpr float kTideMark = kSeaLevel + 1.2f;
     return {Model{walls(kTideMark, kGroundLevel).Graded(kStone, kKerbstone),
-                  walls(kSeabedLevel, kTideMark).Graded(kBlack, Color::Hex(0x6F8570))}
+                  walls(kSeabedLevel, kTideMark).Graded(kIron, Color::Hex(0x6F8570))}
                 .Textured(Page::Masonry, 7.f)};
 }
 
@@ -158,7 +160,7 @@ std::vector<GroundPiece> GroundOf(const Layout& layout) {
     return pieces;
 }
 
-Model SeaOf(const Layout& layout) {
+Model WaterOf(const Layout& layout) {
     constexpr float kLines[] = {-1200.f, -520.f, -420.f, -360.f, -300.f, -150.f, 0.f,
                                 150.f,   300.f,  360.f,  420.f,  520.f,  1200.f};
     constexpr Color kShallows = Color::Hex(0x48B5B8);
@@ -175,7 +177,8 @@ Model SeaOf(const Layout& layout) {
             sea.AddFace(std::array{corner(x - 1, z - 1), corner(x - 1, z), corner(x, z), corner(x, z - 1)});
         }
     }
-    return sea.WithoutWhere([](Vec3 middle, Vec3) { return Rect{}.Grown(300.f).Contains(OnPlan(middle)); });
+    return sea.WithoutWhere([](Vec3 middle, Vec3) { return Rect{}.Grown(300.f).Contains(OnPlan(middle)); })
+        .Add(layout.ponds);
 }
 
 Model Seabed() {

@@ -15,8 +15,8 @@ struct GroundPiece {
 
 /// Roads with their markings, kerbs, sidewalks, patches and quay walls.
 std::vector<GroundPiece> GroundOf(const Layout& layout);
-/// The surface of the sea, which reaches beyond what any camera sees, and is lighter near land.
-Model SeaOf(const Layout& layout);
+/// The surface of the ponds and of the sea, which reaches beyond what any camera sees, and is lighter near land.
+Model WaterOf(const Layout& layout);
 /// For whoever dives.
 Model Seabed();
 

@@ -193,6 +193,8 @@ struct Layout {
     std::vector<Building> buildings;
     std::vector<PlacedProp> props;
     std::vector<Fixture> fixtures;
+    /// The surfaces of water that is only a look: it is walked over like the ground.
+    Model ponds;
 
     /// docs/city.md lists their names.
     std::vector<Place> places;

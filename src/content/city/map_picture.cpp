@@ -89,7 +89,7 @@ private:
 
 Picture DrawMap(const Layout& layout, const Rect& area, int pixels) {
     Relief relief{area, pixels * kSamples};
-    relief.Draw(SeaOf(layout).Build());
+    relief.Draw(WaterOf(layout).Build());
     for (const Chunk& chunk : MergeScenery(layout)) relief.Draw(chunk.distant);
 
     Picture map{Int2{pixels}};

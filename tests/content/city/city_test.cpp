@@ -50,7 +50,8 @@ protected:
     City() { game.RunFrames(); }
 
     testing::AssertionResult CanWalkTo(Vec3 goal) const {
-        const navigation::Path path = navigation::FindPath(layout.PlaceNamed("Plaza").position, goal, navigation::kGround);
+        const navigation::Path path =
+            navigation::FindPath(layout.PlaceNamed("Plaza").position, goal, navigation::kGround);
         if (path.IsComplete() && Distance(path.corners.back(), goal) < 1.f) return testing::AssertionSuccess();
         return testing::AssertionFailure() << "no path leads to " << Describe(goal);
     }
@@ -84,7 +85,7 @@ TEST_F(City, EveryPlaceHasStandingRoomAndThoseOnTheGroundCanBeWalkedTo) {
     for (const city::Place& place : places) {
         EXPECT_TRUE(HasStandingRoom(place.position)) << place.name;
         EXPECT_GT(place.position.y, kSeaLevel) << place.name;
-        if (place.position.y < 1.f) {
+        if (place.position.y < 4.f && !place.name.ends_with("Islet")) {
             EXPECT_TRUE(CanWalkTo(place.position)) << place.name;
         }
     }
@@ -97,7 +98,8 @@ TEST_F(City, EveryLaneIsClearAndLevelAndLeadsOn) {
         EXPECT_GE(Distance(from, to), 80.f);
         EXPECT_TRUE(CanWalkTo((from + to) * 0.5f));
         for (int lane = 0; lane < street.lanes; ++lane) {
-            const Vec3 aside = Cross(kUp, Normalized(to - from)) * (street.spacer + kLaneWidth * (static_cast<float>(lane) + 0.5f));
+            const Vec3 aside =
+                Cross(kUp, Normalized(to - from)) * (street.spacer + kLaneWidth * (static_cast<float>(lane) + 0.5f));
             for (const Vec3& offset : {aside, -aside}) {
                 EXPECT_TRUE(IsClear(from + offset + kUp * 1.3f, to + offset + kUp * 1.3f, 1.25f));
                 EXPECT_NEAR(FloorUnder((from + to) * 0.5f + offset + kUp), kRoadLevel, 1e-3f);
@@ -128,7 +130,8 @@ TEST_F(City, EveryRoofIsOpenToTheSkyAndCanBeClimbedFromTheStreet) {
         for (const Building::Tier& tier : building.tiers) {
             const Vec2 atWall = tier.plan.Center() + front * (tier.plan.Size() * 0.5f + 0.35f);
             EXPECT_TRUE(HasStandingRoom(AtHeight(atWall + front * 0.2f, bottom))) << building.name;
-            EXPECT_TRUE(IsClear(AtHeight(atWall, bottom + 0.5f), AtHeight(atWall, tier.top + 2.f), 0.3f)) << building.name;
+            EXPECT_TRUE(IsClear(AtHeight(atWall, bottom + 0.5f), AtHeight(atWall, tier.top + 2.f), 0.3f))
+                << building.name;
             bottom = tier.top;
         }
     }
@@ -139,12 +142,14 @@ TEST_F(City, ASwimmerCanGetOutAtEveryPort) {
     ASSERT_NE(water, 0);
     for (const city::Place& port : layout.ports) {
         const Vec3 offshore = port.position - port.Rotation() * kForward * 55.f;
-        const auto surface = physics::CastRay({offshore + kUp * 100.f, kDown}, kInfinity, LayerMask::Of({layer::kWater}));
+        const auto surface =
+            physics::CastRay({offshore + kUp * 100.f, kDown}, kInfinity, LayerMask::Of({layer::kWater}));
         ASSERT_TRUE(surface) << port.name;
         EXPECT_NEAR(surface->point.y, kSeaLevel, 1e-3f);
         EXPECT_LT(FloorUnder(offshore + kUp), kSeaLevel - 1.6f) << port.name;
 
-        const navigation::Path path = navigation::FindPath(navigation::Nearest(surface->point, 3.f, water).value(), port.position);
+        const navigation::Path path =
+            navigation::FindPath(navigation::Nearest(surface->point, 3.f, water).value(), port.position);
         EXPECT_TRUE(path.IsComplete()) << port.name;
         EXPECT_LT(path.Length(), 70.f) << port.name;
     }
@@ -160,9 +165,11 @@ TEST_F(City, WhateverFliesOffHitsTheBoundaryInsideTheSectors) {
 }
 
 TEST_F(City, TheObstaclesHaveTheHeightsThatTellVaultsFromJumps) {
-    for (const auto& [name, height] : {std::pair{"Low Obstacle", 0.9f}, {"Medium Obstacle", 1.2f}, {"High Obstacle", 2.f}}) {
+    for (const auto& [name, height] :
+         {std::pair{"Low Obstacle", 0.9f}, {"Medium Obstacle", 1.2f}, {"High Obstacle", 2.f}}) {
         const city::Place& place = layout.PlaceNamed(name);
-        EXPECT_NEAR(FloorUnder(place.position + place.Rotation() * Vec3{0.f, 5.f, 2.5f}) - place.position.y, height, 0.01f);
+        EXPECT_NEAR(FloorUnder(place.position + place.Rotation() * Vec3{0.f, 5.f, 2.5f}) - place.position.y, height,
+                    0.01f);
     }
 }
 

@@ -48,7 +48,8 @@ std::vector<Picture> PaintAtlas() {
 }
 
 void BakeAtlas(const std::filesystem::path& folder) {
-    for (int page = 0; const Picture& picture : PaintAtlas()) WriteBaked(folder / fmt::format("{}.png", page++), picture);
+    for (int page = 0; const Picture& picture : PaintAtlas())
+        WriteBaked(folder / fmt::format("{}.png", page++), picture);
 }
 
 Asset<Material> AtlasMaterial() {

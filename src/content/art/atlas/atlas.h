@@ -28,6 +28,8 @@ enum class Page : std::uint8_t {
     Slabs,
     Roofing,  ///< tinted
     Helipad,
+    Flowers,
+    Surf,  ///< foam along u, with the wet sand above it
     // Materials, all tinted
     Planks,
     Railings,

@@ -109,6 +109,29 @@ Canvas Foliage() {
     return canvas;
 }
 
+Canvas Flowers() {
+    Canvas canvas{{2.f, 2.f}, kPine};
+    Speckle(canvas, 300, {0.15f, 0.11f}, kLeaf);
+    for (int count = 38; const Color color : {kRed, kChalk, kCabYellow, kBlossom})
+        Speckle(canvas, count++, {0.12f, 0.12f}, color);
+    return canvas;
+}
+
+Canvas Surf() {
+    constexpr Color kWetSand = Color::Hex(0xA39478);
+    constexpr Color kWash = Color::Hex(0x8FCFC8);
+    Canvas canvas{{16.f, 4.f}, kWetSand};
+    RandomStream random{2};
+    for (const auto& [reach, color] : {std::pair{2.3f, kWhite}, {1.75f, kWash}, {0.95f, kWhite}, {0.6f, kWash}}) {
+        for (float x = 0.f; x < 16.f; x += 1.6f) {
+            const float height = reach * random.Range(0.75f, 1.f);
+            canvas.Oval(Rect{{x, 0.05f}, {x + 4.f, 0.05f + height}}, color);
+        }
+    }
+    canvas.Fill(Area(0.f, 0.f, 16.f, 0.3f), kWash);
+    return canvas;
+}
+
 Canvas Corrugated() {
     Canvas canvas{{4.f, 4.f}, kTintable};
     canvas.Courses({16, 1}, 0.f, 0.015f, Shadow(0.2f), 0.09f);
@@ -130,6 +153,8 @@ Pages Surfaces() {
         {Page::Slabs, Paved(Color::Hex(0xA3A29E), {2, 2}, 0.f, 0.035f, 0.25f)},
         {Page::Roofing, Paved(kTintable, {2, 6}, 0.5f, 0.035f, 0.1f)},
         {Page::Helipad, Helipad()},
+        {Page::Flowers, Flowers()},
+        {Page::Surf, Surf()},
         {Page::Planks, Boards({2, 12}, 0.08f, 0.018f)},
         {Page::Railings, Railings()},
         {Page::Stripes, Stripes()},

@@ -182,14 +182,17 @@ Model& Model::Showing(Page page) {
 }
 
 Model& Model::Textured(Page page, float metres) {
+    return Textured(page, [metres](Vec3 position, Vec3 normal) {
+        if (std::abs(normal.y) > kLevel) return Vec2{position.x, position.z} / metres;
+        const Vec3 right = Normalized(Cross(normal, kUp));
+        return Vec2{Dot(position, right), Dot(position, Cross(right, normal))} / metres;
+    });
+}
+
+Model& Model::Textured(Page page, const std::function<Vec2(Vec3, Vec3)>& uvAt) {
     for (const Face& face : faces) {
         const Vec3 normal = Normal(face);
-        const bool isLevel = std::abs(normal.y) > kLevel;
-        const Vec3 right = isLevel ? kRight : Normalized(Cross(normal, kUp));
-        const Vec3 up = isLevel ? kForward : Cross(right, normal);
-        for (Corner& corner : CornersOf(face)) {
-            corner.uv = Vec2{Dot(corner.position, right), Dot(corner.position, up)} / metres;
-        }
+        for (Corner& corner : CornersOf(face)) corner.uv = uvAt(corner.position, normal);
     }
     return Showing(page);
 }

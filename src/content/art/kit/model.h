@@ -105,6 +105,7 @@ public:
     Model& Showing(Page page);
     /// Covers it with a page that repeats every `metres`, upright on walls and seen from above on level ground.
     Model& Textured(Page page, float metres);
+    Model& Textured(Page page, const std::function<engine::Vec2(engine::Vec3 position, engine::Vec3 normal)>& uvAt);
 
     // Skinning. A model with any bound face builds a skinned mesh, in which the other faces follow bone 0.
 

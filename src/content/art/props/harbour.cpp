@@ -98,13 +98,14 @@ PropDesign Ship() {
 
 PropDesign Boat() {
     const Outline plan = outline::Symmetric({{0.4f, -0.5f}, {0.5f, 0.05f}, {0.33f, 0.32f}, {0.f, 0.5f}});
-    const Model boat{Loft(plan, Axis::Y, {{-0.3f, {2.f, 7.4f}}, {1.f, {3.f, 9.f}, {0.f, 0.4f}}})
-                         .Graded(kBlue, kWhite)
-                         .PaintWhere(kWood, [](Vec3, Vec3 normal) { return normal.y > 0.9f; }),
-                     Block({1.8f, 0.7f, 3.f}).Tapered(Axis::Y, Vec3{0.8f}).At(0.f, 1.f, 0.2f).Paint(kChalk),
-                     Strut({0.f, 1.f, 1.2f}, {0.f, 11.f, 1.2f}, 0.12f).Paint(kChrome),
-                     Polygon({{0.f, 2.4f, 1.1f}, {0.f, 10.6f, 1.1f}, {0.6f, 2.4f, -3.4f}}).TwoSided().Paint(kChalk),
-                     Polygon({{0.f, 1.5f, 4.6f}, {0.f, 9.4f, 1.3f}, {0.5f, 1.9f, 1.5f}}).TwoSided().Paint(kOrange)};
+    const Model boat{
+        Loft(plan, Axis::Y, {{-0.3f, {2.f, 7.4f}}, {1.f, {3.f, 9.f}, {0.f, 0.4f}}})
+            .Graded(kBlue, kWhite)
+            .PaintWhere(kWood, [](Vec3, Vec3 normal) { return normal.y > 0.9f; }),
+        Block({1.8f, 0.7f, 3.f}).Tapered(Axis::Y, Vec3{0.8f}).At(0.f, 1.f, 0.2f).Paint(kChalk),
+        Strut({0.f, 1.f, 1.2f}, {0.f, 11.f, 1.2f}, 0.12f).Paint(kChrome),
+        Polygon({{0.f, 2.4f, 1.1f}, {0.f, 10.6f, 1.1f}, {0.6f, 2.4f, -3.4f}}).TwoSided().Paint(kChalk).Glow(0.5f),
+        Polygon({{0.f, 1.5f, 4.6f}, {0.f, 9.4f, 1.3f}, {0.5f, 1.9f, 1.5f}}).TwoSided().Paint(kOrange).Glow(0.5f)};
     return {"Boat", boat, boat, {{.center = {0.f, 0.f, 0.2f}, .size = {2.8f, 2.f, 8.f}, .cornerCut = 0.8f}}};
 }
 
@@ -222,13 +223,8 @@ PropDesign Windsock() {
 
 std::vector<Entry> Harbour() {
     return {
-        {Prop::Container, Container},
-        {Prop::Crane, Crane},
-        {Prop::Ship, Ship},
-        {Prop::Boat, Boat},
-        {Prop::Mooring, Mooring},
-        {Prop::Buoy, Buoy}, {Prop::FuelTank, FuelTank},
-        {Prop::Smokestack, Smokestack},
+        {Prop::Container, Container}, {Prop::Crane, Crane}, {Prop::Ship, Ship},         {Prop::Boat, Boat},
+        {Prop::Mooring, Mooring},     {Prop::Buoy, Buoy},   {Prop::FuelTank, FuelTank}, {Prop::Smokestack, Smokestack},
     };
 }
 

@@ -204,7 +204,8 @@ std::vector<Entry> Landmarks() {
         {Prop::Arch, Arch},           {Prop::Fountain, Fountain},
         {Prop::Bandstand, Bandstand}, {Prop::MetroEntrance, MetroEntrance},
         {Prop::Mast, Mast},           {Prop::Lighthouse, Lighthouse},
-        {Prop::BigWheel, BigWheel},   {Prop::BeachHut, BeachHut}, {Prop::Sunshade, Sunshade}, {Prop::Lookout, Lookout},
+        {Prop::BigWheel, BigWheel},   {Prop::BeachHut, BeachHut},
+        {Prop::Sunshade, Sunshade},   {Prop::Lookout, Lookout},
     };
 }
 

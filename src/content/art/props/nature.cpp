@@ -1,5 +1,4 @@
 #include "content/art/props/designs.h"
-#include "engine/math/random.h"
 
 namespace content::props {
 
@@ -45,7 +44,8 @@ PropDesign Broadleaf(std::string_view name, Color shade, Color light) {
                      Strut({0, 2.3f, 0}, {1.2f, 3.8f, 0.3f}, 0.13f)};
     return {name,
             {Model(wood).Paint(kBark), crown.Graded(shade, light).Glow(kLightThroughLeaves)},
-            {DistantTrunk(), Clump(1).Scaled({2.6f, 2.3f, 2.6f}).At(0.f, 5.1f, 0.f).Graded(shade, light).Glow(kLightThroughLeaves)},
+            {DistantTrunk(),
+             Clump(1).Scaled({2.6f, 2.3f, 2.6f}).At(0.f, 5.1f, 0.f).Graded(shade, light).Glow(kLightThroughLeaves)},
             {Trunk()}};
 }
 
@@ -62,17 +62,24 @@ PropDesign CherryTree() {
 }
 
 PropDesign Poplar() {
-    const Model crown = Clump(5).Scaled({1.5f, 4.f, 1.5f}).Tapered(Axis::Y, Vec3{0.7f}).At(0.f, 5.6f, 0.f);
-    const Model tree{DistantTrunk(), Model(crown).Graded(kPine, kYoungLeaf)};
-    return {"Poplar", tree, tree, {Trunk()}};
+    const Model crown = Clump(5).Scaled({1.6f, 3.6f, 1.6f}).Tapered(Axis::Y, Vec3{0.7f}).At(0.f, 5.7f, 0.f);
+    Model tufts{Clump(2).Scaled({1.45f, 1.7f, 1.45f}).At(0.f, 4.f, 0.f),
+                Clump(3).Scaled({1.3f, 1.8f, 1.3f}).At(0.15f, 5.8f, 0.f),
+                Clump(4).Scaled({0.9f, 1.7f, 0.9f}).At(-0.05f, 7.7f, 0.1f)};
+    return {"Poplar",
+            {Turnery({{0.2f, 0.f}, {0.12f, 3.f}}, 5).Without(kUp).Paint(kBark),
+             tufts.Graded(kLeaf.Shaded(0.85f), kYoungLeaf).Glow(kLightThroughLeaves)},
+            {DistantTrunk(), Model(crown).Graded(kLeaf.Shaded(0.85f), kYoungLeaf).Glow(kLightThroughLeaves)},
+            {Trunk()}};
 }
 
 PropDesign Pine() {
     Model crown{Cone(2.5f, 3.6f, 7).At(0.f, 2.f, 0.f), Cone(1.9f, 3.2f, 6).At(0.f, 4.1f, 0.f),
                 Cone(1.3f, 3.f, 5).At(0.f, 6.1f, 0.f)};
     return {"Pine",
-            {DistantTrunk(), crown.Roughened(0.2f).Graded(kPine.Shaded(0.85f), kLeaf)},
-            {DistantTrunk(), Cone(2.3f, 7.f, 5).At(0.f, 2.f, 0.f).Graded(kPine.Shaded(0.85f), kLeaf)},
+            {Turnery({{0.3f, 0.f}, {0.2f, 2.4f}}, 5).Without(kUp).Paint(kBark),
+             crown.Roughened(0.2f).Graded(kPine, kLeaf).Glow(kLightThroughLeaves)},
+            {DistantTrunk(), Cone(2.3f, 7.f, 5).At(0.f, 2.f, 0.f).Graded(kPine, kLeaf).Glow(kLightThroughLeaves)},
             {Trunk()}};
 }
 
@@ -99,15 +106,12 @@ PropDesign Bush() {
 }
 
 PropDesign FlowerBed() {
-    Model bed = Block({3.4f, 0.3f, 1.5f}).Tapered(Axis::Y, Vec3{0.85f}).Paint(kLeaf).Textured(Page::Foliage, 2.f);
-    const Color colors[] = {kDanger.Shaded(0.9f), kChalk, kCabYellow, kBlossom};
-    RandomStream random{3};
-    for (int i = 0; i < 14; ++i) {
-        const Vec3 place{-1.25f + 0.19f * static_cast<float>(i), 0.3f, random.Range(-0.5f, 0.5f)};
-        bed.Add(
-            Cone(0.2f, 0.2f, 4).Without(kDown).Turned(0, random.Range(0.f, 90.f), 0).At(place).Paint(colors[i % 4]));
-    }
-    return {"FlowerBed", bed};
+    const auto oval = [](float height, float scale) { return Section{height, Vec2{3.4f, 1.5f} * scale}; };
+    return {"FlowerBed",
+            {Loft(outline::Square(0.2f), Axis::Y, {oval(0.f, 1.f), oval(0.16f, 1.f)}).Without(kDown).Paint(kConcrete),
+             Loft(outline::Square(0.2f), Axis::Y, {oval(0.16f, 0.9f), oval(0.42f, 0.84f), oval(0.55f, 0.55f)})
+                 .Without(kDown)
+                 .Textured(Page::Flowers, 1.8f)}};
 }
 
 PropDesign Rock() {

@@ -75,7 +75,8 @@ Model props::Umbrella(Color stripe) {
     const auto everyOtherGore = [](Vec3 middle, Vec3) {
         return FloorToInt(std::atan2(middle.x, middle.z) / (kPi / 4.f) + 8.5f) % 2 == 0;
     };
-    return Model{Strut(kZero, {0.f, 2.5f, 0.f}, 0.05f), Cone(1.4f, 0.55f, 8).Without(kDown).TwoSided().At(0.f, 2.2f, 0.f)}
+    return Model{Strut(kZero, {0.f, 2.5f, 0.f}, 0.05f),
+                 Cone(1.4f, 0.55f, 8).Without(kDown).TwoSided().At(0.f, 2.2f, 0.f)}
         .Paint(palette::kChalk)
         .PaintWhere(stripe, everyOtherGore);
 }

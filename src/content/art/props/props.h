@@ -27,6 +27,7 @@ enum class Prop : std::uint8_t {
     Planter,
     BusStop,
     Kiosk,
+    Stall,
     Parasol,
     Dumpster,
     Crate,

@@ -121,13 +121,29 @@ PropDesign Kiosk() {
     return {"Kiosk", model, {}, {Solid::Standing({3.2f, 3.4f, 2.4f})}};
 }
 
+PropDesign Stall() {
+    const Model canopy =
+        Extrude({{-1.3f, 2.2f}, {1.3f, 2.2f}, {1.3f, 2.45f}, {0.f, 3.f}, {-1.3f, 2.45f}}, Axis::X, 3.4f);
+    Model stall{Model(canopy).Paint(kTeal).Textured(Page::Stripes, 1.4f).Glow(0.2f),
+                Strut({1.55f, 0.f, 1.1f}, {1.55f, 2.2f, 1.1f}, 0.07f).Mirrored().Mirrored(Axis::Z).Paint(kChalk),
+                Block({3.f, 0.8f, 1.6f}).Paint(kWood).Textured(Page::Planks, 2.f).Occluded(0.8f)};
+    for (float x = -1.08f; const Color produce : {kRed, kYoungLeaf, kOrange, kCabYellow}) {
+        stall.Add(Block({0.66f, 0.22f, 1.4f})
+                      .Tapered(Axis::Y, Vec3{0.7f})
+                      .At(x, 0.8f, 0.f)
+                      .Paint(produce)
+                      .Textured(Page::Foliage, 1.6f));
+        x += 0.72f;
+    }
+    return {"Stall", stall, {}, {Solid::Standing({3.f, 0.9f, 1.6f})}};
+}
+
 PropDesign Parasol() {
     return {"Parasol",
-            {Umbrella(kRed),
-Cylinder(0.5f, 0.05f, 6).At(0.f, 0.75f, 0.f).Paint(kChalk),
-         Turnery({{0.14f, 0.f}, {0.24f, 0.46f}}, 4).At(0.85f, 0.f, 0.f).Around(3).Paint(kWood)},
-        {},
-        {Solid::Standing({0.8f, 0.78f, 0.8f})}};
+            {Umbrella(kRed), Cylinder(0.5f, 0.05f, 6).At(0.f, 0.75f, 0.f).Paint(kChalk),
+             Turnery({{0.14f, 0.f}, {0.24f, 0.46f}}, 4).At(0.85f, 0.f, 0.f).Around(3).Paint(kWood)},
+            {},
+            {Solid::Standing({0.8f, 0.78f, 0.8f})}};
 }
 
 PropDesign Dumpster() {
@@ -221,23 +237,12 @@ PropDesign Skylight() {
 
 std::vector<Entry> StreetFurniture() {
     return {
-        {Prop::StreetLamp, StreetLamp},
-        {Prop::ParkLamp, ParkLamp},
-        {Prop::TrafficSignal, TrafficSignal},
-        {Prop::RoadSign, RoadSign},
-        {Prop::Bench, Bench},
-        {Prop::Bin, Bin},
-        {Prop::Hydrant, Hydrant},
-        {Prop::Mailbox, Mailbox},
-        {Prop::Planter, Planter},
-        {Prop::BusStop, BusStop},
-        {Prop::Kiosk, Kiosk},
-        {Prop::Parasol, Parasol},
-        {Prop::Dumpster, Dumpster},
-        {Prop::Crate, Crate},
-        {Prop::Barrel, Barrel},
-        {Prop::Barrier, Barrier},
-        {Prop::TrafficCone, TrafficCone},
+        {Prop::StreetLamp, StreetLamp}, {Prop::ParkLamp, ParkLamp}, {Prop::TrafficSignal, TrafficSignal},
+        {Prop::RoadSign, RoadSign},     {Prop::Bench, Bench},       {Prop::Bin, Bin},
+        {Prop::Hydrant, Hydrant},       {Prop::Mailbox, Mailbox},   {Prop::Planter, Planter},
+        {Prop::BusStop, BusStop},       {Prop::Kiosk, Kiosk},       {Prop::Stall, Stall},
+        {Prop::Parasol, Parasol},       {Prop::Dumpster, Dumpster}, {Prop::Crate, Crate},
+        {Prop::Barrel, Barrel},         {Prop::Barrier, Barrier},   {Prop::TrafficCone, TrafficCone},
     };
 }
 

@@ -25,10 +25,14 @@ constexpr Building::Finish kTownFinishes[] = {
 };
 
 constexpr Building::Finish kTowerFinishes[] = {
-    {Page::BlueGlass, kWhite, kChrome}, {Page::GreenGlass, kWhite, kChalk}, {Page::Piers, Color::Hex(0xF4E4C8), kChalk},
-    {Page::DarkGlass, kWhite, kIron},   {Page::Ribbons, kChalk, kSlate},    {Page::BlueGlass, kWhite, kNavy},
+    {Page::BlueGlass, kWhite, kChrome},
+    {Page::GreenGlass, kWhite, kChalk},
+    {Page::Piers, Color::Hex(0xF4E4C8), kChalk},
+    {Page::DarkGlass, kWhite, kIron},
+    {Page::Ribbons, kChalk, kSlate},
+    {Page::BlueGlass, kWhite, kNavy},
     {Page::GreenGlass, Color::Hex(0xD8F0FF), kSlate},
-    {Page::Ribbons, kTerracotta, kChalk},
+    {Page::Ribbons, Color::Hex(0xF0D8C0), kBrick},
 };
 
 constexpr float kRowDepth = 18.f;
@@ -161,6 +165,9 @@ void PlanMarketBlock(Planner& planner, const Rect& lot) {
     planner.Name("Market", square, 180.f);
     for (const float x : {-11.f, 11.f}) {
         planner.Put(Prop::Kiosk, square + Vec2{x, 18.f}, x < 0.f ? 90.f : -90.f);
+        for (const float z : {-8.f, 0.f, 8.f})
+            planner.Put(Prop::Stall, square + Vec2{x * 0.45f, z}, x < 0.f ? 90.f : -90.f);
+        planner.Put(Prop::ParkLamp, square + Vec2{x * 0.45f, 14.f});
         planner.Plant(Prop::GoldenTree, square + Vec2{x * 0.7f, -17.f});
         for (const float z : {-9.f, -3.f, 11.f}) planner.Put(Prop::Parasol, square + Vec2{x, z}, z * 20.f);
     }
@@ -227,7 +234,8 @@ void PlanTowers(Planner& planner, const Rect& lot) {
         if (i == open) {
             PlanPocketPark(planner, parcel);
         } else {
-            BuildTower(planner, Tower(planner, parcel, lot, kTowerFinishes[(firstFinish + i) % std::ssize(kTowerFinishes)]));
+            BuildTower(planner,
+                       Tower(planner, parcel, lot, kTowerFinishes[(firstFinish + i) % std::ssize(kTowerFinishes)]));
         }
     }
 }

@@ -43,11 +43,15 @@ void PlanHome(Planner& planner, Vec2 gate, Side front, float width, float depth)
     planner.Plant(planner.random.Pick(kGardenTrees), at(planner.random.Range(-7.f, 7.f), depth - 4.f));
 }
 
-/// The pond is ankle-deep, and only a look.
 void PlanPond(Planner& planner, Vec2 center) {
     const auto kidney = [](Vec3 p) { return Vec3{p.x * 1.25f, 0.f, p.z * 0.85f + 0.012f * p.x * p.x - 2.f}; };
     planner.Lay(Disc(21.f, 18).Deformed(kidney).Textured(Page::Sand, 8.f), center);
-    planner.Lay(Disc(19.f, 18).Deformed(kidney).Paint(Color::Hex(0x4A9DB5)).Gloss(), center, 2);
+    planner.layout.ponds.Add(
+        Disc(19.f, 18).Deformed(kidney).Paint(Color::Hex(0x3F98A8)).At(AtHeight(center, kGroundLevel + 0.04f)));
+    for (int lily = 0; lily < 14; ++lily) {
+        const Vec2 at = center + Vec2{lily % 2 == 0 ? -12.f : 13.f, -4.f} + planner.random.InCircle() * 4.f;
+        planner.Lay(Disc(planner.random.Range(0.35f, 0.6f), 6).Paint(kLeaf), at, 3);
+    }
     for (float angle = 10.f; angle < 360.f; angle += planner.random.Range(25.f, 60.f)) {
         const Vec2 bank = center + OnPlan(kidney(Euler(0.f, angle, 0.f) * kForward * 21.f));
         planner.Plant(planner.random.Chance(0.5f) ? Prop::Rock : Prop::Bush, bank);
@@ -72,7 +76,7 @@ void PlanObstacleCourse(Planner& planner, Vec2 center) {
 /// Trees at chance spots of `area` that are lawn, and not inside one of the `clearings`.
 void PlantWood(Planner& planner, const Rect& area, const std::vector<Rect>& clearings) {
     constexpr float kSpacing = 10.5f;
-    constexpr Prop kTrees[] = {Prop::Tree, Prop::Tree,       Prop::Tree, Prop::Pine,
+    constexpr Prop kTrees[] = {Prop::Tree, Prop::Tree,       Prop::Tree,   Prop::Pine,
                                Prop::Pine, Prop::GoldenTree, Prop::Poplar, Prop::Bush};
     for (float z = area.min.y; z < area.max.y; z += kSpacing) {
         for (float x = area.min.x; x < area.max.x; x += kSpacing) {
@@ -165,12 +169,14 @@ void PlanPark(Planner& planner, const Rect& lot) {
 void PlanPlaza(Planner& planner, const Rect& lot) {
     const Vec2 center = lot.Center();
     planner.Cover(lot, Page::Flagstones);
+    planner.Cover({{center.x - 6.f, lot.min.y}, {center.x + 6.f, lot.max.y}}, Page::Flagstones, Color::Hex(0xE8A888));
+    planner.Cover({{center.x - 5.f, lot.min.y}, {center.x + 5.f, lot.max.y}}, Page::Paving);
     planner.Lay(Disc(15.f, 24).Paint(kTerracotta).Textured(Page::Masonry, 4.f), center);
     planner.Lay(Disc(13.6f, 24).Paint(kChalk).Textured(Page::Masonry, 4.f), center, 2);
     const Model point = Polygon({kZero, {-2.f, 0.f, 2.f}, {0.f, 0.f, 12.f}})
-                            .Paint(kSlate)
-                            .Add(Polygon({kZero, {0.f, 0.f, 12.f}, {2.f, 0.f, 2.f}}).Paint(kBrass));
-    planner.Lay(Model(point).Around(4), center, 3);
+                            .Paint(kSteel)
+                            .Add(Polygon({kZero, {0.f, 0.f, 12.f}, {2.f, 0.f, 2.f}}).Paint(kSand));
+    planner.Lay(Model(point).Around(4).Textured(Page::Masonry, 4.f), center, 3);
     planner.Put(Prop::Arch, center + Vec2{0.f, 24.f});
     planner.Name("Plaza", center - Vec2{0.f, 20.f}, 0.f);
     planner.Name("Arch", center + Vec2{0.f, 24.f}, 180.f);

@@ -88,20 +88,29 @@ void Planner::Fence(Vec2 from, Vec2 to) {
     const float length = Distance(from, to);
     const int count = RoundToInt(length / 0.36f);
     const Pose pose{AtHeight(from), LookRotation(AtHeight(to - from, 0.f))};
-    Model rails = Polygon({{0.f, 0.2f, 0.f}, {0.f, 0.3f, 0.f}, {0.f, 0.3f, length}, {0.f, 0.2f, length}}).Repeated(2, kUp * 0.38f);
-    Model pickets = Polygon({{0.01f, 0.f, 0.f}, {0.01f, 0.8f, 0.f}, {0.01f, 0.95f, 0.09f}, {0.01f, 0.8f, 0.18f}, {0.01f, 0.f, 0.18f}})
-                        .Repeated(count, kForward * length / static_cast<float>(count));
-    layout.fixtures.push_back({.name = "Fence",
-                               .model = rails.TwoSided().Placed(pose).Paint(kChalk).Glow(0.2f),
-                               .solids = {Solid::Over(Between(from, to).Grown(0.15f), kGroundLevel, kGroundLevel + kHeight)},
-                               .detail = pickets.TwoSided().Placed(pose).Paint(kChalk).Glow(0.2f)});
+    Model rails = Polygon({{0.f, 0.2f, 0.f}, {0.f, 0.3f, 0.f}, {0.f, 0.3f, length}, {0.f, 0.2f, length}})
+                      .Repeated(2, kUp * 0.38f);
+    Model pickets =
+        Polygon(
+            {{0.01f, 0.f, 0.f}, {0.01f, 0.8f, 0.f}, {0.01f, 0.95f, 0.09f}, {0.01f, 0.8f, 0.18f}, {0.01f, 0.f, 0.18f}})
+            .Repeated(count, kForward * length / static_cast<float>(count));
+    layout.fixtures.push_back(
+        {.name = "Fence",
+         .model = rails.TwoSided().Placed(pose).Paint(kChalk).Glow(0.2f),
+         .solids = {Solid::Over(Between(from, to).Grown(0.15f), kGroundLevel, kGroundLevel + kHeight)},
+         .detail = pickets.TwoSided().Placed(pose).Paint(kChalk).Glow(0.2f)});
 }
 
 float Planner::Mound(Vec2 center, Vec2 topSize, float yaw, float height) {
     const float slope = height * 3.6f;
     const Vec2 foot = topSize + 2.f * slope;
-    const Solid mound{AtHeight(center, kGroundLevel + height * 0.5f), {foot.x, height, foot.y}, Euler(0.f, yaw, 0.f), slope, slope * 0.585f};
-    const Model lawn = mound.Shape().Without(kDown).Graded(kWhite.Shaded(0.92f), Color::Hex(0xFFFFE8)).Textured(Page::Grass, 12.f);
+    const Solid mound{AtHeight(center, kGroundLevel + height * 0.5f),
+                      {foot.x, height, foot.y},
+                      Euler(0.f, yaw, 0.f),
+                      slope,
+                      slope * 0.585f};
+    const Model lawn =
+        mound.Shape().Without(kDown).Graded(kWhite.Shaded(0.92f), Color::Hex(0xFFFFE8)).Textured(Page::Grass, 12.f);
     layout.fixtures.push_back({"Mound", lawn, {mound}, true});
     return kGroundLevel + height;
 }

@@ -132,7 +132,9 @@ void HangBunting(Planner& planner, const Street& street, Side across, float alon
     const Vec2 middle = street.roadway.Center() + Towards(Turned(across, 1)) * along;
     const Vec2 reach = Towards(across) * (street.halfWidth + kSidewalkWidth);
     for (const Vec2& end : {middle + reach * 1.05f, middle - reach * 1.05f}) {
-        const auto holdsIt = [&](const Building& building) { return building.use == Building::Use::Shops && building.tiers.front().plan.Contains(end); };
+        const auto holdsIt = [&](const Building& building) {
+            return building.use == Building::Use::Shops && building.tiers.front().plan.Contains(end);
+        };
         if (std::ranges::none_of(planner.layout.buildings, holdsIt)) return;
     }
     const auto onString = [&](int flag) {
@@ -141,7 +143,8 @@ void HangBunting(Planner& planner, const Street& street, Side across, float alon
     };
     Model flags;
     for (int i = 0; i < kFlags; ++i) {
-        flags.Add(Polygon({onString(i), onString(i + 1), (onString(i) + onString(i + 1)) * 0.5f + kDown * 0.75f}).Paint(kColors[i % 4]));
+        flags.Add(Polygon({onString(i), onString(i + 1), (onString(i) + onString(i + 1)) * 0.5f + kDown * 0.75f})
+                      .Paint(kColors[i % 4]));
     }
     planner.layout.fixtures.push_back({.name = "Bunting", .detail = flags.TwoSided().Glow(0.4f)});
 }

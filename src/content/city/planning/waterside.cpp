@@ -50,12 +50,11 @@ void AddShore(Planner& planner, District district, const Rect& land, Page surfac
 
 /// A way out of the water that begins at the edge of a quay.
 void AddSlipway(Planner& planner, std::string name, Vec2 top, Side seaward) {
-    constexpr float kLength = 26.f;
-    constexpr float kFoot = kSeaLevel - 3.f;
+    constexpr float kLength = 40.f;
     const Solid ramp = Solid::Ramp(AtHeight(top - Towards(seaward) * 0.4f),
-                                   AtHeight(top + Towards(seaward) * kLength, kFoot), 8.f, 5.f);
+                                   AtHeight(top + Towards(seaward) * kLength, kSeabedLevel), 8.f, 9.f);
     planner.layout.fixtures.push_back(
-        {"Slipway", ramp.Shape().Graded(kPine, kWhite).Textured(Page::Slabs, 8.f), {ramp}, true});
+        {"Slipway", ramp.Shape().Graded(kIron, kWhite).Textured(Page::Slabs, 8.f), {ramp}, true});
     planner.Name(std::move(name), top - Towards(seaward) * 4.f, YawOf(Turned(seaward, 2)));
     planner.layout.ports.push_back(planner.layout.places.back());
 }
@@ -69,12 +68,19 @@ void AddBank(Planner& planner, Vec2 center, Vec2 flatSize, float yaw, float top,
                      slopeWidth,
                      slopeWidth * 0.585f};
     const auto band = [&](float low, float high) { return bank.Between(low, high).Shape().Without(kDown); };
-    constexpr float kWetLine = kSeaLevel + 1.2f;
-    constexpr float kFoamLine = kSeaLevel + 0.2f;
+    constexpr float kWetLine = kSeaLevel + 1.6f;
+    constexpr float kSurfLine = kSeaLevel + 0.8f;
     const auto isLevel = [](Vec3, Vec3 normal) { return normal.y > 0.999f; };
+    const auto alongShore = [&](Vec3 point, Vec3 normal) {
+        return Vec2{Dot(point, Normalized(Cross(normal, kUp))) / 16.f,
+                    Lerp(0.03f, 0.9f, InverseLerp(kSeaLevel, kSurfLine, point.y))};
+    };
     const Model sand{
-        Model{band(kWetLine, top), band(kFoamLine, kWetLine).WithoutWhere(isLevel).Graded(kConcrete, kWhite)}.Smooth().Textured(Page::Sand, 8.f),
-        band(kSeabedLevel, kFoamLine).WithoutWhere(isLevel).Graded(kSea, kWhite).Glow(0.3f)};
+        Model{band(kWetLine, top), band(kSurfLine, kWetLine).WithoutWhere(isLevel).Graded(kConcrete, kWhite)}
+            .Smooth()
+            .Textured(Page::Sand, 8.f),
+        band(kSeaLevel, kSurfLine).WithoutWhere(isLevel).Textured(Page::Surf, alongShore),
+        band(kSeabedLevel, kSeaLevel).WithoutWhere(isLevel).Paint(kSea)};
     planner.layout.fixtures.push_back({"Beach", sand, {bank}, true});
 }
 
@@ -86,7 +92,6 @@ void PlanBeach(Planner& planner, float edge) {
     planner.Name("Beach", {edge - 10.f, 10.f}, 90.f, kRoadLevel - 0.05f);
     planner.layout.ports.push_back(planner.layout.places.back());
 
-    
     for (int i = 0; i < 10; ++i) {
         planner.Put(Prop::BeachHut, {edge - 3.f, -150.f + 5.f * static_cast<float>(i)}, 270.f, kRoadLevel).tint =
             kHutPaints[i % 5];
@@ -95,7 +100,8 @@ void PlanBeach(Planner& planner, float edge) {
         if (std::abs(z - 10.f) < 6.f) continue;
         const Vec2 at{edge - planner.random.Range(6.f, 13.f), z};
         planner.Plant(planner.random.Chance(0.5f) ? Prop::Palm : Prop::Sunshade, at, kRoadLevel - 0.05f);
-        if (z > -240.f && z < 100.f) planner.Plant(Prop::Sunshade, {edge - planner.random.Range(15.f, 19.f), z + 4.f}, kRoadLevel - 0.05f);
+        if (z > -240.f && z < 100.f)
+            planner.Plant(Prop::Sunshade, {edge - planner.random.Range(15.f, 19.f), z + 4.f}, kRoadLevel - 0.05f);
     }
     for (const float z : {-215.f, -40.f, 90.f}) planner.Put(Prop::Lookout, {edge - 20.f, z}, 270.f, kRoadLevel - 0.05f);
     for (float x = -300.f; x < -150.f; x += planner.random.Range(10.f, 20.f)) {
@@ -119,14 +125,16 @@ void PlanIslet(Planner& planner, std::string name, Vec2 center, float yaw) {
 void PlanOpenSea(Planner& planner) {
     PlanIslet(planner, "East Islet", {415.f, 130.f}, 70.f);
     PlanIslet(planner, "South Islet", {-375.f, -400.f}, 30.f);
-    for (const Vec2& at : {Vec2{-415.f, -140.f}, Vec2{-430.f, -60.f}, Vec2{-425.f, 150.f}, Vec2{-120.f, -420.f}, Vec2{-10.f, -435.f},
-                           Vec2{260.f, -430.f}, Vec2{390.f, -120.f}, Vec2{380.f, 50.f}, Vec2{-230.f, 420.f}}) {
+    for (const Vec2& at :
+         {Vec2{-415.f, -140.f}, Vec2{-430.f, -60.f}, Vec2{-425.f, 150.f}, Vec2{-120.f, -420.f}, Vec2{-10.f, -435.f},
+          Vec2{260.f, -430.f}, Vec2{390.f, -120.f}, Vec2{380.f, 50.f}, Vec2{-230.f, 420.f}}) {
         planner.Put(Prop::Boat, at, planner.random.Range(0.f, 360.f), kSeaLevel);
     }
     // They show where the world ends.
     for (const Side side : kSides) {
         for (float along = -kBoundary; along < kBoundary; along += kBoundary / 12.f) {
-            planner.Put(Prop::Buoy, Towards(side) * (kBoundary - 1.f) + Towards(Turned(side, 1)) * along, 0.f, kSeaLevel);
+            planner.Put(Prop::Buoy, Towards(side) * (kBoundary - 1.f) + Towards(Turned(side, 1)) * along, 0.f,
+                        kSeaLevel);
         }
     }
 }
@@ -171,7 +179,8 @@ void PlanQuay(Planner& planner, const Rect& town) {
     BuildShed(planner, {{-100.f, -343.f}, {-58.f, -320.f}}, Side::South);
     BuildShed(planner, {{-32.f, -343.f}, {10.f, -320.f}}, Side::South);
     for (const float x : {-75.f, -12.f, 52.f, 78.f, 108.f, 205.f}) Litter(planner, {x, -345.5f});
-    for (const float z : {5.f, 17.f}) planner.PaintLine({{0.f, kQuayEdge + z - 0.15f}, {200.f, kQuayEdge + z + 0.15f}}, kIron);
+    for (const float z : {5.f, 17.f})
+        planner.PaintLine({{0.f, kQuayEdge + z - 0.15f}, {200.f, kQuayEdge + z + 0.15f}}, kIron);
     for (float x = -90.f; x < 300.f; x += 47.f) planner.Put(Prop::StreetLamp, {x, kQuayEdge + 3.f});
     for (const float x : {96.f, 99.f, 102.f}) planner.Put(Prop::TrafficCone, {x, kQuayEdge + 6.f});
     planner.Containers({148.f, kQuayEdge + 12.f}, 84.f, 1);
@@ -205,7 +214,8 @@ void PlanAirfield(Planner& planner, const Rect& town) {
     planner.Put(Prop::Plane, {200.f, 350.f}, 20.f);
     planner.PaintLine({{55.f, 357.f}, {230.f, 357.3f}}, kCabYellow);
     for (const float x : {100.f, 170.f, 204.f}) planner.PaintLine({{x - 0.15f, 340.f}, {x + 0.15f, 357.f}}, kCabYellow);
-    for (const float z : {runway.min.y + 0.4f, runway.max.y - 0.7f}) planner.PaintLine({{runway.min.x, z}, {runway.max.x, z + 0.3f}});
+    for (const float z : {runway.min.y + 0.4f, runway.max.y - 0.7f})
+        planner.PaintLine({{runway.min.x, z}, {runway.max.x, z + 0.3f}});
     for (float x = 60.f; x < 90.f; x += 5.f) planner.Put(Prop::TrafficCone, {x, 361.f});
     for (const float x : {252.f, 268.f}) planner.Put(Prop::FuelTank, {x, 328.f});
     for (float x = field.min.x + 6.f; x < 20.f; x += planner.random.Range(5.f, 10.f)) {

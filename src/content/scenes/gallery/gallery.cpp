@@ -19,7 +19,7 @@ constexpr gallery::Exhibits (*kFamilies[])() = {
 
 std::vector<game::GalleryViewer::View> CityViews() {
     return {
-        {"The plaza", {-6.f, 2.4f, -33.f}, {2.f, 13.f, 24.f}},
+        {"The plaza", {-3.f, 2.4f, -35.f}, {6.f, 16.f, 24.f}},
         {"Main Street", {-41.f, 2.4f, -205.f}, {-37.f, 8.f, -140.f}},
         {"Downtown", {62.f, 2.4f, 41.f}, {150.f, 26.f, 52.f}},
         {"The old town", {-137.f, 2.2f, -232.f}, {-126.f, 7.f, -190.f}},
@@ -35,7 +35,7 @@ std::vector<game::GalleryViewer::View> CityViews() {
         {"The pier", {-300.f, 9.f, -400.f}, {-230.f, 14.f, -335.f}},
         {"The airfield", {60.f, 4.f, 372.f}, {115.f, 9.f, 325.f}},
         {"Over the roofs", {-150.f, 42.f, -170.f}, {0.f, 38.f, 40.f}},
-        {"From the Spire", {6.5f, 157.f, 82.5f}, {90.f, 92.f, 20.f}},
+        {"From the Spire", {6.5f, 157.f, 83.5f}, {100.f, 112.f, 45.f}},
     };
 }
 

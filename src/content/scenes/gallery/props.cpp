@@ -12,8 +12,8 @@ Exhibits Props() {
         return exhibits;
     };
     Exhibits exhibits = range(Prop::StreetLamp, Prop::Count);
-    exhibits.insert(exhibits.begin(), {Row("Street furniture", range(Prop::RoadSign, Prop::Tree), 3.f),
-                                       Row("Plants", range(Prop::Tree, Prop::WaterTank), 5.f)});
+    exhibits.insert(exhibits.begin(), {Row("Street furniture", range(Prop::RoadSign, Prop::BusStop), 1.8f),
+                                       Row("Yard clutter", range(Prop::Dumpster, Prop::Tree), 2.2f)});
     return exhibits;
 }
 

@@ -103,7 +103,7 @@ vec4 Texel() {
 
 // Far things melt into the colour of the sky behind them.
 vec3 Fogged(vec3 shown, float covering) {
-    return mix(shown, mix(horizon.rgb, skyLow.rgb, saturate(vAir.y)) * covering, saturate(vAir.x));
+    return mix(shown, mix(horizon.rgb, skyLow.rgb, saturate(abs(vAir.y))) * covering, saturate(vAir.x));
 }
 
 // Pixels are written with their colour already times their alpha, so that one blend both covers and adds.
@@ -330,7 +330,8 @@ void main() {
 #else
 void main() {
     vec3 ray = normalize(vRay);
-    vec3 shown = SkyAt(ray.y);
+    // Below the horizon the haze turns blue again, so that from a height it passes for the distant sea.
+    vec3 shown = SkyAt(max(ray.y, min(-ray.y, kLowSky * 0.9)));
     float aboveHaze = saturate(ray.y * 6.0);
     vec3 sunColor = sqrt(sunLight.rgb / max(sunLight.r, 1e-3));
     float nearSun = saturate(dot(ray, toSun.xyz));
