@@ -85,7 +85,8 @@ TEST_F(City, EveryPlaceHasStandingRoomAndThoseOnTheGroundCanBeWalkedTo) {
     for (const city::Place& place : places) {
         EXPECT_TRUE(HasStandingRoom(place.position)) << place.name;
         EXPECT_GT(place.position.y, kSeaLevel) << place.name;
-        if (place.position.y < 4.f && !place.name.ends_with("Islet")) {
+        const bool isCutOff = place.name == "Ship" || place.name.ends_with("Roof") || place.name.ends_with("Islet");
+        if (!isCutOff) {
             EXPECT_TRUE(CanWalkTo(place.position)) << place.name;
         }
     }

@@ -24,7 +24,7 @@ void PlanHome(Planner& planner, Vec2 gate, Side front, float width, float depth)
     planner.Cover(Between(at(-1.f, 0.f), at(1.f, 7.f)), Page::Flagstones);
     planner.Build({.use = Building::Use::Home,
                    .finish = {Page::Siding, planner.random.Pick(kPaints), kChalk},
-                   .tiers = {{Between(at(-6.f, 7.f), at(6.f, 16.5f)), kGroundLevel + 3.1f * floors}},
+                   .tiers = {{Between(at(-5.7f, 7.f), at(5.7f, 16.5f)), kGroundLevel + 3.1f * floors}},
                    .fronts = {front}});
 
     const bool hedged = planner.random.Chance(0.55f);
