@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/navigation/agent.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_initializer.h"
 #include "game/core/sound/base_sound_controller.h"
@@ -40,6 +41,14 @@ Object& AddLevelUpEffect(Object& root) {
     return effect;
 }
 
+/// The better quality levels give the clothes a sheen.
+CharacterController::Player::PlayerSkin SkinOf(Object& root) {
+    const Ref<Renderer> body = root.GetInChildren<SkinnedMeshRenderer>();
+    return {.renderer = body,
+            .highMaterial = Cached([] { return MakeMaterial({.name = "Player", .gloss = 0.15f}); }),
+            .lowMaterial = body->FirstMaterial()};
+}
+
 void AuthorStats(Stats::StatsManager& stats, Object& root) {
     for (const upgrades::Upgrade& upgrade : upgrades::kAll)
         stats.upgradeValues.push_back({std::string{upgrade.title}, upgrade.stat, upgrade.values});
@@ -55,6 +64,7 @@ void BuildPlayer(Object& root) {
 
     auto& player = root.Add<CharacterController::Player>();
     player.Faction = CharacterController::Faction::Player;
+    player.playerSkin = SkinOf(root);
     player.footsteps = Footfalls(Sound::Footstep);
     player.SwimSplashes = Takes(Sound::SwimStroke);
     player.eagleFlap = ClipOf(Sound::WingFlap);

@@ -74,11 +74,17 @@ Part WantedStars(FactionsManager& factions) {
 }
 
 Part WeaponSlot(WeaponController& weapons) {
+    // Lighter than the other plates, because most weapons are dark.
+    constexpr ui::Shape kGround{.radius = theme::kPlate.radius,
+                                .fill = Color::Hex(0xC9D6EA, 0.9f),
+                                .bottomTint = {0.7f, 0.74f, 0.8f, 1.f},
+                                .outlineWidth = 3.f,
+                                .outline = theme::kPlate.fill};
     const Part picture = Part{"Weapon"}.Size(96.f, 48.f).Add<ui::Image>([&weapons](ui::Image& image) {
         image.keepsAspect = true;
         weapons.WeaponImage = image;
     });
-    return Row({Plate({picture}).Pad(theme::kTightGap), Title("").Shadowed().Bind(weapons.AmmoText)}).Gap(12.f);
+    return Row({Plate({picture}).On(kGround).Pad(theme::kTightGap), Title("").Shadowed().Bind(weapons.AmmoText)}).Gap(12.f);
 }
 
 void AddReadouts(Object& play, Player& player, FactionsManager& factions, const Delegate<>& openUpgrades) {
