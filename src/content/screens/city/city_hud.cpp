@@ -84,7 +84,8 @@ Part WeaponSlot(WeaponController& weapons) {
         image.keepsAspect = true;
         weapons.WeaponImage = image;
     });
-    return Row({Plate({picture}).On(kGround).Pad(theme::kTightGap), Title("").Shadowed().Bind(weapons.AmmoText)}).Gap(12.f);
+    return Row({Plate({picture}).On(kGround).Pad(theme::kTightGap), Title("").Shadowed().Bind(weapons.AmmoText)})
+        .Gap(12.f);
 }
 
 void AddReadouts(Object& play, Player& player, FactionsManager& factions, const Delegate<>& openUpgrades) {

@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include "content/art/people/motion/ground.h"
+#include "content/city/layout.h"
+#include "support/ears.h"
+#include "support/on_foot.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+TEST(CitySound, EachQuarterHasItsOwnAmbience) {
+    OnFoot game;
+    const auto heardAt = [&](const char* place) {
+        game.Teleport(content::city::TheLayout().PlaceNamed(place).position);
+        game.Wait(4.f);
+        return audio::AudibleClips();
+    };
+    EXPECT_THAT(heardAt("Downtown"), AllOf(Contains(HasSubstr("Streets")), Not(Contains(HasSubstr("Harbour")))));
+    EXPECT_THAT(heardAt("Park"), Contains(HasSubstr("Park")));
+    EXPECT_THAT(heardAt("Quay"), AllOf(Contains(HasSubstr("Harbour")), Not(Contains(HasSubstr("Park")))));
+}
+
+TEST(CitySound, FootstepsKeepTimeWithARunnersLegs) {
+    constexpr float kSeconds = 6.f;
+    OnFoot game{OnFoot::Yard()};
+    Ears ears{game};
+    game.KeyDown(Key::W);
+    ears.Listen(1.f);
+
+    int steps = 0;
+    float quietFor = 0.f;
+    for (float heard = 0.f; heard < kSeconds; heard += 0.02f) {
+        const bool isLoud = ears.Listen(0.02f).Peak() > 0.01f;
+        if (isLoud && quietFor > 0.1f) ++steps;
+        quietFor = isLoud ? 0.f : quietFor + 0.02f;
+    }
+    EXPECT_NEAR(steps, 2.f * kSeconds / content::people::Run().Seconds(), 1.5f);
+}
+
+}  // namespace
