@@ -34,7 +34,7 @@ namespace KavoGame::Character::CharacterController {
 /// it the camera's parameters, attacks, and tells the body where to go. `PlayerInitializer` starts it.
 class Player final : public Human {
 public:
-    /// In rising priority, but that aiming beats crouching.
+    /// Sprinting beats aiming, and aiming beats crouching.
     enum class MoveState { Default, Aim, Crouch, Sprint };
 
     /// What the quality level chooses from.
