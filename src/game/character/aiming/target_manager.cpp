@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "game/character/factions/factions_manager.h"
 #include "game/character/player/player.h"
+#include "game/mission/level/level_manager.h"
+#include "game/mission/save/game_configration.h"
 #include "game/npc_weapons/weapons/weapon.h"
 
 namespace KavoGame::Character::CharacterController {
@@ -34,6 +36,8 @@ void TargetManager::OnStart() {
         UseAutoAim = false;
         return;
     }
+    if (!game::LevelManager::IsFreeMode() && game::GameConfigration::CurrentLevel() == 0)
+        autoAimOffset = autoAimOffsetMission;
     ropeAimPosition = crosshairImagePosition = CrosshairStart->Position();
     CallEvery("SlowUpdate", 0.f, aimingUpdateRate, [this] { FindAutoAimTarget(); });
 }

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "content/layers.h"
+#include "content/templates/weapons/arsenal.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
+#include "engine/ui/image.h"
+#include "game/character/aiming/target_manager.h"
+#include "game/character/factions/factions_manager.h"
+#include "game/npc_weapons/weapons/melee_weapon.h"
+#include "support/armed.h"
+
+namespace {
+
+using namespace engine;
+using namespace KavoGame::Character::CharacterController;
+using namespace KavoGame::Weapon;
+using Name = Armed::Name;
+
+/// Holds the trigger until one shot has left, and answers how many seconds that took.
+float FireOnce(Armed& game) {
+    const int before = game.Gun().AmmoCount();
+    game.KeyDown(Key::MouseLeft);
+    const float seconds = game.WaitUntil([&] { return game.Gun().AmmoCount() < before; }, 3.f);
+    game.KeyUp(Key::MouseLeft);
+    return seconds;
+}
+
+/// Raises the weapon and puts a dummy under the crosshair.
+HitEntity& AimAtDummy(Armed& game, float metres, Faction faction = Faction::Gang) {
+    game.KeyDown(Key::MouseRight);
+    game.Wait(1.f);
+    HitEntity& dummy = game.AddDummy(game.InSights(metres), faction);
+    game.Wait(0.5f);
+    return dummy;
+}
+
+bool CrosshairIsRed() {
+    const Color color = TargetManager::Instance()->CrosshairImage->color;
+    return color.r > 0.9f && color.g < 0.1f;
+}
+
+TEST(Fighting, ARifleLocksOnStrafesHurtsEmptiesAndReloads) {
+    Armed game;
+    game.Buy(Name::Ak74, 2);
+    game.Press(Key::X);
+    game.WaitForText("30 / 30");
+    EXPECT_FALSE(CrosshairIsRed()) << "the player is no target";
+
+    const HitEntity& dummy = AimAtDummy(game, 10.f);
+    EXPECT_TRUE(CrosshairIsRed());
+    game.KeyUp(Key::MouseRight);
+    game.KeyDown(Key::MouseLeft);
+    game.WaitForText("0 / 30");
+    EXPECT_TRUE(game.Player().Self().Get<Animator>()->Bool("Strafe"));
+    EXPECT_GE(game.HarmTo(dummy), 25 * game.Gun().Damage);
+    EXPECT_EQ(dummy.LastHitOwner, Ref<HitEntity>{game.Player()});
+
+    game.WaitUntil([&] { return game.Gun().IsRecharging; }, 0.5f);
+    game.KeyUp(Key::MouseLeft);
+    EXPECT_NEAR(game.WaitForText("30 / 0"), game.Gun().RechargeDelay, 0.1f);
+}
+
+TEST(Fighting, OneThumbAimsAndFires) {
+    Armed game{{.touchControls = true}};
+    game.Buy(Name::Glock);
+    game.Tap("NextWeapon");
+    game.WaitForText("15 / 0");
+
+    game.FingerDown(game.Locate("Aim"));
+    game.Wait(1.f);
+    const HitEntity& dummy = game.AddDummy(game.InSights(8.f));
+    game.WaitUntil([&] { return game.HarmTo(dummy) > 0.f; }, 1.f);
+    game.FingerUp();
+    game.Wait(0.1f);
+    const int left = game.Gun().AmmoCount();
+    game.Wait(1.f);
+    EXPECT_EQ(game.Gun().AmmoCount(), left);
+}
+
+TEST(Fighting, EveryGunPointsAtTheCrosshairAndHurtsWhatIsUnderIt) {
+    for (const auto& kind : content::weapons::Arsenal().subspan(8)) {
+        SCOPED_TRACE(kind.title);
+        Armed game{Armed::Yard()};
+        game.Wield(kind.name);
+        const HitEntity& dummy = AimAtDummy(game, 9.f);
+        const Object& muzzle = *game.Gun().Muzzle;
+        EXPECT_LT(AngleBetween(muzzle.Forward(), dummy.Self().Position() + kUp * 1.25f - muzzle.Position()), 6.f);
+        EXPECT_LT(Distance(game.Gun().Self().Position(), game.Player().Self().FindInTree("rightHand")->Position()), 0.1f);
+        FireOnce(game);
+        game.Wait(1.f);
+        EXPECT_GT(game.HarmTo(dummy), 0.f);
+    }
+}
+
+TEST(Fighting, EveryMeleeWeaponHurtsOnceABlowAndOnlyInItsWindow) {
+    for (const auto& kind : content::weapons::Arsenal().first(8)) {
+        SCOPED_TRACE(kind.title);
+        Armed game{Armed::Yard()};
+        game.Wield(kind.name);
+        HitEntity& dummy = game.AddDummy(kForward);
+        const Animator& animator = *game.Player().Self().Get<Animator>();
+        int hits = 0;
+        dummy.HitEvent.Add(dummy, [&] { ++hits; });
+
+        // A weapon with one move at a time, so that each is seen.
+        MeleeWeapon& weapon = *game.Weapons().CurrentWeapon().As<MeleeWeapon>();
+        for (const MeleeWeapon::MeleeAnim& move : std::vector{weapon.MeleeAnimations}) {
+            SCOPED_TRACE(static_cast<int>(move.AnimationState));
+            weapon.MeleeAnimations = {move};
+            game.Teleport(kZero);
+            hits = 0;
+            game.KeyDown(Key::MouseLeft);
+            game.WaitUntil([&] { return weapon.IsOnCooldown(); }, 1.f);
+            game.KeyUp(Key::MouseLeft);
+            const float struckAfter = game.WaitUntil([&] { return hits > 0; }, move.AnimationLength);
+            EXPECT_GE(struckAfter, move.AnimationLength / 5.f);
+            EXPECT_EQ(dummy.LastDamage, kind.damage);
+            game.WaitUntil([&] { return animator.Current().name == "Grounded" && !weapon.IsOnCooldown(); }, 3.f);
+            EXPECT_EQ(hits, 1);
+        }
+    }
+}
+
+TEST(Fighting, FriendsAreNeitherPunchedNorShot) {
+    Armed game{Armed::Yard()};
+    auto& factions = KavoGame::Character::CharacterController::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Faction::Mafia, 100.f);
+    HitEntity& near = game.AddDummy(kForward, Faction::Mafia);
+    game.Hold(Key::MouseLeft, 3.f);
+    EXPECT_EQ(game.HarmTo(near), 0.f);
+    near.Self().SetActive(false);
+
+    game.Wield(Name::Glock);
+    const HitEntity& far = AimAtDummy(game, 6.f, Faction::Mafia);
+    FireOnce(game);
+    EXPECT_EQ(game.HarmTo(far), 0.f);
+}
+
+TEST(Fighting, ARocketDealsItsHitAndABlastThatCoverStops) {
+    Armed game{Armed::Yard()};
+    game.Wield(Name::RPG);
+    HitEntity& struck = AimAtDummy(game, 12.f);
+    const Vec3 place = struck.Self().Position();
+    const HitEntity& beside = game.AddDummy(place + kRight * 4.f);
+    const HitEntity& covered = game.AddDummy(place + kLeft * 4.f);
+    CreateObject("Wall", place + kLeft * 3.f).SetLayer(content::layer::kSimpleStaticObject).Add<BoxCollider>(Vec3{0.2f, 8.f, 4.f});
+    std::vector<float> damages;
+    struck.DamageEvent.Add(struck, [&](float damage, Ref<HitEntity>) { damages.push_back(damage); });
+
+    FireOnce(game);
+    game.WaitUntil([&] { return game.CountOf("BlastEffect") == 1; }, 1.f);
+    ASSERT_EQ(damages.size(), 2u);
+    EXPECT_EQ(damages[0], 500.f);
+    EXPECT_GT(damages[1], 100.f);
+    EXPECT_NEAR(game.HarmTo(beside), game.Gun().Damage / 4.3f, 10.f);
+    EXPECT_EQ(game.HarmTo(covered), 0.f);
+    EXPECT_EQ(game.CountOf("Rocket"), 0);
+}
+
+TEST(Fighting, AShellDrawsEightTracesAndEachHitShows) {
+    Armed game{Armed::Yard()};
+    game.Wield(Name::Shotgun);
+    const HitEntity& dummy = AimAtDummy(game, 3.f);
+    FireOnce(game);
+    EXPECT_EQ(game.Gun().AmmoCount(), 5);
+    EXPECT_EQ(game.CountOf("BulletTrace"), 8);
+    EXPECT_EQ(game.CountOf("BodyHit"), 8);
+    EXPECT_EQ(game.HarmTo(dummy), 8 * game.Gun().Damage);
+    game.Wait(1.1f);
+    EXPECT_EQ(game.CountOf("BulletTrace") + game.CountOf("BodyHit"), 0);
+}
+
+TEST(Fighting, TheMinigunSpinsUpFirst) {
+    Armed game{Armed::Yard()};
+    game.Wield(Name::Minigun);
+    const Object& barrels = *game.Gun().Self().FindInTree("Barrels");
+    const Quat atRest = barrels.LocalRotation();
+    game.KeyDown(Key::MouseLeft);
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Gun().AmmoCount(), 200);
+    EXPECT_GT(AngleBetween(barrels.LocalRotation(), atRest), 10.f);
+    EXPECT_LT(FireOnce(game), 0.5f);
+    game.Hold(Key::MouseLeft, 1.f);
+    EXPECT_LT(game.Gun().AmmoCount(), 188);
+}
+
+TEST(Fighting, TheLaserDrawsItsLineFromTheMuzzleToTheHit) {
+    Armed game{Armed::Yard()};
+    game.Wield(Name::Lasergun);
+    const HitEntity& dummy = AimAtDummy(game, 15.f);
+    FireOnce(game);
+    const std::vector<Vec3>& line = FindObject("LaserLine(Clone)")->Get<LineRenderer>()->points;
+    ASSERT_GT(line.size(), 4u);
+    EXPECT_LT(Distance(line.front(), game.Gun().Muzzle->Position()), 0.1f);
+    EXPECT_LT(Length(Flat(line.back() - dummy.Self().Position())), 0.35f);
+    game.Wait(0.6f);
+    EXPECT_TRUE(line.empty());
+}
+
+}  // namespace
