@@ -27,10 +27,8 @@ float FireOnce(Armed& game) {
     return seconds;
 }
 
-/// Raises the weapon and puts a dummy under the crosshair.
+/// Puts a dummy under the crosshair, and gives that half a second to find it.
 HitEntity& AimAtDummy(Armed& game, float metres, Faction faction = Faction::Gang) {
-    game.KeyDown(Key::MouseRight);
-    game.Wait(1.f);
     HitEntity& dummy = game.AddDummy(game.InSights(metres), faction);
     game.Wait(0.5f);
     return dummy;
@@ -50,7 +48,6 @@ TEST(Fighting, ARifleLocksOnStrafesHurtsEmptiesAndReloads) {
 
     const HitEntity& dummy = AimAtDummy(game, 10.f);
     EXPECT_TRUE(CrosshairIsRed());
-    game.KeyUp(Key::MouseRight);
     game.KeyDown(Key::MouseLeft);
     game.WaitForText("0 / 30");
     EXPECT_TRUE(game.Player().Self().Get<Animator>()->Bool("Strafe"));
@@ -60,6 +57,14 @@ TEST(Fighting, ARifleLocksOnStrafesHurtsEmptiesAndReloads) {
     game.WaitUntil([&] { return game.Gun().IsRecharging; }, 0.5f);
     game.KeyUp(Key::MouseLeft);
     EXPECT_NEAR(game.WaitForText("30 / 0"), game.Gun().RechargeDelay, 0.1f);
+}
+
+TEST(Fighting, TheShortestClickFiresOneShot) {
+    Armed game{Armed::Yard()};
+    game.Wield(Name::Glock);
+    game.Press(Key::MouseLeft);
+    game.Wait(1.f);
+    EXPECT_TRUE(game.Shows("14 / 0"));
 }
 
 TEST(Fighting, OneThumbAimsAndFires) {
@@ -85,12 +90,13 @@ TEST(Fighting, EveryGunPointsAtTheCrosshairAndHurtsWhatIsUnderIt) {
         Armed game{Armed::Yard()};
         game.Wield(kind.name);
         const HitEntity& dummy = AimAtDummy(game, 9.f);
+        FireOnce(game);
         const Object& muzzle = *game.Gun().Muzzle;
         EXPECT_LT(AngleBetween(muzzle.Forward(), dummy.Self().Position() + kUp * 1.25f - muzzle.Position()), 6.f);
         EXPECT_LT(Distance(game.Gun().Self().Position(), game.Player().Self().FindInTree("rightHand")->Position()), 0.1f);
-        FireOnce(game);
         game.Wait(1.f);
         EXPECT_GT(game.HarmTo(dummy), 0.f);
+        EXPECT_EQ(game.HarmTo(game.Player()), 0.f);
     }
 }
 
@@ -166,10 +172,10 @@ TEST(Fighting, AShellDrawsEightTracesAndEachHitShows) {
     FireOnce(game);
     EXPECT_EQ(game.Gun().AmmoCount(), 5);
     EXPECT_EQ(game.CountOf("BulletTrace"), 8);
-    EXPECT_EQ(game.CountOf("BodyHit"), 8);
+    EXPECT_EQ(game.CountOf("GroundHit"), 8);
     EXPECT_EQ(game.HarmTo(dummy), 8 * game.Gun().Damage);
     game.Wait(1.1f);
-    EXPECT_EQ(game.CountOf("BulletTrace") + game.CountOf("BodyHit"), 0);
+    EXPECT_EQ(game.CountOf("BulletTrace") + game.CountOf("GroundHit"), 0);
 }
 
 TEST(Fighting, TheMinigunSpinsUpFirst) {

@@ -27,12 +27,14 @@ struct Skill {
     float damageShare;
     /// Metres.
     float gunRange;
+    /// Also where the player's projectiles cross the line of sight.
+    float launcherRange;
     float scatterFactor;
 };
 
-constexpr Skill kPlayerSkill{.damageShare = 1.f, .gunRange = 100.f, .scatterFactor = 1.f};
+constexpr Skill kPlayerSkill{.damageShare = 1.f, .gunRange = 100.f, .launcherRange = 20.f, .scatterFactor = 1.f};
 // A shot at a victim strays by metres at the victim, and not for each metre of range.
-constexpr Skill kNpcSkill{.damageShare = 0.2f, .gunRange = 14.f, .scatterFactor = 25.f};
+constexpr Skill kNpcSkill{.damageShare = 0.2f, .gunRange = 14.f, .launcherRange = 20.f, .scatterFactor = 25.f};
 
 constexpr float kArmsReach = 1.f;         // metres
 constexpr float kStrikingRadius = 0.32f;  // generous, because nobody aims a punch
@@ -113,7 +115,8 @@ RangedWeapon& AddLauncher(Object& object, const Template& projectile, float spee
     launcher.WeaponDamageType = HitEntity::DamageType::Explosion;
     launcher.Projectile = projectile;
     launcher.ProjectileHitDamage *= skill.damageShare;
-    launcher.ProjectileSpeedRate = speed * kProjectileMass / (time::kDefaultStep * skill.gunRange);
+    launcher.AttackDistance = skill.launcherRange;
+    launcher.ProjectileSpeedRate = speed * kProjectileMass / (time::kDefaultStep * skill.launcherRange);
     launcher.CurveRate = curve;
     return launcher;
 }
@@ -138,7 +141,7 @@ Weapon& AddUse(Object& object, const WeaponKind& kind, const Firearm& firearm, c
     gun.RangedWeaponType = firearm.type;
     gun.BigGun = firearm.type == RangedWeaponType::RocketLauncher;
     gun.Muzzle = object.AddChild(RangedWeapon::MuzzleName, TipOf(kind));
-    gun.AttackDistance = skill.gunRange;
+    if (gun.AttackDistance == 0.f) gun.AttackDistance = skill.gunRange;
     gun.ScatterLevel = firearm.scatter * skill.scatterFactor;
     gun.FireKickPower = firearm.kick;
     gun.ShootAlarmRange = 25.f;

@@ -12,6 +12,9 @@ namespace KavoGame::Weapon {
 /// it stays with the character when the model is exchanged.
 class BoneFollower final : public engine::Component {
 public:
+    /// Before whatever hangs from it.
+    static constexpr engine::Order kOrder = engine::Order::Early;
+
     BoneFollower(engine::Symbol boneName, const engine::Pose& poseOnBone) : bone(boneName), offset(poseOnBone) {}
 
 private:

@@ -11,11 +11,16 @@ namespace KavoGame::Weapon {
 /// Marks a muzzle effect.
 class GunSFX final : public engine::Component {};
 
-/// Marks the trace of a shot.
+/// The trace of a shot, which plays by itself when it leaves the pool.
 class TraceSFX final : public engine::Component {
 public:
-    /// A trace plays by itself when it leaves the pool.
-    void Emit() {}
+    /// From now on it keeps its heading, however the recoil turns the muzzle that it is on.
+    void Emit() { heading = Self().Rotation(); }
+
+private:
+    void OnLateFrame() override { Self().SetRotation(heading); }
+
+    engine::Quat heading;
 };
 
 /// Shows shots: one flash of light that goes to whichever muzzle fired last, and pooled effects. An effect whose pool

@@ -25,20 +25,26 @@ Motion Guarding(MeleeGrip grip) {
 /// the trigger is released, while the arms are still coming down.
 void AddGunStates(StateLayer& arms, const GunHold& hold) {
     constexpr float kSnap = 0.06f;  // seconds
+    constexpr float kRaise = 0.08f;
     constexpr float kLower = 0.35f;
+    const Symbol raise{std::string{"Raise"} + hold.name};
     const Symbol aim{std::string{"Aim"} + hold.name};
     const Symbol shoot{std::string{"Shoot"} + hold.name};
     const Symbol reload{std::string{"Reload"} + hold.name};
     arms.Add(aim, Aim(hold));
     arms.Add(shoot, Shoot(hold)).SpeedFrom("ShootSpeed").With<KavoGame::Character::ShootingAssistant>();
     arms.Add(reload, Reload(hold));
+    // A lowered gun comes up before it fires, or the first rocket would hit the ground. It then fires even if the
+    // trigger has been released, so that the shortest click counts.
+    arms.Add(raise, Raise(hold, kRaise + kSnap)).Then(shoot, kSnap);
 
     const auto first = static_cast<float>(hold.firstType);
     const auto last = static_cast<float>(hold.lastType);
     const Condition held = Above("RangedWeaponType", first - 1.f) && Below("RangedWeaponType", last + 1.f);
     arms.Link({aim, shoot, reload}, "Empty", Below("RangedWeaponType", first), kLower)
         .Link({aim, shoot, reload}, "Empty", Above("RangedWeaponType", last), kLower)
-        .Link({"Empty", aim, reload}, shoot, held && On("RangedWeaponShoot"), kSnap)
+        .Link({"Empty"}, raise, held && On("RangedWeaponShoot"), kRaise)
+        .Link({aim, reload}, shoot, held && On("RangedWeaponShoot"), kSnap)
         .Link({"Empty", aim, shoot}, reload, held && On("RangedWeaponRecharge"), 0.2f);
     arms["Empty"].To(aim, held && On("Strafe"), 0.12f);
     arms[aim].To("Empty", Off("Strafe"), kLower);

@@ -26,6 +26,10 @@ Clip Aim(const GunHold& hold) {
     return Cycle("Aim", 2.f, [&](float phase) { return Aiming(hold, 0.f, Wave(phase)); });
 }
 
+Clip Raise(const GunHold& hold, float seconds) {
+    return Animate("Raise", {{0.f, Aiming(hold)}, {seconds, Aiming(hold)}});
+}
+
 Clip Shoot(const GunHold& hold) {
     return Animate("Shoot", {{0.f, Aiming(hold, 0.6f)},
                              {0.1f, Aiming(hold, 1.f), Ease::OutQuad},

@@ -30,8 +30,10 @@ inline constexpr GunHold kGunHolds[] = {
     {"Minigun", 8, 8, {0.22f, 1.04f, 0.12f}, {-0.02f, 0.14f, 0.26f}, {-0.1f, 0.f, 0.14f}, 40.f, 0.025f, 1.5f},
 };
 
-/// These three are for the spine and what hangs from it.
+/// These are for the spine and what hangs from it.
 engine::Clip Aim(const GunHold& hold);
+/// The aim, held once for that long: the fade into it lifts the gun.
+engine::Clip Raise(const GunHold& hold, float seconds);
 /// One shot in one second: play it as many times faster as the gun fires.
 engine::Clip Shoot(const GunHold& hold);
 engine::Clip Reload(const GunHold& hold);
