@@ -49,7 +49,8 @@ TEST_F(Weapons, EveryNameHasAWeaponWithASoundModel) {
     for (const auto& kind : content::weapons::Arsenal()) {
         SCOPED_TRACE(kind.title);
         EXPECT_TRUE(IsSound(kind.model().Build()));
-        EXPECT_EQ(static_cast<bool>(PlayerStoreProfile::Instance().GetWeaponByName(kind.name)), kind.name != Name::None);
+        EXPECT_EQ(static_cast<bool>(PlayerStoreProfile::Instance().GetWeaponByName(kind.name)),
+                  kind.name != Name::None);
     }
 }
 

@@ -26,11 +26,11 @@ Picture CrosshairPicture() {
     constexpr float kPixelsPerPoint = 2.f;
     Drawing drawing{Rect::Around({}, Vec2{kCrosshairPoints}), kPixelsPerPoint};
     const auto draw = [&](float edge, Color color) {
-        drawing.Fill(Disc({}, 1.8f + edge), color);
+        drawing.Fill(Disc({}, 2.2f + edge), color);
         for (const Vec2& way : {Vec2{1.f, 0.f}, Vec2{-1.f, 0.f}, Vec2{0.f, 1.f}, Vec2{0.f, -1.f}})
-            drawing.Fill(Stroke(way * (8.f - edge), way * (16.f + edge), 2.f * (1.f + edge)), color);
+            drawing.Fill(Stroke(way * (8.f - edge), way * (16.f + edge), 3.f + 2.f * edge), color);
     };
-    draw(1.f, kBlack.WithAlpha(0.5f));
+    draw(1.3f, kBlack.WithAlpha(0.75f));
     draw(0.f, kWhite);
     return drawing.Result();
 }
@@ -41,7 +41,7 @@ void AddWeaponManager() {
     manager.FlashDuration = 0.04f;
     manager.FlashLight = root.AddChild("FlashLight").Add<Light>();
     manager.FlashLight->color = palette::kLamplight;
-    manager.FlashLight->range = 6.f;
+    manager.FlashLight->range = 3.5f;
     manager.GunSfx = root.AddChild("GunSfx").Add<KavoGame::Weapon::GunSFX>();
     root.SetActive(true);
 }
@@ -61,10 +61,10 @@ TargetManager& AddAiming(Object& player, Camera& camera, Object& hud) {
     aiming.HumanoidWeaponHoldPosition = kUp * 1.45f;
     aiming.UseAutoAim = true;
     aiming.layerAutoAim = LayerMask::Of({kCharacter});
-    aiming.thickNess = 0.6f;
+    aiming.thickNess = 0.9f;  // holds a target while the camera moves over to the shoulder
     aiming.thickNessHeli = 3.f;
     aiming.aimingUpdateRate = 0.1f;
-    aiming.autoAimPositioningSpeed = 16.f;
+    aiming.autoAimPositioningSpeed = 40.f;  // and keeps up with it, or the first shot would miss
     aiming.autoAimOffset = aiming.autoAimOffsetMission = kUp * kChestHeight;
 
     screens::Part{"CrosshairStart"}.Size(0.f).Pin(ui::kCenter, {}).Bind(aiming.CrosshairStart).AddTo(hud);

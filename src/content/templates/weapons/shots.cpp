@@ -34,7 +34,7 @@ struct Flight {
 
 Template Projectile(std::string name, Flight flight) {
     // Wide enough not to pass a person between two steps.
-    static constexpr float kRadius = 0.15f;
+    static constexpr float kRadius = 0.25f;
     return {name, [name, flight](Object& root) {
                 root.SetLayer(layer::kProjectile);
                 root.Add<Body>(kProjectileMass).SetGravity(flight.falls);
