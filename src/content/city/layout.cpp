@@ -53,7 +53,7 @@ std::vector<Rect> AroundHoles(const Rect& whole, const std::vector<Rect>& holes)
 }
 
 Solid Raised(const Rect& plan, float cornerCut) {
-    Solid solid = Solid::Over(plan.Grown(kKerbSlopeWidth * 0.5f), kRoadLevel, kGroundLevel);
+    Solid solid = Solid::Over(plan, kRoadLevel, kGroundLevel);
     solid.topInset = kKerbSlopeWidth;
     solid.cornerCut = cornerCut;
     return solid;
@@ -106,11 +106,12 @@ std::vector<Solid> Layout::Ground() const {
     for (const Rect& piece : AroundHoles(Town(), stairwells))
         solids.push_back(Solid::Over(piece, kSeabedLevel, kRoadLevel));
     for (const Block& block : blocks) {
-        for (const Rect& piece : AroundHoles(block.kerb, stairwells)) solids.push_back(Raised(piece, kKerbCornerCut));
+        const Rect foot = block.kerb.Grown(kKerbSlopeWidth * 0.5f);
+        for (const Rect& piece : AroundHoles(foot, stairwells)) solids.push_back(Raised(piece, kKerbCornerCut));
     }
     for (const Block& shore : shores) {
         solids.push_back(Solid::Over(shore.kerb, kSeabedLevel, kRoadLevel));
-        solids.push_back(Raised(shore.kerb.Grown(-kKerbSlopeWidth * 0.5f), 0.f));
+        solids.push_back(Raised(shore.kerb, 0.f));
     }
     return solids;
 }

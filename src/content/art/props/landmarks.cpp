@@ -120,6 +120,7 @@ PropDesign MetroEntrance() {
 
     std::vector<Solid> solids = parapets;
     solids.push_back(Solid::Ramp(kZero, {0.f, floor, -kRun}, 2.f * side, 0.5f));
+    solids.push_back(Solid::Over({{-side, 0.f}, {side, 0.5f}}, -0.5f, 0.f));  // the threshold
     solids.push_back(Solid::Over(kMetroStairwell, floor - 1.f, floor));
     return {"MetroEntrance", {well, above}, {well, above}, solids};
 }
