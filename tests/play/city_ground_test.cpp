@@ -30,7 +30,8 @@ TEST(CityGround, EachKindOfBuildingCanBeClimbedOntoItsRoof) {
         SCOPED_TRACE(building.name);
         const Building::Tier& tier = building.tiers.front();
         const Side front = building.fronts.front();
-        game.GoTo(AtHeight(tier.plan.Center() + Towards(front) * (tier.plan.Size() * 0.5f + 1.5f)), YawOf(front) + 180.f);
+        game.GoTo(AtHeight(tier.plan.Center() + Towards(front) * (tier.plan.Size() * 0.5f + 1.5f)),
+                  YawOf(front) + 180.f);
         game.Look(AtHeight(-Towards(front), 0.f));
         game.KeyDown(Key::W);
         game.Hold(Key::Space, 0.4f);

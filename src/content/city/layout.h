@@ -199,7 +199,7 @@ struct Layout {
     /// docs/city.md lists their names.
     std::vector<Place> places;
     std::vector<MetroStation> stations;
-    /// At the top of each way out of the water.
+    /// At the top of each way out of the water, facing inland.
     std::vector<Place> ports;
     /// Bays off the road, each with room for a car.
     std::vector<Place> parking;

@@ -77,7 +77,7 @@ enum class Sign : std::uint8_t {
     Airfield,
     Port,
     Freight,
-    Bank,
+    Spire,
     /// From here on come the names of shops: `kNamesPerTrade` for each of the pages from `Grocer` to `Workshop`.
     FirstShop,
     Count = 28,

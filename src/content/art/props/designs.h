@@ -20,7 +20,7 @@ std::vector<Entry> Airfield();
 std::vector<Entry> Landmarks();
 
 /// A box that stands on the origin and has no bottom.
-Model Block(engine::Vec3 size, float bevel = 0.f);
+Model Block(engine::Vec3 size);
 /// A thin square bar without ends.
 Model Strut(engine::Vec3 from, engine::Vec3 to, float thickness);
 /// Points of (radius, height) spun into something that stands, and so has no bottom.

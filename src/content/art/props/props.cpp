@@ -59,8 +59,8 @@ void AddColliders(Object& object, std::span<const Solid> solids) {
     }
 }
 
-Model props::Block(Vec3 size, float bevel) {
-    return Box(size, bevel).Standing().Without(kDown);
+Model props::Block(Vec3 size) {
+    return Box(size).Standing().Without(kDown);
 }
 
 Model props::Strut(Vec3 from, Vec3 to, float thickness) {

@@ -251,7 +251,7 @@ void PlanSpire(Planner& planner, const Rect& lot) {
                    .finish = {Page::Piers, kWhite, kBrass},
                    .tiers = {tier(50.f, 3), tier(38.f, 16), tier(30.f, 30), tier(22.f, 39), top},
                    .fronts = {Side::South, Side::North, Side::West, Side::East},
-                   .sign = Sign::Bank});
+                   .sign = Sign::Spire});
     planner.Put(Prop::Mast, top.plan.Center() + Vec2{0.f, 4.f}, 0.f, top.top);
     planner.Name("Spire", {lot.Center().x, lot.min.y + 3.f}, 0.f);
     planner.Name("Spire Roof", top.plan.Center() - Vec2{0.f, 4.f}, 180.f, top.top);

@@ -89,8 +89,8 @@ void PlanBeach(Planner& planner, float edge) {
     AddBank(planner, {edge - 8.f, 40.f}, {50.f, 190.f}, -7.f, kRoadLevel - 0.05f);
     AddBank(planner, {edge - 6.f, 235.f}, {46.f, 170.f}, 9.f, kRoadLevel - 0.1f);
     AddBank(planner, {-235.f, -edge + 4.f}, {190.f, 36.f}, -5.f, kRoadLevel - 0.15f);
-    planner.Name("Beach", {edge - 10.f, 10.f}, 90.f, kRoadLevel - 0.05f);
-    planner.layout.ports.push_back(planner.layout.places.back());
+    planner.Name("Beach", {edge - 10.f, 10.f}, 270.f, kRoadLevel - 0.05f);
+    planner.layout.ports.push_back({"Beach", planner.layout.places.back().position, YawOf(Side::East)});
 
     for (int i = 0; i < 10; ++i) {
         planner.Put(Prop::BeachHut, {edge - 3.f, -150.f + 5.f * static_cast<float>(i)}, 270.f, kRoadLevel).tint =

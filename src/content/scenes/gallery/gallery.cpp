@@ -32,7 +32,7 @@ std::vector<game::GalleryViewer::View> CityViews() {
         {"The quay", {62.f, 2.4f, -360.f}, {140.f, 12.f, -362.f}},
         {"The harbour", {82.f, 11.f, -412.f}, {128.f, 15.f, -356.f}},
         {"The market", {-91.f, 2.4f, -62.f}, {-88.f, 4.f, -90.f}},
-{"The pond", {-198.f, 2.4f, 172.f}, {-150.f, 9.f, 165.f}},
+        {"The pond", {-198.f, 2.4f, 172.f}, {-150.f, 9.f, 165.f}},
         {"The beach", {-352.f, 2.2f, -180.f}, {-335.f, 4.f, -120.f}},
         {"The pier", {-300.f, 9.f, -400.f}, {-230.f, 14.f, -335.f}},
         {"The airfield", {60.f, 4.f, 372.f}, {115.f, 9.f, 325.f}},
