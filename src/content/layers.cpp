@@ -8,7 +8,7 @@ std::vector<engine::LayerDefinition> Layers() {
 
     constexpr LayerMask kAll = LayerMask::All();
     constexpr LayerMask kNone{};
-    constexpr LayerMask kMovers = LayerMask::Of({kCharacter, kSmallDynamic, kBigDynamic});
+    constexpr LayerMask kMovers = LayerMask::Of({kCharacter, kHero, kSmallDynamic, kBigDynamic});
     constexpr LayerMask kFixed = LayerMask::Of({kSimpleStaticObject, kComplexStaticObject});
     constexpr LayerMask kScenery = kFixed | LayerMask::Of({kTerrain, kWater});
 
@@ -29,7 +29,9 @@ std::vector<engine::LayerDefinition> Layers() {
         {kTrafficSensor, "TrafficSensor", kMovers | LayerMask::Of({kTrafficPseudoObstacles})},
         {kAmbiantSound, "AmbiantSound", ~kScenery},
         {kProjectile, "Projectile", kMovers | kFixed | LayerMask::Of({kDefault, kTerrain, kRagdoll})},
+        {kHero, "Hero", ~LayerMask::Of({kRagdoll, kProjectile})},
         {kMiniMap, "MiniMap", kNone},
+        {kSpeedLines, "SpeedLines", kNone},
     };
 }
 

@@ -34,7 +34,10 @@ inline constexpr int kTrafficSensor = 17;
 inline constexpr int kAmbiantSound = 18;
 /// Rockets and grenades: they strike solid things only, and shots and blasts pass them by.
 inline constexpr int kProjectile = 19;
+/// The hero of the missions, in any form: a character that its own shots and blasts pass by.
+inline constexpr int kHero = 20;
 inline constexpr int kMiniMap = 21;
+inline constexpr int kSpeedLines = 22;
 
 }  // namespace layer
 

@@ -14,6 +14,7 @@
 #include "game/character/player/player_initializer.h"
 #include "game/core/sound/base_sound_controller.h"
 #include "game/core/switch_off_after.h"
+#include "game/mission/hero/player_controller.h"
 
 namespace content::templates {
 namespace {
@@ -72,6 +73,8 @@ void BuildPlayer(Object& root) {
     player.agent = root.Add<NavigationAgent>();
     player.agent->SetEnabled(false);
     AuthorStats(player.stats, root);
+    root.Add<game::PlayerController>().sprintEffect =
+        Place(effects::SprintWind(), root).SetLocalPosition(kUp).SetActive(false);
     root.Add<PlayerInitializer>();
 }
 

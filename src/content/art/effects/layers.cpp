@@ -214,6 +214,10 @@ Layer Drops(Color color, float size) {
              .shadeVariation = 0.1f}};
 }
 
+Layer Arcs(Color color, float size) {
+    return Flash(color, size).Showing(Shape::Bolt).Burst(0).Lasting({0.08f, 0.16f}).Attached();
+}
+
 Layer Wave(Color color, float size) {
     // It drifts off the surface that it starts on, so that the two do not flicker.
     return {{.burst = 1,

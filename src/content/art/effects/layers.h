@@ -69,6 +69,8 @@ Layer Motes(Color color, float size);
 /// Solid bits that tumble and fall.
 Layer Chips(Color color, float size);
 Layer Drops(Color color, float size);
+/// Crackles of lightning that stay with the effect.
+Layer Arcs(Color color, float size);
 /// A ring that runs outwards, square to the effect's axis.
 Layer Wave(Color color, float size);
 

@@ -28,10 +28,6 @@ Template Blessing(std::string name, Color color, Shape sign) {
                         .Attached()});
 }
 
-Layer Arcs(Color color, float size) {
-    return Flash(color, size).Showing(Shape::Bolt).Burst(0).Lasting({0.08f, 0.16f}).Attached();
-}
-
 }  // namespace
 
 Template LevelUp() {

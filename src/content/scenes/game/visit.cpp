@@ -5,6 +5,7 @@
 #include "content/templates/weapons/aiming.h"
 #include "engine/render/camera.h"
 #include "game/character/player/player.h"
+#include "game/mission/hero/energy.h"
 
 namespace content {
 namespace {
@@ -36,6 +37,7 @@ Visit AddVisit(const VisitPlaces& places) {
     const screens::CityHud hud = screens::AddCityHud(player, services.factions);
     weapons::AddAiming(body, *services.camera.root.GetInChildren<Camera>(), hud.play);
     AddDeathAndRespawn(places, hud);
+    CreateObject("Energy").Add<game::EnergyLaser>();  // at no cost: here it is stamina that limits a sprint
     return {player, services, hud};
 }
 

@@ -45,14 +45,7 @@ Parts WeaponPads(CharacterControlPanel& panel) {
                     [&panel](game::LookControlsSwitcher& switcher) { switcher.TouchPad = panel.RotatePad; })};
 }
 
-Parts BlowPads(bool forHero) {
-    if (!forHero) return {ButtonPad({"SuperKick", icons::kKick, keys::kSuperKick, {270.f, 225.f}})};
-    return {ButtonPad({"Punch", icons::kPunch, keys::kPunch, {270.f, 225.f}}),
-            ButtonPad({"Kick", icons::kKick, keys::kKick, {375.f, 160.f}}),
-            ButtonPad({"ThrowWeb", icons::kWeb, keys::kThrowWeb, {290.f, 320.f}, 64.f})};
-}
-
-Object& AddOnFootPanel(Object& root, const ControlPanelOptions& options) {
+Object& AddOnFootPanel(Object& root) {
     Object& object = AddPanel(root, "OnFoot", true);
     auto& panel = object.Add<CharacterControlPanel>();
     const Ref<game::ControlButtonManager> weaponAxis = object.Add<game::ControlButtonManager>();
@@ -73,8 +66,9 @@ Object& AddOnFootPanel(Object& root, const ControlPanelOptions& options) {
         ButtonPad({"ShootRope", icons::kRope, keys::kRope, {165.f, 285.f}}),
         AxisPad({"PreviousWeapon", icons::kLeft, keys::kPreviousWeapon, {52.f, 236.f}, 52.f}, weaponAxis, -1.f),
         AxisPad({"NextWeapon", icons::kRight, keys::kNextWeapon, {52.f, 300.f}, 52.f}, weaponAxis, 1.f),
+        ButtonPad({"SuperKick", icons::kKick, keys::kSuperKick, {270.f, 225.f}}),
     };
-    PadCluster(options.extraPads).With(moving).With(BlowPads(options.forHero)).With(WeaponPads(panel)).AddTo(object);
+    PadCluster(moving).With(WeaponPads(panel)).AddTo(object);
     return object;
 }
 
@@ -115,10 +109,10 @@ Object& PadsOf(const ControlPanel& panel) {
 
 }  // namespace
 
-ControlPanels AddControlPanels(Object& canvas, const ControlPanelOptions& options) {
+ControlPanels AddControlPanels(Object& canvas) {
     constexpr Vec2 kAboveThePedals{250.f, 230.f};
     Object& root = Part{"Controls"}.AddTo(canvas);
-    ControlPanels panels{root, AddOnFootPanel(root, options)};
+    ControlPanels panels{root, AddOnFootPanel(root)};
     AddCarPanel(panels);
 
     AddPedalPanel<BikeControlPanel>(panels, "Motorbike", kLeaning).IsMoto = true;

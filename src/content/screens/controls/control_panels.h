@@ -4,13 +4,6 @@
 
 namespace content::screens {
 
-struct ControlPanelOptions {
-    /// The hero's blows and web, in place of the super kick.
-    bool forHero = false;
-    /// More pads for the panel on foot, made with control_parts.h.
-    Parts extraPads;
-};
-
 struct ControlPanels {
     engine::Object& root;
     engine::Object& onFoot;
@@ -20,6 +13,6 @@ struct ControlPanels {
 
 /// The controls on foot and for a car, a motorbike, a bicycle and a tank, of which one set shows at a time. They cover
 /// the whole canvas, so add them before the rest of the HUD.
-ControlPanels AddControlPanels(engine::Object& canvas, const ControlPanelOptions& options = {});
+ControlPanels AddControlPanels(engine::Object& canvas);
 
 }  // namespace content::screens

@@ -41,6 +41,16 @@ inline constexpr Action kUpgrades{"Upgrades", {Key::U}};
 inline constexpr Action kPunch{"Punch", {Key::E}};
 inline constexpr Action kKick{"Kick", {Key::R}};
 inline constexpr Action kThrowWeb{"Throw a web", {Key::G}};
+inline constexpr Action kLaser{"Eye laser", {Key::MouseRight}};
+inline constexpr Action kSlam{"Ground slam", {Key::Z}};
+inline constexpr Action kFireballs{"Fireballs", {Key::X}};
+inline constexpr Action kToEagle{"Turn into the eagle", {Key::Digit1}};
+inline constexpr Action kToCar{"Turn into the car", {Key::Digit2}};
+inline constexpr Action kToRobot{"Turn back into the robot", {Key::Digit1, Key::Digit2}};
+inline constexpr Action kClimb{"Climb, as the eagle", {Key::Space}};
+inline constexpr Action kSink{"Sink, as the eagle", {Key::C}};
+inline constexpr Action kRefillLaser{"Refill the laser's energy", {Key::Digit3}};
+inline constexpr Action kRefillSprint{"Refill the sprint's energy", {Key::Digit4}};
 
 // Vehicles
 inline constexpr Action kVehicle{"Get in or out", {Key::F}};
@@ -48,9 +58,10 @@ inline constexpr Action kRadio{"Radio", {Key::R}};
 inline constexpr Action kLeanBack{"Lean back on two wheels", {Key::Q}};
 inline constexpr Action kLeanForward{"Lean forward on two wheels", {Key::E}};
 
-inline constexpr std::array kAll{kForward,        kBackward,   kLeft,        kRight,   kFire,     kAim,
-                                 kJump,           kSprint,     kCrouch,      kWalk,    kRope,     kSuperKick,
-                                 kPreviousWeapon, kNextWeapon, kPunch,       kKick,    kThrowWeb, kVehicle,
-                                 kRadio,          kLeanBack,   kLeanForward, kUpgrades};
+inline constexpr std::array kAll{
+    kForward,  kBackward,    kLeft,         kRight,     kFire,           kAim,        kJump,        kSprint,
+    kCrouch,   kWalk,        kRope,         kSuperKick, kPreviousWeapon, kNextWeapon, kPunch,       kKick,
+    kThrowWeb, kLaser,       kSlam,         kFireballs, kToEagle,        kToCar,      kToRobot,     kClimb,
+    kSink,     kRefillLaser, kRefillSprint, kVehicle,   kRadio,          kLeanBack,   kLeanForward, kUpgrades};
 
 }  // namespace content::keys

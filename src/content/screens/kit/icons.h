@@ -71,6 +71,8 @@ inline constexpr Icon kRobot{0xF06C};
 inline constexpr Icon kFly{0xE539};
 inline constexpr Icon kSwap{0xE8D4};
 inline constexpr Icon kRope{0xF1CD};
+inline constexpr Icon kLaser{0xE8F4};
+inline constexpr Icon kSlam{0xE258};
 inline constexpr Icon kWeb{0xE9F4};
 
 // The city

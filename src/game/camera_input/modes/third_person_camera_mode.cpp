@@ -5,6 +5,7 @@
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/utils/camera_math.h"
 #include "game/character/aiming/target_manager.h"
+#include "game/mission/hero/player_controller.h"
 
 namespace KavoGame::Character::Modes {
 
@@ -72,7 +73,8 @@ void ThirdPersonCameraMode::UpdateDir() {
     Vec3 dir = Math::ToCartesian(rotX, rotY);
     if (AutoReset && !steersAside) UpdateAutoReset(dir);
     SetCameraForward(dir);
-    PlaceCameraBehind(cameraTarget);
+    const bool flying = game::PlayerController::Form() == game::PlayerEnum::Eagle;
+    PlaceCameraBehind(flying ? game::PlayerController::instance->FollowPosition() : cameraTarget);
     lastTargetPos = follow.targetPos;
 }
 

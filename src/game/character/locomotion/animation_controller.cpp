@@ -198,7 +198,8 @@ std::optional<physics::Hit> AnimationController::GroundWithin(float reach) const
 void AnimationController::StandOn(Vec3 groundPoint) {
     gliding = false;
     rbody->SetGravity(false);
-    if (velocity.y > 0.f || IsBeforeAStep()) return;
+    // The pull is far stronger than an eagle's climb, which would never leave the ground.
+    if (velocity.y > 0.f || PlayerController::Form() == PlayerEnum::Eagle || IsBeforeAStep()) return;
 
     Object& self = Self();
     const float stickiness = advancedSettings.groundStickyEffect;

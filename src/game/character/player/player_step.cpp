@@ -4,6 +4,7 @@
 #include "game/camera_input/input/input_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/stats/stat_displays.h"
+#include "game/mission/hero/energy.h"
 #include "game/mission/hero/player_controller.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
 
@@ -133,12 +134,21 @@ AttackState Player::AttackIfAsked() {
 
 Player::MoveState Player::WantedStance(const AttackState& attack) const {
     if (inputs.sprint) return MoveState::Sprint;
-    if (attack.Aim) return MoveState::Aim;
+    // Each shot of the hero turns it to the target, so it strafes instead of turning away between two.
+    if (attack.Aim || game::PlayerController::IsFiring()) return MoveState::Aim;
     return inputs.crouch ? MoveState::Crouch : MoveState::Default;
 }
 
 void Player::TakeStance(MoveState stance, const AttackState& attack) {
-    if (std::exchange(state, stance) == stance) return;
+    const MoveState previous = std::exchange(state, stance);
+    if (previous == stance) return;
+    const Ref<game::PlayerController> hero = Self().Get<game::PlayerController>();
+    if (hero && previous == MoveState::Sprint) hero->EffectSprint(false);
+    if (stance == MoveState::Sprint) {
+        // Without energy it is still a sprint, but a plain one.
+        if (const auto energy = game::EnergyLaser::Instance; energy && !energy->CheckEnergy()) return;
+        if (hero) hero->EffectSprint(true);
+    }
     if (const Ref<Modes::CameraMode> mode = CameraManager::Instance().GetCameraMode())
         mode->SetCameraConfigMode(CameraSetFor(stance, attack));
 }

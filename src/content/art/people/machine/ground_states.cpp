@@ -12,7 +12,11 @@ namespace {
 Motion Locomotion() {
     const Clip shuffle = Shuffle();
     const Motion standing = Blend("Turn", {{-0.5f, shuffle}, {-0.1f, Idle()}, {0.1f, Idle()}, {0.5f, shuffle}});
-    const Motion running = Blend("Sprinting", {{0.f, Run()}, {1.f, Sprint()}});
+    // The hero's fire trail listens to these events.
+    const Clip run = Run().Event(0.1f, "DeActivateSprint").Event(0.6f, "DeActivateSprint");
+    Clip sprint = Sprint();
+    for (const float step : {0.1f, 0.6f}) sprint = sprint.Event(step, "ActivateSprint").Event(step, "ActivateTrail");
+    const Motion running = Blend("Sprinting", {{0.f, run}, {1.f, sprint}});
     return Blend("Forward",
                  {{0.f, standing}, {0.15f, Stroll()}, {0.5f, Walk()}, {0.7f, Jog()}, {1.f, running}, {3.f, Sprint()}});
 }

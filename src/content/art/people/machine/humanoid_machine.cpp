@@ -16,9 +16,7 @@ void DeclareSharedParameters(StateMachine& machine) {
     machine.Triggers({"DoAbility", "GetIn", "GetOut", "StartInCar"})
         .Bools({"JumpOut", "ForceGet", "CharacterLeftFromVehicle", "DeadInCar"})
         .Ints({"VehicleType"});
-    machine.Ints({"AttackCode"})
-        .Floats({"CarStatus", "BikeStatus"})
-        .Bools({"BackToAttack", "DriveCar", "DriveBike", "DriveHelicopter"});
+    machine.Floats({"CarStatus", "BikeStatus"}).Bools({"DriveCar", "DriveBike", "DriveHelicopter"});
 }
 
 }  // namespace
@@ -33,6 +31,7 @@ Asset<const StateMachine> HumanoidMachine() {
             AddRopeStates(machine);
             AddMeleeStates(machine);
             AddGunLayer(machine);
+            AddHeroStates(machine);
         });
     });
 }

@@ -1,0 +1,61 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "game/mission/damage/entity.h"
+#include "game/mission/hero/aiming.h"
+#include "game/mission/hero/player_controller.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kGunRange = 400.f;     // metres
+constexpr float kBulletsStopAt = 1.f;  // metres before the surface
+constexpr int kBulletDamage = 5;
+
+}  // namespace
+
+void PlayerController::OnEventFireDown() {
+    _isFiring = true;
+    _audioBullet->Play();
+    animator->SetBool("Blasting", true);
+}
+
+void PlayerController::OnEvnetFireUp() {
+    _isFiring = false;
+    _audioBullet->Stop();
+    animator->SetBool("Blasting", false);
+}
+
+void PlayerController::FireBullet() {
+    Object& hero = Self();
+    const Object& camera = cameraMain->Self();
+    if (const auto hit = aiming::UnderCrosshair(*cameraMain, *crosshairRec, kGunRange)) {
+        if (const Ref<Entity> entity = hit->object->Get<Entity>()) entity->Damaged(kBulletDamage, false);
+        const Vec3 end = aiming::EndOfShot(hero, laserTransform->Position(), hit->point, kBulletsStopAt);
+        hero.LookAt(WithY(end, hero.Position().y));
+        for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Self().LookAt(end);
+        bulletImpact->Self().SetPositionAndRotation(hit->point, LookRotation(hit->normal));
+        bulletImpact->Play();
+    } else {
+        const Vec3 view = EulerAngles(camera.Rotation());
+        hero.SetRotation(Euler(EulerAngles(hero.Rotation()).x, view.y, view.z));
+        for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Self().SetRotation(camera.Rotation());
+    }
+    for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Play();
+}
+
+void PlayerController::SetFirePos() {
+    const bool isRobot = playerEnum == PlayerEnum::Robot;
+    const Objects& muzzles = isRobot ? _listObj : playerEnum == PlayerEnum::Eagle ? _firePosEagle : _firePosCar;
+    for (std::size_t i = 0; i < _particalbullet.size(); ++i) {
+        Object& bullet = _particalbullet[i]->Self();
+        bullet.SetParent(muzzles.at(isRobot ? kFirstMuzzle + i : i));
+        bullet.SetLocalPosition(kZero);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/mission/hero/timer_manager.h"
+
+#include "engine/math/scalar.h"
+#include "engine/scene/time.h"
+
+namespace game {
+
+using namespace engine;
+
+void TimerManager::SlowMotion() {
+    isSlowMotion = true;
+    time::SetScale(slowdownFactor);
+    time::SetStep(slowdownFactor * time::kDefaultStep);
+}
+
+void TimerManager::OnFrame() {
+    if (!isSlowMotion) return;
+    if (time::Scale() == 0.f) return End();  // a pause must stay one
+    time::SetScale(Clamp01(time::Scale() + time::RealDelta() / slowdownLength));
+    if (time::Scale() == 1.f) End();
+}
+
+void TimerManager::OnDestroy() {
+    if (isSlowMotion) End();
+}
+
+void TimerManager::End() {
+    isSlowMotion = false;
+    time::SetStep(time::kDefaultStep);
+}
+
+}  // namespace game
