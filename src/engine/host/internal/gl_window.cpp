@@ -14,6 +14,10 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+// What the graphics driver keeps in its globals would look lost once the driver was unloaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
 #endif
 
 namespace engine::detail {
