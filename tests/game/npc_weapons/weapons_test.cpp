@@ -115,7 +115,7 @@ TEST_F(Weapons, LosingWeaponsSparesTheFists) {
     }
 }
 
-TEST_F(Weapons, UpgradesMakeBlowsHarderAndFasterButNeverSlower) {
+TEST_F(Weapons, UpgradesMakeBlowsHarderAndFasterAndShotsStraighter) {
     using KavoGame::Character::Stats::StatsList;
     const auto setStat = [&](StatsList stat, float value) {
         for (auto& row : game.Player().stats.upgradeValues) {
@@ -133,6 +133,11 @@ TEST_F(Weapons, UpgradesMakeBlowsHarderAndFasterButNeverSlower) {
     const HitEntity& dummy = game.AddDummy(kForward);
     game.Hold(Key::MouseLeft, 2.f);
     EXPECT_EQ(dummy.LastDamage, 2.f * fists.Damage);
+
+    game.Wield(Name::Uzi);
+    setStat(StatsList::ScatterBullets, 0.f);
+    game.Hold(Key::MouseLeft, 0.3f);
+    EXPECT_EQ(game.Gun().GetScatterVector(), kZero);
 }
 
 TEST_F(Weapons, AnNpcShootsThePlayerButHoldsFireAtAFriend) {
@@ -159,6 +164,10 @@ TEST_F(Weapons, FullPoolsLeaveEffectsOutButNotTheDamage) {
     game.Gun().Attack(game.Player(), kForward);
     EXPECT_EQ(game.CountOf("BulletTrace"), 2);
     EXPECT_EQ(game.HarmTo(dummy), 8 * game.Gun().Damage);
+
+    game.Weapons().SwitchWeapon(true);
+    game.Weapons().SwitchWeapon(true);
+    EXPECT_EQ(game.CountOf("BulletTrace"), 0) << "old shots do not play again";
 }
 
 TEST_F(Weapons, ABlastFallsWithDistanceAndSparesTheIgnoredAndTheDisabled) {

@@ -29,6 +29,11 @@ void RangedWeapon::Init() {
     RechargeFinish();
 }
 
+void RangedWeapon::DeInit() {
+    Discharge();
+    if (Muzzle) WeaponManager::StopTraceSfx(*Muzzle);
+}
+
 void RangedWeapon::OnFrame() {
     if (BigGun && !IsRecharging) ShowModels(time::Now() <= LastGetStateTime + TimeToDisableBigGunModel);
     if (!playerProfile) return;
@@ -105,9 +110,7 @@ int RangedWeapon::PelletCount() const {
 
 Vec3 RangedWeapon::GetScatterVector() const {
     if (ScatterLevel == 0.f) return kZero;
-    const Ref<Player> player = BaseHuman.As<Player>();
-    const float level =
-        ScatterLevel * (player ? player->stats.GetStat(Character::Stats::StatsList::ScatterBullets) : 1.f);
+    const float level = ScatterLevel * ScatterMultiplier;
     const Object& axes = BaseHuman && !scatterCalculateFromMuzzle ? BaseHuman->Self() : MuzzleOrSelf();
     const float right = Random().Range(-level, level);
     const float up = Random().Range(-level, level);

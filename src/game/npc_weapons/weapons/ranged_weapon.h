@@ -37,7 +37,7 @@ public:
     static constexpr float TimeToDisableBigGunModel = 1.f;
 
     void Init() override;
-    void DeInit() override { Discharge(); }
+    void DeInit() override;
 
     /// What pulling the trigger would do now. Asking counts as using the weapon.
     virtual RangedAttackState GetRangedAttackState();
@@ -85,6 +85,8 @@ public:
     float RechargeDelay = 1.f;  ///< seconds
     /// The largest offset, either way, of a pellet's direction.
     float ScatterLevel = 0.f;
+    /// What the carrier's upgrades make of that.
+    float ScatterMultiplier = 1.f;
     /// Degrees by which a shot kicks the player's camera.
     float FireKickPower = 0.f;
     /// Metres within which a shot is heard.

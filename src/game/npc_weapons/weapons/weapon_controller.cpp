@@ -37,6 +37,7 @@ void WeaponController::UpdatePlayerStats() {
     if (!player) return;
     fistDamageMultipler = player->stats.GetStat(StatsList::FistDamage);
     meleeWeaponDamageMultipler = player->stats.GetStat(StatsList::MeleeWeaponDamage);
+    scatterMultiplier = player->stats.GetStat(StatsList::ScatterBullets);
     for (const Ref<Weapon> weapon : Weapons) {
         if (const auto melee = weapon.As<MeleeWeapon>()) melee->UpdateStats(*player);
     }
@@ -170,7 +171,8 @@ void WeaponController::MeleeWeaponAttack(int attackState) {
 
 void WeaponController::PerformAttackEvent(Weapon& weapon) {
     weapon.PlayAttackSound(AudioSource);
-    if (const auto* ranged = weapon.As<RangedWeapon>()) {
+    if (auto* ranged = weapon.As<RangedWeapon>()) {
+        ranged->ScatterMultiplier = scatterMultiplier;
         MakeShotFlash(*ranged);
         MakeShotFireKick(ranged->FireKickPower);
     }

@@ -117,6 +117,7 @@ private:
     engine::Ref<Shop::PlayerStoreProfile> playerProfile;
     float fistDamageMultipler = 1.f;
     float meleeWeaponDamageMultipler = 1.f;
+    float scatterMultiplier = 1.f;
 };
 
 }  // namespace KavoGame::Weapon

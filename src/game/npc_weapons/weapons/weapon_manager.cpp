@@ -64,6 +64,12 @@ void WeaponManager::StartTraceSfx(Object& parent, const Template& traceSfx, Vec3
     trace->Get<TraceSFX>()->Emit();
 }
 
+void WeaponManager::StopTraceSfx(Object& parent) {
+    for (const Ref<Object> child : parent.Children()) {
+        if (child->Get<TraceSFX>()) GlobalComponent::PoolManager::Instance()->ReturnToPool(child);
+    }
+}
+
 void WeaponManager::StartHitSfx(const Template& effect, Vec3 hitPos, Vec3 hitVector) {
     if (!effect) return;
     if (const Ref<Object> copy = Borrow(effect, TracerDestroyTime))

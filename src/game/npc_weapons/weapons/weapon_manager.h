@@ -39,6 +39,8 @@ public:
     void StartNonScenedShootSFX(engine::Object& parent, const engine::Template& gunSfx, float destroyTime);
     void StopShootSFX();
     void StartTraceSfx(engine::Object& parent, const engine::Template& traceSfx, engine::Vec3 shootDirection);
+    /// Takes back the traces on a muzzle, which would otherwise play again when it is next activated.
+    static void StopTraceSfx(engine::Object& parent);
     /// Plays `effect`, if there is one, back along the way that the hit came.
     static void StartHitSfx(const engine::Template& effect, engine::Vec3 hitPos, engine::Vec3 hitVector);
 
