@@ -14,6 +14,7 @@ using Exhibits = std::vector<engine::Template>;
 Exhibits Props();
 Exhibits People();
 Exhibits Heroes();
+Exhibits Vehicles();
 Exhibits Effects();
 Exhibits Weapons();
 Exhibits Screens();

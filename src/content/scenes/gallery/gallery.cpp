@@ -14,7 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr gallery::Exhibits (*kFamilies[])() = {
-    gallery::Props, gallery::People, gallery::Heroes, gallery::Effects, gallery::Weapons, gallery::Screens,
+    gallery::Props,   gallery::People,  gallery::Heroes,  gallery::Vehicles,
+    gallery::Effects, gallery::Weapons, gallery::Screens,
 };
 
 std::vector<game::GalleryViewer::View> CityViews() {
