@@ -156,9 +156,12 @@ TEST(Movement, AJumpOffAWallPreventsANewHoldForASecond) {
     EXPECT_GT(farthest, 1.5f);
 }
 
-TEST(Movement, GlidesFromATallRoofAndLandsUpright) {
+class Gliding : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(Movement, Gliding, testing::Bool());
+
+TEST_P(Gliding, StartsInAFallFromATallRoofAndEndsUprightWithOrWithoutTheRope) {
     CityWalk game{"Spire Roof"};
-    const float health = game.Player().Health.Current;
+    game.body->useRope = GetParam();
     game.KeyDown(Key::W);
     game.WaitUntil([&] { return game.body->Gliding(); });
     EXPECT_NEAR(game.Velocity().y, -10.5f, 0.5f);
@@ -171,7 +174,18 @@ TEST(Movement, GlidesFromATallRoofAndLandsUpright) {
     game.Wait(0.1f);
     EXPECT_FALSE(game.HasFlyCamera());
     EXPECT_EQ(game.body->CharacterModel->LocalRotation(), kNoRotation);
-    EXPECT_EQ(game.Player().Health.Current, health);
+}
+
+TEST(Movement, NoFallHurtsAHero) {
+    CityWalk game{"Runway"};
+    const float health = game.Player().Health.Current;
+    const Vec3 ground = game.Position();
+    for (float height = 200.f; height < 202.f; height += 0.4f) {  // some touch the ground before the ray finds it
+        game.Teleport(ground + kUp * height, 90.f);
+        game.WaitUntil([&] { return game.body->OnGround; });
+        game.Wait(0.1f);
+        ASSERT_EQ(game.Player().Health.Current, health);
+    }
 }
 
 TEST(Movement, TheRopeFliesThePlayerToAWall) {
@@ -198,6 +212,22 @@ TEST(Movement, TheRopeFliesThePlayerToAWall) {
     EXPECT_LT(AngleBetween(game.Player().Self().Forward(), kForward), 1.f);
     EXPECT_EQ(game.CameraSet(), "WallClimb");
     EXPECT_FALSE(game.body->rope->RopeEnabled());
+}
+
+TEST(Movement, AJumpOrARespawnEndsARopeFlightAndTakesTheRopeAway) {
+    for (const bool jump : {true, false}) {
+        CityWalk game{"Spire"};
+        GoBeforeTheSpire(game, 24.f);
+        game.Look({0.f, 1.f, 1.f});
+        game.Press(Key::Q);
+        game.Wait(0.8f);
+        ASSERT_EQ(game.body->RopeState(), RopeState::Flying);
+        jump ? game.Press(Key::Space) : game.body->ClimbEnd();
+        game.RunFrames(2);
+        EXPECT_EQ(game.body->animState, AnimState::Move);
+        EXPECT_FALSE(game.body->rope->RopeEnabled());
+        EXPECT_LT(AngleBetween(game.Player().Self().Up(), kUp), 1.f);
+    }
 }
 
 TEST(Movement, TheRopeYanksALooseThingAndFailsAtTheSky) {
@@ -248,9 +278,9 @@ void Mash(CityWalk& game, RandomStream& random) {
 }
 
 TEST(Movement, TenMinutesOfChanceInputNeverTrapThePlayer) {
-    CityWalk game{"Plaza"};
+    CityWalk game{getenv("P")?getenv("P"):"Plaza"};
     game.Player().Immortal = true;
-    RandomStream random{7};
+    RandomStream random{getenv("R")?std::stoul(getenv("R")):7};
     for (int spell = 0; spell < 20; ++spell) {
         game.Player().stats.stamina.Current = game.Player().stats.stamina.Max;
         for (int tenth = 0; tenth < 250; ++tenth) {

@@ -26,10 +26,10 @@ constexpr float kMassKg = 70.f;
 constexpr float kRadius = 0.3f;
 constexpr Vec3 kMiddle = kUp * (people::kHeight / 2.f);
 
-constexpr LayerMask kWalls = LayerMask::Of({layer::kComplexStaticObject});
+constexpr LayerMask kBuildings = LayerMask::Of({layer::kComplexStaticObject});
 constexpr LayerMask kLoose = LayerMask::Of({layer::kSmallDynamic, layer::kBigDynamic});
-constexpr LayerMask kScenery = kWalls | LayerMask::Of({layer::kDefault, layer::kTerrain, layer::kSimpleStaticObject});
-constexpr LayerMask kFooting = kScenery | LayerMask::Of({layer::kBigDynamic});
+constexpr LayerMask kScenery = kBuildings | LayerMask::Of({layer::kTerrain, layer::kSimpleStaticObject});
+constexpr LayerMask kFooting = kScenery | LayerMask::Of({layer::kDefault, layer::kBigDynamic});
 
 template <class Sensor>
 void AddSensor(Object& root, std::string name, int sensorLayer, float radius) {
@@ -44,7 +44,7 @@ void AddClimbingSensors(Object& root) {
     sensors.TopPoint = holder.AddChild("TopPoint", kUp * 1.5f);
     sensors.BottomPoint = holder.AddChild("BottomPoint", kUp * 0.5f);
     sensors.playerTransform = root;
-    sensors.HookLayerMask = kWalls;
+    sensors.HookLayerMask = kBuildings;
 }
 
 void AddRope(Object& root, Object& model, AnimationController& controller) {
@@ -54,7 +54,7 @@ void AddRope(Object& root, Object& model, AnimationController& controller) {
 
     controller.useRope = true;
     controller.rope = rope;
-    controller.WallsLayerMask = kWalls;
+    controller.WallsLayerMask = kScenery;  // also what ends a flight, and what a hero can hit unhurt
     controller.DragLayerMask = kLoose | LayerMask::Of({layer::kCharacter});
     controller.DoNotShootThroughThisLayerMask = LayerMask::Of({layer::kTerrain});
 }

@@ -36,10 +36,10 @@ Template RopeLine() {
     constexpr float kTwists = 150.f;
     return {"RopeLine", [](Object& root) {
                 const auto cord = MakeMaterial({.shading = Shading::Unlit,
-                                                .color = palette::kChalk,
+                                                .color = palette::kCabYellow,
                                                 .texture = CordTexture(),
                                                 .textureScale = {kTwists, 1.f}});
-                root.Add<LineRenderer>(RibbonStyle{0.04f, 0.07f}, cord).inWorldSpace = false;
+                root.Add<LineRenderer>(RibbonStyle{0.05f, 0.16f}, cord).inWorldSpace = false;
             }};
 }
 

@@ -280,6 +280,7 @@ private:
     void FlyReshoot();
     void FlyFinish();
     void FlyCancel();
+    void DropRope();
     void Drag();
     void Push(engine::Body& r, float directionMultiplier, float upMultiplier, engine::Vec3 offset) const;
     engine::Vec3 TargetDirection() const;

@@ -11,7 +11,6 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/rope/rope.h"
-#include "game/core/constants.h"
 
 namespace KavoGame::Character::CharacterController {
 
@@ -38,7 +37,7 @@ Ray AimingRay() {
 
 void AnimationController::HandleRopeStage() {
     if (animState != AnimState::RopeFly) {
-        if (std::exchange(ropeState, RopeShootState::Default) != RopeShootState::Default) rope->Disable();
+        if (ropeState != RopeShootState::Default) DropRope();
         if (!input.shootRope || input.die || !RopeHasCooledDown()) return;
         if (animState == AnimState::WallClimb) JumpOffTheWall();
         animState = AnimState::RopeFly;
@@ -86,7 +85,7 @@ bool AnimationController::CatchOnSomething(const Ray& aim, float reach) {
             log::Info("AC k ShootRope me breakkkk ..");
             return false;
         }
-        if (hit.object->Tag() == game::Constants::PLAYER || hit.distance <= kShortestShot) continue;
+        if (hit.object->IsInside(Self()) || hit.distance <= kShortestShot) continue;
 
         target = hit;
         if (WallsLayerMask.Contains(layer) && IsClimbAngle(hit.normal)) {
@@ -166,9 +165,14 @@ void AnimationController::FlyFinish() {
 }
 
 void AnimationController::FlyCancel() {
+    animState = AnimState::Move;
+    DropRope();
+}
+
+/// Also rights the body, which in flight points along the rope.
+void AnimationController::DropRope() {
     if (const Vec3 heading = Flat(Self().Forward()); !Near(heading, kZero)) Self().SetRotation(LookRotation(heading));
     ropeState = RopeShootState::Default;
-    animState = AnimState::Move;
     rope->Disable();
 }
 
@@ -190,7 +194,7 @@ void AnimationController::Drag() {
     ropeState = RopeShootState::Default;
 
     const Ref<Object> caught = target.object;
-    if (!caught || caught->Get<Human>()) return;
+    if (!caught || caught->GetInParents<Human>()) return;
     if (const Ref<Body> loose = caught->Get<Body>(); loose && caught->Layer() == layers::Named("SmallDynamic")) {
         Push(*loose, kLightYank, kLightYank, kZero);
     } else if (const Ref<Body> whole = caught->GetInParents<Body>()) {

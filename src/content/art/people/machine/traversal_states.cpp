@@ -34,14 +34,14 @@ void AddAirStates(StateMachine& machine) {
 
     body.Add("WallClimb", Climbing("Sideways", "Forward"))
         .WithoutLooking()
-        .To("Grounded", On("OnGround"), 0.2f)
+        .To("Land", On("OnGround"), 0.1f)
         .To("Air", Off("NearWall"));
 }
 
 void AddVaultStates(StateMachine& machine) {
     // The collider is off from one event to the other, so a vault has to reach the second.
     const auto add = [&](Symbol trigger, const Clip& clip) {
-        constexpr float kRunUp = 3.f;  // metres a second that a runner keeps
+        constexpr float kRunUp = 2.2f;  // metres a second that a runner keeps
         machine.Triggers({trigger})
             .Base()
             .Add(clip.Name(), Blend("Forward", {{0.f, clip}, {1.f, clip.Moving(kForward * kRunUp)}}))

@@ -175,7 +175,7 @@ Clip TreadWater() {
     return Cycle("TreadWater", 1.5f, [](float phase) {
         const float scull = Wave(phase);
         return Stance{}
-            .Hips(0.f, 0.15f + 0.025f * Wave(phase + 0.1f), -0.05f)
+            .Hips(0.f, 0.32f + 0.025f * Wave(phase + 0.1f), -0.05f)
             .Pelvis(10.f)
             .Torso(3.f)
             .Head(-5.f)
@@ -198,7 +198,7 @@ Clip Swim() {
     const auto stanceAt = [&](float phase) {
         const float roll = Wave(phase);
         return Stance{}
-            .Hips(0.f, 0.49f + 0.015f * Wave(2.f * phase), -0.15f)
+            .Hips(0.f, 0.58f + 0.015f * Wave(2.f * phase), -0.15f)
             .Pelvis(80.f)
             .Torso(-8.f, 26.f * roll)
             .Head(28.f, 14.f * roll)
