@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "content/layers.h"
@@ -277,20 +279,30 @@ void Mash(CityWalk& game, RandomStream& random) {
     game.MouseBy({random.Range(-150.f, 150.f), random.Range(-60.f, 60.f)});
 }
 
+bool IsInsideABuilding(Vec3 point) {
+    return !physics::CollidersInSphere(point, 0.01f, LayerMask::Of({content::layer::kComplexStaticObject})).empty();
+}
+
 TEST(Movement, TenMinutesOfChanceInputNeverTrapThePlayer) {
-    CityWalk game{getenv("P")?getenv("P"):"Plaza"};
+    CityWalk game{"Plaza"};
     game.Player().Immortal = true;
-    RandomStream random{getenv("R")?std::stoul(getenv("R")):7};
+    RandomStream random{7};
+    std::set<std::string_view> played;
+    int checksIndoors = 0;  // the end of a rope flight may dip into a wall for a step
     for (int spell = 0; spell < 20; ++spell) {
         game.Player().stats.stamina.Current = game.Player().stats.stamina.Max;
-        for (int tenth = 0; tenth < 250; ++tenth) {
+        for (int move = 0; move < 250; ++move) {
             Mash(game, random);
             game.RunFrames(6);
+            played.insert(game.Playing());
             const Vec3 at = game.Position();
             ASSERT_TRUE(IsFinite(at));
             const Ray down{at + kUp, kDown};
             ASSERT_TRUE(physics::CastRay(down, kInfinity, game.body->advancedSettings.GroundLayerMask))
                 << "under the ground at " << at.x << ", " << at.y << ", " << at.z << " in spell " << spell;
+            checksIndoors =
+                IsInsideABuilding(at + kUp * 0.7f) && !game.body->IsCuttingACorner() ? checksIndoors + 1 : 0;
+            ASSERT_LT(checksIndoors, 2) << "left inside a building in spell " << spell;
         }
 
         for (const Key key :
@@ -303,6 +315,7 @@ TEST(Movement, TenMinutesOfChanceInputNeverTrapThePlayer) {
         });
         ASSERT_FALSE(testing::Test::HasFailure()) << "stuck in " << game.Playing() << " after spell " << spell;
     }
+    EXPECT_THAT(played, testing::IsSupersetOf({"Air", "Glide", "WallClimb", "RopeFly", "Crouch", "HeroLand", "Fail"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/character/rope/rope.h"
 #include "game/character/sensors/character_sensor.h"
 #include "game/mission/damage/roles.h"
+#include "game/mission/hero/player_controller.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -92,6 +93,25 @@ TEST_F(Humanoid, ComesAllTheWayDownWhenItLandsFacingAWall) {
     root->SetPosition({0.f, 3.f, 0.f});
     game.Wait(2.f);
     EXPECT_NEAR(root->Position().y, 0.f, 0.02f);
+}
+
+TEST_F(Humanoid, ObeysTheHerosFormAndIsNeverLeftInAVault) {
+    auto& hero = CreateObject("Hero").SetActive(false).Add<game::PlayerController>();
+    game::PlayerController::instance = hero;
+    AddBox({-1.f, 0.f, 2.f}, {1.f, 0.9f, 40.f});
+    puppet->input.jump = true;
+    game.WaitUntil([&] { return !root->Get<Collider>()->IsEnabled(); }, 1.f);
+    hero.playerEnum = game::PlayerEnum::Eagle;
+    puppet->input.jump = false;
+    game.Wait(1.f);
+    EXPECT_EQ(body->animState, AnimState::Move);
+    EXPECT_TRUE(root->Get<Collider>()->IsEnabled());
+
+    AddBox({-1.f, 0.f, 5.f}, {1.f, 1.8f, 6.f});
+    puppet->input = {.camMove = kForward, .jump = true};
+    game.RunFrames();
+    EXPECT_EQ(body->animState, AnimState::Jump);
+    EXPECT_NEAR(root->Get<Body>()->Velocity().z, 15.f, 0.1f);
 }
 
 TEST_F(Humanoid, PinsAHandAndLooksAtItsTarget) {
