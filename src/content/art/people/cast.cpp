@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFarFrom = 22.f;  // metres, for an adult
+constexpr float kFarFrom = 16.f;  // metres, for an adult
 
 Asset<Mesh> MeshOf(Person person, Range range) {
     return MakeMeshLater(

@@ -27,52 +27,50 @@ Vec3 Fitted(const Build& build, Vec3 point) {
     const float lower = Lerp(build.hips, build.waist, InverseLerp(0.94f, 1.13f, point.y));
     const float girth = Lerp(lower, build.chest, InverseLerp(1.13f, 1.33f, point.y));
     const float swell = build.belly * around(1.13f, 0.26f) + build.bust * around(1.33f, 0.14f);
-    return {point.x * girth, point.y, point.z * girth + swell * InverseLerp(0.f, 0.1f, point.z)};
+    const float hump = 0.07f * build.stoop * around(1.42f, 0.25f);
+return {point.x * girth, point.y, point.z * girth + swell * InverseLerp(0.f, 0.1f, point.z) - hump * InverseLerp(0.f, -0.1f, point.z)};
 }
 
-Model Trunk(const Look& look) {
-    return Model{
-        TrunkShell(0.85f, 1.53f, 0.f).Paint(look.top.color).PaintWhere(look.trousers.color, Below(kBeltHeight)),
-        look.clothes}
-        .Deformed([&](Vec3 point) { return Fitted(look.build, point); });
+Model Trunk(const Look& look, Range range) {
+    const auto flattened = [](float y, float width) { return Section{y, {width, 2.f * kChestZ}}; };
+    Model trunk = range == Range::Near ? TrunkShell(0.85f, 1.53f, 0.f)
+        : Loft(outline::Symmetric({{0.3f, -0.5f}, {0.5f, 0.f}, {0.3f, 0.5f}}), Axis::Y, {{0.85f, {0.3f, 0.19f}}, flattened(kBeltHeight, 0.32f), flattened(1.45f, 0.37f), {1.53f, {0.15f, 0.13f}}}).Smooth().Weighted(OnTrunk);
+    trunk.Paint(look.top.color).PaintWhere(look.trousers.color, Below(kBeltHeight)).Add(look.clothes);
+    return trunk.Deformed([&](Vec3 point) { return Fitted(look.build, point); });
 }
 
-Model Neck(const Look& look) {
+Model Neck(const Look& look, Range range) {
     const float girth = Lerp(1.f, look.build.arms, 0.7f);
-    return Open(Lathe({{0.062f * girth, 1.49f}, {0.054f * girth, 1.62f}}, 6))
+    return Open(Lathe({{0.062f * girth, 1.49f}, {0.054f * girth, 1.62f}}, range == Range::Near ? 6 : 3))
         .At(0.f, 0.f, -0.01f)
         .Graded(look.skin, look.skin.Shaded(0.75f))
         .Smooth()
         .Bound(kChest, kHead, Joint(kNeck), kUp * 1.62f);
 }
 
-Model Hand(const Look& look, Range range) {
-    Model hand = Loft(outline::Square(), Axis::Y,
-                      {{0.775f, {0.045f, 0.07f}, {-0.012f, 0.f}}, {0.82f, {0.06f, 0.092f}}, {0.9f, {0.042f, 0.055f}}});
-    if (range == Range::Near)
-        hand.Add(Blade({-0.005f, 0.9f, 0.01f}, {-0.025f, 0.8f, 0.07f}, {0.04f, 0.04f}, kRight, 0.6f));
-    const float size = Lerp(1.f, look.build.arms, 0.6f);
-    return hand.Scaled({size, 1.f, size})
-        .At(kArmX, 0.f, 0.f)
-        .Paint(look.gloves.value_or(look.skin))
-        .Smooth(80.f)
-        .Bound(kRightHand);
+Model Hand(const Look& look) {
+    const Model hand{Loft(outline::Square(), Axis::Y, {{0.775f, {0.045f, 0.07f}, {-0.012f, 0.f}}, {0.82f, {0.06f, 0.092f}}, {0.9f, {0.042f, 0.055f}}}).Without(kUp),
+                     Blade({-0.005f, 0.9f, 0.01f}, {-0.025f, 0.8f, 0.07f}, {0.04f, 0.04f}, kRight, 0.6f)};
+    const float size = look.build.arms;
+    return Model(hand).Scaled({size, 1.f, size}).At(kArmX, 0.f, 0.f).Paint(look.gloves.value_or(look.skin)).Smooth(80.f).Bound(kRightHand);
+}
+
+Model FarHand(const Look& look) {
+    return Blade({kArmX, 0.93f, 0.f}, {kArmX, 0.76f, 0.f}, Vec2{0.09f, 0.11f} * look.build.arms, kForward, 0.6f).Paint(look.gloves.value_or(look.skin)).Smooth(120.f).Bound(kRightHand);
 }
 
 Model Arm(const Look& look, Range range) {
     const Build& build = look.build;
     // A narrow chest draws the shoulder in, and a broad one pushes it out.
     const float shoulder = kArmX - 0.01f + 0.13f * (build.chest - 1.f);
-    const auto ring = [&](float y, Vec2 size, float x) {
-        return Section{y, size * build.arms * (y >= look.top.hem ? 1.08f : 1.f), {x, 0.f}};
-    };
+    const auto ring = [&](float y, Vec2 size, float x) { return Section{y, size * build.arms * (y >= look.top.hem ? 1.1f : 1.f), {x, 0.f}}; };
     std::vector<Section> rings{ring(0.885f, {0.058f, 0.06f}, kArmX),
                                ring(hem::kWrist, {0.062f, 0.066f}, kArmX),
                                ring(1.08f, {0.092f, 0.1f}, kArmX),
                                ring(hem::kElbow, {0.088f, 0.098f}, kArmX),
                                ring(hem::kShortSleeve, {0.106f, 0.124f}, Lerp(kArmX, shoulder, 0.5f)),
-                               ring(1.43f, {0.122f, 0.138f}, shoulder),
-                               ring(1.49f, {0.085f, 0.1f}, shoulder - 0.03f)};
+                               ring(1.42f, {0.126f, 0.138f}, shoulder),
+                               {1.482f, Vec2{0.12f, 0.11f} * build.chest, {shoulder - 0.055f * build.chest, 0.f}}};
     if (range == Range::Far) rings = {rings[0], rings[3], rings[5], rings[6]};
     return {Loft(LimbOutline(range), Axis::Y, rings)
                 .Without(-kUp)
@@ -80,7 +78,7 @@ Model Arm(const Look& look, Range range) {
                 .PaintWhere(look.skin, Below(look.top.hem))
                 .Smooth(80.f)
                 .Weighted(OnArm),
-            Hand(look, range)};
+            range == Range::Near ? Hand(look) : FarHand(look)};
 }
 
 Model Shoe(const Look& look, Range range) {
@@ -110,7 +108,7 @@ Model Leg(const Look& look, Range range) {
                                ring(hem::kKnee, {0.108f, 0.125f}, 0.006f),
                                ring(hem::kThigh, {0.148f, 0.17f}, 0.008f),
                                {0.87f, Vec2{0.18f, 0.21f} * build.hips, {0.088f * build.hips, 0.f}},
-                               {1.f, Vec2{0.15f, 0.17f} * build.hips, {0.07f * build.hips, 0.f}}};
+                               {0.99f, Vec2{0.17f, 0.19f} * build.hips, {0.075f * build.hips, 0.f}}};
     if (range == Range::Far) rings = {rings[0], rings[2], rings[4]};
     Model leg = Open(Loft(LimbOutline(range), Axis::Y, rings))
                     .Paint(look.trousers.color)
@@ -125,10 +123,10 @@ Model Eye(Expression expression, Color skin) {
         return {Patch(kAt, {0.044f, 0.04f}, kFaceZ + 0.001f).Paint(skin.Shaded(0.35f)),
                 Patch(kAt, {0.022f, 0.016f}, kFaceZ + 0.003f).Paint(palette::kObjective).Glow()};
     }
-    const float inner = expression == Expression::Scowl ? 1.702f : 1.716f;
+    const float inner = expression == Expression::Scowl ? 1.7f : 1.711f;
     return {Patch(kAt, {0.034f, 0.015f}, kFaceZ + 0.001f).Paint(palette::kChalk),
             Patch(kAt - Vec2{0.002f, 0.f}, {0.017f, 0.018f}, kFaceZ + 0.002f).Paint(kPupil),
-            Patch({{0.013f, inner}, {0.055f, 1.714f}, {0.053f, 1.722f}, {0.013f, inner + 0.01f}}, kFaceZ + 0.002f)
+            Patch({{0.013f, inner}, {0.055f, 1.713f}, {0.053f, 1.721f}, {0.013f, inner + 0.01f}}, kFaceZ + 0.002f)
                 .Paint(skin.Shaded(0.33f))};
 }
 
@@ -147,17 +145,12 @@ Model Face(const Look& look) {
 }
 
 Model Head(const Look& look, Range range) {
-    Model head{Loft(SkullOutline(), Axis::Y,
-                    {{1.565f, {0.08f, 0.09f}, {0.f, 0.055f}},
-                     {1.608f, {0.145f, 0.18f}, {0.f, kFaceZ - 0.09f}},
-                     {1.675f, kSkullSize, {0.f, kSkullZ}},
-                     {1.745f, kSkullSize, {0.f, kSkullZ}},
-                     {1.79f, {0.11f, 0.135f}}})
-                   .Paint(look.skin)
-                   .Smooth(),
-               look.onHead};
+    std::vector<Section> rings{{1.565f, {0.08f, 0.09f}, {0.f, 0.055f}}, {1.608f, {0.145f, 0.18f}, {0.f, kFaceZ - 0.09f}}, {1.675f, kSkullSize, {0.f, kSkullZ}}, {1.745f, kSkullSize, {0.f, kSkullZ}}, {1.79f, {0.11f, 0.135f}}};
+    if (range == Range::Far) rings = {rings[0], rings[2], rings[4]};
+    Model head{Loft(SkullOutline(), Axis::Y, rings).Paint(look.skin).Smooth(75.f), look.onHead};
     if (range == Range::Near && look.expression != Expression::Hidden) head.Add(Face(look));
-    return head.At(-Joint(kHead)).Scaled(look.build.head).At(Joint(kHead)).Bound(kHead);
+    const float stoop = look.build.stoop;
+return head.At(-Joint(kHead)).Scaled(look.build.head).Turned(4.f * stoop, 0.f, 20.f * stoop).At(Joint(kHead) + Vec3{0.f, -0.04f, 0.05f} * stoop).Bound(kHead);
 }
 
 }  // namespace
@@ -168,8 +161,8 @@ Outline SkullOutline() {
 
 Model TrunkShell(float bottom, float top, float thickness) {
     // The chest is flat in front and behind, so that patches can lie on it.
-    const Section profile[] = {{0.85f, {0.27f, 0.17f}},
-                               {0.94f, {0.345f, 0.225f}},
+    const Section profile[] = {{0.85f, {0.2f, 0.14f}},
+                               {0.94f, {0.325f, 0.205f}},
                                {kBeltHeight, {0.325f, 2.f * kChestZ}},
                                {1.13f, {0.305f, 2.f * kChestZ}},
                                {1.33f, {0.35f, 2.f * kChestZ}},
@@ -193,8 +186,9 @@ Model TrunkShell(float bottom, float top, float thickness) {
 }
 
 Model Body(const Look& look, Range range) {
-    return Model{Trunk(look), Neck(look), Head(look, range), Paired({Arm(look, range), Leg(look, range)})}.Occluded(
-        0.9f, 0.16f);
+    Model body{Trunk(look, range), Neck(look, range), Head(look, range), Paired({Arm(look, range), Leg(look, range)})};
+    if (range == Range::Far) body.Without(-kUp);
+    return body.Occluded(0.9f, 0.16f);
 }
 
 }  // namespace content::people

@@ -8,8 +8,8 @@ using namespace engine;
 namespace {
 
 constexpr Color kSoot = Color::Hex(0x1B1716);
-constexpr Color kCharred = Color::Hex(0x4A403A);
-constexpr Color kAsh = Color::Hex(0xC2B6A2);
+constexpr Color kCharred = Color::Hex(0x2E2826);
+constexpr Color kAsh = Color::Hex(0x9C9184);
 constexpr Color kEmber = Color::Hex(0xFF7A26);
 
 /// From the joint of `bone` to the next, with a knob at each end.

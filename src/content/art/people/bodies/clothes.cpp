@@ -29,33 +29,38 @@ Model Strip(Vec2 top, float topWidth, Vec2 bottom, float bottomWidth, float laye
     return strip.Paint(color).Weighted(OnTrunk);
 }
 
-/// Runs on from a strip on the chest up to the neck.
-Model Throat(float width, Color color) {
-    const float z = kChestZ + kLayer;
-    return Polygon(
-               {{width * 0.5f, 1.45f, z}, {0.045f, 1.532f, 0.06f}, {-0.045f, 1.532f, 0.06f}, {-width * 0.5f, 1.45f, z}})
-        .Paint(color)
-        .Bound(kChest);
+/// Runs on from a strip on the chest, `x` from the middle, up to the neck or the top of the shoulder.
+Model Yoke(float x, float width, float layer, Color color) {
+    const float z = kChestZ + layer * kLayer;
+    const Vec3 top = x == 0.f ? Vec3{0.f, 1.532f, 0.055f + layer * kLayer} : Vec3{x, 1.535f, 0.02f};
+    const Vec3 half = kRight * width * 0.5f;
+    const Vec3 bottom{x, 1.45f, z};
+    return Polygon({bottom + half, top + half * 0.8f, top - half * 0.8f, bottom - half}).Paint(color).Bound(kChest);
+}
+
+/// The part of a strap that lies over the shoulder.
+Model OverShoulder(float x, float width, Color color) {
+    return Yoke(x, width, 2.f, color).Mirrored(Axis::Z);
 }
 
 }  // namespace
 
 Model ShirtFront(Color shirt) {
-    return {Strip({0.f, 1.45f}, 0.11f, {0.f, 1.02f}, 0.09f, 1.f, shirt), Throat(0.11f, shirt)};
+    return {Strip({0.f, 1.45f}, 0.11f, {0.f, 1.02f}, 0.09f, 1.f, shirt), Yoke(0.f, 0.11f, 1.f, shirt)};
 }
 
 Model Suit(Color jacket, Color shirt, Color tie) {
     return {Strip({0.f, 1.45f}, 0.2f, {0.f, 1.15f}, 0.f, 0.5f, jacket.Shaded(0.7f)),
-            Strip({0.f, 1.45f}, 0.12f, {0.f, 1.2f}, 0.f, 1.f, shirt), Throat(0.12f, shirt),
+            Strip({0.f, 1.45f}, 0.12f, {0.f, 1.2f}, 0.f, 1.f, shirt), Yoke(0.f, 0.12f, 1.f, shirt), Yoke(0.f, 0.025f, 2.f, tie),
             Strip({0.f, 1.45f}, 0.025f, {0.f, 1.26f}, 0.035f, 2.f, tie), Collar(shirt)};
 }
 
 Model Tie(Color silk) {
-    return {Strip({0.f, 1.45f}, 0.025f, {0.f, 1.13f}, 0.055f, 1.f, silk)};
+    return {Strip({0.f, 1.45f}, 0.028f, {0.f, 1.13f}, 0.055f, 1.f, silk), Yoke(0.f, 0.028f, 1.f, silk)};
 }
 
 Model Collar(Color cloth) {
-    return Open(Lathe({{0.095f, 1.495f}, {0.074f, 1.555f}}, 6))
+    return Open(Lathe({{0.105f, 1.5f}, {0.08f, 1.565f}}, 6))
         .TwoSided()
         .At(0.f, -1.52f, 0.f)
         .Turned(16.f, 0.f, 0.f)
@@ -90,7 +95,7 @@ Model Belt(Color leather, Color buckle) {
 
 Model Skirt(Color cloth, float hem, float flare) {
     return Loft(outline::Square(0.25f), Axis::Y,
-                {{hem, Vec2{0.4f, 0.27f} + flare}, {0.9f, {0.385f, 0.265f}}, {1.03f, {0.33f, 0.228f}}})
+                {{hem, Vec2{0.4f, 0.27f} + flare}, {0.9f, {0.395f, 0.275f}}, {1.03f, {0.33f, 0.228f}}})
         .Without(kUp)
         .Paint(cloth)
         .Smooth()
@@ -98,7 +103,7 @@ Model Skirt(Color cloth, float hem, float flare) {
 }
 
 Model Vest(Color cloth, Color pouches) {
-    return {TrunkShell(1.06f, 1.45f, 0.018f).Paint(cloth), Box({0.075f, 0.1f, 0.04f})
+    return {TrunkShell(1.06f, 1.5f, 0.018f).Paint(cloth), Box({0.075f, 0.1f, 0.04f})
                                                                .Without(-kForward)
                                                                .At(0.048f, 1.16f, kChestZ + 0.035f)
                                                                .Mirrored()
@@ -110,12 +115,12 @@ Model Sash(Color strap) {
     const auto side = [&](float layer) {
         return Strip({0.085f, 1.45f}, 0.045f, {-0.085f, 1.03f}, 0.045f, layer, strap);
     };
-    return {side(2.f), side(-2.f)};
+    return {side(2.f), side(-2.f), OverShoulder(0.085f, 0.045f, strap)};
 }
 
 Model Braces(Color strap) {
     const auto side = [&](float layer) { return Strip({0.095f, 1.45f}, 0.035f, {0.07f, 1.02f}, 0.035f, layer, strap); };
-    return Model{side(1.5f), side(-1.5f)}.Mirrored();
+    return Model{side(1.5f), side(-1.5f), OverShoulder(0.095f, 0.035f, strap)}.Mirrored();
 }
 
 Model Backpack(Color canvas) {
@@ -125,7 +130,7 @@ Model Backpack(Color canvas) {
                 .Paint(canvas)
                 .Smooth(50.f)
                 .Bound(kChest),
-            Strip({0.095f, 1.45f}, 0.04f, {0.085f, 1.2f}, 0.03f, 1.5f, canvas.Shaded(0.7f)).Mirrored()};
+            Model{Strip({0.095f, 1.45f}, 0.04f, {0.11f, 1.2f}, 0.03f, 1.5f, canvas.Shaded(0.7f)), OverShoulder(0.095f, 0.04f, canvas.Shaded(0.7f))}.Mirrored()};
 }
 
 Model Satchel(Color leather) {
@@ -154,11 +159,11 @@ Model BackEmblem(Color color) {
 
 Model Tatters(Color skin) {
     constexpr Color kGore = Color::Hex(0x6E1F22);
-    Model tatters{Strip({0.f, 1.45f}, 0.13f, {0.02f, 1.24f}, 0.f, 1.f, kGore), Throat(0.13f, kGore),
-                  Strip({-0.07f, 1.24f}, 0.f, {-0.04f, 1.02f}, 0.1f, 1.f, skin),
+    return {Strip({0.f, 1.45f}, 0.13f, {0.02f, 1.24f}, 0.f, 1.f, kGore), Yoke(0.f, 0.13f, 1.f, kGore),
+                  Paired(Blade({0.1f, 1.1f, 0.085f}, {0.13f, 0.86f, 0.13f}, {0.11f, 0.02f}).Mirrored(Axis::Z).Paint(kGore).Bound(kHips)), Strip({-0.07f, 1.24f}, 0.f, {-0.04f, 1.02f}, 0.1f, 1.f, skin),
                   Strip({0.04f, 1.42f}, 0.f, {0.f, 1.13f}, 0.13f, -1.f, skin),
                   Strip({-0.06f, 1.45f}, 0.08f, {-0.07f, 1.2f}, 0.f, -1.5f, kGore)};
-    return tatters;
+    
 }
 
 Model Pauldrons(Color iron, Color spikes) {
@@ -166,8 +171,7 @@ Model Pauldrons(Color iron, Color spikes) {
         Model{Lathe({{0.125f, -0.04f}, {0.11f, 0.04f}, {0.05f, 0.085f}}, 6).Paint(iron).Gloss(0.4f),
               Cone(0.03f, 0.15f, 4).At(0.f, 0.05f, 0.f).Turned(28.f, 0.f, 0.f).Mirrored(Axis::Z).Paint(spikes)}
             .Turned(0.f, 0.f, -25.f)
-            .Scaled({0.8f, 1.f, 0.8f})
-            .At(0.185f, 1.47f, 0.f)
+            .Scaled({0.85f, 1.35f, 0.85f}).At(0.18f, 1.46f, 0.f)
             .Bound(kRightShoulder));
 }
 

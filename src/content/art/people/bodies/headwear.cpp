@@ -62,7 +62,7 @@ Model ShortHair(Color hair) {
 
 Model Quiff(Color hair) {
     return {ShortHair(hair),
-            Blade({0.f, 1.785f, -0.06f}, {0.02f, 1.825f, 0.15f}, {0.16f, 0.07f}, kUp, 0.65f).Paint(hair)};
+            Extrude({{0.1f, 1.75f}, {0.145f, 1.81f}, {0.09f, 1.84f}, {-0.06f, 1.81f}}, Axis::X, 0.13f).Tapered(Axis::Y, {0.7f, 1.f, 1.f}).Paint(hair).Smooth()};
 }
 
 Model Curls(Color hair) {

@@ -18,6 +18,8 @@ struct Build {
     /// How far these stand out, in metres.
     float belly = 0.f;
     float bust = 0.f;
+/// How far the shoulders are rounded and the head lolls, in 0..1.
+float stoop = 0.f;
 };
 
 /// Heights at which sleeves and trouser legs end. The limbs have an edge at each.

@@ -21,14 +21,14 @@ constexpr Build kBurly{.chest = 1.22f, .waist = 1.14f, .hips = 1.08f, .arms = 1.
 constexpr Build kStout{.chest = 1.08f, .waist = 1.25f, .hips = 1.12f, .arms = 1.1f, .legs = 1.1f, .belly = 0.06f};
 constexpr Build kSlender{.chest = 0.85f, .waist = 0.76f, .arms = 0.78f, .legs = 0.9f, .head = 0.95f, .bust = 0.04f};
 constexpr Build kFull{.chest = 0.95f, .waist = 0.95f, .hips = 1.14f, .arms = 0.92f, .head = 0.96f, .bust = 0.05f};
-constexpr Build kChildish{.waist = 1.1f, .hips = 1.03f, .arms = 1.08f, .legs = 1.1f, .head = 1.5f};
-constexpr Build kHulking{.chest = 1.6f, .waist = 1.35f, .hips = 1.25f, .arms = 1.95f, .legs = 1.5f, .belly = 0.02f};
+constexpr Build kChildish{.waist = 1.1f, .hips = 1.03f, .arms = 1.08f, .legs = 1.1f, .head = 1.42f};
+constexpr Build kHulking{.chest = 1.65f, .waist = 1.25f, .hips = 1.2f, .arms = 2.2f, .legs = 1.45f, .belly = 0.02f};
 
 constexpr Color kFair = Color::Hex(0xF0C4A4);
 constexpr Color kTan = Color::Hex(0xD9A078);
 constexpr Color kBrown = Color::Hex(0xA86F4A);
 constexpr Color kDark = Color::Hex(0x7A4E36);
-constexpr Color kRotten = Color::Hex(0x8DB06E);
+constexpr Color kRotten = Color::Hex(0x86AE7C);
 constexpr Color kAshen = Color::Hex(0x9A8794);
 
 constexpr Color kJet = Color::Hex(0x26201F);
@@ -66,7 +66,8 @@ Look Trooper(const Build& build, Color skin, float sleeves, const Model& onHead)
             .clothes = {Vest(kDrab, kKhaki), Backpack(kKhaki.Shaded(0.8f))}};
 }
 
-Look Undead(const Build& build, const Garment& top, const Garment& trousers, const Model& hair, const Model& more = {}) {
+Look Undead(Build build, const Garment& top, const Garment& trousers, const Model& hair, const Model& more = {}) {
+    build.stoop = 1.f;
     return {.build = build, .skin = kRotten, .expression = Expression::Undead, .top = top, .trousers = trousers,
             .shoes = kRotten.Shaded(0.8f), .onHead = hair, .clothes = {Tatters(kRotten), more}};
 }
@@ -91,7 +92,7 @@ Look LookOf(Person person) {
             return {.build = kStout, .skin = kFair, .top = {kWood, kWrist}, .trousers = {kStone}, .shoes = kBark,
                     .onHead = {Fringe(kSilver), Moustache(kSilver)}, .clothes = {ShirtFront(kPowderBlue), Collar(kPowderBlue)}};
         case Person::Tourist:
-            return {.build = kStout, .skin = kTan, .top = {kTeal, kShortSleeve}, .trousers = {kSand, kKnee}, .shoes = kWood,
+            return {.build = kStout, .skin = kTan, .top = {kTeal, kShortSleeve}, .trousers = {kSand, kKnee}, .shoes = kBark,
                     .onHead = {Fringe(kChestnut), BrimmedHat(kSand, kRed, 0.17f), Sunglasses()},
                     .clothes = {Stripe(kChalk, 1.28f, 0.07f), Satchel(kBark)}};
         case Person::Executive:
@@ -114,7 +115,7 @@ Look LookOf(Person person) {
         case Person::GangRunner:
             return {.build = kSlim, .skin = kFair, .expression = Expression::Scowl, .top = {kGangPurple, kWrist},
                     .trousers = {kCharcoal}, .shoes = kChalk,
-                    .onHead = {Fringe(kJet), Cap(kCharcoal, kGangPurple).Turned(0.f, 180.f, 0.f).At(0.f, 0.f, 0.01f), Bandana(kChalk)},
+                    .onHead = {Fringe(kJet), Cap(kCharcoal, kGangPurple).Turned(0.f, 180.f, 0.f).At(0.f, 0.f, 0.01f), Bandana(kRubber)},
                     .clothes = {Hood(kGangPurple.Shaded(0.8f)), BackEmblem(kChalk)}};
         case Person::GangBruiser:
             return {.build = kBurly, .skin = kBrown, .expression = Expression::Scowl, .top = {kGangPurple, kSleeveless},
@@ -149,7 +150,7 @@ Look LookOf(Person person) {
                     .onHead = {Fringe(kJet), Cap(kCharcoal, kRubber), Sunglasses()},
                     .clothes = {Stripe(Color::Hex(0xD4E83A), 1.24f, 0.09f), Collar(kCharcoal), Badge(kCharcoal), Belt(kRubber, kChrome), Holster()}};
 
-        case Person::Zombie: return Undead(kSlim, {kConcrete, kShortSleeve}, {kBark, kKnee}, Fringe(kJet).Roughened(0.015f));
+        case Person::Zombie: return Undead(kSlim, {kConcrete, kShortSleeve}, {kBark, kKnee}, ShortHair(kJet).Roughened(0.02f));
         case Person::ZombieWoman:
             return Undead(kSlender, {kPlum, kSleeveless}, {kPlum, kBareLegs}, LongHair(kJet, 1.47f).Roughened(0.012f),
                           Skirt(kPlum, 0.62f, 0.07f).Roughened(0.025f));

@@ -11,7 +11,7 @@ constexpr Vec3 kHub{0.88f, kHeroCarWheelRadius, 1.38f};  // of the front right w
 constexpr float kTyreWidth = 0.34f;
 constexpr float kFloor = 0.2f;
 constexpr float kEnd = kHeroCarSize.z * 0.5f;
-constexpr Vec3 kMuzzle{0.5f, 0.8f, 1.45f};
+constexpr Vec3 kMuzzle{0.45f, 0.87f, 1.55f};
 constexpr Vec3 kExhaust{0.3f, 0.58f, -kEnd - 0.05f};
 constexpr Vec3 kLeft{-1.f, 1.f, 1.f};
 
@@ -45,7 +45,7 @@ Model Flank(const Finish& f) {
             f.Frame(BoxBetween({0.8f, 0.16f, -0.86f}, {1.03f, 0.27f, 0.86f})),
             f.Light(BoxBetween({1.f, 0.27f, -0.8f}, {1.02f, 0.3f, 0.8f})),
             f.Feather({0.93f, 0.5f, 0.8f}, {1.05f, 0.7f, -0.85f}, 0.26f, kRight, f.livery.accent),
-            f.Light(Blade({0.55f, 0.47f, kEnd - 0.08f}, {0.93f, 0.7f, 1.86f}, {0.13f, 0.07f}, {0.f, 1.f, 1.f}, 0.6f)),
+            f.Light(Blade({0.4f, 0.47f, kEnd - 0.02f}, {0.98f, 0.74f, 1.9f}, {0.17f, 0.12f}, {0.f, 1.f, 1.f}, 0.55f)),
             Beam({0.5f, 0.74f, -kEnd + 0.04f}, {0.9f, 0.79f, -kEnd + 0.04f}, {0.05f, 0.06f})
                 .Paint(palette::kDanger)
                 .Glow()};
@@ -59,11 +59,11 @@ Model Hull(const Finish& f) {
                              ring(1.8f, 1.2f, 0.68f), ring(kEnd - 0.05f, 1.05f, 0.48f)});
     return {
         f.Armour(hull),
-        f.Accent(Blade({0.f, 0.88f, 0.75f}, {0.f, 0.47f, kEnd + 0.12f}, {0.7f, 0.24f}, kUp, 0.5f)),
+        f.Accent(Blade({0.f, 0.94f, 0.7f}, {0.f, 0.54f, kEnd + 0.14f}, {0.8f, 0.22f}, kUp, 0.5f)),
         f.Frame(Extrude(outline::Symmetric({{1.f, 1.9f}, {0.9f, kEnd - 0.03f}, {0.f, kEnd + 0.08f}}), Axis::Y, 0.06f)
                     .At(0.f, 0.18f, 0.f)),
         f.Frame(Patch(outline::Symmetric({{0.62f, 0.24f}, {0.46f, 0.39f}}), kEnd - 0.04f)),
-        f.Frame(BoxBetween({-0.8f, 0.22f, -kEnd + 0.02f}, {0.8f, 0.68f, -1.9f})),
+        f.Frame(BoxBetween({-0.94f, 0.24f, -kEnd + 0.02f}, {0.94f, 0.62f, -1.9f})),
         f.Nozzle(0.19f, 0.3f).At(kExhaust).Mirrored(),
         f.Nozzle(0.055f, 0.6f).Turned(0.f, 180.f, 0.f).At(kMuzzle).Mirrored()};
 }
@@ -77,18 +77,18 @@ Model Cabin(const Design& design, const Finish& f) {
             .Paint(Color::Hex(0x141C28))
             .Gloss()
             .Smooth(40.f),
-        f.Accent(Loft(shape, Axis::Z,
-                      {ring(-1.75f, 0.7f, 0.96f), ring(-0.7f, 1.32f, roof + 0.01f), ring(-0.4f, 1.34f, roof + 0.02f)})),
+        f.Lining(Loft(shape, Axis::Z, {ring(-1.75f, 0.7f, 0.96f), ring(-0.7f, 1.32f, roof + 0.01f), ring(-0.4f, 1.34f, roof + 0.02f)})),
         f.Light(Blade({0.f, roof + 0.02f, -0.65f}, {0.f, 0.98f, -1.7f}, {0.14f, 0.06f}, kUp)),
-        design.crest(f).Scaled(1.5f).At(0.f, roof - 0.06f, -0.45f)}
+        design.crest(f).Scaled(1.8f).At(0.f, roof - 0.04f, -0.35f)}
         .At(0.f, 0.f, design.coachwork.cabin);
 }
 
-/// The robot's back lies face down on the rear deck, and its shoulders stand over the rear wheels.
+/// The robot's back becomes a spoiler, and its shoulders stand over the rear wheels.
 Model Trimmings(const Design& design, const Finish& f) {
-    return Model{design.wing(f).Scaled(1.7f).Turned(100.f, 0.f, 0.f).At(0.f, 0.98f, -1.6f),
-                 design.pauldron(f).Scaled({1.4f, 1.4f, 2.6f}).At(0.74f, 0.9f, -1.15f)}
-        .Mirrored();
+    const Model spoiler{f.Frame(Beam({0.4f, 0.85f, -1.75f}, {0.4f, 1.2f, -2.f}, {0.05f, 0.2f})),
+                        f.Armour(Plate({{0.f, 1.18f, -1.72f}, {0.95f, 1.22f, -1.95f}, {1.02f, 1.27f, -2.28f}, {0.f, 1.22f, -2.12f}}, kUp * 0.04f, 1.f)),
+                        design.wing(f).Scaled(1.7f).Turned(112.f, 0.f, 0.f).At(0.2f, 1.1f, -1.75f)};
+    return Model{spoiler, design.pauldron(f).Scaled({1.5f, 1.5f, 2.8f}).At(0.76f, 0.93f, -1.f)}.Mirrored();
 }
 
 /// Where a point of the usual body lies on this one. The wheel arches stay as they are.

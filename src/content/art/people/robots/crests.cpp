@@ -8,15 +8,15 @@ namespace {
 
 /// Juts out over the visor.
 Model Beak() {
-    return Blade({0.f, 0.105f, -0.02f}, {0.f, 0.012f, 0.185f}, {0.19f, 0.07f}, kUp, 0.45f);
+    return Blade({0.f, 0.135f, -0.08f}, {0.f, 0.025f, 0.2f}, {0.19f, 0.085f}, kUp, 0.55f);
 }
 
 }  // namespace
 
 Model Plumes(const Finish& f) {
-    return {f.Accent(Beak()), f.Feather({0.f, 0.07f, 0.08f}, {0.f, 0.2f, -0.22f}, 0.09f, kRight, f.livery.armour),
-            Model{f.Feather({0.09f, -0.01f, 0.07f}, {0.15f, 0.17f, -0.19f}, 0.075f, kRight, f.livery.accent),
-                  f.Accent(Blade({0.09f, -0.05f, 0.04f}, {0.14f, 0.03f, -0.18f}, {0.06f, 0.02f}, kRight))}
+    return {f.Accent(Beak()), f.Feather({0.f, 0.09f, 0.08f}, {0.f, 0.23f, -0.24f}, 0.12f, kUp, f.livery.accent),
+            Model{f.Feather({0.08f, -0.01f, 0.08f}, {0.19f, 0.16f, -0.19f}, 0.085f, {1.f, 0.f, 0.5f}, f.livery.accent),
+                  f.Armour(Blade({0.08f, -0.06f, 0.07f}, {0.17f, 0.01f, -0.18f}, {0.08f, 0.035f}, kRight))}
                 .Mirrored()};
 }
 
@@ -28,10 +28,9 @@ Model Horns(const Finish& f) {
 }
 
 Model Cowl(const Finish& f) {
-    const Outline hood = outline::Symmetric({{0.08f, -0.17f}, {0.2f, -0.02f}, {0.17f, 0.1f}, {0.f, 0.17f}});
-    const auto cup = [](Vec3 point) { return point + kForward * (0.35f * std::abs(point.x) + 0.3f * point.y - 0.1f); };
-    return {f.Armour(Beak()), f.Accent(Extrude(hood, Axis::Z, 0.05f, 0.015f).Deformed(cup)),
-            f.Light(Extrude(hood, Axis::Z, 0.012f).Scaled(1.08f).Deformed(cup))};
+    const Model hood{f.Feather({0.02f, -0.16f, -0.05f}, {0.2f, 0.17f, 0.f}, 0.17f, kForward, f.livery.armour),
+                     f.Accent(Blade({0.09f, 0.02f, 0.06f}, {0.06f, -0.18f, 0.14f}, {0.045f, 0.04f}))};
+    return {f.Lining(Beak()), Model(hood).Mirrored(), f.Feather({0.f, 0.12f, 0.02f}, {0.f, -0.03f, -0.3f}, 0.13f, kUp, f.livery.accent)};
 }
 
 Model Crown(const Finish& f) {

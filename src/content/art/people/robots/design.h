@@ -5,11 +5,13 @@
 
 namespace content::people {
 
-/// Gives a part one of a hero's four finishes.
+/// Gives a part one of a hero's finishes.
 struct Finish {
     Livery livery;
 
-    Model Armour(Model part) const { return part.Paint(livery.armour).Gloss(kLacquer); }
+    Model Armour(Model part) const { return part.Graded(livery.armour.Shaded(0.78f), livery.armour).Gloss(kLacquer); }
+/// The darker plates that the armour lies over.
+Model Lining(Model part) const { return part.Paint(Lerp(livery.armour, kGunmetal, 0.7f)).Gloss(kLacquer); }
     Model Accent(Model part) const { return part.Paint(livery.accent).Gloss(kLacquer); }
     Model Light(Model part) const { return part.Paint(livery.light).Glow(); }
     /// The dark machinery under the armour.
@@ -21,10 +23,10 @@ struct Finish {
     Model Nozzle(float radius, float length) const;
 
     static constexpr float kLacquer = 0.35f;
-    static constexpr engine::Color kGunmetal = engine::Color::Hex(0x262A32);
+    static constexpr engine::Color kGunmetal = engine::Color::Hex(0x272C38);
 };
 
-/// A part that is a hero's own. All three forms carry it.
+/// A part that is a hero's own. The eagle and the car carry the robot's.
 using Motif = Model (*)(const Finish&);
 
 /// How a car's one body is stretched.
@@ -46,7 +48,9 @@ struct Design {
     Outline visor;
     /// About the middle of a head that is 0.2 m across.
     Motif crest;
-    /// About the right shoulder joint.
+    /// The right half, about the middle of the chest's front.
+Motif breastplate;
+/// About the right shoulder joint.
     Motif pauldron;
     /// The right half, about the middle of the pack between the shoulder blades.
     Motif wing;

@@ -19,6 +19,13 @@ Model Comb(const Finish& f);
 Model Sunburst(const Finish& f);
 }  // namespace crests
 
+namespace breastplates {
+Model Chevron(const Finish& f);
+Model Grille(const Finish& f);
+Model Ribs(const Finish& f);
+Model Reactor(const Finish& f);
+}  // namespace breastplates
+
 namespace pauldrons {
 Model Swept(const Finish& f);
 Model Spiked(const Finish& f);

@@ -35,8 +35,8 @@ Model Stacks(const Finish& f) {
 
 Model Stingers(const Finish& f) {
     const auto stinger = [&](Vec3 knee, Vec3 tip) {
-        return Model{f.Accent(Beam({0.05f, 0.f, -0.03f}, knee, {0.04f, 0.04f})),
-                     f.Feather(Lerp(knee, tip, -0.2f), tip, 0.1f, kForward, f.livery.armour)};
+        return Model{f.Lining(Beam({0.05f, 0.f, -0.03f}, knee, {0.04f, 0.04f})),
+                     f.Feather(Lerp(knee, tip, -0.2f), tip, 0.13f, kForward, f.livery.accent)};
     };
     return {stinger({0.34f, 0.17f, -0.18f}, {0.5f, -0.2f, -0.12f}),
             stinger({0.24f, -0.14f, -0.16f}, {0.26f, -0.52f, -0.14f})};
