@@ -34,7 +34,7 @@ return {point.x * girth, point.y, point.z * girth + swell * InverseLerp(0.f, 0.1
 Model Trunk(const Look& look, Range range) {
     const auto flattened = [](float y, float width) { return Section{y, {width, 2.f * kChestZ}}; };
     Model trunk = range == Range::Near ? TrunkShell(0.85f, 1.53f, 0.f)
-        : Loft(outline::Symmetric({{0.3f, -0.5f}, {0.5f, 0.f}, {0.3f, 0.5f}}), Axis::Y, {{0.85f, {0.3f, 0.19f}}, flattened(kBeltHeight, 0.32f), flattened(1.45f, 0.37f), {1.53f, {0.15f, 0.13f}}}).Smooth().Weighted(OnTrunk);
+        : Loft(outline::Symmetric({{0.3f, -0.5f}, {0.5f, 0.f}, {0.3f, 0.5f}}), Axis::Y, {{0.85f, {0.3f, 0.19f}}, flattened(kBeltHeight, 0.3f), flattened(1.45f, 0.35f), {1.53f, {0.15f, 0.13f}}}).Smooth().Weighted(OnTrunk);
     trunk.Paint(look.top.color).PaintWhere(look.trousers.color, Below(kBeltHeight)).Add(look.clothes);
     return trunk.Deformed([&](Vec3 point) { return Fitted(look.build, point); });
 }
@@ -71,7 +71,7 @@ Model Arm(const Look& look, Range range) {
                                ring(hem::kShortSleeve, {0.106f, 0.124f}, Lerp(kArmX, shoulder, 0.5f)),
                                ring(1.42f, {0.126f, 0.138f}, shoulder),
                                {1.482f, Vec2{0.12f, 0.11f} * build.chest, {shoulder - 0.055f * build.chest, 0.f}}};
-    if (range == Range::Far) rings = {rings[0], rings[3], rings[5], rings[6]};
+    if (range == Range::Far) rings = {rings[0], rings[look.top.hem == hem::kShortSleeve ? 4 : 3], rings[5], rings[6]};
     return {Loft(LimbOutline(range), Axis::Y, rings)
                 .Without(-kUp)
                 .Paint(look.sleeves.value_or(look.top.color))
@@ -109,8 +109,8 @@ Model Leg(const Look& look, Range range) {
                                ring(hem::kThigh, {0.148f, 0.17f}, 0.008f),
                                {0.87f, Vec2{0.18f, 0.21f} * build.hips, {0.088f * build.hips, 0.f}},
                                {0.99f, Vec2{0.17f, 0.19f} * build.hips, {0.075f * build.hips, 0.f}}};
-    if (range == Range::Far) rings = {rings[0], rings[2], rings[4]};
-    Model leg = Open(Loft(LimbOutline(range), Axis::Y, rings))
+    if (range == Range::Far) rings = {rings[0], rings[look.trousers.hem == hem::kThigh ? 3 : 2], rings[4]};
+ Model leg = Open(Loft(LimbOutline(range), Axis::Y, rings))
                     .Paint(look.trousers.color)
                     .PaintWhere(look.skin, Below(look.trousers.hem));
     if (look.boots) leg.PaintWhere(look.shoes, Below(kBootTop));
