@@ -18,7 +18,7 @@ constexpr std::size_t kMostPartsOnPlane = 16;
 
 }  // namespace
 
-Motion Blend(Symbol parameter, std::vector<Motion::Placed<float>> motions) {
+Motion Blended(Symbol parameter, std::vector<Motion::Placed<float>> motions) {
     if (motions.empty()) Refuse(parameter, "is empty");
     Motion blend;
     blend.axes = {{parameter}};
@@ -30,7 +30,7 @@ Motion Blend(Symbol parameter, std::vector<Motion::Placed<float>> motions) {
     return blend;
 }
 
-Motion Blend(Symbol x, Symbol y, std::vector<Motion::Placed<Vec2>> motions) {
+Motion Blended(Symbol x, Symbol y, std::vector<Motion::Placed<Vec2>> motions) {
     if (motions.empty() || motions.size() > kMostPartsOnPlane) Refuse(x, "has no motions, or too many");
     Motion blend;
     blend.axes = {{x}, {y}};

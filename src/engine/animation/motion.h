@@ -11,8 +11,8 @@ namespace engine {
 /// What a state plays: nothing, a clip, or a blend of other motions. The clips of a blend keep in step: all are at the
 /// same phase, so cycles that put the same foot down at the same phase blend without sliding.
 ///
-///     Blend("Speed", {{0.f, idle}, {0.5f, walk}, {1.f, run}})
-///     Blend("Side", "Ahead", {{{0.f, 0.f}, idle}, {{0.f, 1.f}, forward}, {{1.f, 0.f}, right}})
+///     Blended("Speed", {{0.f, idle}, {0.5f, walk}, {1.f, run}})
+///     Blended("Side", "Ahead", {{{0.f, 0.f}, idle}, {{0.f, 1.f}, forward}, {{1.f, 0.f}, right}})
 class Motion {
 public:
     template <class Position>
@@ -31,8 +31,8 @@ public:
 
 private:
     friend class StateMachine;
-    friend Motion Blend(Symbol, std::vector<Placed<float>>);
-    friend Motion Blend(Symbol, Symbol, std::vector<Placed<Vec2>>);
+    friend Motion Blended(Symbol, std::vector<Placed<float>>);
+    friend Motion Blended(Symbol, Symbol, std::vector<Placed<Vec2>>);
 
     struct Axis {
         Symbol parameter;
@@ -57,8 +57,8 @@ struct Motion::Placed {
 
 /// Blends the two motions on either side of a parameter's value, and holds the outermost beyond them. An int or a bool
 /// parameter picks one. Throws unless the positions rise.
-Motion Blend(Symbol parameter, std::vector<Motion::Placed<float>> motions);
+Motion Blended(Symbol parameter, std::vector<Motion::Placed<float>> motions);
 /// Blends the motions around the point that two parameters give.
-Motion Blend(Symbol x, Symbol y, std::vector<Motion::Placed<Vec2>> motions);
+Motion Blended(Symbol x, Symbol y, std::vector<Motion::Placed<Vec2>> motions);
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 //     StateMachine::Define([](StateMachine& machine) {
 //         machine.Floats({"Speed"}).Bool("OnGround", true).Triggers({"Die"});
 //         StateLayer& body = machine.Base();
-//         body.Add("Move", Blend("Speed", {{0.f, idle}, {1.f, run}})).To("Fall", Off("OnGround"));
+//         body.Add("Move", Blended("Speed", {{0.f, idle}, {1.f, run}})).To("Fall", Off("OnGround"));
 //         body.Add("Fall", fall).To("Land", On("OnGround"), 0.05f);
 //         body.Add("Land", land).Then("Move");
 //         body.Add("Dead", death).FromAny(On("Die"));

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/input/input.h"
-#include "engine/render/renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/debug_gui.h"
 
@@ -19,6 +19,12 @@ constexpr Vec3 kViewpoint{-0.35f, 0.28f, -1.f};
 /// For something that draws nothing yet, such as an effect.
 constexpr Bounds kUsualBounds{{-1.5f, 0.f, -1.5f}, {1.5f, 3.f, 1.5f}};
 constexpr float kLeastDistance = 1.f;
+
+/// The world bounds of a skinned mesh leave room for every pose, which would put the camera far too far back.
+Bounds BoundsAtRest(Renderer& renderer) {
+    const Ref<SkinnedMeshRenderer> skin = renderer.Self().Get<SkinnedMeshRenderer>();
+    return skin ? skin->MeshRenderer::WorldBounds() : renderer.WorldBounds();
+}
 
 }  // namespace
 
@@ -71,7 +77,7 @@ void GalleryViewer::ShowAt(int index) {
 
 void GalleryViewer::Frame(Object& subject) {
     Bounds bounds;
-    for (const Ref<Renderer>& renderer : subject.GetAllInChildren<Renderer>()) bounds.Include(renderer->WorldBounds());
+    for (const Ref<Renderer>& renderer : subject.GetAllInChildren<Renderer>()) bounds.Include(BoundsAtRest(*renderer));
     if (bounds.IsEmpty()) bounds = kUsualBounds.Placed(subject.WorldPose());
     const Vec3 size = bounds.Size();
     const float distance = std::max({size.y * 1.15f, size.x * 0.62f, kLeastDistance}) + size.z * 0.6f;

@@ -140,9 +140,9 @@ TEST_F(Animation, ATriggerWaitsUntilAStateAdmitsItAndNeverReentersItsOwnState) {
 TEST_F(Animation, BlendsFollowTheirParameters) {
     Animator& animator = Play([](StateMachine& machine, StateLayer& layer) {
         machine.Floats({"X", "Y"}).Bools({"Far"}).Smoothed("Farness", "Far", 0.1f);
-        const Motion far = Blend("Farness", {{0, Still(kRoot, 20)}, {1, Still(kRoot, 40)}});
-        layer.Add("Line", Blend("X", {{0, Still(kRoot, 0)}, {1, far}}));
-        layer.Add("Plane", Blend("X", "Y",
+        const Motion far = Blended("Farness", {{0, Still(kRoot, 20)}, {1, Still(kRoot, 40)}});
+        layer.Add("Line", Blended("X", {{0, Still(kRoot, 0)}, {1, far}}));
+        layer.Add("Plane", Blended("X", "Y",
                                  {{{0, 0}, Still(kRoot, 0)}, {{1, 0}, Still(kRoot, 20)}, {{0, 1}, Still(kRoot, -20)}}));
     });
     struct Case {

@@ -60,7 +60,7 @@ void AddMeleeStates(StateMachine& machine) {
     machine.Float("FistsAttackSpeed", 1.f).Float("MeleeWeaponAttackSpeed", 1.f);
     StateLayer& body = machine.Base();
 
-    const Motion guard = Blend(
+    const Motion guard = Blended(
         "MeleeWeaponType",
         {{0.f, Guarding(MeleeGrip::Fists)}, {1.f, Guarding(MeleeGrip::Knife)}, {2.f, Guarding(MeleeGrip::TwoHanded)}});
     NeedsFooting(body.Add("Guard", guard)).To("Grounded", Off("DoMelee"), 0.25f);

@@ -11,13 +11,13 @@ namespace {
 /// "Forward" is 0.5 for a walk, 1 for a run, and 3 for someone who flees.
 Motion Locomotion() {
     const Clip shuffle = Shuffle();
-    const Motion standing = Blend("Turn", {{-0.5f, shuffle}, {-0.1f, Idle()}, {0.1f, Idle()}, {0.5f, shuffle}});
+    const Motion standing = Blended("Turn", {{-0.5f, shuffle}, {-0.1f, Idle()}, {0.1f, Idle()}, {0.5f, shuffle}});
     // The hero's fire trail listens to these events.
     const Clip run = Run().Event(0.1f, "DeActivateSprint").Event(0.6f, "DeActivateSprint");
     Clip sprint = Sprint();
     for (const float step : {0.1f, 0.6f}) sprint = sprint.Event(step, "ActivateSprint").Event(step, "ActivateTrail");
-    const Motion running = Blend("Sprinting", {{0.f, run}, {1.f, sprint}});
-    return Blend("Forward",
+    const Motion running = Blended("Sprinting", {{0.f, run}, {1.f, sprint}});
+    return Blended("Forward",
                  {{0.f, standing}, {0.15f, Stroll()}, {0.5f, Walk()}, {0.7f, Jog()}, {1.f, running}, {3.f, Sprint()}});
 }
 
@@ -40,13 +40,13 @@ void AddGroundStates(StateMachine& machine) {
         .To("Strafe", aiming)
         .To("Crouch", On("Crouch") && Off("Strafe"), 0.22f);
     NeedsFooting(body.Add("Strafe", Strafing("Sideways", "Forward", 0.002f))).To("Grounded", Off("Strafe"), 0.2f);
-    NeedsFooting(body.Add("Crouch", Blend("Forward", {{0.f, CrouchIdle()}, {0.4f, CrouchWalk()}})))
+    NeedsFooting(body.Add("Crouch", Blended("Forward", {{0.f, CrouchIdle()}, {0.4f, CrouchWalk()}})))
         .To("Strafe", aiming, 0.2f)
         .To("StandUp", Off("Crouch"), 0.5f);
     // Passed through in one frame, for its event.
     body.Add("StandUp", Clip{"StandUp"}.Event(0.f, "PreventStandingInLowHeadroom")).To("Grounded", {}, 0.25f);
 
-    body.Add("Swim", Blend("Forward", {{0.f, TreadWater()}, {0.8f, Swim()}}))
+    body.Add("Swim", Blended("Forward", {{0.f, TreadWater()}, {0.8f, Swim()}}))
         .WithoutLooking()
         .To("Air", Off("OnGround"), 0.25f)
         .To("Grounded", Off("IsOnWater"), 0.3f);

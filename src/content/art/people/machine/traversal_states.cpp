@@ -44,7 +44,7 @@ void AddVaultStates(StateMachine& machine) {
         constexpr float kRunUp = 2.2f;  // metres a second that a runner keeps
         machine.Triggers({trigger})
             .Base()
-            .Add(clip.Name(), Blend("Forward", {{0.f, clip}, {1.f, clip.Moving(kForward * kRunUp)}}))
+            .Add(clip.Name(), Blended("Forward", {{0.f, clip}, {1.f, clip.Moving(kForward * kRunUp)}}))
             .FromAny(On(trigger), 0.1f)
             .YieldsOnlyTo({"Death"})
             .WithoutLooking()

@@ -229,7 +229,7 @@ Motion Strafing(Symbol sideways, Symbol forward, float bounce,
         const Gait gait = StrafeGait(degrees);
         ways.push_back({Vec2{gait.velocity.x, gait.velocity.z} / kStrafeSpeed, gait.Animated("Strafe", carry)});
     }
-    return Blend(sideways, forward, std::move(ways));
+    return Blended(sideways, forward, std::move(ways));
 }
 
 }  // namespace content::people

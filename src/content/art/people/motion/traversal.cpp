@@ -128,9 +128,9 @@ Motion Airborne(Symbol verticalSpeed, Symbol leadingLeg) {
 
     const Clip falling = Falling();
     const auto arc = [&](const Clip& rising, const Clip& top) {
-        return Blend(verticalSpeed, {{-9.f, falling}, {0.f, top}, {8.f, rising}});
+        return Blended(verticalSpeed, {{-9.f, falling}, {0.f, top}, {8.f, rising}});
     };
-    return Blend(leadingLeg, {{-0.6f, arc(Mirrored("Leap", leaping), Mirrored("Stride", striding))},
+    return Blended(leadingLeg, {{-0.6f, arc(Mirrored("Leap", leaping), Mirrored("Stride", striding))},
                               {0.f, arc(springing, tucked)},
                               {0.6f, arc(leaping, striding)}});
 }
@@ -218,7 +218,7 @@ Motion Climbing(Symbol sideways, Symbol upward) {
         const Vec3 way = Euler(0.f, 0.f, static_cast<float>(degrees)) * kUp;
         ways.push_back({Vec2{way}, Climb(way * kSpeeds, kSeconds)});
     }
-    return Blend(sideways, upward, std::move(ways));
+    return Blended(sideways, upward, std::move(ways));
 }
 
 Clip VaultLow() {
