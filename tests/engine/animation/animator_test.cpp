@@ -142,8 +142,9 @@ TEST_F(Animation, BlendsFollowTheirParameters) {
         machine.Floats({"X", "Y"}).Bools({"Far"}).Smoothed("Farness", "Far", 0.1f);
         const Motion far = Blended("Farness", {{0, Still(kRoot, 20)}, {1, Still(kRoot, 40)}});
         layer.Add("Line", Blended("X", {{0, Still(kRoot, 0)}, {1, far}}));
-        layer.Add("Plane", Blended("X", "Y",
-                                 {{{0, 0}, Still(kRoot, 0)}, {{1, 0}, Still(kRoot, 20)}, {{0, 1}, Still(kRoot, -20)}}));
+        layer.Add(
+            "Plane",
+            Blended("X", "Y", {{{0, 0}, Still(kRoot, 0)}, {{1, 0}, Still(kRoot, 20)}, {{0, 1}, Still(kRoot, -20)}}));
     });
     struct Case {
         Symbol state;

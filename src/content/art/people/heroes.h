@@ -39,6 +39,9 @@ struct RobotParts {
 /// Puts "metarig" with the human skeleton, and "Body", under `model`.
 RobotParts AddRobot(engine::Object& model, int hero);
 
+/// A loop for showing a robot off, named "Poised": feet wide apart, chest out and fists ready.
+engine::Clip RobotPoised();
+
 struct EagleParts {
     std::array<engine::Object*, 2> muzzles;
 };

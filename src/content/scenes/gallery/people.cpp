@@ -75,8 +75,8 @@ Exhibits Heroes() {
     Exhibits exhibits;
     for (int hero = 0; hero < kHeroCount; ++hero) {
         const std::string name{HeroName(hero)};
-        robots.push_back(RobotExhibit(hero, Idle));
-        exhibits.push_back(InMotion(name, RobotExhibit, hero, {Idle, Run, Sprint}, 1.6f));
+        robots.push_back(RobotExhibit(hero, RobotPoised));
+        exhibits.push_back(InMotion(name, RobotExhibit, hero, {RobotPoised, Walk, Run}, 1.6f));
         exhibits.push_back(InMotion(name + "'s eagle", EagleExhibit, hero, {EagleHover, EagleFlap, EagleGlide}, 4.6f));
         exhibits.push_back(CarExhibit(hero));
     }

@@ -28,13 +28,20 @@ Vec3 Fitted(const Build& build, Vec3 point) {
     const float girth = Lerp(lower, build.chest, InverseLerp(1.13f, 1.33f, point.y));
     const float swell = build.belly * around(1.13f, 0.26f) + build.bust * around(1.33f, 0.14f);
     const float hump = 0.07f * build.stoop * around(1.42f, 0.25f);
-return {point.x * girth, point.y, point.z * girth + swell * InverseLerp(0.f, 0.1f, point.z) - hump * InverseLerp(0.f, -0.1f, point.z)};
+    return {point.x * girth, point.y,
+            point.z * girth + swell * InverseLerp(0.f, 0.1f, point.z) - hump * InverseLerp(0.f, -0.1f, point.z)};
 }
 
 Model Trunk(const Look& look, Range range) {
     const auto flattened = [](float y, float width) { return Section{y, {width, 2.f * kChestZ}}; };
     Model trunk = range == Range::Near ? TrunkShell(0.85f, 1.53f, 0.f)
-        : Loft(outline::Symmetric({{0.3f, -0.5f}, {0.5f, 0.f}, {0.3f, 0.5f}}), Axis::Y, {{0.85f, {0.3f, 0.19f}}, flattened(kBeltHeight, 0.3f), flattened(1.45f, 0.35f), {1.53f, {0.15f, 0.13f}}}).Smooth().Weighted(OnTrunk);
+                                       : Loft(outline::Symmetric({{0.3f, -0.5f}, {0.5f, 0.f}, {0.3f, 0.5f}}), Axis::Y,
+                                              {{0.85f, {0.3f, 0.19f}},
+                                               flattened(kBeltHeight, 0.3f),
+                                               flattened(1.45f, 0.35f),
+                                               {1.53f, {0.15f, 0.13f}}})
+                                             .Smooth()
+                                             .Weighted(OnTrunk);
     trunk.Paint(look.top.color).PaintWhere(look.trousers.color, Below(kBeltHeight)).Add(look.clothes);
     return trunk.Deformed([&](Vec3 point) { return Fitted(look.build, point); });
 }
@@ -49,21 +56,34 @@ Model Neck(const Look& look, Range range) {
 }
 
 Model Hand(const Look& look) {
-    const Model hand{Loft(outline::Square(), Axis::Y, {{0.775f, {0.045f, 0.07f}, {-0.012f, 0.f}}, {0.82f, {0.06f, 0.092f}}, {0.9f, {0.042f, 0.055f}}}).Without(kUp),
-                     Blade({-0.005f, 0.9f, 0.01f}, {-0.025f, 0.8f, 0.07f}, {0.04f, 0.04f}, kRight, 0.6f)};
+    const Model hand{
+        Loft(outline::Square(), Axis::Y,
+             {{0.775f, {0.045f, 0.07f}, {-0.012f, 0.f}}, {0.82f, {0.06f, 0.092f}}, {0.9f, {0.042f, 0.055f}}})
+            .Without(kUp),
+        Blade({-0.005f, 0.9f, 0.01f}, {-0.025f, 0.8f, 0.07f}, {0.04f, 0.04f}, kRight, 0.6f)};
     const float size = look.build.arms;
-    return Model(hand).Scaled({size, 1.f, size}).At(kArmX, 0.f, 0.f).Paint(look.gloves.value_or(look.skin)).Smooth(80.f).Bound(kRightHand);
+    return Model(hand)
+        .Scaled({size, 1.f, size})
+        .At(kArmX, 0.f, 0.f)
+        .Paint(look.gloves.value_or(look.skin))
+        .Smooth(80.f)
+        .Bound(kRightHand);
 }
 
 Model FarHand(const Look& look) {
-    return Blade({kArmX, 0.93f, 0.f}, {kArmX, 0.76f, 0.f}, Vec2{0.09f, 0.11f} * look.build.arms, kForward, 0.6f).Paint(look.gloves.value_or(look.skin)).Smooth(120.f).Bound(kRightHand);
+    return Blade({kArmX, 0.93f, 0.f}, {kArmX, 0.76f, 0.f}, Vec2{0.09f, 0.11f} * look.build.arms, kForward, 0.6f)
+        .Paint(look.gloves.value_or(look.skin))
+        .Smooth(120.f)
+        .Bound(kRightHand);
 }
 
 Model Arm(const Look& look, Range range) {
     const Build& build = look.build;
     // A narrow chest draws the shoulder in, and a broad one pushes it out.
     const float shoulder = kArmX - 0.01f + 0.13f * (build.chest - 1.f);
-    const auto ring = [&](float y, Vec2 size, float x) { return Section{y, size * build.arms * (y >= look.top.hem ? 1.1f : 1.f), {x, 0.f}}; };
+    const auto ring = [&](float y, Vec2 size, float x) {
+        return Section{y, size * build.arms * (y >= look.top.hem ? 1.1f : 1.f), {x, 0.f}};
+    };
     std::vector<Section> rings{ring(0.885f, {0.058f, 0.06f}, kArmX),
                                ring(hem::kWrist, {0.062f, 0.066f}, kArmX),
                                ring(1.08f, {0.092f, 0.1f}, kArmX),
@@ -110,7 +130,7 @@ Model Leg(const Look& look, Range range) {
                                {0.87f, Vec2{0.18f, 0.21f} * build.hips, {0.088f * build.hips, 0.f}},
                                {0.99f, Vec2{0.17f, 0.19f} * build.hips, {0.075f * build.hips, 0.f}}};
     if (range == Range::Far) rings = {rings[0], rings[look.trousers.hem == hem::kThigh ? 3 : 2], rings[4]};
- Model leg = Open(Loft(LimbOutline(range), Axis::Y, rings))
+    Model leg = Open(Loft(LimbOutline(range), Axis::Y, rings))
                     .Paint(look.trousers.color)
                     .PaintWhere(look.skin, Below(look.trousers.hem));
     if (look.boots) leg.PaintWhere(look.shoes, Below(kBootTop));
@@ -145,12 +165,20 @@ Model Face(const Look& look) {
 }
 
 Model Head(const Look& look, Range range) {
-    std::vector<Section> rings{{1.565f, {0.08f, 0.09f}, {0.f, 0.055f}}, {1.608f, {0.145f, 0.18f}, {0.f, kFaceZ - 0.09f}}, {1.675f, kSkullSize, {0.f, kSkullZ}}, {1.745f, kSkullSize, {0.f, kSkullZ}}, {1.79f, {0.11f, 0.135f}}};
+    std::vector<Section> rings{{1.565f, {0.08f, 0.09f}, {0.f, 0.055f}},
+                               {1.608f, {0.145f, 0.18f}, {0.f, kFaceZ - 0.09f}},
+                               {1.675f, kSkullSize, {0.f, kSkullZ}},
+                               {1.745f, kSkullSize, {0.f, kSkullZ}},
+                               {1.79f, {0.11f, 0.135f}}};
     if (range == Range::Far) rings = {rings[0], rings[2], rings[4]};
     Model head{Loft(SkullOutline(), Axis::Y, rings).Paint(look.skin).Smooth(75.f), look.onHead};
     if (range == Range::Near && look.expression != Expression::Hidden) head.Add(Face(look));
     const float stoop = look.build.stoop;
-return head.At(-Joint(kHead)).Scaled(look.build.head).Turned(4.f * stoop, 0.f, 20.f * stoop).At(Joint(kHead) + Vec3{0.f, -0.04f, 0.05f} * stoop).Bound(kHead);
+    return head.At(-Joint(kHead))
+        .Scaled(look.build.head)
+        .Turned(4.f * stoop, 0.f, 20.f * stoop)
+        .At(Joint(kHead) + Vec3{0.f, -0.04f, 0.05f} * stoop)
+        .Bound(kHead);
 }
 
 }  // namespace
@@ -186,7 +214,8 @@ Model TrunkShell(float bottom, float top, float thickness) {
 }
 
 Model Body(const Look& look, Range range) {
-    Model body{Trunk(look, range), Neck(look, range), Head(look, range), Paired({Arm(look, range), Leg(look, range)})};
+    Model body{Trunk(look, range), Neck(look, range), Head(look, range), Paired({Arm(look, range), Leg(look, range)}),
+               look.onLimbs};
     if (range == Range::Far) body.Without(-kUp);
     return body.Occluded(0.9f, 0.16f);
 }

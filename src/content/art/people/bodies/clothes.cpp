@@ -51,8 +51,11 @@ Model ShirtFront(Color shirt) {
 
 Model Suit(Color jacket, Color shirt, Color tie) {
     return {Strip({0.f, 1.45f}, 0.2f, {0.f, 1.15f}, 0.f, 0.5f, jacket.Shaded(0.7f)),
-            Strip({0.f, 1.45f}, 0.12f, {0.f, 1.2f}, 0.f, 1.f, shirt), Yoke(0.f, 0.12f, 1.f, shirt), Yoke(0.f, 0.025f, 2.f, tie),
-            Strip({0.f, 1.45f}, 0.025f, {0.f, 1.26f}, 0.035f, 2.f, tie), Collar(shirt)};
+            Strip({0.f, 1.45f}, 0.12f, {0.f, 1.2f}, 0.f, 1.f, shirt),
+            Yoke(0.f, 0.12f, 1.f, shirt),
+            Yoke(0.f, 0.025f, 2.f, tie),
+            Strip({0.f, 1.45f}, 0.025f, {0.f, 1.26f}, 0.035f, 2.f, tie),
+            Collar(shirt)};
 }
 
 Model Tie(Color silk) {
@@ -104,11 +107,11 @@ Model Skirt(Color cloth, float hem, float flare) {
 
 Model Vest(Color cloth, Color pouches) {
     return {TrunkShell(1.06f, 1.5f, 0.018f).Paint(cloth), Box({0.075f, 0.1f, 0.04f})
-                                                               .Without(-kForward)
-                                                               .At(0.048f, 1.16f, kChestZ + 0.035f)
-                                                               .Mirrored()
-                                                               .Paint(pouches)
-                                                               .Weighted(OnTrunk)};
+                                                              .Without(-kForward)
+                                                              .At(0.048f, 1.16f, kChestZ + 0.035f)
+                                                              .Mirrored()
+                                                              .Paint(pouches)
+                                                              .Weighted(OnTrunk)};
 }
 
 Model Sash(Color strap) {
@@ -130,7 +133,9 @@ Model Backpack(Color canvas) {
                 .Paint(canvas)
                 .Smooth(50.f)
                 .Bound(kChest),
-            Model{Strip({0.095f, 1.45f}, 0.04f, {0.11f, 1.2f}, 0.03f, 1.5f, canvas.Shaded(0.7f)), OverShoulder(0.095f, 0.04f, canvas.Shaded(0.7f))}.Mirrored()};
+            Model{Strip({0.095f, 1.45f}, 0.04f, {0.11f, 1.2f}, 0.03f, 1.5f, canvas.Shaded(0.7f)),
+                  OverShoulder(0.095f, 0.04f, canvas.Shaded(0.7f))}
+                .Mirrored()};
 }
 
 Model Satchel(Color leather) {
@@ -159,11 +164,15 @@ Model BackEmblem(Color color) {
 
 Model Tatters(Color skin) {
     constexpr Color kGore = Color::Hex(0x6E1F22);
-    return {Strip({0.f, 1.45f}, 0.13f, {0.02f, 1.24f}, 0.f, 1.f, kGore), Yoke(0.f, 0.13f, 1.f, kGore),
-                  Paired(Blade({0.1f, 1.1f, 0.085f}, {0.13f, 0.86f, 0.13f}, {0.11f, 0.02f}).Mirrored(Axis::Z).Paint(kGore).Bound(kHips)), Strip({-0.07f, 1.24f}, 0.f, {-0.04f, 1.02f}, 0.1f, 1.f, skin),
-                  Strip({0.04f, 1.42f}, 0.f, {0.f, 1.13f}, 0.13f, -1.f, skin),
-                  Strip({-0.06f, 1.45f}, 0.08f, {-0.07f, 1.2f}, 0.f, -1.5f, kGore)};
-    
+    return {Strip({0.f, 1.45f}, 0.13f, {0.02f, 1.24f}, 0.f, 1.f, kGore),
+            Yoke(0.f, 0.13f, 1.f, kGore),
+            Paired(Blade({0.1f, 1.1f, 0.085f}, {0.13f, 0.86f, 0.13f}, {0.11f, 0.02f})
+                       .Mirrored(Axis::Z)
+                       .Paint(kGore)
+                       .Bound(kHips)),
+            Strip({-0.07f, 1.24f}, 0.f, {-0.04f, 1.02f}, 0.1f, 1.f, skin),
+            Strip({0.04f, 1.42f}, 0.f, {0.f, 1.13f}, 0.13f, -1.f, skin),
+            Strip({-0.06f, 1.45f}, 0.08f, {-0.07f, 1.2f}, 0.f, -1.5f, kGore)};
 }
 
 Model Pauldrons(Color iron, Color spikes) {
@@ -171,8 +180,27 @@ Model Pauldrons(Color iron, Color spikes) {
         Model{Lathe({{0.125f, -0.04f}, {0.11f, 0.04f}, {0.05f, 0.085f}}, 6).Paint(iron).Gloss(0.4f),
               Cone(0.03f, 0.15f, 4).At(0.f, 0.05f, 0.f).Turned(28.f, 0.f, 0.f).Mirrored(Axis::Z).Paint(spikes)}
             .Turned(0.f, 0.f, -25.f)
-            .Scaled({0.85f, 1.35f, 0.85f}).At(0.18f, 1.46f, 0.f)
+            .Scaled({0.85f, 1.35f, 0.85f})
+            .At(0.18f, 1.46f, 0.f)
             .Bound(kRightShoulder));
+}
+
+Model Shackles(Color iron, Color spikes) {
+    const Model bracer{Lathe({{0.085f, 0.91f}, {0.135f, 1.11f}}, 6).Paint(iron),
+                       Cone(0.035f, 0.13f, 4).Turned(0.f, 0.f, -70.f).At(0.09f, 1.03f, 0.f).Paint(spikes)};
+    const Model greave{Lathe({{0.09f, 0.1f}, {0.125f, 0.46f}}, 6).Paint(iron),
+                       Blade({0.f, 0.33f, 0.09f}, {0.f, 0.64f, 0.16f}, {0.13f, 0.09f}, kForward, 0.5f).Paint(spikes)};
+    return Paired({Model(bracer).At(kArmX, 0.f, 0.f).Bound(kRightForearm),
+                   Model(greave).At(kLegX, 0.f, 0.f).Bound(kRightShin)})
+        .Gloss(0.4f);
+}
+
+Model Loincloth(Color cloth) {
+    return Plate({{-0.1f, 1.02f, 0.11f}, {0.1f, 1.02f, 0.11f}, {0.065f, 0.7f, 0.13f}, {-0.065f, 0.62f, 0.13f}},
+                 kForward * 0.012f, 1.f)
+        .Mirrored(Axis::Z)
+        .Paint(cloth)
+        .Weighted(OnSkirt);
 }
 
 Model Furnace(Color iron, Color fire) {

@@ -35,6 +35,10 @@ Model BackEmblem(engine::Color color);
 Model Tatters(engine::Color skin);
 /// Spiked plates over both shoulders.
 Model Pauldrons(engine::Color iron, engine::Color spikes);
+/// Spiked iron round the forearms and the shins of a giant.
+Model Shackles(engine::Color iron, engine::Color spikes);
+/// A pointed flap in front and another behind.
+Model Loincloth(engine::Color cloth);
 /// A round plate on the chest and another on the back, with a fire behind them.
 Model Furnace(engine::Color iron, engine::Color fire);
 

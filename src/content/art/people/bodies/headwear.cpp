@@ -61,8 +61,10 @@ Model ShortHair(Color hair) {
 }
 
 Model Quiff(Color hair) {
-    return {ShortHair(hair),
-            Extrude({{0.1f, 1.75f}, {0.145f, 1.81f}, {0.09f, 1.84f}, {-0.06f, 1.81f}}, Axis::X, 0.13f).Tapered(Axis::Y, {0.7f, 1.f, 1.f}).Paint(hair).Smooth()};
+    return {ShortHair(hair), Extrude({{0.1f, 1.75f}, {0.145f, 1.81f}, {0.09f, 1.84f}, {-0.06f, 1.81f}}, Axis::X, 0.13f)
+                                 .Tapered(Axis::Y, {0.7f, 1.f, 1.f})
+                                 .Paint(hair)
+                                 .Smooth()};
 }
 
 Model Curls(Color hair) {

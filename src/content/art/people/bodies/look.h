@@ -18,8 +18,8 @@ struct Build {
     /// How far these stand out, in metres.
     float belly = 0.f;
     float bust = 0.f;
-/// How far the shoulders are rounded and the head lolls, in 0..1.
-float stoop = 0.f;
+    /// How far the shoulders are rounded and the head lolls, in 0..1.
+    float stoop = 0.f;
 };
 
 /// Heights at which sleeves and trouser legs end. The limbs have an edge at each.
@@ -57,6 +57,8 @@ struct Look {
     Model onHead;
     /// From clothes.h, cut for the middling build: they are let out or taken in with the body.
     Model clothes;
+    /// Worn as it is, whatever the build.
+    Model onLimbs;
 };
 
 Look LookOf(Person person);

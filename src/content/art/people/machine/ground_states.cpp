@@ -17,8 +17,9 @@ Motion Locomotion() {
     Clip sprint = Sprint();
     for (const float step : {0.1f, 0.6f}) sprint = sprint.Event(step, "ActivateSprint").Event(step, "ActivateTrail");
     const Motion running = Blended("Sprinting", {{0.f, run}, {1.f, sprint}});
-    return Blended("Forward",
-                 {{0.f, standing}, {0.15f, Stroll()}, {0.5f, Walk()}, {0.7f, Jog()}, {1.f, running}, {3.f, Sprint()}});
+    return Blended(
+        "Forward",
+        {{0.f, standing}, {0.15f, Stroll()}, {0.5f, Walk()}, {0.7f, Jog()}, {1.f, running}, {3.f, Sprint()}});
 }
 
 }  // namespace

@@ -131,8 +131,8 @@ Motion Airborne(Symbol verticalSpeed, Symbol leadingLeg) {
         return Blended(verticalSpeed, {{-9.f, falling}, {0.f, top}, {8.f, rising}});
     };
     return Blended(leadingLeg, {{-0.6f, arc(Mirrored("Leap", leaping), Mirrored("Stride", striding))},
-                              {0.f, arc(springing, tucked)},
-                              {0.6f, arc(leaping, striding)}});
+                                {0.f, arc(springing, tucked)},
+                                {0.6f, arc(leaping, striding)}});
 }
 
 Clip Glide() {

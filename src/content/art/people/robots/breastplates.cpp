@@ -24,7 +24,8 @@ Model Chevron(const Finish& f) {
 Model Grille(const Finish& f) {
     return {f.Accent(Relief({{0.075f, 0.09f}, {0.21f, 0.09f}, {0.19f, -0.03f}, {0.075f, -0.08f}}, 0.04f)),
             f.Frame(Relief({{0.f, 0.07f}, {0.075f, 0.07f}, {0.07f, -0.1f}, {0.f, -0.12f}}, 0.008f, 1.f)),
-            f.Light(Relief({{0.f, 0.04f}, {0.06f, 0.05f}, {0.06f, 0.028f}, {0.f, 0.018f}}, 0.014f, 1.f)).Repeated(3, {0.f, -0.045f, -0.003f})};
+            f.Light(Relief({{0.f, 0.04f}, {0.06f, 0.05f}, {0.06f, 0.028f}, {0.f, 0.018f}}, 0.014f, 1.f))
+                .Repeated(3, {0.f, -0.045f, -0.003f})};
 }
 
 Model Ribs(const Finish& f) {
@@ -34,7 +35,8 @@ Model Ribs(const Finish& f) {
 }
 
 Model Reactor(const Finish& f) {
-    return {f.Accent(Relief({{0.f, 0.09f}, {0.21f, 0.09f}, {0.2f, 0.03f}, {0.1f, 0.f}, {0.055f, -0.1f}, {0.f, -0.1f}}, 0.016f, 1.f)),
+    return {f.Accent(Relief({{0.f, 0.09f}, {0.21f, 0.09f}, {0.2f, 0.03f}, {0.1f, 0.f}, {0.055f, -0.1f}, {0.f, -0.1f}},
+                            0.016f, 1.f)),
             f.Frame(Relief({{0.f, 0.075f}, {0.068f, 0.038f}, {0.068f, -0.038f}, {0.f, -0.075f}}, 0.028f, 1.f)),
             f.Light(Relief({{0.f, 0.055f}, {0.05f, 0.028f}, {0.05f, -0.028f}, {0.f, -0.055f}}, 0.034f, 1.f))};
 }

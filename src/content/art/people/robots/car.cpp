@@ -13,7 +13,6 @@ constexpr float kFloor = 0.2f;
 constexpr float kEnd = kHeroCarSize.z * 0.5f;
 constexpr Vec3 kMuzzle{0.45f, 0.87f, 1.55f};
 constexpr Vec3 kExhaust{0.3f, 0.58f, -kEnd - 0.05f};
-constexpr Vec3 kLeft{-1.f, 1.f, 1.f};
 
 /// A slice of the wing that runs along the side and arches over the wheels.
 std::vector<Vec3> FlankRing(float z, float bottom, float top, float outer) {
@@ -30,7 +29,7 @@ Model Flank(const Finish& f) {
     const float side = kHeroCarSize.x * 0.5f;
     std::vector<std::vector<Vec3>> rings{FlankRing(-kEnd + 0.05f, 0.6f, 0.92f, 0.92f)};
     const auto addArch = [&](float z, float skirt, float crown, float ahead) {
- rings.push_back(FlankRing(z - 0.5f, skirt, crown - 0.06f, side - 0.02f));
+        rings.push_back(FlankRing(z - 0.5f, skirt, crown - 0.06f, side - 0.02f));
         rings.push_back(FlankRing(z - 0.43f, 0.62f, crown - 0.05f, side));
         rings.push_back(FlankRing(z - 0.2f, 0.85f, crown, side));
         rings.push_back(FlankRing(z + 0.2f, 0.85f, crown - 0.02f, side));
@@ -63,8 +62,9 @@ Model Hull(const Finish& f) {
         f.Frame(Extrude(outline::Symmetric({{1.f, 1.9f}, {0.9f, kEnd - 0.03f}, {0.f, kEnd + 0.08f}}), Axis::Y, 0.06f)
                     .At(0.f, 0.18f, 0.f)),
         f.Frame(Patch(outline::Symmetric({{0.62f, 0.24f}, {0.46f, 0.39f}}), kEnd - 0.04f)),
-        f.Frame(Extrude(outline::Symmetric({{0.68f, 0.2f}, {0.66f, 0.5f}, {0.48f, 0.74f}}), Axis::Z, 0.3f).At(0.f, 0.f, 0.17f - kEnd)),
-f.Accent(Box({0.03f, 0.16f, 0.4f}).At(0.2f, 0.26f, 0.1f - kEnd).Repeated(2, kRight * 0.36f).Mirrored()),
+        f.Frame(Extrude(outline::Symmetric({{0.68f, 0.2f}, {0.66f, 0.5f}, {0.48f, 0.74f}}), Axis::Z, 0.3f)
+                    .At(0.f, 0.f, 0.17f - kEnd)),
+        f.Accent(Box({0.03f, 0.16f, 0.4f}).At(0.2f, 0.26f, 0.1f - kEnd).Repeated(2, kRight * 0.36f).Mirrored()),
         f.Nozzle(0.19f, 0.3f).At(kExhaust).Mirrored(),
         f.Nozzle(0.055f, 0.6f).Turned(0.f, 180.f, 0.f).At(kMuzzle).Mirrored()};
 }
@@ -78,7 +78,8 @@ Model Cabin(const Design& design, const Finish& f) {
             .Paint(Color::Hex(0x141C28))
             .Gloss()
             .Smooth(40.f),
-        f.Armour(Loft(shape, Axis::Z, {ring(-1.75f, 0.7f, 0.96f), ring(-0.7f, 1.32f, roof + 0.01f), ring(-0.4f, 1.34f, roof + 0.02f)})),
+        f.Armour(Loft(shape, Axis::Z,
+                      {ring(-1.75f, 0.7f, 0.96f), ring(-0.7f, 1.32f, roof + 0.01f), ring(-0.4f, 1.34f, roof + 0.02f)})),
         f.Light(Blade({0.f, roof + 0.02f, -0.65f}, {0.f, 0.98f, -1.7f}, {0.14f, 0.06f}, kUp)),
         design.crest(f).Scaled(1.8f).At(0.f, roof - 0.04f, -0.35f)}
         .At(0.f, 0.f, design.coachwork.cabin);
@@ -86,9 +87,11 @@ Model Cabin(const Design& design, const Finish& f) {
 
 /// The robot's back becomes a spoiler, and its shoulders stand over the rear wheels.
 Model Trimmings(const Design& design, const Finish& f) {
-    const Model spoiler{f.Frame(Beam({0.4f, 0.85f, -1.75f}, {0.4f, 1.2f, -2.f}, {0.05f, 0.2f})),
-                        f.Accent(Plate({{0.f, 1.18f, -1.72f}, {0.95f, 1.22f, -1.95f}, {1.02f, 1.27f, -2.28f}, {0.f, 1.22f, -2.12f}}, kUp * 0.04f, 1.f)),
-                        design.wing(f).Scaled(1.6f).Turned(88.f, 0.f, 0.f).Turned(0.f, 0.f, 28.f).At(0.3f, 1.02f, -1.7f)};
+    const Model spoiler{
+        f.Frame(Beam({0.4f, 0.85f, -1.75f}, {0.4f, 1.2f, -2.f}, {0.05f, 0.2f})),
+        f.Accent(Plate({{0.f, 1.18f, -1.72f}, {0.95f, 1.22f, -1.95f}, {1.02f, 1.27f, -2.28f}, {0.f, 1.22f, -2.12f}},
+                       kUp * 0.04f, 1.f)),
+        design.wing(f).Scaled(1.6f).Turned(88.f, 0.f, 0.f).Turned(0.f, 0.f, 28.f).At(0.3f, 1.02f, -1.7f)};
     return Model{spoiler, design.pauldron(f).Scaled({1.5f, 1.5f, 2.8f}).At(0.76f, 0.93f, -1.f)}.Mirrored();
 }
 
@@ -144,8 +147,8 @@ HeroCarParts AddHeroCar(Object& model, int hero) {
     const Quat backwards = Euler(0.f, 180.f, 0.f);
     return {{wheel("FrontLeftWheel", -1.f, 1.f), wheel("FrontRightWheel", 1.f, 1.f), wheel("RearLeftWheel", -1.f, -1.f),
              wheel("RearRightWheel", 1.f, -1.f)},
-            {&model.AddChild("LeftMuzzle", kMuzzle * kLeft), &model.AddChild("RightMuzzle", kMuzzle)},
-            {&model.AddChild("LeftExhaust", exhaust * kLeft, backwards),
+            {&model.AddChild("LeftMuzzle", kMuzzle * kToLeftSide), &model.AddChild("RightMuzzle", kMuzzle)},
+            {&model.AddChild("LeftExhaust", exhaust * kToLeftSide, backwards),
              &model.AddChild("RightExhaust", exhaust, backwards)}};
 }
 

@@ -30,7 +30,8 @@ Model Horns(const Finish& f) {
 Model Cowl(const Finish& f) {
     const Model hood{f.Feather({0.02f, -0.16f, -0.05f}, {0.2f, 0.17f, 0.f}, 0.17f, kForward, f.livery.armour),
                      f.Accent(Blade({0.09f, 0.02f, 0.06f}, {0.06f, -0.18f, 0.14f}, {0.045f, 0.04f}))};
-    return {f.Lining(Beak()), Model(hood).Mirrored(), f.Feather({0.f, 0.12f, 0.02f}, {0.f, -0.03f, -0.3f}, 0.13f, kUp, f.livery.accent)};
+    return {f.Lining(Beak()), Model(hood).Mirrored(),
+            f.Feather({0.f, 0.12f, 0.02f}, {0.f, -0.03f, -0.3f}, 0.13f, kUp, f.livery.accent)};
 }
 
 Model Crown(const Finish& f) {

@@ -5,13 +5,16 @@
 
 namespace content::people {
 
+/// Times a point of the right side, gives its twin.
+inline constexpr engine::Vec3 kToLeftSide{-1.f, 1.f, 1.f};
+
 /// Gives a part one of a hero's finishes.
 struct Finish {
     Livery livery;
 
     Model Armour(Model part) const { return part.Graded(livery.armour.Shaded(0.78f), livery.armour).Gloss(kLacquer); }
-/// The darker plates that the armour lies over.
-Model Lining(Model part) const { return part.Paint(Lerp(livery.armour, kGunmetal, 0.7f)).Gloss(kLacquer); }
+    /// The darker plates that the armour lies over.
+    Model Lining(Model part) const { return part.Paint(Lerp(livery.armour, kGunmetal, 0.7f)).Gloss(kLacquer); }
     Model Accent(Model part) const { return part.Paint(livery.accent).Gloss(kLacquer); }
     Model Light(Model part) const { return part.Paint(livery.light).Glow(); }
     /// The dark machinery under the armour.
@@ -49,8 +52,8 @@ struct Design {
     /// About the middle of a head that is 0.2 m across.
     Motif crest;
     /// The right half, about the middle of the chest's front.
-Motif breastplate;
-/// About the right shoulder joint.
+    Motif breastplate;
+    /// About the right shoulder joint.
     Motif pauldron;
     /// The right half, about the middle of the pack between the shoulder blades.
     Motif wing;

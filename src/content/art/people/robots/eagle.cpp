@@ -15,7 +15,6 @@ constexpr Vec3 kMiddle = kUp * kEagleHeight;
 constexpr Vec3 kShoulder{0.2f, 0.08f, 0.18f};
 constexpr Vec3 kWrist{0.85f, 0.08f, 0.36f};
 constexpr Vec3 kMuzzle{0.3f, -0.07f, 0.6f};
-constexpr Vec3 kLeft{-1.f, 1.f, 1.f};
 
 Asset<const Skeleton> EagleSkeleton() {
     return Cached([] {
@@ -24,8 +23,8 @@ Asset<const Skeleton> EagleSkeleton() {
             {"skull", kBreast, kMiddle + Vec3{0.f, 0.08f, 0.45f}},
             {"tail", kBreast, kMiddle + Vec3{0.f, 0.f, -0.5f}},
             {"legs", kBreast, kMiddle + Vec3{0.f, -0.12f, -0.15f}},
-            {"leftWing", kBreast, kMiddle + kShoulder * kLeft},
-            {"leftPinion", kLeftWing, kMiddle + kWrist * kLeft},
+            {"leftWing", kBreast, kMiddle + kShoulder * kToLeftSide},
+            {"leftPinion", kLeftWing, kMiddle + kWrist * kToLeftSide},
             {"rightWing", kBreast, kMiddle + kShoulder},
             {"rightPinion", kRightWing, kMiddle + kWrist},
         });
@@ -143,7 +142,7 @@ Posture InFlight(const Wingbeat& beat, float phase) {
     posture.rotations[kTail] = Euler(0.2f * beat.stroke * Wave(phase) - 0.2f * beat.rearing, 0.f, 0.f);
     posture.rotations[kLegs] = Euler(beat.tuck, 0.f, 0.f);
 
-    const float twist = 0.25f * beat.stroke * Wave(phase) + 0.4f * beat.rearing;
+    const float twist = 0.25f * beat.stroke * Wave(phase) - 0.15f * beat.rearing;
     const float lift = beat.dihedral + beat.stroke * Crest(phase);
     const float fold = beat.sweep + 0.6f * beat.stroke * rising;
     const float whip = 0.7f * beat.stroke * Crest(phase - kPinionLag) - beat.dihedral;
@@ -168,8 +167,8 @@ EagleParts AddEagle(Object& model, int hero) {
     const std::vector<Object*> bones = EagleSkeleton()->BuildUnder(model.AddChild("rig"));
     AddSkin(model, bones,
             Cached(Symbol{design.name}, [&] { return MakeMeshLater([design] { return Eagle(design).Build(); }); }));
-    return {
-        {&bones[kBreast]->AddChild("LeftMuzzle", kMuzzle * kLeft), &bones[kBreast]->AddChild("RightMuzzle", kMuzzle)}};
+    return {{&bones[kBreast]->AddChild("LeftMuzzle", kMuzzle * kToLeftSide),
+             &bones[kBreast]->AddChild("RightMuzzle", kMuzzle)}};
 }
 
 Clip EagleFlap() {
