@@ -5,6 +5,7 @@
 #include "content/layers.h"
 #include "content/scenes/gallery/gallery.h"
 #include "content/scenes/game/game_scene.h"
+#include "content/scenes/game_play/game_play.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/splash.h"
 #include "content/screens/service_screens.h"
@@ -21,6 +22,7 @@ engine::GameDefinition Game() {
             {
                 {"splpage", BuildSplash},
                 {"MainMenu", BuildMainMenu},
+                game_play::Scene(),
                 {"Game", BuildGame, city::Preparations()},
                 GalleryScene(),
             },

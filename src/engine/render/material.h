@@ -33,7 +33,7 @@ enum class Blend : std::uint8_t {
 struct Material {
     std::string name;
     Shading shading = Shading::Lit;
-    Blend blend = Blend::Opaque;
+    enum Blend blend = Blend::Opaque;  // "enum", or the function of animation/motion.h would hide it
     Color color = kWhite;
     Asset<Texture> texture;
     Vec2 textureScale{1.f, 1.f};

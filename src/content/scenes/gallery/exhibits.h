@@ -17,6 +17,7 @@ Exhibits Heroes();
 Exhibits Vehicles();
 Exhibits Effects();
 Exhibits Weapons();
+Exhibits MissionPieces();
 Exhibits Screens();
 
 /// One exhibit of several side by side, `spacing` metres apart.

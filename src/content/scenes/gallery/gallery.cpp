@@ -14,8 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr gallery::Exhibits (*kFamilies[])() = {
-    gallery::Props,   gallery::People,  gallery::Heroes,  gallery::Vehicles,
-    gallery::Effects, gallery::Weapons, gallery::Screens,
+    gallery::Props,   gallery::People,  gallery::Heroes,        gallery::Vehicles,
+    gallery::Effects, gallery::Weapons, gallery::MissionPieces, gallery::Screens,
 };
 
 std::vector<game::GalleryViewer::View> CityViews() {

@@ -58,10 +58,15 @@ inline constexpr Action kRadio{"Radio", {Key::R}};
 inline constexpr Action kLeanBack{"Lean back on two wheels", {Key::Q}};
 inline constexpr Action kLeanForward{"Lean forward on two wheels", {Key::E}};
 
+// The screens of a mission
+inline constexpr Action kPause{"Pause, resume", {Key::Escape, Key::P}};
+inline constexpr Action kConfirm{"The highlighted button", {Key::Enter}};
+inline constexpr Action kObjectives{"Show the objectives", {Key::Tab}};
+
 inline constexpr std::array kAll{
-    kForward,  kBackward,    kLeft,         kRight,     kFire,           kAim,        kJump,        kSprint,
-    kCrouch,   kWalk,        kRope,         kSuperKick, kPreviousWeapon, kNextWeapon, kPunch,       kKick,
-    kThrowWeb, kLaser,       kSlam,         kFireballs, kToEagle,        kToCar,      kToRobot,     kClimb,
-    kSink,     kRefillLaser, kRefillSprint, kVehicle,   kRadio,          kLeanBack,   kLeanForward, kUpgrades};
+    kForward, kBackward,  kLeft,      kRight,          kFire,       kAim,   kJump,    kSprint,      kCrouch,
+    kWalk,    kRope,      kSuperKick, kPreviousWeapon, kNextWeapon, kPunch, kKick,    kThrowWeb,    kLaser,
+    kSlam,    kFireballs, kToEagle,   kToCar,          kToRobot,    kClimb, kSink,    kRefillLaser, kRefillSprint,
+    kVehicle, kRadio,     kLeanBack,  kLeanForward,    kUpgrades,   kPause, kConfirm, kObjectives};
 
 }  // namespace content::keys

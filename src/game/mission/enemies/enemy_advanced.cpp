@@ -171,7 +171,7 @@ void EnemyBullet::OnStart() {
 
 void EnemyBullet::OnFrame() {
     const Ray ahead{Self().Position(), rigidBody ? rigidBody->Velocity() : Self().Forward()};
-    const std::optional<physics::Hit> hit = physics::CastRay(ahead, kBulletReach, LayerMask::All());
+    const std::optional<physics::Hit> hit = physics::CastRay(ahead, kBulletReach);
     if (!hit) return;
     if (hit->object->Get<PlayerAttack>()) StatusBar::instance->UpdateHealth(-kBulletDamage, false);
 

@@ -48,7 +48,10 @@ void LevelManager::OnCreate() {
     if (Instance) return Destroy(*this);
     Instance = this;
     level = GameConfigration::CurrentLevel();
+    ApplySoundSetting();
+}
 
+void LevelManager::ApplySoundSetting() {
     const bool soundIsOn = GameConfigration::SoundPlay();
     audio::SetVolume(soundIsOn ? 1.f : 0.f);
     _soundImage->artwork = soundIsOn ? _soundOff : _soundOn;
@@ -217,6 +220,11 @@ void LevelManager::Resume() {
 
 void LevelManager::SensitivitySlide(const ui::Slider& slider) {
     GameConfigration::SetSensitivity(slider.Value());
+}
+
+void LevelManager::ToggleSound() {
+    GameConfigration::SetSoundPlay(!GameConfigration::SoundPlay());
+    ApplySoundSetting();
 }
 
 void LevelManager::Next() {

@@ -68,6 +68,7 @@ public:
     void toHome();
     void WatchAdsRevival();
     void SensitivitySlide(const engine::ui::Slider& slider);
+    void ToggleSound();
     void ClosePopupRewardSkin();
 
     std::vector<engine::Ref<LevelController>> Levels;
@@ -98,6 +99,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    void ApplySoundSetting();
     void StartMission();
     void Complete();
     void EnableHomevsNext();

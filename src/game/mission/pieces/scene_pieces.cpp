@@ -13,8 +13,9 @@ namespace game {
 using namespace engine;
 
 void BreakBoxScript::Break() {
-    constexpr float kForce = 150.f;  // N
-    constexpr float kRadius = 30.f;  // metres
+    constexpr float kForce = 150.f;             // N
+    constexpr float kRadius = 30.f;             // metres
+    if (std::exchange(isBroken, true)) return;  // several colliders can set it off in one step
     const Vec3 center = Self().Position();
     for (const Ref<Body> piece : Spawn(breakedBox, center, Self().Rotation()).GetAllInChildren<Body>()) {
         piece->AddExplosionForce(kForce, center, kRadius);

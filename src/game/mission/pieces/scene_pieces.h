@@ -17,6 +17,18 @@ public:
 
     /// The box in pieces, each with a body.
     engine::Template breakedBox;
+
+private:
+    bool isBroken = false;
+};
+
+/// Removes its object some time after it has appeared.
+class Lifetime final : public engine::Component {
+public:
+    float seconds = 0.f;
+
+private:
+    void OnStart() override { Destroy(Self(), seconds); }
 };
 
 enum class TypeMotor { Default, Brisa };

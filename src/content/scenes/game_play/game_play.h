@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/levels/level.h"
+#include "content/screens/mission/mission_screen.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+class Camera;
+class SoundSource;
+}  // namespace engine
+namespace game {
+class AIContoller;
+class KavoManager;
+}  // namespace game
+
+// The scene of the missions and of the free mode. To add to it, write a function that takes a `GamePlay` in a file of
+// this folder, and call it from `BuildGamePlay`.
+namespace content::game_play {
+
+/// The plan of the city on the map's layer, and the camera that looks down on it from above the hero.
+struct Map {
+    engine::Object& plane;
+    engine::Camera& camera;
+};
+
+/// What every part of the scene can build on.
+struct GamePlay {
+    screens::MissionScreen screen;
+    engine::Object& hero;
+    engine::Camera& camera;
+    Map map;
+    engine::SoundSource& music;
+    game::KavoManager& spawner;
+    game::AIContoller& population;
+    game::LevelManager& levelManager;
+};
+
+engine::SceneDefinition Scene();
+
+/// Builds it for `LevelManager::mode` and for the stored current level, which counts in `table`.
+void BuildGamePlay(std::span<const levels::Level> table);
+
+Map AddMap();
+/// With the pool and the clip player that it and the hero need.
+game::KavoManager& AddSpawner();
+
+}  // namespace content::game_play

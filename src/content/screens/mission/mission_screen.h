@@ -1,0 +1,40 @@
+#pragma once
+
+#include "content/levels/level.h"
+#include "engine/base/per_run.h"
+
+namespace engine {
+class Texture;
+}
+namespace game {
+class UIManager;
+}
+
+// The interface of "GamePlay".
+namespace content::screens {
+
+/// The canvas and its layers, from back to front. Each covers the screen.
+struct MissionScreen {
+    engine::Object& canvas;
+    /// What stands over things in the world.
+    engine::Object& marks;
+    engine::Object& controls;
+    /// Readouts, and the buttons among them.
+    engine::Object& hud;
+    /// What covers the game and takes its controls away.
+    engine::Object& panels;
+};
+
+MissionScreen AddMissionScreen();
+
+/// Health, coins, the objective, the map, wanted stars and the pause button. `level` is null in the free mode.
+void AddMissionHud(const MissionScreen& screen, game::UIManager& hud, game::LevelManager& levels,
+                   const levels::Level* level, const engine::Asset<engine::Texture>& map);
+
+/// The pause screen, the offer of revival, and all that ends a game.
+void AddMissionPanels(const MissionScreen& screen, game::UIManager& hud, game::LevelManager& levels);
+
+/// For `Marker::uiMarker`.
+engine::Template ObjectiveMark();
+
+}  // namespace content::screens

@@ -1,0 +1,213 @@
+#include "content/templates/mission/pieces.h"
+#include "content/templates/mission/walkers.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/state_machine.h"
+#include "engine/navigation/agent.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "game/mission/damage/car_entities.h"
+#include "game/mission/damage/enemy_entity.h"
+#include "game/mission/damage/zombie_entity.h"
+#include "game/mission/enemies/enemy_advanced.h"
+#include "game/mission/enemies/walker_kinds.h"
+#include "game/mission/hero/player_controller.h"
+#include "game/mission/hero_contact.h"
+#include "game/mission/level/level_manager.h"
+#include "game/mission/level/task_sources.h"
+#include "game/mission/pieces/drops.h"
+#include "game/mission/spawning/ai_contoller.h"
+#include "game/mission/spawning/kavo_manager.h"
+#include "support/on_mission.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using namespace content;
+
+/// The empty plaza, with an objective that takes many tasks.
+class MissionEnemies : public testing::Test {
+protected:
+    Object& Add(const Template& what, float ahead) { return Spawn(what, play.Hero().position + kForward * ahead); }
+    int TasksDone() const { return LevelManager::Instance->MylevelController->taskCount; }
+
+    /// One touch of a fist.
+    void Strike(Object& victim) {
+        Object& fist = CreateObject("Fist", victim.Position() + kUp).SetTag(kHeroLimbTag);
+        fist.Add<SphereCollider>(0.2f).SetTrigger(true);
+        play.RunFrames(2);
+        Destroy(fist);
+    }
+
+    void EnterFreeMode() {
+        play.Begin(LevelManager::kFreeMode);
+        AIContoller::manager->maxHumans = AIContoller::manager->maxVehicles = 0;
+        KavoManager::instance->humanPolice = mission::Gunman(people::Person::Policeman);
+    }
+
+    OnMission play{{levels::Level{"Plaza", "A test.", {{.details = " ", .task = 99}}}}};
+};
+
+Template Soldier() {
+    return {"Soldier", [](Object& root) {
+                const mission::Figure figure = mission::AddFigure(root, people::Person::Soldier);
+                root.Add<Animator>(StateMachine::Define([](StateMachine& machine) {
+                    machine.Ints({"State"}).Floats({"MoveVelocity"}).Triggers({"Shoot"}).Bools({"Hit", "Die"});
+                    machine.Base().Add("Alive", Clip{});
+                }));
+                root.Add<NavigationAgent>();
+                root.Add<TaskCompelete>();
+                root.Add<EnemyEntity>().health = 100;
+                auto& blows = root.Add<EnmyDamage>();
+                blows.webMask = figure.web;
+                blows.Blood = {"Blood", [](Object&) {}};
+                auto& mind = root.Add<EnemyAdvanced>();
+                mind.MuzzlePoint = root.AddChild("Muzzle", {0.f, 1.8f, 0.6f});
+                mind.ShootForce = 100.f;
+                mind.Projectile = {"Bullet", [](Object& bullet) {
+                                       bullet.Add<Body>().SetGravity(false);
+                                       bullet.Add<EnemyBullet>();
+                                   }};
+            }};
+}
+
+template <class Kind>
+Template Car() {
+    KavoManager::instance->trashCar = {{"Wreck", [](Object& root) { root.Add<Body>(); }}};
+    KavoManager::instance->scaleSmokeCar = {kOne};
+    return {"Car", [](Object& root) {
+                root.Add<TaskCompelete>();
+                auto& car = root.Add<Kind>();
+                car.health = 100;
+                car.parent = root;
+            }};
+}
+
+TEST_F(MissionEnemies, EachWalkerComesForTheHeroHurtsItAndStopsWhenDead) {
+    for (const Template& kind : {mission::Zombie(), mission::Gunman(), mission::Civilian()}) {
+        SCOPED_TRACE(kind.Name());
+        const float health = play.Health();
+        Object& walker = Add(kind, 18.f);
+        const Walker& mind = *walker.Get<Walker>();
+        play.WaitUntil([&] { return play.Health() < health - 1.5f * mind.dmgPlayer; }, 12.f);
+        EXPECT_NEAR(play.Health(), health - 2.f * mind.dmgPlayer, 1e-5f);
+        EXPECT_NEAR(Distance(walker.Position(), play.Hero().position), mind.attackRange, 0.3f);
+
+        walker.Get<Entity>()->Damaged(1000, false);
+        play.Wait(3.f);
+        EXPECT_NEAR(play.Health(), health - 2.f * mind.dmgPlayer, 1e-5f);
+        for (const Ref<Health> box : FindComponents<Health>()) box->Self().SetActive(false);
+    }
+}
+
+TEST_F(MissionEnemies, AWalkerOutOfSightWandersAndRests) {
+    Object& zombie = Add(mission::Zombie(), 36.f);
+    const Walker& mind = *zombie.Get<Walker>();
+    const Vec3 start = zombie.Position();
+    play.WaitUntil([&] { return mind.state == ZombieState::Idle && Distance(zombie.Position(), start) > 1.f; }, 30.f);
+    play.WaitUntil([&] { return mind.state == ZombieState::Walk; });
+}
+
+TEST_F(MissionEnemies, AZombieTakesFourBlowsAndAWebCountsOnlyOnce) {
+    Object& zombie = Add(mission::Zombie(), 30.f);
+    zombie.Add<TaskCompelete>();
+    ZombieEntity& entity = *zombie.Get<ZombieEntity>();
+    for (int blow = 1; blow <= 4; ++blow) {
+        Strike(zombie);
+        EXPECT_EQ(entity.IsDead(), blow == 4);
+    }
+    entity.DieByWeb();
+    EXPECT_EQ(TasksDone(), 1);
+
+    ZombieEntity& other = *Add(mission::Zombie(), 25.f).Get<ZombieEntity>();
+    other.DieByWeb();
+    other.DieByWeb();
+    EXPECT_TRUE(other.web->IsActive());
+    play.Wait(2.5f);
+    EXPECT_EQ(FindComponents<DollarMoney>().size(), 2u);
+}
+
+TEST_F(MissionEnemies, AFreeZombieIsHarmlessUntilHurtAndItsDeathBringsThePolice) {
+    EnterFreeMode();
+    const Ref<ZombieAI> zombie = Add(mission::Zombie(), 3.f).Get<ZombieAI>();
+    zombie->isInitPoliceWhenDie = true;
+    play.Wait(5.f);
+    EXPECT_EQ(play.Health(), 1.f);
+
+    zombie->Self().Get<Entity>()->Damaged(5, false);
+    EXPECT_TRUE(zombie->objActiveEnemy->IsActive());
+    play.WaitUntil([&] { return play.Health() < 1.f; });
+    zombie->Self().Get<Entity>()->Damaged(1000, true);
+    EXPECT_TRUE(FindComponent<EnemyGunAI>());
+    EXPECT_EQ(AIContoller::manager->currentHumans, 1);
+    play.WaitUntil([&] { return !zombie; });
+    EXPECT_EQ(AIContoller::manager->currentHumans, 0);
+}
+
+TEST_F(MissionEnemies, AWalkerThatIsRunOverFliesAndStaysDead) {
+    EnterFreeMode();
+    Object& zombie = Add(mission::Zombie(), 10.f);
+    ZombieAI& mind = *zombie.Get<ZombieAI>();
+    mind.isInitPoliceWhenDie = true;
+    play.RunFrames(2);
+    const Vec3 start = zombie.Position();
+    zombie.Get<ICrashable>()->Crashable(kForward * 20.f, true);
+    mind.DoSensor();
+    mind.EndSensor();
+    play.Wait(2.5f);
+    EXPECT_EQ(mind.state, ZombieState::Dead);
+    EXPECT_GT(zombie.Position().z, start.z + 2.f);
+    EXPECT_FALSE(FindComponent<EnemyGunAI>()) << "It was not the player's kill";
+    EXPECT_NEAR(play.WaitUntil([] { return bool{FindComponent<DollarMoney>()}; }), 0.5f, 0.1f);
+}
+
+TEST_F(MissionEnemies, ASoldierClosesInAndShootsUntilTheEleventhBullet) {
+    const Ref<Entity> soldier = Add(Soldier(), 18.f).Get<Entity>();
+    play.WaitUntil([&] { return play.Health() < 1.f; });
+    EXPECT_FLOAT_EQ(play.Health(), 0.9f);
+    EXPECT_LE(Distance(soldier->Self().Position(), play.Hero().position), 10.f);
+
+    for (int bullet = 1; bullet <= 11; ++bullet) {
+        soldier->Damaged(5, false);
+        EXPECT_EQ(soldier->IsDead(), bullet == 11);
+    }
+    EXPECT_EQ(TasksDone(), 1);
+    EXPECT_NEAR(play.WaitUntil([&] { return !soldier; }), 3.5f, 0.1f);
+    EXPECT_FLOAT_EQ(play.Health(), 0.9f);
+}
+
+TEST_F(MissionEnemies, ASoldierSurvivesTheTankAndAfterFiveBlowsStaysLying) {
+    Object& soldier = Add(Soldier(), 35.f);
+    soldier.Get<Entity>()->Damaged(1000, true);
+    for (int blow = 1; blow <= 5; ++blow) {
+        EXPECT_EQ(TasksDone(), 0);
+        Strike(soldier);
+    }
+    soldier.Get<EnmyDamage>()->WebAttack();
+    play.Wait(4.f);
+    EXPECT_EQ(TasksDone(), 1);
+    EXPECT_TRUE(FindComponent<EnmyDamage>());
+    EXPECT_FALSE(FindComponent<DollarMoney>());
+}
+
+TEST_F(MissionEnemies, CarsExplodeAtTheirOwnThresholds) {
+    const Ref<Entity> traffic = Add(Car<CarEntity>(), 20.f).Get<Entity>();
+    traffic->Damaged(85, false);
+    EXPECT_FALSE(FindComponent<SmokeCar>());
+    traffic->Damaged(1, false);
+    EXPECT_TRUE(FindComponent<SmokeCar>());
+    EXPECT_NEAR(play.WaitUntil([&] { return !traffic; }), 4.f, 0.1f);
+    play.RunFrames();
+    EXPECT_FALSE(FindComponent<SmokeCar>());
+    EXPECT_TRUE(FindObject("Wreck(Clone)"));
+    EXPECT_EQ(AIContoller::manager->currentVehicles, -1);
+
+    const Ref<Entity> target = Add(Car<CarMissionExplore>(), 20.f).Get<Entity>();
+    target->Damaged(100, false);
+    target->Damaged(1000, true);
+    EXPECT_EQ(TasksDone(), 0);
+    target->Damaged(1, false);
+    EXPECT_EQ(TasksDone(), 1);
+}
+
+}  // namespace
