@@ -1,4 +1,4 @@
-#include "content/templates/mission/pieces.h"
+#include "content/templates/mission/targets.h"
 #include "content/templates/mission/walkers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/state_machine.h"
@@ -71,16 +71,8 @@ Template Soldier() {
             }};
 }
 
-template <class Kind>
-Template Car() {
-    KavoManager::instance->trashCar = {{"Wreck", [](Object& root) { root.Add<Body>(); }}};
-    KavoManager::instance->scaleSmokeCar = {kOne};
-    return {"Car", [](Object& root) {
-                root.Add<TaskCompelete>();
-                auto& car = root.Add<Kind>();
-                car.health = 100;
-                car.parent = root;
-            }};
+Template TrafficCar() {
+    return {"Car", [](Object& root) { root.Add<CarEntity>().health = 100; }};
 }
 
 TEST_F(MissionEnemies, EachWalkerComesForTheHeroHurtsItAndStopsWhenDead) {
@@ -183,7 +175,11 @@ TEST_F(MissionEnemies, ASoldierSurvivesTheTankAndAfterFiveBlowsStaysLying) {
         EXPECT_EQ(TasksDone(), 0);
         Strike(soldier);
     }
-    soldier.Get<EnmyDamage>()->WebAttack();
+    EnmyDamage& blows = *soldier.Get<EnmyDamage>();
+    blows.WebAttack();
+    EXPECT_TRUE(blows.webMask->IsActive());
+    soldier.Send("disapearWeb");
+    EXPECT_FALSE(blows.webMask->IsActive());
     play.Wait(4.f);
     EXPECT_EQ(TasksDone(), 1);
     EXPECT_TRUE(FindComponent<EnmyDamage>());
@@ -191,7 +187,8 @@ TEST_F(MissionEnemies, ASoldierSurvivesTheTankAndAfterFiveBlowsStaysLying) {
 }
 
 TEST_F(MissionEnemies, CarsExplodeAtTheirOwnThresholds) {
-    const Ref<Entity> traffic = Add(Car<CarEntity>(), 20.f).Get<Entity>();
+    const Ref<Entity> traffic = Add(TrafficCar(), 20.f).Get<Entity>();
+    play.RunFrames();
     traffic->Damaged(85, false);
     EXPECT_FALSE(FindComponent<SmokeCar>());
     traffic->Damaged(1, false);
@@ -199,11 +196,12 @@ TEST_F(MissionEnemies, CarsExplodeAtTheirOwnThresholds) {
     EXPECT_NEAR(play.WaitUntil([&] { return !traffic; }), 4.f, 0.1f);
     play.RunFrames();
     EXPECT_FALSE(FindComponent<SmokeCar>());
-    EXPECT_TRUE(FindObject("Wreck(Clone)"));
+    EXPECT_TRUE(FindObject("Mission wreck (Saloon)(Clone)"));
     EXPECT_EQ(AIContoller::manager->currentVehicles, -1);
 
-    const Ref<Entity> target = Add(Car<CarMissionExplore>(), 20.f).Get<Entity>();
-    target->Damaged(100, false);
+    const Ref<Entity> target = Add(mission::TargetCar(), 10.f).Get<Entity>();
+    target->Self().Add<TaskCompelete>();
+    play.ShootAt(target->Self(), [&] { return target->health == 0; });
     target->Damaged(1000, true);
     EXPECT_EQ(TasksDone(), 0);
     target->Damaged(1, false);

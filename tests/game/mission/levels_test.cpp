@@ -2,6 +2,9 @@
 #include "content/templates/mission/walkers.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/store.h"
 #include "engine/ui/ui.h"
@@ -198,6 +201,9 @@ TEST(MissionDrops, AReusedDropLiesItsFullTime) {
     spawner.DollarMoney(game.Hero().position + kLeft * 8.f, 10);
     ASSERT_TRUE(money->IsActive());
     EXPECT_NEAR(game.WaitUntil([&] { return !money->IsActive(); }, 30.f), 25.f, 0.1f);
+
+    UIManager::instance->MoneyEffectMission(30);
+    game.WaitForText("100");
 }
 
 TEST(MissionPieces, ACrateBurstsOnceWhenTheHeroRunsIntoIt) {
@@ -212,6 +218,37 @@ TEST(MissionPieces, ACrateBurstsOnceWhenTheHeroRunsIntoIt) {
     const Object& plank = FindObject("BrokenBox(Clone)")->Child(2);
     game.Wait(0.5f);
     EXPECT_GT(Length(Flat(plank.LocalPosition())), 1.5f);
+}
+
+TEST(MissionPieces, TheMapFollowsTheHeroAndAMoverKeepsToItsRoute) {
+    OnMission game{Table({Reach(mission::Zone())})};
+    const Object& map = FindComponent<MiniMap>()->Self();
+    const float height = map.Position().y;
+    Object& guard = CreateObject("Guard");
+    auto& mover = guard.Add<PathMover>();
+    mover.waypoints = {kRight * 2.f, kZero};
+
+    game.Hold(Key::W, 3.f);
+    EXPECT_LT(Distance(map.Position(), WithY(game.Hero().position, height)), 0.2f);
+    EXPECT_NEAR(guard.Position().x, 1.f, 0.1f);
+    EXPECT_LT(guard.Forward().x, -0.9f) << "It is on its way back";
+    mover.Pause();
+    game.Wait(1.f);
+    EXPECT_NEAR(guard.Position().x, 1.f, 0.1f);
+}
+
+TEST(MissionPieces, AMotorbikeGetsOneSkinOfItsTypeAndSharesItWithNoOther) {
+    OnMission game;
+    const Asset<Texture> skin = MakeTexture(Picture{{1, 1}});
+    KavoManager::instance->textureMotor = {{}, {{skin}}};
+    const Asset<Material> shared = MakeMaterial();
+    Object& bike = CreateObject("Bike");
+    auto& painter = bike.Add<MotorSkin>();
+    painter.typeMotor = TypeMotor::Brisa;
+    painter.meshes = {bike.Add<MeshRenderer>(nullptr, shared)};
+    game.RunFrames();
+    EXPECT_EQ(painter.meshes[0]->FirstMaterial()->texture, skin);
+    EXPECT_FALSE(shared->texture);
 }
 
 }  // namespace

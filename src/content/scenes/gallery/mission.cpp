@@ -8,7 +8,7 @@ using namespace mission;
 Exhibits MissionPieces() {
     return {Row("Mission pieces", {Money(), Bitcoin(), HealthBox(), HealthKit(), Barrel(), LostChild(), BreakableBox()},
                 1.6f),
-            Zone(), FireZone(), Skeleton()};
+            Zone(), FireZone(), BurntSkeleton()};
 }
 
 }  // namespace content::gallery

@@ -2,6 +2,7 @@
 #include "content/scenes/game_play/game_play.h"
 #include "content/templates/mission/parts.h"
 #include "content/templates/mission/pieces.h"
+#include "content/templates/mission/targets.h"
 #include "game/mission/spawning/kavo_manager.h"
 #include "game/mission/spawning/kavo_pool_manager.h"
 #include "game/mission/spawning/kavo_sound_manager.h"
@@ -34,10 +35,13 @@ KavoManager& AddSpawner() {
     spawner.explosionCar = mission::Noisy(effects::BigExplosion(), Sound::BigExplosion);
     spawner.smokeFireCar = mission::CarSmoke();
     spawner.smokeFireCivil = mission::PersonSmoke();
-    spawner.skeletonQuarvish = mission::Skeleton();
+    spawner.skeletonQuarvish = mission::BurntSkeleton();
     spawner.dollarMoney = mission::Money();
     spawner.healthBox = mission::HealthBox();
     spawner.bitCoin = mission::Bitcoin();
+    spawner.trashCar = mission::Wrecks();
+    spawner.scaleSmokeCar.assign(spawner.trashCar.size(), kOne);
+    spawner.ahihih = 2.f;
     spawner.maxBitCoin = 20;
     spawner.setting = {.moneyCar = 100, .rateHealthBox = 25, .moneyBitcoin = 200};
     return spawner;

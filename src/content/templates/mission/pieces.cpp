@@ -215,7 +215,7 @@ Template PersonSmoke() {
     return Following(effects::BurningPerson(), {0.f, -0.65f, -0.5f});
 }
 
-Template Skeleton() {
+Template BurntSkeleton() {
     return {"Skeleton", BuildSkeleton};
 }
 

@@ -27,6 +27,6 @@ engine::Template Bitcoin();
 engine::Template HealthBox();
 engine::Template CarSmoke();
 engine::Template PersonSmoke();
-engine::Template Skeleton();
+engine::Template BurntSkeleton();
 
 }  // namespace content::mission

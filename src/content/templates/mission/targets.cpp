@@ -1,0 +1,96 @@
+#include "content/templates/mission/targets.h"
+
+#include "content/art/effects/effects.h"
+#include "content/art/kit/palette.h"
+#include "content/art/vehicles/tank.h"
+#include "content/layers.h"
+#include "content/templates/mission/parts.h"
+#include "engine/navigation/obstacle.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "game/mission/damage/car_entities.h"
+
+namespace content::mission {
+namespace {
+
+using namespace engine;
+using vehicles::Block;
+using vehicles::Car;
+using vehicles::kTank;
+
+constexpr int kTankWreck = static_cast<int>(vehicles::kCars.size());
+constexpr int kCarHealth = 200;
+constexpr int kTankHealth = 600;
+
+Block TankTurret() {
+    return {kTank.turretPivot + kTank.turret.center, kTank.turret.size};
+}
+
+/// The lower block reaches down to the ground, in place of wheels.
+void AddShell(Object& root, const Block& lower, const Block& upper) {
+    const float height = lower.center.y + lower.size.y / 2.f;
+    root.SetLayer(layer::kBigDynamic);
+    root.Add<BoxCollider>(WithY(lower.size, height), WithY(lower.center, height / 2.f));
+    root.Add<BoxCollider>(upper.size, upper.center);
+}
+
+void MakeTarget(Object& root, Vec3 size, int health, int wreck) {
+    auto& entity = root.Add<game::CarMissionExplore>();
+    entity.health = health;
+    entity.parent = root;
+    entity.indexTrash = wreck;
+    AddMapMarker(root, palette::kDanger);
+
+    auto& obstacle = root.Add<NavigationObstacle>();
+    obstacle.size = size;
+    obstacle.center = kUp * size.y / 2.f;
+}
+
+void MakeWreck(Object& root, Vec3 engineBay) {
+    constexpr float kMass = 2.f;  // kg: as light as it must be for the spawner's impulse to throw it
+    root.Add<Body>(kMass).SetMaxAngularSpeed(2.5f).SetAngularDrag(0.5f);
+    Place(effects::Smoke(), root).SetLocalPosition(engineBay);
+}
+
+Template CarWreck(Car car) {
+    const vehicles::CarMeasures measures = vehicles::MeasuresOf(car);
+    return {fmt::format("Mission wreck ({})", measures.name), [=](Object& root) {
+                AddShell(root, measures.hull, measures.cabin);
+                vehicles::AddWreck(root.AddChild("Model"), car);
+                MakeWreck(root, measures.bonnet);
+            }};
+}
+
+void BuildTankWreck(Object& root) {
+    AddShell(root, kTank.hull, TankTurret());
+    vehicles::AddTankWreck(root.AddChild("Model"));
+    MakeWreck(root, kTank.engineDeck);
+}
+
+}  // namespace
+
+Template TargetCar(Car car) {
+    const vehicles::CarMeasures measures = vehicles::MeasuresOf(car);
+    return {fmt::format("Target ({})", measures.name), [=](Object& root) {
+                AddShell(root, measures.hull, measures.cabin);
+                vehicles::AddCar(root.AddChild("Model"), car);
+                MakeTarget(root, measures.size, kCarHealth, WreckOf(car));
+            }};
+}
+
+Template TargetTank() {
+    return {"Target (Tank)", [](Object& root) {
+                AddShell(root, kTank.hull, TankTurret());
+                vehicles::AddTank(root.AddChild("Model"));
+                MakeTarget(root, kTank.size, kTankHealth, kTankWreck);
+            }};
+}
+
+std::vector<Template> Wrecks() {
+    std::vector<Template> wrecks;
+    for (const Car car : vehicles::kCars) wrecks.push_back(CarWreck(car));
+    wrecks.emplace_back("Mission wreck (Tank)", BuildTankWreck);
+    return wrecks;
+}
+
+}  // namespace content::mission

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "content/art/vehicles/cars.h"
+#include "engine/scene/template.h"
+
+// The parked vehicles that a mission wants destroyed, and the wrecks that vehicles leave.
+namespace content::mission {
+
+engine::Template TargetCar(vehicles::Car car = vehicles::Car::Van);
+engine::Template TargetTank();
+
+/// For `KavoManager::trashCar`: one for each car, and then the tank's.
+std::vector<engine::Template> Wrecks();
+/// A car's `indexTrash`.
+constexpr int WreckOf(vehicles::Car car) {
+    return static_cast<int>(car);
+}
+
+}  // namespace content::mission
