@@ -46,4 +46,10 @@ private:
 using InputFilter = WeightedFilter<engine::Vec2>;
 using PositionFilter = WeightedFilter<engine::Vec3>;
 
+/// Feeds a direction to a filter, and answers the level direction, of length 1, that comes out.
+inline engine::Vec3 SmoothedHeading(InputFilter& filter, engine::Vec3 direction) {
+    filter.AddSample({direction.x, direction.z});
+    return engine::Normalized(engine::Vec3{filter.GetValue().x, 0.f, filter.GetValue().y});
+}
+
 }  // namespace KavoGame::Character::Input
