@@ -21,8 +21,9 @@ engine::GameDefinition Game() {
         .scenes =
             {
                 {"splpage", BuildSplash},
-                {"MainMenu", BuildMainMenu},
+                MainMenuScene(),
                 game_play::Scene(),
+                GarageScene(),
                 {"Game", BuildGame, city::Preparations()},
                 GalleryScene(),
             },

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/scene/scenes.h"
+
 namespace content {
 
-/// The mission mode's front page.
-void BuildMainMenu();
+/// The chosen hero on a stage in the plaza, behind the menus.
+engine::SceneDefinition MainMenuScene();
+/// Each hero in turn, with its car and its eagle, in a workshop.
+engine::SceneDefinition GarageScene();
 
 }  // namespace content

@@ -1,0 +1,132 @@
+#include "game/mission/menus/garage.h"
+
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/ui/text.h"
+#include "game/ads_telemetry/ads/ads_manager.h"
+#include "game/mission/level/level_manager.h"
+#include "game/mission/menus/canvas_managment.h"
+#include "game/mission/save/database.h"
+#include "game/mission/save/game_configration.h"
+#include "game/mission/save/manager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// How far the pointer has come since `previous`, which it updates, and empties when the drag ends.
+Vec2 TakeDrag(std::optional<Vec2>& previous) {
+    const Vec2 moved = input::MousePosition() - *previous;
+    previous = input::IsHeld(Key::MouseLeft) ? std::optional{input::MousePosition()} : std::nullopt;
+    return moved;
+}
+
+}  // namespace
+
+void ShopPlayer::OnStart() {
+    _indexSkin = GameConfigration::Skin();
+    AddCoins(0);
+    ShowSkin();
+}
+
+void ShopPlayer::ShowSkin() {
+    for (int n = 0; const Ref<Object>& model : _listPlayer) model->SetActive(n++ == _indexSkin);
+    const bool unlocked = GameConfigration::PlayerUnlock(_indexSkin);
+    _btPlay->SetActive(unlocked);
+    _btVideo->SetActive(!unlocked);
+    _btPurchase->SetActive(!unlocked);
+}
+
+void ShopPlayer::AddCoins(int amount) {
+    Database& record = *Manager::database;
+    record.SetCoin(record.Coin() + amount);
+    _cashText->SetValue(std::to_string(record.Coin()));
+}
+
+void ShopPlayer::ChangePlayer(int i) {
+    const int count = static_cast<int>(_listPlayer.size());
+    _indexSkin = (_indexSkin + i + count) % count;
+    ShowSkin();
+    _listPlayerObj->SetRotation(kNoRotation);
+}
+
+void ShopPlayer::BuySkin() {
+    const int price = _characterPrice.at(static_cast<std::size_t>(_indexSkin));
+    if (Manager::database->Coin() < price) {
+        watchvideoNotEnough->SetActive(true);
+        return;
+    }
+    AddCoins(-price);
+    GameConfigration::UnlockPlayer(_indexSkin);
+    _btPurchase->SetActive(false);
+    _btVideo->SetActive(false);
+    Manager::instance->ShowMessage("Buy Successful!");
+}
+
+void ShopPlayer::TrySkin() {
+    const auto startTrial = [this] {
+        GameConfigration::SetSkinTry(_indexSkin);
+        PlayGame();
+    };
+    AdsManager::instance->ShowReward({*this, startTrial}, "click_try_skin");
+}
+
+void ShopPlayer::VideoFreeCash() {
+    const auto pay = [this] {
+        watchvideoNotEnough->SetActive(false);
+        AddCoins(CanvasManagment::kFreeCoins);
+        Manager::instance->ShowMessage("Rewarded Successful!");
+    };
+    AdsManager::instance->ShowReward({*this, pay}, "");
+}
+
+void ShopPlayer::PlayGame() {
+    _loading->SetActive(true);
+    *LevelManager::mode = LevelManager::kFreeMode;
+}
+
+void ShopPlayer::BackToMenu() {
+    scenes::Load("MainMenu");
+}
+
+void ShopPlayer::ShowFullAds() {
+    AdsManager::instance->ShowInterstitial({}, "ads_garage");
+}
+
+void Roate3D::OnFrame() {
+    if (!previous) return;
+    const Vec3 delta{TakeDrag(previous) * speedRotate, 0.f};
+    if (Self().Up().y >= 0.f) m_Transform->Turn(AroundAxis(kUp, -Dot(delta, Camera::Main()->Self().Right())));
+}
+
+void RotateHelicopter::OnLateFrame() {
+    if (input::WasPressed(Key::MouseLeft)) previous = input::MousePosition();
+    if (!previous) return;
+
+    const Vec2 turn = TakeDrag(previous) * MouseSensitivity;
+    _LocalRotation = {_LocalRotation.x + turn.x, Clamp(_LocalRotation.y - turn.y, 0.f, 90.f)};
+    Object& pivot = *Self().Parent();
+    pivot.SetRotation(
+        Lerp(pivot.Rotation(), Euler(_LocalRotation.y, _LocalRotation.x, 0.f), time::Delta() * OrbitDampening));
+    Self().SetLocalPosition(kForward * Lerp(Self().LocalPosition().z, -_CameraDistance, time::Delta()));
+}
+
+Routine Randomanimation::Cheer() {
+    for (;;) {
+        _anim->Play(Symbol{"Happy_" + std::to_string(Random().Range(0, 2))}, {.phase = 0.f});
+        co_await Seconds(Random().Range(6.f, 8.f));
+    }
+}
+
+void ParallaxEffect::OnFrame() {
+    const Vec2 shifted{start + input::Acceleration() * moveModifier};
+    Self().SetPosition({shifted, Self().Position().z});
+}
+
+}  // namespace game

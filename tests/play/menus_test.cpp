@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/store.h"
+#include "engine/ui/ui.h"
+#include "game/mission/level/level_manager.h"
+#include "game/mission/menus/canvas_managment.h"
+#include "game/mission/menus/garage.h"
+#include "game/mission/menus/scene_loaders.h"
+#include "game/mission/pieces/small_behaviours.h"
+#include "game/mission/save/database.h"
+#include "game/mission/save/game_configration.h"
+#include "game/mission/save/manager.h"
+#include "support/playtest.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using namespace std::chrono_literals;
+
+constexpr float kVideoAndReward = 6.f;  // seconds
+
+class Menus : public testing::Test, public Playtest {
+protected:
+    explicit Menus(std::string scene = "MainMenu") : Playtest{std::move(scene)} { Wait(0.5f); }
+
+    static int Coins() { return Manager::database->Coin(); }
+    void Reopen() {
+        Restart();
+        Wait(0.5f);
+    }
+    void Taps(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            Tap(name);
+            Wait(0.3f);
+        }
+    }
+    void WaitForScene(std::string_view name) {
+        WaitUntil([&] { return scenes::CurrentName() == name; });
+        Wait(0.5f);
+    }
+};
+
+TEST_F(Menus, AFreshProfileClaimsItsFirstDayAndStartsLevelOne) {
+    ExpectCleanLayout();
+    Taps({"Claim"});
+    EXPECT_TRUE(Shows("Successfully!"));
+    Taps({"OK"});
+    EXPECT_EQ(Coins(), 1000);
+    Wait(4.f);
+    ExpectCleanLayout();
+
+    Taps({"Missions"});
+    EXPECT_TRUE(Shows("LEVEL 1"));
+    Taps({"Level 2"});
+    EXPECT_FALSE(CanTap("Start"));
+    ExpectCleanLayout();
+    Taps({"Level 1"});
+    EXPECT_TRUE(Shows("UNLOCKED 11/11"));
+    ExpectCleanLayout();
+    Taps({FindComponent<CanvasManagment>()->characters[9].Name});
+    EXPECT_TRUE(Shows("Type : Legendary"));
+
+    Tap("Start");
+    WaitUntil([&] { return ShowsPart(" %"); });
+    WaitForText("Kill : 0/3");
+    EXPECT_EQ(GameConfigration::Skin(), 9);
+    EXPECT_FALSE(LevelManager::IsFreeMode());
+}
+
+TEST_F(Menus, SevenLoginDaysPayTheirRewardsAndThenTheButtonIsGone) {
+    int day = 0;
+    for (const int reward : {1000, 1500, 2000, 2000, 3000, 6000, 6000}) {
+        ++day;
+        EXPECT_EQ(CanTap("Claim x2"), day != 3 && day != 7) << day;
+        const int before = Coins();
+        Taps({"Claim"});
+        EXPECT_EQ(Coins() - before, reward) << day;
+        if (day == 2) {
+            Reopen();
+            Taps({"Daily reward"});
+            EXPECT_FALSE(CanTap("Claim"));
+        }
+        SkipAhead(day == 4 ? 72h : 24h);
+        Reopen();
+    }
+    EXPECT_TRUE(CanTap("Missions"));
+    EXPECT_FALSE(CanTap("Daily reward"));
+}
+
+TEST_F(Menus, VideosDoubleADayAndGiveCoinsAndALockedDayGivesItsHero) {
+    Tap("Claim x2");
+    Wait(kVideoAndReward);
+    Taps({"OK", "Gift", "Watch"});
+    Wait(kVideoAndReward);
+    EXPECT_TRUE(Shows("3500"));
+
+    store::SetInt("count_login", 2);
+    GameConfigration::SetPlayerUnlock(1, false);
+    SkipAhead(24h);
+    Taps({"Daily reward", "Claim"});
+    EXPECT_TRUE(GameConfigration::PlayerUnlock(1));
+    EXPECT_EQ(Coins(), 3500);
+}
+
+TEST_F(Menus, TheListOpensAtTheCurrentLevelAndEndsInComingSoon) {
+    Taps({"Claim"});
+    store::SetInt("LevelClear", 11);
+    Reopen();
+    for (int visit = 0; visit < 2; ++visit) {
+        Taps({"Missions"});
+        EXPECT_TRUE(Shows("LEVEL 12") && Shows("6500") && CanTap("Level 12") && CanTap("Level 11"));
+        Taps({"Level 13"});
+        EXPECT_FALSE(CanTap("Start"));
+        Press(Key::Escape);
+    }
+
+    store::SetInt("LevelClear", 20);
+    Reopen();
+    Taps({"Missions", "Level 21"});
+    EXPECT_TRUE(Shows("Coming Soon"));
+    EXPECT_FALSE(CanTap("Start"));
+}
+
+TEST_F(Menus, ALockedHeroIsBoughtOnceThereAreCoinsOrTriedForAVideo) {
+    const auto& characters = FindComponent<CanvasManagment>()->characters;
+    GameConfigration::SetPlayerUnlock(1, false);
+    GameConfigration::SetPlayerUnlock(2, false);
+    Taps({"Claim", "OK", "Free mode", characters[1].Name});
+    EXPECT_TRUE(Shows("UNLOCKED 9/11"));
+    EXPECT_EQ(GameConfigration::Skin(), 0);
+    Taps({"Buy", "No thanks"});
+
+    Manager::database->SetCoin(characters[1].price);
+    Taps({"Buy"});
+    EXPECT_TRUE(Shows("Buy Successful!"));
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(GameConfigration::Skin(), 1);
+
+    Taps({characters[2].Name, "Try"});
+    WaitUntil([] { return GameConfigration::SkinTry() == 2; });
+    WaitForScene("GamePlay");
+    EXPECT_TRUE(LevelManager::IsFreeMode());
+}
+
+TEST_F(Menus, SettingsLastAndOnlyTheLatestQuestionIsAnswered) {
+    Taps({"Claim", "OK", "Quit", "No", "Settings", "Sound on"});
+    EXPECT_EQ(audio::Volume(), 0.f);
+    Wait(4.f);
+    ExpectCleanLayout();
+    Drag(Locate("Sensitivity"), Locate("Sensitivity") - Vec2{400.f, 0.f});
+
+    Taps({"Rate us"});
+    EXPECT_TRUE(Shows("Rate Us"));
+    Taps({"Yes"});
+    EXPECT_TRUE(FindComponent<CanvasManagment>()->rate5stars->IsActive()) << "and the game has not quit";
+
+    Reopen();
+    EXPECT_EQ(audio::Volume(), 0.f);
+    EXPECT_FLOAT_EQ(GameConfigration::Sensitivity(), 0.2f);
+    Taps({"City"});
+    WaitForScene("Game");
+}
+
+TEST_F(Menus, TheGarageWrapsRoundSellsAndStartsFreeMode) {
+    const std::string last = FindComponent<CanvasManagment>()->characters.back().Name;
+    Taps({"Claim", "OK", "Garage"});
+    WaitForScene("Garage");
+    GameConfigration::SetPlayerUnlock(10, false);
+    Wait(4.f);
+    ExpectCleanLayout();
+    Taps({"Previous"});
+    EXPECT_TRUE(Shows(last));
+    EXPECT_FALSE(CanTap("Free mode"));
+
+    Taps({"Buy", "Watch"});
+    WaitForText("Rewarded Successful!");
+    EXPECT_TRUE(Shows("2500"));
+
+    const Object& turntable = *FindComponent<ShopPlayer>()->_listPlayerObj;
+    Drag({640.f, 340.f}, {540.f, 340.f});
+    EXPECT_NEAR(EulerAngles(turntable.Rotation()).y, 50.f, 3.f);
+    Press(Key::D);
+    EXPECT_EQ(turntable.Rotation(), kNoRotation);
+
+    Taps({"Free mode"});
+    WaitForScene("GamePlay");
+    EXPECT_TRUE(LevelManager::IsFreeMode());
+}
+
+TEST(SmallPieces, TimedLoadersSpinnersAndABar) {
+    Playtest game{[] {
+        CreateObject("Loader").Add<NextLevel>();
+        CreateObject("Spinner", kZero, Euler(20.f, 0.f, 0.f)).Add<Rotate>();
+        CreateObject("Bar").Add<ui::Image>();
+    }};
+    const Ref<ui::Image> bar = FindObject("Bar")->Get<ui::Image>();
+    bar->Run(CanvasManagment::FillImagePower(bar, 0.6f));
+    game.Wait(0.5f);
+    EXPECT_NEAR(bar->Fill(), 0.3f, 0.02f);
+    EXPECT_LT(AngleBetween(FindObject("Spinner")->Rotation(), Euler(20.f, 52.f, 0.f)), 2.5f);
+    EXPECT_NEAR(game.WaitUntil([] { return scenes::CurrentName() == "MainMenu"; }), 1.5f, 0.1f);
+
+    CreateObject("Loader").Add<SceneLoader>().sceneNum = 3;
+    EXPECT_NEAR(game.WaitUntil([] { return scenes::CurrentName() == "Garage"; }), 3.f, 0.1f);
+}
+
+}  // namespace
