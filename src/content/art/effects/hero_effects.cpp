@@ -13,6 +13,12 @@ namespace content::effects {
 using namespace engine;
 using people::kMorphMoment;
 
+namespace {
+
+constexpr Color kDeepBlue = Color::Hex(0x1466FF);
+
+}  // namespace
+
 Template Morph(int character) {
     const people::Livery& livery = people::HeroLivery(character);
     const auto plates = [](Color color, int count) {
@@ -24,7 +30,7 @@ Template Morph(int character) {
             .Lasting({0.4f, 0.7f});
     };
     return Upright(fmt::format("Morph {}", character),
-                   {Halo(livery.light.WithAlpha(0.6f), 4.f).Stream(14.f, 0.35f).After(0.25f).Lasting(0.35f),
+                   {Halo(livery.light.WithAlpha(0.35f), 3.5f).Stream(12.f, 0.3f).After(0.25f).Lasting(0.35f),
                     Arcs(livery.light, 1.9f).Stream(34.f, 0.85f).After(0.15f).Within(0.9f), plates(livery.armour, 14),
                     plates(livery.accent, 10),
                     Embers(livery.light, 0.1f)
@@ -34,8 +40,8 @@ Template Morph(int character) {
                         .Slowed(4.f)
                         .Lasting(0.5f),
                     Wave(livery.light, 10.f).After(kMorphMoment).Lasting(0.45f),
-                    Flash(livery.light, 5.5f).After(kMorphMoment - 0.06f).Lasting(0.22f),
-                    Halo(kWhite, 3.6f).Burst(2).After(kMorphMoment - 0.12f).Lasting(0.28f)});
+                    Flash(livery.light, 4.5f).After(kMorphMoment - 0.06f).Lasting(0.22f),
+                    Halo(kWhite, 3.f).Burst(1).After(kMorphMoment - 0.08f).Lasting(0.2f)});
 }
 
 Template MorphGround(int character) {
@@ -50,6 +56,24 @@ Template MorphGround(int character) {
                         .Lifted(0.f)
                         .Stretched(0.12f)
                         .Lasting({0.25f, 0.45f})});
+}
+
+Template HeavyBolt() {
+    const auto bolt = [](Color color, float width) {
+        return Embers(color, width).Burst(1).Thrown(0.f, 60.f).Slowed(0.f).Lifted(0.f).Stretched(0.045f).Lasting(0.9f);
+    };
+    return Aimed("HeavyBolt", {bolt(kDeepBlue, 0.6f), bolt(palette::kEnergy, 0.32f),
+                               Halo(palette::kEnergy, 1.1f).Burst(1).Lasting(0.1f).Attached(),
+                               Flash(palette::kEnergy, 0.75f).Attached()});
+}
+
+Template FireballBurst() {
+    return Upright("FireballBurst",
+                   {Wave(kFlameOrange, 10.f).Lasting(0.4f),
+                    Blaze(4.f).Burst(10).Within(0.8f).Thrown({0.f, 85.f}, {5.f, 12.f}).Lasting({0.4f, 0.75f}),
+                    Flames(1.3f).Stream(22.f, 0.9f).Across(2.2f).Thrown({0.f, 12.f}, {0.5f, 1.5f}),
+                    Embers(kFlameYellow, 0.14f).Burst(26).Thrown({0.f, 75.f}, {9.f, 19.f}),
+                    Flash(kFlameYellow, 5.5f).Lasting(0.12f)});
 }
 
 Template EnergyHit() {

@@ -21,7 +21,7 @@ Template Beam(std::string name, Color color, float startWidth, float endWidth) {
 }  // namespace
 
 Template EyeBeam() {
-    return Beam("EyeBeam", palette::kDanger, 0.2f, 0.45f);
+    return Beam("EyeBeam", palette::kDanger, 0.3f, 0.7f);
 }
 
 Template LaserLine() {

@@ -96,7 +96,7 @@ Part FormPads(PlayerController& hero) {
 
 }  // namespace
 
-ui::Group& AddHeroControls(Object& hud, PlayerController& hero) {
+ui::Group& AddHeroControls(PlayerController& hero) {
     Ref<ui::Group> fading;
     const Part stick =
         Stick({"Horizontal", keys::kLeft, keys::kRight}, StickAxis{"Vertical", keys::kBackward, keys::kForward})
@@ -111,9 +111,9 @@ ui::Group& AddHeroControls(Object& hud, PlayerController& hero) {
                          {stick, RobotPads(hero).Named("RobotPads").Bind(hero._UIRobot),
                           EaglePads(hero).Named("EaglePads").Hidden().Bind(hero._UIEagle)}};
     const Part car = PadCluster({FirePad(hero)}).Named("CarPads").Hidden().Bind(hero._UICar);
-    Part{"HeroControls", {look, unmounted.Bind(hero._joyStick), car, FormPads(hero).Named("FormPads")}}
-        .Bind(hero._mainUI)
-        .AddTo(hud);
+    for (const Part& part : {look, unmounted.Bind(hero._joyStick), car, FormPads(hero).Named("FormPads")}) {
+        part.AddTo(*hero._mainUI);
+    }
     return *fading;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 namespace engine {
-class Object;
 namespace ui {
 class Group;
 }
@@ -13,8 +12,8 @@ class PlayerController;
 
 namespace content::screens {
 
-/// The controls of the hero's three forms, which cover `hud`. The hero must have its laser already. Returns what fades
+/// The controls of the hero's three forms, in its `_mainUI`. The hero must have its laser already. Returns what fades
 /// the movement stick.
-engine::ui::Group& AddHeroControls(engine::Object& hud, game::PlayerController& hero);
+engine::ui::Group& AddHeroControls(game::PlayerController& hero);
 
 }  // namespace content::screens

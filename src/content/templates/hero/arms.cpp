@@ -31,7 +31,7 @@ void AddGun(game::PlayerController& hero) {
     hero._fireTime = 0.09f;  // ten shots a second
     hero.laserTransform = hero._listObj[kGunSight];
     for (const Attachment muzzle : {kLeftMuzzle, kRightMuzzle}) {
-        hero._particalbullet.push_back(effects::OnDemand(Place(effects::EnergyShot(), hero._listObj[muzzle])));
+        hero._particalbullet.push_back(effects::OnDemand(Place(effects::HeavyBolt(), hero._listObj[muzzle])));
     }
     hero.bulletImpact = effects::OnDemand(Place(effects::EnergyHit()));
     hero._audioBullet = hero.Self()
@@ -89,7 +89,7 @@ Template WebShot() {
                                         MakeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha}));
                 root.Add<game::WebEffectScript>();
                 auto& flight = root.Add<game::WebMovement>();
-                flight.speedWeb = 32.f;
+                flight.speedWeb = 24.f;
                 flight.splash = WebSplash();
             }};
 }

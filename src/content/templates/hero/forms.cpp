@@ -115,10 +115,10 @@ Clip Staging(Symbol name, PlayerEnum from, PlayerEnum to) {
         Clip{name, kMorphSeconds}
             .Drive(Size("From"), {{kMorphMoment - 0.2f, 1.f}, {kMorphMoment + kOverlap, kGone, Ease::InQuad}})
             .Drive(Size("To"), {{kMorphMoment - kOverlap, kGone}, {kUnfolded - 0.1f, 1.f, Ease::OutBack}})
-            .Drive(Heading("Crane"), {{0.f, -165.f}, {kUnfolded, -115.f, Ease::Linear}, {kMorphSeconds, 0.f}})
-            .Drive(Along(kZ, "Crane/Camera"), {{0.f, from == PlayerEnum::Robot ? -3.8f : -5.5f},
-                                               {kMorphMoment, -4.4f},
-                                               {kUnfolded, to == PlayerEnum::Robot ? -4.2f : -6.f, Ease::OutQuad}});
+            .Drive(Heading("Crane"), {{0.f, -165.f}, {kUnfolded, -130.f, Ease::Linear}, {kMorphSeconds, 0.f}})
+            .Drive(Along(kZ, "Crane/Camera"), {{0.f, from == PlayerEnum::Robot ? -3.1f : -4.6f},
+                                               {kMorphMoment, -3.6f},
+                                               {kUnfolded, to == PlayerEnum::Car ? -5.6f : -3.8f, Ease::OutQuad}});
     if (from != PlayerEnum::Robot) {
         const float rest = from == PlayerEnum::Eagle ? kEagleLift : 0.f;
         clip = clip.Drive(Heading("From"), {{0.1f, 0.f}, {kMorphMoment + kOverlap, 540.f, Ease::InCubic}})
@@ -142,9 +142,9 @@ void AddActor(Object& stage, std::string role, PlayerEnum form, int character, c
 }
 
 Object& AddCamera(Object& stage, const Camera& main) {
-    constexpr float kPitch = 4.f;
+    constexpr float kPitch = 8.f;
     Object& crane = stage.AddChild("Crane", kUp * 1.5f);
-    Object& object = crane.AddChild("Camera", kUp * 0.35f, Euler(kPitch, 0.f, 0.f)).SetActive(false);
+    Object& object = crane.AddChild("Camera", kUp * 0.6f, Euler(kPitch, 0.f, 0.f)).SetActive(false);
     Camera& camera = object.Add<Camera>();
     camera.layers = main.layers;
     camera.depth = main.depth + 1.f;

@@ -3,6 +3,7 @@
 #include "content/layers.h"
 #include "content/screens/hero/energy_gauges.h"
 #include "content/screens/hero/hero_controls.h"
+#include "content/screens/kit/part.h"
 #include "content/templates/hero/parts.h"
 #include "content/templates/player.h"
 #include "content/templates/player_services.h"
@@ -39,7 +40,10 @@ game::PlayerController& PlacePlayer(const Pose& start) {
     root.VisitTree(Search::InactiveToo, [](Object& part) {
         if (part.Layer() == layer::kCharacter) part.SetLayer(layer::kHero);
     });
-    root.Get<Player>()->Immortal = true;  // the missions keep a health of their own
+    // The missions keep a health and an energy of their own, and show neither of the player's.
+    Player& player = *root.Get<Player>();
+    player.Immortal = true;
+    player.StaminaPerJump = player.StaminaPerSprint = player.StaminaPerSwim = 0.f;
 
     game::PlayerController& controller = *root.Get<game::PlayerController>();
     controller.animator = root.Get<Animator>();
@@ -90,14 +94,16 @@ Hero AddHero(const Pose& start, Object& hud) {
     rig.root.Add<game::CameraShake>().shakeConfigs = {{"Slam Skill", 0.3f, 0.45f}, {"Grounded", 0.15f, 0.3f}};
     controller.camManager = rig.manager;
     controller.cameraMain = camera;
-    controller.crosshairRec = weapons::AddAiming(root, camera, hud).CrosshairImage->Self();
+    // Hidden with the controls, so that no crosshair stands in a transformation.
+    controller._mainUI = screens::Part{"HeroControls"}.AddTo(hud);
+    controller.crosshairRec = weapons::AddAiming(root, camera, *controller._mainUI).CrosshairImage->Self();
 
     hero::AddForms(controller);
     hero::AddArms(controller);
     hero::AddSkills(controller);
     AddDriving(root, *controller.crosshairRec);
 
-    ui::Group& stick = screens::AddHeroControls(hud, controller);
+    ui::Group& stick = screens::AddHeroControls(controller);
     AddEnergy(hud);
     return {root, controller, camera, hero::AddSpeedLines(), stick};
 }

@@ -29,13 +29,13 @@ void AddFireball(game::PlayerController& hero, int id) {
     ball.Add<SphereCollider>(0.45f);
     SoundWhenShown(ball, Sound::Fireball);
     auto& flight = ball.Add<game::FireballControll>();
-    flight._speed = 0.5f;
+    flight._speed = 0.4f;
     flight._player = hero;
     flight.id = id;
 
     hero._fireball.emplace_back(flight);
     hero._transformFireball.emplace_back(hero.Self().AddChild("LaunchPoint", kLaunchPoints[id]));
-    hero._effFireball.emplace_back(Place(effects::BigExplosion()).SetActive(false));
+    hero._effFireball.emplace_back(Place(effects::FireballBurst()).SetActive(false));
 }
 
 void AddSprint(game::PlayerController& hero) {

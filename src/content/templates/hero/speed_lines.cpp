@@ -35,14 +35,14 @@ game::SpeedEffect& AddSpeedLines() {
     effect.deltaRot = 3.f;
 
     const auto material = MakeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .fogged = false});
-    const RibbonStyle ribbon{0.005f, 0.07f, kWhite.WithAlpha(0.f), kWhite.WithAlpha(0.5f)};
+    const RibbonStyle ribbon{0.01f, 0.14f, kWhite.WithAlpha(0.1f), kWhite.WithAlpha(0.9f)};
     RandomStream scatter{7};
     for (int i = 0; i < kLineCount; ++i) {
         const float angle = 2.f * kPi * (static_cast<float>(i) + scatter.Value()) / kLineCount;
         const Vec3 edge{Vec2{std::cos(angle), std::sin(angle)} * kHalfPicture, 0.f};
         auto& line = effect.Self().AddChild("Line", kForward * kLineDepth).Add<LineRenderer>(ribbon, material);
         line.inWorldSpace = false;
-        line.points = {edge * scatter.Range(0.7f, 1.f), edge * 1.5f};
+        line.points = {edge * scatter.Range(0.65f, 0.95f), edge * 1.5f};
         effect.lines.emplace_back(line.Self());
     }
     return effect;

@@ -162,6 +162,7 @@ private:
 
     // The gun
     void FireBullet();
+    void OnLateFrame() override;
 
     // The forms
     engine::Object& Mine(const Objects& ofEachCharacter) const;
@@ -189,6 +190,7 @@ private:
     engine::Ref<PlayerModel> _mainPlayer;
     int _eagleUpDown = 0;
     float _tempTime = 0.f;   // of the last shot
+    engine::Vec3 end;        // where its bolts fly to
     bool isSlaming = false;  // a skill has the camera
     engine::Vec3 cachePos;
     engine::Quat cacheRot = engine::kNoRotation;

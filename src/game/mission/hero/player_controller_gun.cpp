@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/scene/time.h"
 #include "game/mission/damage/entity.h"
 #include "game/mission/hero/aiming.h"
 #include "game/mission/hero/player_controller.h"
@@ -35,17 +36,22 @@ void PlayerController::FireBullet() {
     const Object& camera = cameraMain->Self();
     if (const auto hit = aiming::UnderCrosshair(*cameraMain, *crosshairRec, kGunRange)) {
         if (const Ref<Entity> entity = hit->object->Get<Entity>()) entity->Damaged(kBulletDamage, false);
-        const Vec3 end = aiming::EndOfShot(hero, laserTransform->Position(), hit->point, kBulletsStopAt);
+        end = aiming::EndOfShot(hero, laserTransform->Position(), hit->point, kBulletsStopAt);
         hero.LookAt(WithY(end, hero.Position().y));
-        for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Self().LookAt(end);
         bulletImpact->Self().SetPositionAndRotation(hit->point, LookRotation(hit->normal));
         bulletImpact->Play();
     } else {
         const Vec3 view = EulerAngles(camera.Rotation());
         hero.SetRotation(Euler(EulerAngles(hero.Rotation()).x, view.y, view.z));
-        for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Self().SetRotation(camera.Rotation());
+        end = camera.Position() + camera.Forward() * kGunRange;
     }
     for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Play();
+}
+
+// After the animator has moved the muzzles, and before the effects let their bolts go.
+void PlayerController::OnLateFrame() {
+    if (_tempTime != time::Now()) return;
+    for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Self().LookAt(end);
 }
 
 void PlayerController::SetFirePos() {
