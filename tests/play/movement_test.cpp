@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/layers.h"
+#include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
 #include "engine/render/line_renderer.h"
@@ -267,6 +268,18 @@ TEST(Movement, WadesInSwimsAndWadesOut) {
     game.KeyDown(Key::S);
     game.WaitUntil([&] { return game.Position().y > kSeaLevel; }, 20.f);
     EXPECT_EQ(game.Playing(), "Grounded");
+}
+
+TEST(Movement, AGlideIntoTheSeaEndsWithTheHeadAboveWater) {
+    CityWalk game{"Quay"};
+    game.Look(kBack);
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return game.body->Gliding(); });
+    game.WaitUntil([&] { return game.Playing() == "Swim"; });
+    game.KeyUp(Key::W);
+    game.Wait(5.f);
+    EXPECT_FALSE(game.body->Gliding());
+    EXPECT_GT(game.body->MainAnimator->Bone("head")->Position().y, kSeaLevel);
 }
 
 /// Presses and releases keys and moves the mouse by chance.

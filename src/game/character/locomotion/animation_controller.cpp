@@ -170,6 +170,7 @@ void AnimationController::GroundCheck() {
     if (animState == AnimState::Obstacle) return;
     if (input.isOnWater && animState != AnimState::RopeFly) {
         OnGround = true;
+        gliding = false;
         animState = AnimState::Move;
         return;
     }
