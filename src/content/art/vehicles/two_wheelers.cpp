@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kPaints[] = {Color::Hex(0xE0342B), Color::Hex(0x2E8BEA), Color::Hex(0x8BD13A), palette::kCabYellow};
 constexpr Vec3 kMotorbikeHead{0.f, 1.f, 0.46f};  // the top of the steering axis
 constexpr Vec3 kBicycleHead{0.f, 0.95f, 0.4f};
 
@@ -128,7 +127,7 @@ TwoWheelerParts Assemble(Object& model, Symbol key, Pieces (*make)(), const TwoW
         return Meshes{pieces.body.Build(), pieces.fork.Placed({-head}).Placed({kZero, Inverse(rake)}).Build(),
                       Shell{.trim = pieces.wheel}.Build()};
     });
-    const Color color = kPaints[static_cast<std::size_t>(paint) % std::size(kPaints)];
+    const Color color = kTwoWheelerPaints[static_cast<std::size_t>(paint) % std::size(kTwoWheelerPaints)];
     const Vec3 pivot{0.f, 0.f, measures.rearHub.z};
 
     Object& frame = model.AddChild("Frame", pivot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/art/kit/palette.h"
 #include "content/art/vehicles/measures.h"
 #include "engine/math/color.h"
 
@@ -33,6 +34,8 @@ inline constexpr engine::Vec3 kMotorbikeExhaust{0.19f, 0.52f, -0.98f};
 /// How far the bicycle's pedals are from their axle.
 inline constexpr float kCrankLength = 0.16f;
 
+inline constexpr engine::Color kTwoWheelerPaints[] = {engine::Color::Hex(0xE0342B), engine::Color::Hex(0x2E8BEA), engine::Color::Hex(0x8BD13A), palette::kCabYellow};
+
 struct TwoWheelerParts {
     /// Holds all the rest. Its origin is where the back tyre touches the ground, so it can lean and rear up.
     engine::Object* frame;
@@ -51,7 +54,7 @@ struct TwoWheelerParts {
     engine::Object* crank = nullptr;
 };
 
-/// `paint` counts round and round through a few colours.
+/// `paint` counts round and round through `kTwoWheelerPaints`.
 TwoWheelerParts AddMotorbike(engine::Object& model, int paint = 0);
 TwoWheelerParts AddBicycle(engine::Object& model, int paint = 0);
 /// In one piece, and upright.

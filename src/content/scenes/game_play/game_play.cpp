@@ -90,6 +90,7 @@ void BuildGamePlay(std::span<const levels::Level> table) {
                          .population = CreateObject("AIContoller").Add<AIContoller>(),
                          .levelManager = AddLevelManager(hero)};
     const levels::Level* played = PlayedLevel(table);
+    AddDriving(scene);
     AddInterface(scene, played);
     AddLevels(scene, table, played);
 }

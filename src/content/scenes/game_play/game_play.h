@@ -40,6 +40,8 @@ engine::SceneDefinition Scene();
 /// Builds it for `LevelManager::mode` and for the stored current level, which counts in `table`.
 void BuildGamePlay(std::span<const levels::Level> table);
 
+/// What lets the hero get into vehicles and drive them, and those that stand ready at the plaza.
+void AddDriving(const GamePlay& scene);
 Map AddMap();
 /// With the pool and the clip player that it and the hero need.
 game::KavoManager& AddSpawner();

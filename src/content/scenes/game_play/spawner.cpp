@@ -1,5 +1,6 @@
 #include "content/art/effects/effects.h"
 #include "content/scenes/game_play/game_play.h"
+#include "content/templates/mission/motors.h"
 #include "content/templates/mission/parts.h"
 #include "content/templates/mission/pieces.h"
 #include "content/templates/mission/targets.h"
@@ -41,6 +42,7 @@ KavoManager& AddSpawner() {
     spawner.bitCoin = mission::Bitcoin();
     spawner.trashCar = mission::Wrecks();
     spawner.scaleSmokeCar.assign(spawner.trashCar.size(), kOne);
+    spawner.textureMotor = {{mission::MotorbikeSkins()}};
     spawner.ahihih = 2.f;
     spawner.maxBitCoin = 20;
     spawner.setting = {.moneyCar = 100, .rateHealthBox = 25, .moneyBitcoin = 200};

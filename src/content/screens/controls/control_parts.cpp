@@ -68,6 +68,17 @@ Part ClickPad(const Pad& pad) {
     return ActionPad(pad).Add<ui::Button>();
 }
 
+Part HeldPad(const Pad& pad, const Delegate<>& pressed, const Delegate<>& released) {
+    return ActionPad(pad).Add<ui::PressEvents>([=](ui::PressEvents& events) {
+        events.Pressed.Add(pressed);
+        events.Released.Add(released);
+    });
+}
+
+Part OnKeys(const Part& button, Keys keys) {
+    return button.Do([=](Object& it) { it.Add<TapBinding>(keys); });
+}
+
 Part PadCluster(Parts pads) {
     if (platform::UsesTouchControls()) return Part{"Pads", std::move(pads)};
     return Row(std::move(pads)).Named("Pads").Gap(theme::kTightGap).Pin(ui::kBottomRight, {theme::kMargin, 36.f});

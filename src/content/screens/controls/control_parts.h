@@ -29,6 +29,10 @@ Part ButtonPad(const Pad& pad);
 Part AxisPad(const Pad& pad, const engine::Ref<game::ControlButtonManager>& axis, float value);
 /// One that is clicked: give it `OnClick`.
 Part ClickPad(const Pad& pad);
+/// One that tells of its press and of its release.
+Part HeldPad(const Pad& pad, const engine::Delegate<>& pressed, const engine::Delegate<>& released);
+/// Lets keys press any button.
+Part OnKeys(const Part& button, engine::Keys keys);
 /// Holds the pads of one panel.
 Part PadCluster(Parts pads);
 

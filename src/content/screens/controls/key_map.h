@@ -54,6 +54,9 @@ inline constexpr Action kRefillSprint{"Refill the sprint's energy", {Key::Digit4
 
 // Vehicles
 inline constexpr Action kVehicle{"Get in or out", {Key::F}};
+inline constexpr Action kHandbrake{"Handbrake", {Key::Space}};
+inline constexpr Action kNitro{"Nitro", {Key::LeftShift}};
+inline constexpr Action kGears{"Gear up, gear down, in a car with manual gears", {Key::PageUp, Key::PageDown}};
 inline constexpr Action kRadio{"Radio", {Key::R}};
 inline constexpr Action kLeanBack{"Lean back on two wheels", {Key::Q}};
 inline constexpr Action kLeanForward{"Lean forward on two wheels", {Key::E}};
@@ -67,6 +70,6 @@ inline constexpr std::array kAll{
     kForward, kBackward,  kLeft,      kRight,          kFire,       kAim,   kJump,    kSprint,      kCrouch,
     kWalk,    kRope,      kSuperKick, kPreviousWeapon, kNextWeapon, kPunch, kKick,    kThrowWeb,    kLaser,
     kSlam,    kFireballs, kToEagle,   kToCar,          kToRobot,    kClimb, kSink,    kRefillLaser, kRefillSprint,
-    kVehicle, kRadio,     kLeanBack,  kLeanForward,    kUpgrades,   kPause, kConfirm, kObjectives};
+    kVehicle, kHandbrake, kNitro, kGears, kRadio,     kLeanBack,  kLeanForward,    kUpgrades,   kPause, kConfirm, kObjectives};
 
 }  // namespace content::keys

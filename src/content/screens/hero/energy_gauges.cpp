@@ -1,7 +1,7 @@
 #include "content/screens/hero/energy_gauges.h"
 
 #include "content/art/kit/palette.h"
-#include "content/screens/controls/key_map.h"
+#include "content/screens/controls/control_parts.h"
 #include "content/screens/kit/kit.h"
 #include "engine/host/platform.h"
 #include "engine/input/bindings.h"
@@ -24,10 +24,6 @@ struct Look {
     keys::Action refillKey;
     std::string use;
 };
-
-Part OnKeys(const Part& button, Keys keys) {
-    return button.Do([=](Object& it) { it.Add<TapBinding>(keys); });
-}
 
 Part Gauge(game::EnergyPool& pool, const Look& look) {
     const Part warning = Caption("LOW ENERGY").Shadowed().Pin(ui::kCenter, {}).Hidden().Bind(pool._textWaring);

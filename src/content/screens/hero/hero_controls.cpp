@@ -2,6 +2,7 @@
 
 #include "content/art/kit/palette.h"
 #include "content/screens/controls/control_parts.h"
+#include "content/screens/mission/car_controls.h"
 #include "engine/host/platform.h"
 #include "game/camera_input/controls/touch_pad.h"
 #include "game/mission/hero/energy.h"
@@ -18,20 +19,13 @@ namespace {
 
 constexpr float kSmall = 60.f;
 
-Part HeldPad(const Pad& pad, const Delegate<>& pressed, const Delegate<>& released) {
-    return ActionPad(pad).Add<ui::PressEvents>([=](ui::PressEvents& events) {
-        events.Pressed.Add(pressed);
-        events.Released.Add(released);
-    });
-}
-
 /// Acts on the press, where a button would wait for the release.
 Part InstantPad(const Pad& pad, const Delegate<>& action) {
     return HeldPad(pad, action, {});
 }
 
-Part FirePad(PlayerController& hero) {
-    return HeldPad({"Fire", icons::kAim, keys::kFire, {130.f, 130.f}, 120.f},
+Part FirePad(PlayerController& hero, Vec2 place = {130.f, 130.f}, float size = 120.f) {
+    return HeldPad({"Fire", icons::kAim, keys::kFire, place, size},
                    {hero, &PlayerController::OnEventFireDown}, {hero, &PlayerController::OnEvnetFireUp});
 }
 
@@ -110,7 +104,7 @@ ui::Group& AddHeroControls(PlayerController& hero) {
     const Part unmounted{"OnFoot",
                          {stick, RobotPads(hero).Named("RobotPads").Bind(hero._UIRobot),
                           EaglePads(hero).Named("EaglePads").Hidden().Bind(hero._UIEagle)}};
-    const Part car = PadCluster({FirePad(hero)}).Named("CarPads").Hidden().Bind(hero._UICar);
+    const Part car = CarControls("CarFormSteering", {FirePad(hero, {380.f, 190.f}, 84.f)}).Named("CarPads").Hidden().Bind(hero._UICar);
     for (const Part& part : {look, unmounted.Bind(hero._joyStick), car, FormPads(hero).Named("FormPads")}) {
         part.AddTo(*hero._mainUI);
     }

@@ -80,6 +80,8 @@ inline constexpr Icon kCity{0xE7F1};
 inline constexpr Icon kMap{0xE55B};
 inline constexpr Icon kPlace{0xE55F};
 inline constexpr Icon kHeading{0xE55D};
+inline constexpr Icon kHandbrake{0xE54F};
+inline constexpr Icon kNitro{0xE9E4};
 inline constexpr Icon kCar{0xE531};
 inline constexpr Icon kMotorbike{0xE9F9};
 inline constexpr Icon kBicycle{0xEB29};

@@ -8,6 +8,7 @@
 #include "content/layers.h"
 #include "content/sound/sounds.h"
 #include "content/templates/hero/parts.h"
+#include "content/templates/mission/motors.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/state_machine.h"
@@ -31,7 +32,9 @@ namespace {
 constexpr float kEagleLift = 0.45f;
 /// The car appears this high, and drops.
 constexpr float kCarLift = 1.f;
-constexpr float kCarMassKg = 1400.f;
+/// Enough for a kerb.
+constexpr float kCarClearance = 0.32f;
+constexpr float kCarPower = 150.f;
 
 // The three forms
 
@@ -75,10 +78,18 @@ Object& AddEagle(Object& hero, int character) {
 
 Object& AddCar(int character) {
     Object& car = CreateObject("HeroCar").SetLayer(layer::kHero).SetActive(false);
-    const auto [left, right] = people::AddHeroCar(car, character).muzzles;
-    car.Add<game::CarPlayer>()._listFirePosition = {left, right};
-    car.Add<Body>(kCarMassKg);
-    car.Add<BoxCollider>(people::kHeroCarSize, kUp * people::kHeroCarSize.y / 2.f);
+    const people::HeroCarParts parts = people::AddHeroCar(car, character);
+    auto& form = car.Add<game::CarPlayer>();
+    form._listFirePosition = {parts.muzzles[0], parts.muzzles[1]};
+    form.view = mission::ChaseView(people::kHeroCarSize);
+
+    const Vec3 hull = people::kHeroCarSize - kUp * kCarClearance;
+    car.SetTag("Vehicle").Add<BoxCollider>(hull, kUp * (kCarClearance + hull.y / 2.f));
+    mission::AddCarMotor(car, {.wheels = parts.wheels,
+                               .wheelRadius = people::kHeroCarWheelRadius,
+                               .exhaust = parts.exhausts[1]->LocalPosition(),
+                               .engine = Sound::RobotEngine,
+                               .power = kCarPower});
     return car;
 }
 

@@ -5,8 +5,14 @@
 #include "engine/render/particles.h"
 #include "engine/scene/object.h"
 #include "game/mission/level/level_manager.h"
+#include "game/mission/driving/drive_vehicle.h"
+#include "game/mission/hero/player_controller.h"
 
 namespace game {
+
+bool EnemyGunAI::CanHurtHero() const {
+    return !PlayerController::instance->Self().Get<DriveVehicle>()->IsSheltered();
+}
 
 float EnemyGunAI::DetectRangeAtRest() const {
     return detectRange * std::numbers::sqrt2_v<float>;

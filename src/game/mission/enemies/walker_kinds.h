@@ -20,6 +20,7 @@ public:
 private:
     float WalkingSpeed() const override { return IsHostile() ? speedWalkEnemy : speedWalkCivil; }
     float DetectRangeAtRest() const override;
+    bool CanHurtHero() const override;
     void DmgPlayer() override;
 
     void MuzzleEffect();

@@ -1,4 +1,6 @@
 #include "engine/audio/audio.h"
+#include "game/mission/spawning/ai_contoller.h"
+#include "game/mission/hero/forms.h"
 #include "game/mission/driving/drive_vehicle.h"
 #include "game/mission/hero/forms.h"
 #include "game/mission/hero/player_controller.h"
@@ -87,6 +89,7 @@ void PlayerController::CompleteRobotToCar() {
     Object& hero = Self();
     Object& car = Mine(_mainCar);
     car.SetPositionAndRotation(hero.Position() + kUp * kCarDrop, hero.Rotation());
+    AIContoller::manager->Film(car, car.Get<CarPlayer>()->view);
     _UICar->SetActive(true);
     _joyStick->SetActive(false);
     EndTransformation(_robotToCar, car, PlayerEnum::Car);
@@ -96,6 +99,7 @@ void PlayerController::CompleteRobotToCar() {
 }
 
 void PlayerController::CompleteCarToRobot() {
+    AIContoller::manager->FilmHero();
     _boxCar->SetActive(false);
     _UICar->SetActive(false);
     _joyStick->SetActive(true);

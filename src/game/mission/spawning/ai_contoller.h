@@ -7,6 +7,9 @@
 
 namespace game {
 
+class VehicleCamera;
+struct CameraViewSetting;
+
 /// The population of the free mode: what it is made of, how large it may be, and how large it is.
 class AIContoller final : public engine::Component {
 public:
@@ -20,6 +23,13 @@ public:
 
     int currentVehicles = 0;
     int currentHumans = 0;
+    /// The camera manager, and what stands in for it behind a vehicle.
+    engine::Ref<engine::Component> playerCamera;
+    engine::Ref<VehicleCamera> vehicleCamera;
+    /// These switch between the two.
+    void Film(engine::Object& vehicle, const CameraViewSetting& view) const;
+    void FilmHero() const;
+
     /// The hero's object.
     engine::Ref<engine::Object> player;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/mission/spawning/ai_contoller.h"
+#include "game/mission/driving/drive_vehicle.h"
+#include "game/mission/hero/player_controller.h"
 
 namespace game {
 
@@ -37,6 +39,7 @@ Routine kavoPoolManager::DestroyObj(Ref<Object> obj, float time) {
 }
 
 void kavoPoolManager::RemoveObjCar(Object& obj) {
+    if (PlayerController::instance) PlayerController::instance->Self().Get<DriveVehicle>()->Abandon(obj);
     Remove(obj, AIContoller::manager->vehicleTemplates);
 }
 

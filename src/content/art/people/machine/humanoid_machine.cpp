@@ -16,7 +16,6 @@ void DeclareSharedParameters(StateMachine& machine) {
     machine.Triggers({"DoAbility", "GetIn", "GetOut", "StartInCar"})
         .Bools({"JumpOut", "ForceGet", "CharacterLeftFromVehicle", "DeadInCar"})
         .Ints({"VehicleType"});
-    machine.Floats({"CarStatus", "BikeStatus"}).Bools({"DriveCar", "DriveBike", "DriveHelicopter"});
 }
 
 }  // namespace
@@ -30,6 +29,7 @@ Asset<const StateMachine> HumanoidMachine() {
             AddVaultStates(machine);
             AddRopeStates(machine);
             AddMeleeStates(machine);
+            AddDrivingStates(machine);
             AddGunLayer(machine);
             AddHeroStates(machine);
         });

@@ -19,6 +19,7 @@ void AddAirStates(engine::StateMachine& machine);
 void AddVaultStates(engine::StateMachine& machine);
 void AddRopeStates(engine::StateMachine& machine);
 void AddMeleeStates(engine::StateMachine& machine);
+void AddDrivingStates(engine::StateMachine& machine);
 void AddGunLayer(engine::StateMachine& machine);
 /// After the gun layer, to which it adds.
 void AddHeroStates(engine::StateMachine& machine);

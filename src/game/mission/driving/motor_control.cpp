@@ -1,0 +1,265 @@
+#include "game/mission/driving/motor_control.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/input/desktop_axes.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/wheel.h"
+#include "engine/render/particles.h"
+#include "engine/scene/time.h"
+#include "game/mission/damage/roles.h"
+#include "game/mission/driving/game_control.h"
+#include "game/mission/traffic/ai_vehicle.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSpeedPerMetreASecond = 2.7f;
+constexpr float kStanding = 1.f;
+
+constexpr std::array efficiencyTable{0.6f, 0.65f, 0.7f, 0.75f, 0.8f,  0.85f, 0.9f,  1.f,  1.f,  0.95f, 0.8f,
+                                     0.7f, 0.6f,  0.5f, 0.45f, 0.4f, 0.36f, 0.33f, 0.3f, 0.2f, 0.1f,  0.05f};
+constexpr float efficiencyTableStep = 250.f;  // rpm
+constexpr float kRedLine = 5500.f;
+constexpr float kAfterRedLine = 5200.f;
+constexpr float kOverspeedBrake = 2000.f;
+
+constexpr float kFullCharge = 100.f;
+constexpr float kUsableCharge = 20.f;
+constexpr float kNitroSpeed = 50.f;
+constexpr float kFlameRate = 50.f;  // particles a second
+constexpr float kSkidSlip = 0.6f;
+
+float Quickly(float value, float goal) {
+    return Lerp(value, goal, time::Delta() * 10.f);
+}
+
+}  // namespace
+
+void MotorControl::OnCreate() {
+    AIVScript = Self().Get<AIVehicle>();
+    myRigidbody = Self().Get<Body>();
+    AIVScript->horn = Authored().sounds.horn;
+    NeutralGear = !Authored().setting.automaticGear;
+}
+
+MotorControl::WheelComponent& MotorControl::AddWheel(Object& model, bool isBack, bool drive) {
+    const Parts parts = Authored();
+    Object& mount = Self().AddChild(model.Name() + "WheelCollider").SetPosition(model.Position());
+    auto& collider = mount.Add<engine::Wheel>().SetRadius(parts.tyres.Radius).SetMass(parts.tyres.Weight);
+    collider.SetSuspension({parts.tyres.Distance, parts.setting.springs, parts.setting.dampers});
+    return wheels.emplace_back(WheelComponent{.wheel = model, .collider = collider, .drive = drive, .isBack = isBack,
+                                              .maxSteer = isBack ? 0.f : parts.setting.maxSteerAngle,
+                                              .pos_y = mount.LocalPosition().y});
+}
+
+void MotorControl::OnFrame() {
+    const VehicleStatus status = AIVScript->vehicleStatus;
+    Authored().sounds.IdleEngine->SetMuted(status == VehicleStatus::EmptyOff);
+    Authored().sounds.nitro->SetMuted(status == VehicleStatus::EmptyOff);
+    AIVScript->AIActive = status == VehicleStatus::AI;
+    if (status != VehicleStatus::Player) return;
+
+    ShowOnDashboard();
+    if (Authored().setting.automaticGear) return;
+    if (input::WasPressed(Key::PageUp)) ShiftUp();
+    if (input::WasPressed(Key::PageDown)) ShiftDown();
+}
+
+void MotorControl::ShowOnDashboard() {
+    AIVehicle& readings = *AIVScript;
+    readings.automaticGear = Authored().setting.automaticGear;
+    readings.neutralGear = NeutralGear;
+    readings.currentGear = currentGear;
+    readings.motorRPM = motorRPM;
+    readings.powerShift = powerShift;
+}
+
+void MotorControl::ShiftUp() {
+    const MotorSetting& setting = Authored().setting;
+    if (time::SinceSceneLoad() < shiftDelay || currentGear + 1 >= std::ssize(setting.gears)) return;
+    const bool fromReverse = !setting.automaticGear && currentGear == 0 && !NeutralGear;
+    NeutralGear = fromReverse;
+    if (!fromReverse) ++currentGear;
+    shiftDelay = time::SinceSceneLoad() + 1.f;
+}
+
+void MotorControl::ShiftDown() {
+    if (time::SinceSceneLoad() < shiftDelay || (currentGear <= 0 && !NeutralGear)) return;
+    NeutralGear = !Authored().setting.automaticGear && currentGear == 1;
+    currentGear = std::max(currentGear - 1, 0);
+    shiftDelay = time::SinceSceneLoad() + 0.1f;
+}
+
+void MotorControl::MeasureSpeed() {
+    AIVScript->vehicleSpeed = speed = myRigidbody->Speed() * kSpeedPerMetreASecond;
+}
+
+void MotorControl::ReadInputs() {
+    const AIVehicle& driver = *AIVScript;
+    if (driver.vehicleStatus == VehicleStatus::Player) {
+        ReadPlayer();
+    } else if (driver.vehicleStatus == VehicleStatus::AI) {
+        accel = driver.AIAccel;
+        steer = driver.AISteer;
+        brake = driver.AIBrake;
+    } else if (driver.vehicleStatus == VehicleStatus::EmptyOn) {
+        steer = accel = 0.f;
+        brake = shift = false;
+    }
+}
+
+void MotorControl::ReadPlayer() {
+    if (GameControl::manager->controlMode == GameControl::ControlMode::touch) {
+        const VehicleInputs& panel = *GameControl::inputs;
+        accel = panel.accelFwd != 0.f ? panel.accelFwd : panel.accelBack;
+        steer = MoveTowards(steer, panel.steerAmount, 0.07f);
+        brake = panel.brake;
+        shift = panel.shift;
+    } else {
+        accel = desktop_axes::Value("Vertical");
+        steer = MoveTowards(steer, desktop_axes::Value("Horizontal"), 0.1f);
+        brake = desktop_axes::IsHeld("Jump");
+        shift = input::IsHeld(Key::LeftShift) || input::IsHeld(Key::RightShift);
+    }
+}
+
+void MotorControl::RunGearbox(float reverseBelow) {
+    const MotorSetting& setting = Authored().setting;
+    if (setting.automaticGear) {
+        if (currentGear == 1 && accel < 0.f) {
+            if (speed < reverseBelow) ShiftDown();
+        } else if (currentGear == 0 && accel > 0.f) {
+            if (speed < 5.f) ShiftUp();
+        } else if (motorRPM > setting.shiftUpRPM && accel > 0.f && speed > 10.f && !brake) {
+            ShiftUp();
+        } else if (motorRPM < setting.shiftDownRPM && currentGear >= 2) {
+            ShiftDown();
+        }
+    }
+
+    Backward = (Backward || speed < kStanding) && currentGear == 0;
+    if (Backward && speed < setting.gears.front() * -10.f) accel = -accel;
+    wantedRPM = accel * 550.f + wantedRPM * 0.9f;
+}
+
+bool MotorControl::ApplyBrakes(WheelComponent& wheel, float driftSlip) {
+    if (!brake && accel >= 0.f) {
+        w_rotate = wheel.rotation;
+        return false;
+    }
+    // The handbrake leaves the front wheels as they were.
+    if (accel >= 0.f && !wheel.isBack) return true;
+
+    const bool drifts = brake && accel > 0.f;
+    slip = drifts ? Lerp(slip, driftSlip, accel * 0.01f) : Lerp(slip, 1.f, speed > kStanding ? 0.002f : 0.02f);
+    wantedRPM = 0.f;
+    wheel.collider->SetBrakeTorque(Authored().setting.brakePower);
+    wheel.rotation = w_rotate;
+    return true;
+}
+
+bool MotorControl::RunNitro(bool allowed, float volume) {
+    const Parts parts = Authored();
+    SoundSource& roar = *parts.sounds.nitro;
+    const bool burns = allowed && shift && shifmotor && currentGear >= 2 && speed > kNitroSpeed;
+    if (burns) {
+        shifmotor = powerShift > 0.f;
+        powerShift = MoveTowards(powerShift, 0.f, time::Delta() * 10.f);
+        roar.SetVolume(Quickly(roar.Volume(), volume));
+        if (!roar.IsPlaying()) roar.Play();
+    } else {
+        if (powerShift > kUsableCharge) shifmotor = true;
+        powerShift = MoveTowards(powerShift, kFullCharge, time::Delta() * 5.f);
+        roar.SetVolume(MoveTowards(roar.Volume(), 0.f, time::Delta() * 2.f));
+        if (roar.Volume() == 0.f) roar.Stop();
+    }
+
+    const bool pushes = burns && powerShift > 0.f;
+    curTorque = pushes ? parts.setting.shiftPower : parts.power;
+    for (const Ref<ParticleEmitter>& flame : parts.flames) {
+        flame->style.rate = Quickly(flame->style.rate, pushes ? kFlameRate : 0.f);
+    }
+    return burns;
+}
+
+void MotorControl::Spin(WheelComponent& wheel) const {
+    wheel.rotation = Wrap(wheel.rotation + time::Delta() * wheel.collider->Rpm() * 360.f / 60.f, 360.f);
+}
+
+void MotorControl::ShowSkid(WheelComponent& wheel, float volume) {
+    const std::optional<WheelHit>& ground = wheel.collider->GroundHit();
+    const bool slides = ground && (brake || std::abs(ground->sidewaysSlip) > kSkidSlip) && speed > kStanding;
+    if (slides && accel >= 0.f && !wheel.isBack) return;
+    if (!wheel.Particle) {
+        if (!slides || !Authored().brakeEffect) return;
+        wheel.Particle = Spawn(Authored().brakeEffect, ground->point, Self().Rotation(), Self());
+        wheel.Particle->SetName("WheelParticle");
+    }
+
+    SoundSource& squeal = *wheel.Particle->Get<SoundSource>();
+    wheel.Particle->Get<ParticleEmitter>()->emits = slides;
+    squeal.SetVolume(slides ? volume : Quickly(squeal.Volume(), 0.f));
+    if (slides && !squeal.IsPlaying()) squeal.Play();
+}
+
+float MotorControl::Clearance(const WheelComponent& wheel) const {
+    return Dot(wheel.wheel->Position() - wheel.collider->GroundHit()->point, Self().Up()) - wheel.collider->Radius();
+}
+
+void MotorControl::RunEngine(float idleFactor) {
+    const Parts parts = Authored();
+    const MotorSetting& setting = parts.setting;
+    const bool revsFreely = NeutralGear || (brake && currentGear < 2);
+    float rpm = 0.f;
+    float driven = 0.f;
+    for (const WheelComponent& wheel : wheels) {
+        if (!wheel.drive) continue;
+        rpm += revsFreely ? idleFactor * setting.idleRPM * accel : wheel.collider->Rpm();
+        ++driven;
+    }
+
+    const float ratio = setting.gears[static_cast<std::size_t>(currentGear)];
+    motorRPM = motorRPM * 0.95f + std::abs(rpm / std::max(driven, 1.f) * ratio) * 0.05f;
+    if (motorRPM > kRedLine) motorRPM = kAfterRedLine;
+    const auto band = std::min(static_cast<std::size_t>(motorRPM / efficiencyTableStep), efficiencyTable.size() - 1);
+    for (const WheelComponent& wheel : wheels) {
+        if (wheel.drive) Drive(wheel, curTorque * ratio * efficiencyTable[band]);
+    }
+
+    if (AIVScript->vehicleStatus == VehicleStatus::EmptyOff) return;
+    SoundSource& engine = *parts.sounds.IdleEngine;
+    engine.SetPitch(Clamp((motorRPM - setting.idleRPM) / (setting.shiftUpRPM - setting.idleRPM) * 0.5f + 0.6f, 0.f, 10.f));
+    engine.SetVolume(MoveTowards(engine.Volume(), std::abs(accel) + 0.5f, 0.01f));
+}
+
+void MotorControl::Drive(const WheelComponent& wheel, float torque) {
+    const MotorSetting& setting = Authored().setting;
+    engine::Wheel& tyre = *wheel.collider;
+    const bool coasts = std::abs(tyre.Rpm()) > std::abs(wantedRPM) || brake || accel == 0.f || NeutralGear;
+    const bool tooFast = speed >= (currentGear > 0 ? setting.LimitForwardSpeed : setting.LimitBackwardSpeed);
+    // The torque builds up over the steps, to ten times the engine's.
+    tyre.SetMotorTorque(coasts || tooFast ? 0.f : torque + 0.9f * tyre.MotorTorque());
+    if (tooFast && !coasts) tyre.SetBrakeTorque(kOverspeedBrake);
+}
+
+float MotorControl::SteerAngleOf(const WheelComponent& wheel) const {
+    const float maxSteerAngle = Authored().setting.maxSteerAngle;
+    return steer * wheel.maxSteer / Clamp(speed / maxSteerAngle, 1.f, maxSteerAngle);
+}
+
+void MotorControl::Collide(const Contact& contact) {
+    if (SoundSource& crash = *Authored().sounds.crash; !crash.IsPlaying()) {
+        crash.SetVolume(Clamp(myRigidbody->Speed() / 10.f, 0.1f, 1.f));
+        crash.Play();
+    }
+    // While the player drives anything, every victim of every vehicle counts as the player's.
+    if (const Ref<ICrashable> victim = contact.other.Self().Get<ICrashable>()) {
+        victim->Crashable(myRigidbody->Velocity(), !GameControl::inputs->driving);
+    }
+}
+
+}  // namespace game
