@@ -34,7 +34,8 @@ inline constexpr engine::Vec3 kMotorbikeExhaust{0.19f, 0.52f, -0.98f};
 /// How far the bicycle's pedals are from their axle.
 inline constexpr float kCrankLength = 0.16f;
 
-inline constexpr engine::Color kTwoWheelerPaints[] = {engine::Color::Hex(0xE0342B), engine::Color::Hex(0x2E8BEA), engine::Color::Hex(0x8BD13A), palette::kCabYellow};
+inline constexpr engine::Color kTwoWheelerPaints[] = {engine::Color::Hex(0xE0342B), engine::Color::Hex(0x2E8BEA),
+                                                      engine::Color::Hex(0x8BD13A), palette::kCabYellow};
 
 struct TwoWheelerParts {
     /// Holds all the rest. Its origin is where the back tyre touches the ground, so it can lean and rear up.

@@ -56,16 +56,19 @@ void AddSkidmarks() {
 
 /// `offset` is from where the hero starts.
 void Park(const Template& vehicle, Vec3 offset, float yaw, float roll = 0.f) {
-    Object& root = Place(vehicle).SetLocalPose({city::TheLayout().PlaceNamed("Plaza").position + offset, Euler(0.f, yaw, roll)});
+    Object& root =
+        Place(vehicle).SetLocalPose({city::TheLayout().PlaceNamed("Plaza").position + offset, Euler(0.f, yaw, roll)});
     root.Get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOff;
 }
 
 void ParkVehicles() {
     Park({"Parked car", [](Object& root) { mission::BuildCar(root, Car::Sports); }}, {3.4f, 0.f, -7.f}, 180.f);
     Park({"Parked motorbike", [](Object& root) { mission::BuildMotorbike(root); }}, {-3.6f, 0.f, -7.f}, 180.f);
-    Park({"Car with manual gears", [](Object& root) { mission::BuildCar(root, Car::Coupe).carSetting.automaticGear = false; }},
+    Park({"Car with manual gears",
+          [](Object& root) { mission::BuildCar(root, Car::Coupe).carSetting.automaticGear = false; }},
          {-3.4f, 0.f, 52.f}, 0.f);
-    Park({"Fallen motorbike", [](Object& root) { mission::BuildMotorbike(root).crash = true; }}, {4.f, 0.3f, 52.f}, 30.f, 80.f);
+    Park({"Fallen motorbike", [](Object& root) { mission::BuildMotorbike(root).crash = true; }}, {4.f, 0.3f, 52.f},
+         30.f, 80.f);
 }
 
 }  // namespace

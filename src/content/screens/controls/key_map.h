@@ -67,9 +67,10 @@ inline constexpr Action kConfirm{"The highlighted button", {Key::Enter}};
 inline constexpr Action kObjectives{"Show the objectives", {Key::Tab}};
 
 inline constexpr std::array kAll{
-    kForward, kBackward,  kLeft,      kRight,          kFire,       kAim,   kJump,    kSprint,      kCrouch,
-    kWalk,    kRope,      kSuperKick, kPreviousWeapon, kNextWeapon, kPunch, kKick,    kThrowWeb,    kLaser,
-    kSlam,    kFireballs, kToEagle,   kToCar,          kToRobot,    kClimb, kSink,    kRefillLaser, kRefillSprint,
-    kVehicle, kHandbrake, kNitro, kGears, kRadio,     kLeanBack,  kLeanForward,    kUpgrades,   kPause, kConfirm, kObjectives};
+    kForward,  kBackward,    kLeft,         kRight,     kFire,           kAim,        kJump,    kSprint,
+    kCrouch,   kWalk,        kRope,         kSuperKick, kPreviousWeapon, kNextWeapon, kPunch,   kKick,
+    kThrowWeb, kLaser,       kSlam,         kFireballs, kToEagle,        kToCar,      kToRobot, kClimb,
+    kSink,     kRefillLaser, kRefillSprint, kVehicle,   kHandbrake,      kNitro,      kGears,   kRadio,
+    kLeanBack, kLeanForward, kUpgrades,     kPause,     kConfirm,        kObjectives};
 
 }  // namespace content::keys

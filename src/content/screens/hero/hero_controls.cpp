@@ -25,8 +25,8 @@ Part InstantPad(const Pad& pad, const Delegate<>& action) {
 }
 
 Part FirePad(PlayerController& hero, Vec2 place = {130.f, 130.f}, float size = 120.f) {
-    return HeldPad({"Fire", icons::kAim, keys::kFire, place, size},
-                   {hero, &PlayerController::OnEventFireDown}, {hero, &PlayerController::OnEvnetFireUp});
+    return HeldPad({"Fire", icons::kAim, keys::kFire, place, size}, {hero, &PlayerController::OnEventFireDown},
+                   {hero, &PlayerController::OnEvnetFireUp});
 }
 
 Part SprintPad() {
@@ -104,7 +104,10 @@ ui::Group& AddHeroControls(PlayerController& hero) {
     const Part unmounted{"OnFoot",
                          {stick, RobotPads(hero).Named("RobotPads").Bind(hero._UIRobot),
                           EaglePads(hero).Named("EaglePads").Hidden().Bind(hero._UIEagle)}};
-    const Part car = CarControls("CarFormSteering", {FirePad(hero, {380.f, 190.f}, 84.f)}).Named("CarPads").Hidden().Bind(hero._UICar);
+    const Part car = CarControls("CarFormSteering", {FirePad(hero, {380.f, 190.f}, 84.f)})
+                         .Named("CarPads")
+                         .Hidden()
+                         .Bind(hero._UICar);
     for (const Part& part : {look, unmounted.Bind(hero._joyStick), car, FormPads(hero).Named("FormPads")}) {
         part.AddTo(*hero._mainUI);
     }

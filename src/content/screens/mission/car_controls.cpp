@@ -16,11 +16,14 @@ namespace {
 Part SteeringWheel(Symbol axis) {
     constexpr float kSize = 230.f;
     const Color ink = theme::kInk.WithAlpha(0.5f);
-    const auto spoke = [&](Vec2 size, Vec2 anchor) { return Part{"Spoke"}.Size(size.x, size.y).Pin(anchor, {}).On(ui::Shape{.fill = ink}).PassThrough(); };
+    const auto spoke = [&](Vec2 size, Vec2 anchor) {
+        return Part{"Spoke"}.Size(size.x, size.y).Pin(anchor, {}).On(ui::Shape{.fill = ink}).PassThrough();
+    };
     const Part rim = Part{"Rim"}.Size(kSize).Pin(ui::kCenter, {});
     const Part picture =
         rim.On(ui::Shape{.radius = ui::Shape::kRound, .fill = ink.WithAlpha(0.f), .outlineWidth = 20.f, .outline = ink})
-            .With({spoke({kSize - 40.f, 18.f}, ui::kCenter), spoke({18.f, kSize / 2.f - 29.f}, ui::kBottom).Pin(ui::kBottom, {0.f, 20.f})})
+            .With({spoke({kSize - 40.f, 18.f}, ui::kCenter),
+                   spoke({18.f, kSize / 2.f - 29.f}, ui::kBottom).Pin(ui::kBottom, {0.f, 20.f})})
             .PassThrough();
 
     const Part area = TouchArea("SteeringWheel").Size(kSize + 110.f).Pin(ui::kBottomLeft, {16.f, 0.f});
@@ -36,7 +39,8 @@ Part SteeringWheel(Symbol axis) {
 
 template <class Value>
 Part Pedal(const Pad& pad, void (*set)(Value), Value pressed) {
-    return HeldPad(pad, [=] { set(pressed); }, [=] { set(Value{}); });
+    return HeldPad(
+        pad, [=] { set(pressed); }, [=] { set(Value{}); });
 }
 
 Part DoorButton(const std::string& label, ui::Icon icon, Kind kind) {
@@ -48,8 +52,10 @@ Part DoorButton(const std::string& label, ui::Icon icon, Kind kind) {
 
 Part CarControls(Symbol steeringAxis, Parts morePads) {
     Parts pads{
-        Pedal({"Nitro", icons::kNitro, keys::kNitro, {110.f, 255.f}, 76.f}, GameControl::VehicleShift, true).Tint(palette::kEnergy),
-        Pedal({"Handbrake", icons::kHandbrake, keys::kHandbrake, {240.f, 225.f}, 76.f}, GameControl::VehicleHandBrake, true),
+        Pedal({"Nitro", icons::kNitro, keys::kNitro, {110.f, 255.f}, 76.f}, GameControl::VehicleShift, true)
+            .Tint(palette::kEnergy),
+        Pedal({"Handbrake", icons::kHandbrake, keys::kHandbrake, {240.f, 225.f}, 76.f}, GameControl::VehicleHandBrake,
+              true),
         Pedal({"Brake", icons::kDown, keys::kBackward, {270.f, 90.f}, 108.f}, GameControl::VehicleAccelBack, -1.f),
         Pedal({"Accelerate", icons::kUp, keys::kForward, {115.f, 110.f}, 140.f}, GameControl::VehicleAccelForward, 1.f),
     };
@@ -59,8 +65,9 @@ Part CarControls(Symbol steeringAxis, Parts morePads) {
 
 Part DoorButtons(GameControl& control) {
     const Part in = DoorButton("Get in", icons::kCar, Kind::Primary).Pin(ui::kBottom, {0.f, 112.f});
-    const Part out = DoorButton("Get out", icons::kGetOut, Kind::Secondary)
-                         .Pin(ui::kBottomLeft, {theme::kMargin, platform::UsesTouchControls() ? 360.f : theme::kMargin});
+    const Part out =
+        DoorButton("Get out", icons::kGetOut, Kind::Secondary)
+            .Pin(ui::kBottomLeft, {theme::kMargin, platform::UsesTouchControls() ? 360.f : theme::kMargin});
     return Part{"DoorButtons",
                 {in.OnClick(control, &GameControl::GetInVehicle).Bind(control.getInVehicle),
                  out.OnClick(control, &GameControl::GetOutVehicle).Bind(control.getOutVehicle)}};

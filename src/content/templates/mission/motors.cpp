@@ -67,7 +67,10 @@ void AddHull(Object& root, std::initializer_list<Block> blocks) {
 
 void AddSeat(SeatComponents& seat, Object& sitPoint, const Pose& entry, Vec3 size) {
     Object& handle = seat.Self().AddChild("HandleTrigger").SetLocalPose(entry);
-    handle.SetTag("HandleTrigger").SetLayer(layer::kIgnoredByRays).Add<SphereCollider>(kHandleReach, kUp).SetTrigger(true);
+    handle.SetTag("HandleTrigger")
+        .SetLayer(layer::kIgnoredByRays)
+        .Add<SphereCollider>(kHandleReach, kUp)
+        .SetTrigger(true);
     seat.handleTrigger = handle;
     seat.sitPoint = sitPoint;
     seat.cameraViewSetting = ChaseView(size);
@@ -102,15 +105,17 @@ VehicleControl& AddCarMotor(Object& root, const CarMotor& motor) {
     root.Add<AIVehicle>();
     auto& control = root.Add<VehicleControl>();
     const auto [frontLeft, frontRight, backLeft, backRight] = motor.wheels;
-    control.carWheels = {{.frontRight = frontRight, .frontLeft = frontLeft, .backRight = backRight, .backLeft = backLeft},
-                         {.Radius = motor.wheelRadius}};
+    control.carWheels = {
+        {.frontRight = frontRight, .frontLeft = frontLeft, .backRight = backRight, .backLeft = backLeft},
+        {.Radius = motor.wheelRadius}};
     for (Object* wheel : motor.wheels) Raise(*wheel, control.carWheels.setting);
 
     control.carSetting.shiftCentre = kUp * 0.25f;
     control.carSetting.carPower = motor.power;
     control.carSetting.LimitForwardSpeed = motor.power;  // 120 is 160 km/h, enough for a city
     control.carSetting.shiftPower = motor.power * 1.8f;
-    control.carParticles = {BrakeEffect(), AddFlame(root, motor.exhaust), AddFlame(root, vehicles::Across(motor.exhaust))};
+    control.carParticles = {BrakeEffect(), AddFlame(root, motor.exhaust),
+                            AddFlame(root, vehicles::Across(motor.exhaust))};
 
     Object& sounds = root.AddChild("Sounds");
     AddSounds(control.carSounds, sounds, motor.engine);
@@ -123,8 +128,8 @@ VehicleControl& BuildCar(Object& root, Car car, int paint) {
     const vehicles::CarMeasures measures = vehicles::MeasuresOf(car);
     const vehicles::CarParts parts = vehicles::AddCar(root, car, paint);
     AddHull(root, {measures.hull, measures.cabin});
-    VehicleControl& control = AddCarMotor(
-        root, {parts.wheels, measures.wheelRadius, measures.exhaust, EngineOf(car), car == Car::Sports ? 150.f : 120.f});
+    VehicleControl& control = AddCarMotor(root, {parts.wheels, measures.wheelRadius, measures.exhaust, EngineOf(car),
+                                                 car == Car::Sports ? 150.f : 120.f});
     control.carSetting.carSteer = parts.steeringWheel;
 
     auto& seat = root.Add<CarComponents>();
@@ -153,12 +158,15 @@ BikeControl& BuildMotorbike(Object& root) {
     control.bikeSetting.shiftCentre = kUp * 0.2f;
     control.bikeLights.brakeLights = {AddBrakeLight(*parts.frame)};
     const Vec3 exhaust = vehicles::kMotorbikeExhaust;
-    control.bikeParticles = {BrakeEffect(), AddFlame(*parts.body, exhaust), AddFlame(*parts.body, vehicles::Across(exhaust))};
+    control.bikeParticles = {BrakeEffect(), AddFlame(*parts.body, exhaust),
+                             AddFlame(*parts.body, vehicles::Across(exhaust))};
     AddSounds(control.bikeSounds, root.AddChild("Sounds"), Sound::BikeEngine);
 
     auto& skin = root.Add<MotorSkin>();
     for (const Object* painted : {parts.body, parts.fork}) {
-        skin.meshes.emplace_back(painted->Get<MeshRenderer>())->SetMaterial(Cached([] { return MakeMaterial({.name = "Body"}); }));
+        skin.meshes.emplace_back(painted->Get<MeshRenderer>())->SetMaterial(Cached([] {
+            return MakeMaterial({.name = "Body"});
+        }));
     }
     AddSeat(root.Add<BikeComponents>(), *parts.seat, {kMotorbike.entry}, {0.8f, 1.6f, 2.f});
     return control;
@@ -167,7 +175,8 @@ BikeControl& BuildMotorbike(Object& root) {
 std::vector<Asset<Texture>> MotorbikeSkins() {
     return Cached([] {
         std::vector<Asset<Texture>> skins;
-        for (const Color paint : vehicles::kTwoWheelerPaints) skins.push_back(MakeTexture(Picture{{1, 1}, Pack(paint)}));
+        for (const Color paint : vehicles::kTwoWheelerPaints)
+            skins.push_back(MakeTexture(Picture{{1, 1}, Pack(paint)}));
         return skins;
     });
 }

@@ -16,8 +16,8 @@ class BikeControl;
 class VehicleControl;
 }  // namespace game
 
-// The cars and motorbikes of the missions and the free mode. They are built with the status `Player`; whoever places one
-// says who really drives it.
+// The cars and motorbikes of the missions and the free mode. They are built with the status `Player`; whoever places
+// one says who really drives it.
 namespace content::mission {
 
 struct CarMotor {

@@ -22,7 +22,11 @@ constexpr float kLeastSlip = 0.0002f;
 }  // namespace
 
 MotorControl::Parts BikeControl::Authored() const {
-    return {bikeSetting, bikeWheels.setting, bikeSounds, bikeSetting.bikePower, bikeParticles.brakeParticlePrefab,
+    return {bikeSetting,
+            bikeWheels.setting,
+            bikeSounds,
+            bikeSetting.bikePower,
+            bikeParticles.brakeParticlePrefab,
             {bikeParticles.shiftParticle1, bikeParticles.shiftParticle2}};
 }
 
@@ -45,7 +49,8 @@ void BikeControl::OnCreate() {
 void BikeControl::OnFrame() {
     MotorControl::OnFrame();
     steer2 = LerpAngle(steer2, -steer * bikeSetting.maxSteerAngle, time::Delta() * 10.f);
-    MotorRotation = LerpAngle(MotorRotation, steer2 * bikeSetting.maxTurn * Clamp01(speed / 100.f), time::Delta() * 5.f);
+    MotorRotation =
+        LerpAngle(MotorRotation, steer2 * bikeSetting.maxTurn * Clamp01(speed / 100.f), time::Delta() * 5.f);
     if (bikeSetting.bikeSteer) {
         bikeSetting.bikeSteer->SetLocalRotation(SteerRotation * Euler(0.f, wheels.front().collider->SteerAngle(), 0.f));
     }

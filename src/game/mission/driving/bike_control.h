@@ -44,8 +44,13 @@ public:
     BikeLights bikeLights;
     BikeSounds bikeSounds;
     BikeParticles bikeParticles;
-    BikeSetting bikeSetting{{.springs = 35000.f, .dampers = 4000.f, .shiftCentre = {0.f, -0.6f, 0.f}, .maxSteerAngle = 30.f,
-                             .shiftUpRPM = 4000.f, .idleRPM = 700.f, .stiffness = 1.f}};
+    BikeSetting bikeSetting{{.springs = 35000.f,
+                             .dampers = 4000.f,
+                             .shiftCentre = {0.f, -0.6f, 0.f},
+                             .maxSteerAngle = 30.f,
+                             .shiftUpRPM = 4000.f,
+                             .idleRPM = 700.f,
+                             .stiffness = 1.f}};
     /// It lies where it falls, and cannot be ridden.
     bool crash = false;
 

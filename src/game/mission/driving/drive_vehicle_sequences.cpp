@@ -81,7 +81,8 @@ void DriveVehicle::OnFrame() {
     if (!vehicle) return;
     if (const Ref<CarComponents> car = vehicle->Get<CarComponents>()) return RunCar(*car);
     if (const Ref<BikeComponents> bike = vehicle->Get<BikeComponents>()) return RunBike(*bike);
-    if (const Ref<HelicopterComponent> helicopter = vehicle->Get<HelicopterComponent>()) return RunHelicopter(*helicopter);
+    if (const Ref<HelicopterComponent> helicopter = vehicle->Get<HelicopterComponent>())
+        return RunHelicopter(*helicopter);
     RunTank(*vehicle->Get<TankComponent>());
 }
 

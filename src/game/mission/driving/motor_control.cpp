@@ -20,7 +20,7 @@ namespace {
 constexpr float kSpeedPerMetreASecond = 2.7f;
 constexpr float kStanding = 1.f;
 
-constexpr std::array efficiencyTable{0.6f, 0.65f, 0.7f, 0.75f, 0.8f,  0.85f, 0.9f,  1.f,  1.f,  0.95f, 0.8f,
+constexpr std::array efficiencyTable{0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1.f,  1.f,  0.95f, 0.8f,
                                      0.7f, 0.6f,  0.5f, 0.45f, 0.4f, 0.36f, 0.33f, 0.3f, 0.2f, 0.1f,  0.05f};
 constexpr float efficiencyTableStep = 250.f;  // rpm
 constexpr float kRedLine = 5500.f;
@@ -51,7 +51,10 @@ MotorControl::WheelComponent& MotorControl::AddWheel(Object& model, bool isBack,
     Object& mount = Self().AddChild(model.Name() + "WheelCollider").SetPosition(model.Position());
     auto& collider = mount.Add<engine::Wheel>().SetRadius(parts.tyres.Radius).SetMass(parts.tyres.Weight);
     collider.SetSuspension({parts.tyres.Distance, parts.setting.springs, parts.setting.dampers});
-    return wheels.emplace_back(WheelComponent{.wheel = model, .collider = collider, .drive = drive, .isBack = isBack,
+    return wheels.emplace_back(WheelComponent{.wheel = model,
+                                              .collider = collider,
+                                              .drive = drive,
+                                              .isBack = isBack,
                                               .maxSteer = isBack ? 0.f : parts.setting.maxSteerAngle,
                                               .pos_y = mount.LocalPosition().y});
 }
@@ -232,7 +235,8 @@ void MotorControl::RunEngine(float idleFactor) {
 
     if (AIVScript->vehicleStatus == VehicleStatus::EmptyOff) return;
     SoundSource& engine = *parts.sounds.IdleEngine;
-    engine.SetPitch(Clamp((motorRPM - setting.idleRPM) / (setting.shiftUpRPM - setting.idleRPM) * 0.5f + 0.6f, 0.f, 10.f));
+    engine.SetPitch(
+        Clamp((motorRPM - setting.idleRPM) / (setting.shiftUpRPM - setting.idleRPM) * 0.5f + 0.6f, 0.f, 10.f));
     engine.SetVolume(MoveTowards(engine.Volume(), std::abs(accel) + 0.5f, 0.01f));
 }
 

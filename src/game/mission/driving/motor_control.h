@@ -51,8 +51,8 @@ struct MotorSounds {
     engine::Ref<engine::SoundSource> IdleEngine, crash, horn, nitro;
 };
 
-/// What the car and the motorbike of the mission mode share: inputs, gearbox, engine, nitro, brakes and their sounds. It
-/// sits beside the vehicle's body and its `AIVehicle`, which says who drives.
+/// What the car and the motorbike of the mission mode share: inputs, gearbox, engine, nitro, brakes and their sounds.
+/// It sits beside the vehicle's body and its `AIVehicle`, which says who drives.
 class MotorControl : public engine::Component {
 public:
     /// Both are refused for a moment after a change.

@@ -19,7 +19,10 @@ void Skidmarks::OnCreate() {
 int Skidmarks::AddSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex) {
     if (intensity < 0.f) return kNoMark;
     markSection& mark = Section(numMarks);
-    mark = {.pos = pos + normal * groundOffset, .normal = normal, .intensity = std::min(intensity, 1.f), .lastIndex = lastIndex};
+    mark = {.pos = pos + normal * groundOffset,
+            .normal = normal,
+            .intensity = std::min(intensity, 1.f),
+            .lastIndex = lastIndex};
     if (lastIndex != kNoMark) {
         markSection& last = Section(lastIndex);
         const Vec3 toEdge = Normalized(Cross(mark.pos - last.pos, normal)) * (markWidth / 2.f);
@@ -39,7 +42,8 @@ void Skidmarks::OnLateFrame() {
     if (!std::exchange(skidmake, true)) {
         for (const Ref<engine::Wheel>& wheel : FindComponents<engine::Wheel>()) wheel->Self().Add<WheelSkidmarks>();
     }
-    if (std::exchange(updated, false)) Self().Get<MeshRenderer>()->mesh->Rebuild([this](MeshData& mesh) { Triangulate(mesh); });
+    if (std::exchange(updated, false))
+        Self().Get<MeshRenderer>()->mesh->Rebuild([this](MeshData& mesh) { Triangulate(mesh); });
 }
 
 void Skidmarks::Triangulate(MeshData& mesh) {

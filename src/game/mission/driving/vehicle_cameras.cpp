@@ -43,7 +43,8 @@ void TankCamera::OnLateFrame() {
     _LocalRotation.y = Clamp(_LocalRotation.y - mPosDelta.y * MouseSensitivity, 0.f, 90.f);
 
     Object& pivot = *Self().Parent();
-    pivot.SetRotation(Lerp(pivot.Rotation(), Euler(_LocalRotation.y, _LocalRotation.x, 0.f), time::Delta() * OrbitDampening));
+    pivot.SetRotation(
+        Lerp(pivot.Rotation(), Euler(_LocalRotation.y, _LocalRotation.x, 0.f), time::Delta() * OrbitDampening));
     Self().SetLocalPosition(kForward * Lerp(Self().LocalPosition().z, -_CameraDistance, time::Delta()));
 }
 

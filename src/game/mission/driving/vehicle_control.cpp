@@ -25,7 +25,11 @@ Ref<VehicleControl> OtherCar(const Contact& contact) {
 }  // namespace
 
 MotorControl::Parts VehicleControl::Authored() const {
-    return {carSetting, carWheels.setting, carSounds, carSetting.carPower, carParticles.brakeParticlePerfab,
+    return {carSetting,
+            carWheels.setting,
+            carSounds,
+            carSetting.carPower,
+            carParticles.brakeParticlePerfab,
             {carParticles.shiftParticle1, carParticles.shiftParticle2}};
 }
 
@@ -39,9 +43,11 @@ void VehicleControl::OnCreate() {
     if (carSetting.carSteer) steerCurAngle = carSetting.carSteer->LocalRotation();
 
     for (const WheelComponent& wheel : wheels) {
-        wheel.collider->SetForwardGrip({2.f, wheel.collider->ForwardGrip().extremumValue, 20.f, 5000.f, carSetting.stiffness});
+        wheel.collider->SetForwardGrip(
+            {2.f, wheel.collider->ForwardGrip().extremumValue, 20.f, 5000.f, carSetting.stiffness});
         GripCurve sideways = wheel.collider->SidewaysGrip();
-        wheel.collider->SetSidewaysGrip({sideways.extremumSlip, sideways.extremumValue, 2.f, 7500.f, carSetting.stiffness});
+        wheel.collider->SetSidewaysGrip(
+            {sideways.extremumSlip, sideways.extremumValue, 2.f, 7500.f, carSetting.stiffness});
     }
 }
 
@@ -54,7 +60,8 @@ void VehicleControl::OnStep() {
 
     ReadInputs();
     if (!carWheels.wheels.frontWheelDrive && !carWheels.wheels.backWheelDrive) accel = 0.f;
-    if (carSetting.carSteer) carSetting.carSteer->SetLocalRotation(steerCurAngle * Euler(0.f, 0.f, steer * kSteeringWheelLock));
+    if (carSetting.carSteer)
+        carSetting.carSteer->SetLocalRotation(steerCurAngle * Euler(0.f, 0.f, steer * kSteeringWheelLock));
     RunGearbox(5.f);
 
     for (WheelComponent& wheel : wheels) {

@@ -4,9 +4,9 @@
 
 #include "engine/render/particles.h"
 #include "engine/scene/object.h"
-#include "game/mission/level/level_manager.h"
 #include "game/mission/driving/drive_vehicle.h"
 #include "game/mission/hero/player_controller.h"
+#include "game/mission/level/level_manager.h"
 
 namespace game {
 

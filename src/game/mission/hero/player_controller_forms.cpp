@@ -1,9 +1,8 @@
 #include "engine/audio/audio.h"
-#include "game/mission/spawning/ai_contoller.h"
-#include "game/mission/hero/forms.h"
 #include "game/mission/driving/drive_vehicle.h"
 #include "game/mission/hero/forms.h"
 #include "game/mission/hero/player_controller.h"
+#include "game/mission/spawning/ai_contoller.h"
 
 namespace game {
 

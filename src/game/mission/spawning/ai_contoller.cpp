@@ -1,8 +1,8 @@
 #include "game/mission/spawning/ai_contoller.h"
 
+#include "engine/scene/object.h"
 #include "game/mission/driving/camera_view_setting.h"
 #include "game/mission/driving/vehicle_cameras.h"
-#include "engine/scene/object.h"
 #include "game/mission/hero/player_controller.h"
 
 namespace game {

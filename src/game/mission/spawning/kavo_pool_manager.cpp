@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/mission/spawning/ai_contoller.h"
 #include "game/mission/driving/drive_vehicle.h"
 #include "game/mission/hero/player_controller.h"
+#include "game/mission/spawning/ai_contoller.h"
 
 namespace game {
 

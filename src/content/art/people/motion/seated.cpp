@@ -73,15 +73,22 @@ Stance AtTheWheel() {
 }
 
 Stance OnMotorbike() {
-    return Seated(vehicles::kMotorbikeSeating).Pelvis(26.f).Torso(18.f).Both(Plant{vehicles::kMotorbikeSeating.foot, 12.f, 20.f});
+    return Seated(vehicles::kMotorbikeSeating)
+        .Pelvis(26.f)
+        .Torso(18.f)
+        .Both(Plant{vehicles::kMotorbikeSeating.foot, 12.f, 20.f});
 }
 
 Clip OpenCarDoor() {
-    return Animate("OpenCarDoor", {{0.f, Standing()}, {0.24f, ReachingOut({-0.25f, 0.98f, 0.55f})}, {0.45f, ReachingOut({-0.5f, 1.f, 0.15f})}});
+    return Animate(
+        "OpenCarDoor",
+        {{0.f, Standing()}, {0.24f, ReachingOut({-0.25f, 0.98f, 0.55f})}, {0.45f, ReachingOut({-0.5f, 1.f, 0.15f})}});
 }
 
 Clip EnterCar() {
-    return Animate("EnterCar", {{0.f, ReachingOut({-0.5f, 1.f, 0.15f})}, {0.3f, Ducking()}, {0.62f, AtTheWheel()}, {0.8f, AtTheWheel()}});
+    return Animate(
+        "EnterCar",
+        {{0.f, ReachingOut({-0.5f, 1.f, 0.15f})}, {0.3f, Ducking()}, {0.62f, AtTheWheel()}, {0.8f, AtTheWheel()}});
 }
 
 Clip PullCarDoor() {
@@ -99,7 +106,10 @@ Clip LeaveCar() {
 }
 
 Clip PushCarDoor() {
-    return Animate("PushCarDoor", {{0.f, Standing()}, {0.16f, ReachingOut({-0.5f, 1.f, 0.2f})}, {0.4f, ReachingOut({-0.25f, 0.98f, 0.55f})}, {0.8f, Standing()}});
+    return Animate("PushCarDoor", {{0.f, Standing()},
+                                   {0.16f, ReachingOut({-0.5f, 1.f, 0.2f})},
+                                   {0.4f, ReachingOut({-0.25f, 0.98f, 0.55f})},
+                                   {0.8f, Standing()}});
 }
 
 Clip MountMotorbike() {
@@ -115,11 +125,19 @@ Clip LeaveMotorbike() {
 }
 
 Clip BoardHelicopter() {
-    return Animate("BoardHelicopter", {{0.f, Standing()}, {0.5f, AtHelicopterDoor()}, {0.9f, AtHelicopterDoor()}, {1.15f, OnHelicopterStep()}, {1.45f, InHelicopter()}});
+    return Animate("BoardHelicopter", {{0.f, Standing()},
+                                       {0.5f, AtHelicopterDoor()},
+                                       {0.9f, AtHelicopterDoor()},
+                                       {1.15f, OnHelicopterStep()},
+                                       {1.45f, InHelicopter()}});
 }
 
 Clip LeaveHelicopter() {
-    return Animate("LeaveHelicopter", {{0.f, InHelicopter()}, {0.25f, InHelicopter()}, {0.5f, OnHelicopterStep()}, {0.8f, Standing()}, {1.2f, Standing()}});
+    return Animate("LeaveHelicopter", {{0.f, InHelicopter()},
+                                       {0.25f, InHelicopter()},
+                                       {0.5f, OnHelicopterStep()},
+                                       {0.8f, Standing()},
+                                       {1.2f, Standing()}});
 }
 
 }  // namespace content::people
