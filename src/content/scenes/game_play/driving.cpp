@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/camera_input/camera_manager.h"
-#include "game/mission/driving/bike_control.h"
 #include "game/mission/driving/game_control.h"
 #include "game/mission/driving/skidmarks.h"
 #include "game/mission/driving/vehicle_cameras.h"
@@ -67,8 +66,7 @@ void ParkVehicles() {
     Park({"Car with manual gears",
           [](Object& root) { mission::BuildCar(root, Car::Coupe).carSetting.automaticGear = false; }},
          {-3.4f, 0.f, 52.f}, 0.f);
-    Park({"Fallen motorbike", [](Object& root) { mission::BuildMotorbike(root).crash = true; }}, {4.f, 0.3f, 52.f},
-         30.f, 80.f);
+    Park({"Fallen motorbike", mission::BuildFallenMotorbike}, {4.f, 0.3f, 52.f}, 30.f, 80.f);
 }
 
 }  // namespace

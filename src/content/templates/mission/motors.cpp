@@ -155,6 +155,9 @@ BikeControl& BuildMotorbike(Object& root) {
     control.bikeSetting.MainBody = parts.frame;
     control.bikeSetting.bikeSteer = parts.fork;
     control.bikeSetting.LimitForwardSpeed = 140.f;
+    control.bikeSetting.stiffness = 2.2f;
+    control.bikeSetting.bikePower = 160.f;
+    control.bikeSetting.shiftPower = 260.f;
     control.bikeSetting.shiftCentre = kUp * 0.2f;
     control.bikeLights.brakeLights = {AddBrakeLight(*parts.frame)};
     const Vec3 exhaust = vehicles::kMotorbikeExhaust;
@@ -170,6 +173,14 @@ BikeControl& BuildMotorbike(Object& root) {
     }
     AddSeat(root.Add<BikeComponents>(), *parts.seat, {kMotorbike.entry}, {0.8f, 1.6f, 2.f});
     return control;
+}
+
+// A fallen bike has its weight at its origin. Between the tyres that would stand it up again.
+void BuildFallenMotorbike(Object& root) {
+    BuildMotorbike(root).crash = true;
+    const Vec3 middle = kMotorbike.hull.center;
+    for (int i = 0; i < root.ChildCount(); ++i) root.Child(i).SetLocalPosition(root.Child(i).LocalPosition() - middle);
+    root.Get<BoxCollider>()->SetCenter(kZero);
 }
 
 std::vector<Asset<Texture>> MotorbikeSkins() {

@@ -38,6 +38,8 @@ game::CameraViewSetting ChaseView(engine::Vec3 size);
 /// These have a seat that the hero can take.
 game::VehicleControl& BuildCar(engine::Object& root, vehicles::Car car, int paint = 0);
 game::BikeControl& BuildMotorbike(engine::Object& root);
+/// Its origin is in its middle.
+void BuildFallenMotorbike(engine::Object& root);
 
 /// For `KavoManager::textureMotor`.
 std::vector<engine::Asset<engine::Texture>> MotorbikeSkins();
