@@ -28,9 +28,13 @@ std::vector<engine::LayerDefinition> Layers() {
         {kTrafficPseudoObstacles, "TrafficPseudoObstacles", LayerMask::Of({kTrafficSensor})},
         {kTrafficSensor, "TrafficSensor", kMovers | LayerMask::Of({kTrafficPseudoObstacles})},
         {kAmbiantSound, "AmbiantSound", ~kScenery},
-        {kProjectile, "Projectile", kMovers | kFixed | LayerMask::Of({kDefault, kTerrain, kRagdoll})},
+        {kProjectile, "Projectile", kMovers | kFixed | LayerMask::Of({kDefault, kTerrain, kRagdoll, kHitBox})},
         {kHero, "Hero", ~LayerMask::Of({kRagdoll, kProjectile})},
+        {kWaterSensor, "WaterSensor", LayerMask::Of({kWater})},
         {kMiniMap, "MiniMap", kNone},
+        {kSight, "Sight", LayerMask::Of({kCharacter})},
+        {kKick, "Kick", kMovers | LayerMask::Of({kRagdoll})},
+        {kHitBox, "HitBox", LayerMask::Of({kProjectile})},
         {kSpeedLines, "SpeedLines", kNone},
     };
 }

@@ -66,8 +66,7 @@ AnimationController& AddHumanoidBody(Object& root, Object& model) {
     root.Add<Body>(kMassKg).SetLocks(RotationLocks::All());
     root.Add<CapsuleCollider>(kRadius, people::kHeight, kMiddle);
     root.Add<Animator>(people::HumanoidMachine());
-    // Inside the capsule, where no shot can reach it.
-    AddSensor<CharacterWaterSensor>(root, "WaterSensor", layer::kCharacter, kRadius / 2.f);
+    AddSensor<CharacterWaterSensor>(root, "WaterSensor", layer::kWaterSensor, kRadius / 2.f);
 
     auto& controller = root.Add<AnimationController>();
     controller.CharacterModel = model;

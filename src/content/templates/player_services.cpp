@@ -18,7 +18,9 @@ FactionsManager& AddFactions() {
     factions.PlayerDefaultRelations = {{Faction::Gang, PlayerRelations::HostileRelationsTreshold}};
     // Harming a friend of the police is what counts as a crime.
     factions.NpcRelationsList = {{Faction::Civilian, Faction::Police, Relations::Friendly},
-                                 {Faction::Police, Faction::Military, Relations::Friendly}};
+                                 {Faction::Police, Faction::Military, Relations::Friendly},
+                                 {Faction::Gang, Faction::Police, Relations::Hostile},
+                                 {Faction::Gang, Faction::Military, Relations::Hostile}};
     for (const auto& [faction, name] : kMembersOf<Faction>) {
         if (faction > Faction::Player) factions.NpcRelationsList.push_back({faction, faction, Relations::Friendly});
     }

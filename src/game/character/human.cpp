@@ -6,9 +6,11 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/time.h"
 #include "game/character/player/player.h"
+#include "game/character/player/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/entity_manager.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
+#include "game/world/pick_ups/pick_up_manager.h"
 
 namespace KavoGame::Character::CharacterController {
 namespace {
@@ -22,6 +24,7 @@ constexpr float OnBackCollisionRelativeForceCouter = 2.f;
 constexpr float kFromBehind = 0.2f;       // the cosine between the facing and the blow
 constexpr float MinVelocityToFall = 8.f;  // m/s
 constexpr float CheckSpeedTime = 2.f;     // seconds after being switched on, so that being placed is no speed
+constexpr float MinPlayerHealthToHealthPack = 50.f;
 constexpr float DeductedHpForDrowning = 12.f;
 
 // The pace of footsteps is 2 at a run.
@@ -147,7 +150,20 @@ Ref<Object> Human::ReplaceOnRagdoll(bool, bool) {
 void Human::OnDie() {
     HitEntity::OnDie();
     if (IsInPool()) return;
+    DropPickup();
     OnDieSpecific();
+}
+
+void Human::DropPickup() {
+    using PickUps::PickUpManager;
+    PickUpManager& pickUps = PickUpManager::Instance();
+    const Vec3 inFront = Self().Position() + Self().Forward();
+    pickUps.GenerateMoneyOnPoint(Self().Position() - Self().Forward());
+    if (PlayerInteractionsManager::ScenePlayer()->Health.Current <= MinPlayerHealthToHealthPack) {
+        pickUps.GenerateHealthPackOnPoint(inFront, PickUpManager::HealthPackType::Random);
+    } else if (GetWeaponType() == Weapon::WeaponType::Ranged) {
+        pickUps.GenerateBulletsOnPoint(inFront, weaponController->CurrentWeapon()->WeaponNameInList);
+    }
 }
 
 void Human::OnDieSpecific() {

@@ -59,6 +59,8 @@ public:
     bool IsCollisionDamage = false;
 
     engine::Template Ragdoll;
+    /// Seconds for which its ragdoll lies dead; 0 is for ever.
+    float DestroyTime = 0.f;
     /// Without one, collisions do not hurt.
     engine::Ref<engine::Object> RagdollWakeUper;
     /// The layer and the velocity that a ragdoll copy gets.
@@ -139,6 +141,8 @@ protected:
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
     void OnContactEnter(const engine::Contact& contact) override;
 
+    /// Money, and then what the player needs most: health, or else the ammunition of the gun in hand.
+    virtual void DropPickup();
     /// What becomes of the body.
     virtual void OnDieSpecific();
     /// After a collision that hurt.

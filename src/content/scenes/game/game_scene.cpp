@@ -3,6 +3,7 @@
 #include "content/art/lighting.h"
 #include "content/city/ambience.h"
 #include "content/city/city.h"
+#include "content/scenes/game/people.h"
 #include "content/scenes/game/visit.h"
 #include "content/templates/managers.h"
 
@@ -31,6 +32,7 @@ void BuildGame() {
     city::AddAmbience();
     Place(templates::MusicPlayer());
     AddVisit(PlacesIn(city::TheLayout()));
+    AddPeople(city::TheLayout());
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/scenes/game/visit.h"
 
 #include "content/screens/city/death_panel.h"
+#include "content/templates/pick_ups.h"
 #include "content/templates/player.h"
 #include "content/templates/weapons/aiming.h"
 #include "engine/render/camera.h"
@@ -37,6 +38,7 @@ Visit AddVisit(const VisitPlaces& places) {
     const screens::CityHud hud = screens::AddCityHud(player, services.factions);
     weapons::AddAiming(body, *services.camera.root.GetInChildren<Camera>(), hud.play);
     AddDeathAndRespawn(places, hud);
+    Place(templates::PickUps());
     CreateObject("Energy").Add<game::EnergyLaser>();  // at no cost: here it is stamina that limits a sprint
     return {player, services, hud};
 }

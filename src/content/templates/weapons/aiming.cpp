@@ -57,7 +57,7 @@ TargetManager& AddAiming(Object& player, Camera& camera, Object& hud) {
     aiming.player = player.Get<Player>();
     aiming.Camera = camera;
     aiming.ShootingLayerMask = LayerMask::Of({kDefault, kCharacter, kSmallDynamic, kBigDynamic, kTerrain, kRagdoll,
-                                              kSimpleStaticObject, kComplexStaticObject});
+                                              kSimpleStaticObject, kComplexStaticObject, kHitBox});
     aiming.HumanoidWeaponHoldPosition = kUp * 1.45f;
     aiming.UseAutoAim = true;
     aiming.layerAutoAim = LayerMask::Of({kCharacter});

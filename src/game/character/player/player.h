@@ -134,6 +134,7 @@ private:
     void OnFallImpact(float velocity);
     void OnFallImpactSuperhero(float velocity);
     void OnDieAction(bool notDie);
+    void DropPickup() override {}
     void OnDieSpecific() override;
     void RestoreBody();
     void RestoreCamera();

@@ -6,6 +6,10 @@ namespace KavoGame::Character::CharacterController {
 class Player;
 }
 
+namespace KavoGame::Shop {
+class AmmoShop;
+}
+
 namespace KavoGame::Character {
 
 /// The scene's way to its player.
@@ -24,6 +28,10 @@ public:
 
     /// The player is seated.
     bool inVehicle = false;
+
+    /// The stand that the player was at last, and the button that shows while it is there.
+    engine::Ref<Shop::AmmoShop> LastVisibleShop;
+    engine::Ref<engine::Object> GetInShopButton;
 
 private:
     void OnCreate() override;

@@ -8,6 +8,8 @@
 #include "game/character/factions/factions_manager.h"
 #include "game/character/player/player.h"
 #include "game/npc_weapons/entity_manager.h"
+#include "game/npc_weapons/people/dummy_npc.h"
+#include "game/npc_weapons/people/head_damage_reciever.h"
 #include "game/npc_weapons/weapons/weapon_manager.h"
 
 namespace KavoGame::Weapon {
@@ -28,6 +30,7 @@ void MeleeDamageTrigger::SetAttackStatus(bool status) {
 }
 
 bool MeleeDamageTrigger::CanHurt(HitEntity& victim) const {
+    if (victim.As<Enemy::HeadDamageReciever>()) return false;  // or a swing would hit somebody twice
     if (owner == victim || std::ranges::find(hitedObjectsList, Ref{victim}) != hitedObjectsList.end()) return false;
     return FactionsManager::Instance().GetRelations(owner->Faction, victim.Faction) != Relations::Friendly;
 }
@@ -43,6 +46,9 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
     parentWeapon->PlayHitSound(hitPos);
     WeaponManager::StartHitSfx(parentWeapon->HitEffect, wound, hitVector);
     hitedObjectsList.push_back(victim);
+    // A pedestrian has a new body by now.
+    if (const auto pedestrian = victim->Self().Get<Enemy::DummyNPC>(); pedestrian && pedestrian->GetSmartNpcInstant())
+        hitedObjectsList.push_back(pedestrian->GetSmartNpcInstant()->Get<HitEntity>());
 }
 
 void MeleeWeapon::OnStart() {

@@ -1,0 +1,42 @@
+#include "content/art/props/supplies.h"
+
+#include "content/art/kit/kit.h"
+
+namespace content::supplies {
+
+using namespace engine;
+
+Model Banknotes() {
+    const Model bundle{
+        Box({0.46f, 0.22f, 0.06f}, 0.008f).Paint(palette::kMoney),
+        Box({0.4f, 0.16f, 0.064f}).Paint(palette::kMoney).Shaded(0.7f),
+        Box({0.1f, 0.228f, 0.072f}).Paint(palette::kChalk),
+    };
+    return Model{Model{bundle}.Turned(0.f, 0.f, 14.f).At(0.f, 0.03f, 0.035f),
+                 Model{bundle}.Turned(0.f, 0.f, -10.f).At(0.f, -0.03f, -0.035f)}
+        .Glow(0.35f);
+}
+
+Model FirstAidKit() {
+    const std::vector<Vec3> handle{
+        {-0.09f, 0.16f, 0.f}, {-0.07f, 0.23f, 0.f}, {0.07f, 0.23f, 0.f}, {0.09f, 0.16f, 0.f}};
+    return Model{
+        Box({0.48f, 0.34f, 0.16f}, 0.035f).Paint(palette::kDanger),
+        Model{Box({0.22f, 0.07f, 0.17f}), Box({0.07f, 0.22f, 0.172f})}.Paint(kWhite),
+        Tube(handle, 0.016f).Paint(palette::kIron),
+    }
+        .Glow(0.3f);
+}
+
+Model Ammunition() {
+    const Model round{Cylinder(0.032f, 0.16f).Paint(palette::kBrass),
+                      Cone(0.03f, 0.09f, 8, 0.008f).At(0.f, 0.08f, 0.f).Paint(palette::kTerracotta)};
+    return Model{
+        Box({0.46f, 0.2f, 0.16f}, 0.015f).At(0.f, -0.08f, 0.f).Paint(palette::kOlive),
+        Box({0.3f, 0.07f, 0.166f}).At(0.f, -0.08f, 0.f).Paint(palette::kObjective),
+        Model{round}.Smooth().Gloss(0.4f).At(-0.16f, 0.04f, 0.f).Repeated(5, kRight * 0.08f),
+    }
+        .Glow(0.25f);
+}
+
+}  // namespace content::supplies

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/art/kit/model.h"
+
+// Small things to pick up or buy. Each is centred on the origin, and shows best from along z.
+namespace content::supplies {
+
+/// Half a metre wide.
+Model Banknotes();
+Model FirstAidKit();
+Model Ammunition();
+
+}  // namespace content::supplies

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace content {
+
+namespace city {
+struct Layout;
+}
+
+/// The places that people flee to, a guard at the police station, strollers on the plaza and the gang in its yard.
+void AddPeople(const city::Layout& layout);
+
+}  // namespace content

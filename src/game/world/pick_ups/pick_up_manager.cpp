@@ -1,0 +1,80 @@
+#include "game/world/pick_ups/pick_up_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/enum_names.h"
+#include "engine/math/random.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/core/sound/point_sound_manager.h"
+#include "game/world/pick_ups/pick_up.h"
+
+namespace KavoGame::PickUps {
+namespace {
+
+using namespace engine;
+
+/// The first template with a `Kind` that `fits`, or an empty one.
+template <class Kind>
+Template FirstOf(const std::vector<Template>& templates, auto fits) {
+    for (const Template& each : templates) {
+        if (const Ref<Kind> pickUp = each.Prototype().Get<Kind>(); pickUp && fits(*pickUp)) return each;
+    }
+    return {};
+}
+
+}  // namespace
+
+PickUpManager& PickUpManager::Instance() {
+    return instance ? *instance : CreateObject("PickUpManager").Add<PickUpManager>();
+}
+
+void PickUpManager::GenerateMoneyOnPoint(Vec3 position) {
+    const Template money = FirstOf<MoneyPickup>(Pickups, [](const MoneyPickup&) { return true; });
+    if (!money) throw std::runtime_error("Pickup Money not assigned!");
+    PlacePickupTemplate(money, position);
+}
+
+void PickUpManager::GenerateBulletsOnPoint(Vec3 position, Shop::WeaponNameList bulletsType) {
+    const Template bullets =
+        FirstOf<BulletsPickup>(Pickups, [&](const BulletsPickup& each) { return each.BulletType == bulletsType; });
+    if (!bullets)
+        throw std::runtime_error(fmt::format("Pickup bullets for weapon {} not assigned!", NameOf(bulletsType)));
+    PlacePickupTemplate(bullets, position);
+}
+
+void PickUpManager::GenerateHealthPackOnPoint(Vec3 position, HealthPackType healthPackType) {
+    constexpr std::array kSizes{HealthPackType::Small, HealthPackType::Medium, HealthPackType::Large};
+    const HealthPackType size = healthPackType == HealthPackType::Random ? Random().Pick(kSizes) : healthPackType;
+    const Template pack =
+        FirstOf<HealthPickup>(Pickups, [&](const HealthPickup& each) { return each.HealthPackType == size; });
+    if (!pack)
+        throw std::runtime_error(fmt::format("Pickup for Helathpack type of {} not assigned!", NameOf(healthPackType)));
+    PlacePickupTemplate(pack, position);
+}
+
+void PickUpManager::PlacePickupTemplate(const Template& pickUp, Vec3 position) {
+    const Ref<PickUp> placed = GlobalComponent::PoolManager::Instance()->GetFromPool<PickUp>(pickUp);
+    if (!placed) return;
+    placed->Self().SetPositionAndRotation(position, kNoRotation);
+    RegisterPickup(*placed);
+}
+
+void PickUpManager::RegisterPickup(PickUp& pickUp) {
+    takedPickup.Remove(pickUp);
+}
+
+void PickUpManager::OnTakedPickup(PickUp& pickUp) {
+    PickupSound(pickUp);
+    takedPickup.Add(pickUp);
+}
+
+void PickUpManager::PickupSound(PickUp& pickup) const {
+    const auto play = [&](const Asset<SoundClip>& clip) {
+        GlobalComponent::PointSoundManager::Instance()->PlayCustomClipAtPoint(pickup.Self().Position(), clip);
+    };
+    if (pickup.As<MoneyPickup>()) play(moneyPickupSound);
+    if (pickup.As<BulletsPickup>()) play(bulletsPickupSound);
+    if (pickup.As<HealthPickup>()) play(healthPackPickupSound);
+}
+
+}  // namespace KavoGame::PickUps
