@@ -18,7 +18,7 @@ void FirstMission(benchmark::State& state) {
     });
     bench::AtMost(1000, "ms", "Loading \"GamePlay\"", load.milliseconds);
 
-    game.Wait(4.f);
+    game.Wait(10.f);  // until the ride has dropped the hero
     const bench::Cost frame = bench::Measure(state, [&] { game.RunFrames(); });
     bench::AtLeast(40, "x real time", "Simulating level 1", 1000.0 * time::kDefaultStep / frame.milliseconds);
     bench::Note("allocations", "  in a frame", frame.allocations);

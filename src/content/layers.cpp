@@ -8,7 +8,7 @@ std::vector<engine::LayerDefinition> Layers() {
 
     constexpr LayerMask kAll = LayerMask::All();
     constexpr LayerMask kNone{};
-    constexpr LayerMask kMovers = LayerMask::Of({kCharacter, kHero, kSmallDynamic, kBigDynamic});
+    constexpr LayerMask kMovers = LayerMask::Of({kCharacter, kHero, kSmallDynamic, kBigDynamic, kArmour});
     constexpr LayerMask kFixed = LayerMask::Of({kSimpleStaticObject, kComplexStaticObject});
     constexpr LayerMask kScenery = kFixed | LayerMask::Of({kTerrain, kWater});
 
@@ -31,6 +31,7 @@ std::vector<engine::LayerDefinition> Layers() {
         {kProjectile, "Projectile", kMovers | kFixed | LayerMask::Of({kDefault, kTerrain, kRagdoll, kHitBox})},
         {kHero, "Hero", ~LayerMask::Of({kRagdoll, kProjectile})},
         {kWaterSensor, "WaterSensor", LayerMask::Of({kWater})},
+        {kArmour, "Armour", ~LayerMask::Of({kProjectile})},
         {kMiniMap, "MiniMap", kNone},
         {kSight, "Sight", LayerMask::Of({kCharacter})},
         {kKick, "Kick", kMovers | LayerMask::Of({kRagdoll})},

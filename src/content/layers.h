@@ -46,6 +46,8 @@ inline constexpr int kKick = 23;
 /// Heads: only shots and projectiles reach them.
 inline constexpr int kHitBox = 24;
 inline constexpr int kSpeedLines = 22;
+/// The tank and the helicopter that the hero drives: solid to all but their own missiles.
+inline constexpr int kArmour = 28;
 
 }  // namespace layer
 

@@ -38,6 +38,7 @@ TEST(FirstMission, AZombieDiesOfTheTwelfthBulletAndLeavesMoneyAndASkeleton) {
     EXPECT_TRUE(game.Shows("Kill : 0/3"));
     EXPECT_TRUE(game.Shows("Level 1"));
     EXPECT_EQ(Marker::instance->markers.size(), 3u);
+    game.WaitForLanding();
 
     const Ref<ZombieEntity> zombie = ShootNearestZombie(game);
     EXPECT_EQ(zombie->health, 100 - 12 * 5);

@@ -36,6 +36,12 @@ void OnMission::WaitForNextGame() {
     RunFrames();
 }
 
+void OnMission::WaitForLanding() {
+    WaitUntil([&] { return !Hero().Self().Parent(); });
+    WaitUntil([&] { return Hero()._btTransformToEagle->IsActive(); });
+    Wait(1.5f);
+}
+
 void OnMission::Begin(int mode, int level) {
     *LevelManager::mode = mode;
     GameConfigration::SetCurrentLevel(level);

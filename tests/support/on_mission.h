@@ -19,6 +19,8 @@ public:
 
     /// Lets a loading panel do its work.
     void WaitForNextGame();
+    /// Sits through the ride that opens a level, until the hero stands on the ground.
+    void WaitForLanding();
     /// Starts the scene anew as the menu would, in a mode and at a level's index.
     void Begin(int mode, int level = 0);
 

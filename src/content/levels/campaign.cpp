@@ -12,12 +12,13 @@ std::vector<Level> Campaign() {
     const std::vector zombies{Zombie(Person::Zombie), Zombie(Person::ZombieWoman), Zombie(Person::BloatedZombie)};
 
     const Level outbreak{
-        "Plaza",
-        "Zombies are loose on the plaza! Stop them with your gun or laser, then go to the Arch.",
-        {{"Destroy the three zombies on the plaza",
-          {{zombies, Circle(3, 7.f, {0.f, 32.f})}},
-          {{{BreakableBox()}, {{-5.f, 9.f}, {-6.4f, 9.6f}, {6.f, 13.f}}}}},
-         {"Go to the light under the Arch", {{{Zone()}, {{0.f, 0.f, "Arch"}}}}}},
+        .place = "Plaza",
+        .briefing = "Zombies are loose on the plaza! Stop them with your gun or laser, then go to the Arch.",
+        .objectives = {{"Destroy the three zombies on the plaza",
+                        {{zombies, Circle(3, 7.f, {0.f, 32.f})}},
+                        {{{BreakableBox()}, {{-5.f, 9.f}, {-6.4f, 9.6f}, {6.f, 13.f}}}}},
+                       {"Go to the light under the Arch", {{{Zone()}, {{0.f, 0.f, "Arch"}}}}}},
+        .opensWithRide = true,
     };
     return std::vector(kLevelCount, outbreak);
 }

@@ -47,6 +47,8 @@ struct Level {
     std::string_view place;
     std::string briefing;
     std::vector<Objective> objectives;
+    /// Whether a helicopter drops the hero at `place`. Otherwise it sets out from the plaza.
+    bool opensWithRide = false;
 };
 
 /// The campaign, in order.

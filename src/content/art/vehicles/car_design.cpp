@@ -229,8 +229,8 @@ float Coachwork::Belt(float z) const {
 
 float Coachwork::Side(float z) const {
     const float front = InverseLerp(frontAxle + ArchRadius(), nose.x, z);
-    const float back = InverseLerp(rearAxle - ArchRadius(), tail.x, z);
-    return halfWidth - 0.14f * front * front - 0.06f * back * back;
+    const float back = InverseLerp(std::min(rearAxle - ArchRadius(), cabinBack.x), tail.x, z);
+    return halfWidth - 0.14f * front * front - 0.05f * back * back;
 }
 
 const CarDesign& DesignOf(Car car) {

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kHullColor = Color::Hex(0x4B6072);
+constexpr Color kHullColor = Color::Hex(0x7391A8);
 constexpr Vec3 kMast{0.f, 3.05f, 0.f};
 constexpr Vec3 kTailHub{-0.2f, 2.55f, -5.75f};
 constexpr Vec3 kLauncher{1.55f, 0.98f, 0.45f};  // the right one's mouth

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "content/art/vehicles/measures.h"
+#include "engine/base/per_run.h"
+
+namespace engine {
+struct Material;
+}
 
 namespace content::vehicles {
 
@@ -22,7 +28,10 @@ struct TankMeasures {
     engine::Vec3 turretPivot{0.f, 1.55f, -0.2f};
     /// In the turret's space.
     Block turret{{0.f, 0.4f, -0.2f}, {2.2f, 0.8f, 2.8f}};
+    /// A seat point on the hatch, in the turret's space.
+    engine::Vec3 cupola{0.38f, 0.85f, -0.55f};
     engine::Vec3 engineDeck{0.f, 1.6f, -2.2f};
+    float linkLength = 0.28f;
 };
 
 inline constexpr TankMeasures kTank;
@@ -34,6 +43,10 @@ struct TankParts {
     /// A child of the turret; it turns about x.
     engine::Object* barrel;
     engine::Object* muzzle;
+    /// The road wheels of both sides.
+    std::vector<engine::Object*> wheels;
+    /// This tank's own. Raising its texture's offset in u by 1 runs the tracks forward by one link.
+    engine::Asset<engine::Material> tracks;
 };
 
 TankParts AddTank(engine::Object& model);

@@ -14,13 +14,13 @@ namespace {
 
 /// Everything on one forecourt: the cars in two ranks, and the heavy machines behind them.
 Template MotorPool(Exhibits cars, Exhibits others) {
-    static constexpr Vec3 kOtherPlaces[] = {{-7.6f, 0.f, 8.f}, {-9.2f, 0.f, 8.f}, {5.f, 0.f, -7.f}, {-4.5f, 0.f, -6.f}};
+    static constexpr Vec3 kOtherPlaces[] = {{-8.2f, 0.f, 8.f}, {-10.f, 0.f, 8.f}, {5.f, 0.f, -7.f}, {-4.5f, 0.f, -6.f}};
     return {"Vehicles", [cars = std::move(cars), others = std::move(others)](Object& root) {
                 constexpr int kInFront = 5;
-                const Quat slant = Euler(0.f, 28.f, 0.f);
+                const Quat slant = Euler(0.f, 50.f, 0.f);
                 for (int i = 0; const Template& car : cars) {
                     const bool isInFront = i < kInFront;
-                    const float x = 8.5f - 3.3f * static_cast<float>(isInFront ? i : i - kInFront);
+                    const float x = 9.5f - 3.8f * static_cast<float>(isInFront ? i : i - kInFront);
                     Place(car, root).SetLocalPose({{x, 0.f, isInFront ? 7.f : 0.5f}, slant});
                     ++i;
                 }

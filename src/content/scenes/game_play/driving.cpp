@@ -3,6 +3,7 @@
 #include "content/layers.h"
 #include "content/scenes/game_play/game_play.h"
 #include "content/screens/controls/control_parts.h"
+#include "content/screens/hero/hero_controls.h"
 #include "content/screens/mission/car_controls.h"
 #include "content/templates/mission/motors.h"
 #include "engine/audio/sound_source.h"
@@ -28,7 +29,7 @@ namespace {
 void AddPanels(const GamePlay& scene, const PlayerController& hero) {
     auto& control = CreateObject("GameControl").Add<GameControl>();
     control.controlMode = GameControl::ControlMode::touch;
-    control.mainControl = hero._mainUI;
+    control.mainControl = hero._mainUI->FindChild(screens::kHeroControlsName);
     // The look area turns nothing here, but keeps the mouse captured.
     const screens::Part car{"CarPanel", {screens::LookArea(), screens::CarControls("Steering")}};
     car.Hidden().Bind(control.mainControlCar).AddTo(scene.screen.controls);

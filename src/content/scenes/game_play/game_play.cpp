@@ -63,7 +63,9 @@ void AddInterface(const GamePlay& scene, const levels::Level* played) {
 void AddLevels(const GamePlay& scene, std::span<const levels::Level> table, const levels::Level* played) {
     Object& parent = CreateObject("Levels");
     for (const levels::Level& level : table) {
-        scene.levelManager.Levels.emplace_back(levels::AddLevel(level, parent, &level == played));
+        LevelController& controller = levels::AddLevel(level, parent, &level == played);
+        scene.levelManager.Levels.emplace_back(controller);
+        if (&level == played && level.opensWithRide) AddIntroRide(scene, controller.Self(), level.place);
     }
 }
 
@@ -91,6 +93,7 @@ void BuildGamePlay(std::span<const levels::Level> table) {
                          .levelManager = AddLevelManager(hero)};
     const levels::Level* played = PlayedLevel(table);
     AddDriving(scene);
+    AddArmour(scene);
     AddInterface(scene, played);
     AddLevels(scene, table, played);
 }

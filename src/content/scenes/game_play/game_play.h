@@ -43,6 +43,10 @@ void BuildGamePlay(std::span<const levels::Level> table);
 /// What lets the hero get into vehicles and drive them, and those that stand ready at the plaza.
 void AddDriving(const GamePlay& scene);
 Map AddMap();
+/// The tank and the helicopter, with their controls. They remove themselves from a mission.
+void AddArmour(const GamePlay& scene);
+/// Under a level's root: the helicopter that drops the hero at a named place of the city.
+void AddIntroRide(const GamePlay& scene, engine::Object& level, std::string_view destination);
 /// With the pool and the clip player that it and the hero need.
 game::KavoManager& AddSpawner();
 

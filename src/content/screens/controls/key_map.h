@@ -57,6 +57,9 @@ inline constexpr Action kVehicle{"Get in or out", {Key::F}};
 inline constexpr Action kHandbrake{"Handbrake", {Key::Space}};
 inline constexpr Action kNitro{"Nitro", {Key::LeftShift}};
 inline constexpr Action kGears{"Gear up, gear down, in a car with manual gears", {Key::PageUp, Key::PageDown}};
+inline constexpr Action kMoreLift{"More lift, in the helicopter", {Key::E, Key::LeftShift}};
+inline constexpr Action kLessLift{"Less lift, in the helicopter", {Key::Q, Key::C}};
+inline constexpr Action kRefillMissiles{"Refill the tank's or the helicopter's missiles", {Key::R}};
 inline constexpr Action kRadio{"Radio", {Key::R}};
 inline constexpr Action kLeanBack{"Lean back on two wheels", {Key::Q}};
 inline constexpr Action kLeanForward{"Lean forward on two wheels", {Key::E}};
@@ -66,11 +69,12 @@ inline constexpr Action kPause{"Pause, resume", {Key::Escape, Key::P}};
 inline constexpr Action kConfirm{"The highlighted button", {Key::Enter}};
 inline constexpr Action kObjectives{"Show the objectives", {Key::Tab}};
 
-inline constexpr std::array kAll{
-    kForward,  kBackward,    kLeft,         kRight,     kFire,           kAim,        kJump,    kSprint,
-    kCrouch,   kWalk,        kRope,         kSuperKick, kPreviousWeapon, kNextWeapon, kPunch,   kKick,
-    kThrowWeb, kLaser,       kSlam,         kFireballs, kToEagle,        kToCar,      kToRobot, kClimb,
-    kSink,     kRefillLaser, kRefillSprint, kVehicle,   kHandbrake,      kNitro,      kGears,   kRadio,
-    kLeanBack, kLeanForward, kUpgrades,     kPause,     kConfirm,        kObjectives};
+inline constexpr std::array kAll{kForward,        kBackward,    kLeft,         kRight,          kFire,      kAim,
+                                 kJump,           kSprint,      kCrouch,       kWalk,           kRope,      kSuperKick,
+                                 kPreviousWeapon, kNextWeapon,  kPunch,        kKick,           kThrowWeb,  kLaser,
+                                 kSlam,           kFireballs,   kToEagle,      kToCar,          kToRobot,   kClimb,
+                                 kSink,           kRefillLaser, kRefillSprint, kVehicle,        kHandbrake, kNitro,
+                                 kGears,          kMoreLift,    kLessLift,     kRefillMissiles, kRadio,     kLeanBack,
+                                 kLeanForward,    kUpgrades,    kPause,        kConfirm,        kObjectives};
 
 }  // namespace content::keys

@@ -108,9 +108,8 @@ ui::Group& AddHeroControls(PlayerController& hero) {
                          .Named("CarPads")
                          .Hidden()
                          .Bind(hero._UICar);
-    for (const Part& part : {look, unmounted.Bind(hero._joyStick), car, FormPads(hero).Named("FormPads")}) {
-        part.AddTo(*hero._mainUI);
-    }
+    Part{kHeroControlsName, {look, unmounted.Bind(hero._joyStick), car, FormPads(hero).Named("FormPads")}}.AddTo(
+        *hero._mainUI);
     return *fading;
 }
 

@@ -12,6 +12,9 @@ class PlayerController;
 
 namespace content::screens {
 
+/// The child of `_mainUI` that holds the controls, and not the crosshair.
+inline constexpr const char* kHeroControlsName = "Controls";
+
 /// The controls of the hero's three forms, in its `_mainUI`. The hero must have its laser already. Returns what fades
 /// the movement stick.
 engine::ui::Group& AddHeroControls(game::PlayerController& hero);

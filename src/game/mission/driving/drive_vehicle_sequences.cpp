@@ -42,10 +42,10 @@ void Swing(Object& door, Quat towards, float pace) {
 void ShowPanels(Ref<Object> panel) {
     const GameControl& panels = *GameControl::manager;
     for (const Ref<Object>& each : {panels.mainControlCar, panels.mainControlHelicopter, panels.mainControlTank}) {
-        if (each) each->SetActive(each == panel);
+        each->SetActive(each == panel);
     }
     panels.mainControl->SetActive(!panel);
-    if (panels.joystickAll) panels.joystickAll->SetActive(panel && panel != panels.mainControlCar);
+    panels.joystickAll->SetActive(panel && panel != panels.mainControlCar);
     panels.getInVehicle->SetActive(false);
     panels.getOutVehicle->SetActive(static_cast<bool>(panel));
 }
