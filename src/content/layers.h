@@ -37,7 +37,7 @@ inline constexpr int kProjectile = 19;
 /// The hero of the missions, in any form: a character that its own shots and blasts pass by.
 inline constexpr int kHero = 20;
 /// The volumes by which people notice water, and nothing else.
-inline constexpr int kWaterSensor = 20;
+inline constexpr int kWaterSensor = 25;
 inline constexpr int kMiniMap = 21;
 /// What an armed person sees: people only.
 inline constexpr int kSight = 22;
@@ -45,7 +45,7 @@ inline constexpr int kSight = 22;
 inline constexpr int kKick = 23;
 /// Heads: only shots and projectiles reach them.
 inline constexpr int kHitBox = 24;
-inline constexpr int kSpeedLines = 22;
+inline constexpr int kSpeedLines = 26;
 /// The tank and the helicopter that the hero drives: solid to all but their own missiles.
 inline constexpr int kArmour = 28;
 
