@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr float kMargin = 4.f;  // pixels
-constexpr float kLift = 0.33f;  // towards white
+constexpr float kLift = 0.08f;  // towards white
 constexpr PackedColor kClear{200, 200, 200, 0};
 
 /// The corners are in pixels, with z towards the viewer.
@@ -21,7 +21,7 @@ struct Facet {
 };
 
 PackedColor Lit(const Vertex& vertex) {
-    const float light = 1.05f + 0.35f * vertex.normal.y;
+    const float light = 0.95f + 0.35f * vertex.normal.y;
     const Color paint = Lerp(Unpack(vertex.color), kWhite, kLift);
     return Pack({paint.r * light, paint.g * light, paint.b * light, 1.f});
 }
