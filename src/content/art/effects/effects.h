@@ -26,7 +26,7 @@ Template MuzzleFlash();
 Template CannonBlast();
 /// A bullet's streak, which flies about 50 m.
 Template Tracer();
-/// A flash and a bright bolt, for the hero's own guns.
+/// A flash and a bright bolt, for energy guns.
 Template EnergyShot();
 /// That flash alone.
 Template EnergyFlash();
@@ -60,7 +60,6 @@ Template GroundSlam();
 
 Template LevelUp();
 Template Heal();
-Template Transformation();
 /// Where something has just been collected.
 Template Collected();
 

@@ -38,20 +38,6 @@ Template Heal() {
     return Blessing("Heal", palette::kMoney, Shape::Cross);
 }
 
-Template Transformation() {
-    return Upright("Transformation",
-                   {Wave(palette::kEnergy, 5.f).Stream(6.f, 0.5f).Thrown(0.f, 4.f).Slowed(1.f).Lasting(0.6f),
-                    Billows(kSteam, 1.8f).Burst(10).Thrown(kFlatRing, {4.f, 6.f}),
-                    Embers(palette::kEnergy, 0.1f)
-                        .Stream(70.f, 0.6f)
-                        .Across(1.2f)
-                        .Thrown({0.f, 8.f}, {5.f, 10.f})
-                        .Lifted(0.f)
-                        .Stretched(0.12f),
-                    Arcs(palette::kEnergy, 1.8f).Stream(28.f, 0.7f).Across(0.8f).Thrown(0.f, {6.f, 16.f}),
-                    Halo(palette::kEnergy, 4.5f).Burst(1).Thrown(0.f, 6.f).Slowed(5.f).Lasting(0.7f)});
-}
-
 Template Collected() {
     return Upright(
         "Collected",

@@ -28,7 +28,11 @@ void Marker::RemoveMarker(const MarkerInfor& info) {
 }
 
 void Marker::OnLateFrame() {
+    // A transformation is filmed by another camera, in whose picture the marks would point at nothing.
+    const bool shown =
+        !PlayerController::instance || PlayerController::instance->playerState != PlayerState::Transforming;
     for (const MarkerInfor& info : markers) {
+        info.uiMarker->SetActive(shown);
         const Vec3 target = info.target->Position();
         info.img->Self().SetPosition({ScreenPointOf(target), 0.f});
         info.meter->SetValue(fmt::format("{} m", FloorToInt(Distance(target, PlayerController::instance->position))));

@@ -180,12 +180,13 @@ Clip FastFall() {
 }
 
 Clip FastFallLanding() {
+    constexpr float kBlast = 0.16f;  // it holds the camera still, so the camera must have caught up by then
     return Animate("FastFallLanding", {{0.f, Kneeling()},
-                                       {0.1f, Kneeling(0.06f), Ease::OutQuad},
+                                       {kBlast, Kneeling(0.06f), Ease::OutQuad},
                                        {0.55f, Kneeling().Head(-8.f)},
                                        {1.f, Standing()}})
-        .Event(0.06f, "Grounded")
-        .Event(0.06f, "SlowMotion");
+        .Event(kBlast, "Grounded")
+        .Event(kBlast, "SlowMotion");
 }
 
 Clip Fold() {
