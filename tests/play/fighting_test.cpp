@@ -69,14 +69,14 @@ TEST(Fighting, TheShortestClickFiresOneShot) {
     game.Wield(Name::Glock);
     game.Press(Key::MouseLeft);
     game.Wait(1.f);
-    EXPECT_TRUE(game.Shows("14 / 0"));
+    EXPECT_TRUE(game.Shows("11 / 0"));
 }
 
 TEST(Fighting, OneThumbAimsAndFires) {
     Armed game{{.touchControls = true}};
     game.Buy(Name::Glock);
     game.Tap("NextWeapon");
-    game.WaitForText("15 / 0");
+    game.WaitForText("12 / 0");
 
     game.FingerDown(game.Locate("Aim"));
     game.Wait(1.f);

@@ -128,6 +128,7 @@ public:
 
     void SetRootModel(engine::Ref<engine::Object> newRootModel) { rootModel = newRootModel; }
     engine::Ref<engine::Object> GetCurrentRagdoll() const { return currentRagdoll; }
+    void SetCurrentRagdoll(engine::Object& ragdoll) { currentRagdoll = ragdoll; }
     void ClearCurrentRagdoll() { currentRagdoll = nullptr; }
     static engine::Ref<engine::Object> GetHipsTransform(const engine::Object& model);
     engine::Ref<engine::Object> GetHips() const { return GetHipsTransform(*rootModel); }

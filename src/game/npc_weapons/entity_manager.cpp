@@ -6,6 +6,8 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/npc_weapons/ragdolls/ragdoll_status.h"
+#include "game/npc_weapons/ragdolls/ragdoll_wake_uper.h"
 
 namespace KavoGame::Character::Extras {
 namespace {
@@ -23,6 +25,12 @@ bool AreFriends(const HitEntity& one, const HitEntity& other) {
 
 bool IsActiveWithin(const HitEntity& entity, Vec3 point, float radius) {
     return entity.Self().IsActiveItself() && Distance(entity.Self().Position(), point) <= radius;
+}
+
+Routine DeInitRagdoll(Ref<Enemy::RagdollStatus> ragdoll) {
+    constexpr float kDelay = 0.2f;  // seconds
+    co_await Seconds(kDelay);
+    ragdoll->Self().Get<Enemy::RagdollWakeUper>()->DeInitRagdoll(true, true);
 }
 
 }  // namespace
@@ -103,6 +111,10 @@ void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) 
         if (IsActiveWithin(entity, point, radius) && entity.As<Human>()) leaving.emplace_back(entity.Self());
     }
     for (const Ref<Object> object : leaving) PoolManager::Instance()->ReturnToPool(object);
+
+    for (Enemy::RagdollStatus& ragdoll : livingRagdolls.Existing()) {
+        if (ragdoll.Self().IsActive() && !IsActiveWithin(ragdoll, point, radius)) ragdoll.Run(DeInitRagdoll(ragdoll));
+    }
 }
 
 }  // namespace KavoGame::Character::Extras

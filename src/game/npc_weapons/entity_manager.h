@@ -13,6 +13,10 @@ class HitEntity;
 class Human;
 }  // namespace KavoGame::Character::CharacterController
 
+namespace KavoGame::Enemy {
+class RagdollStatus;
+}
+
 namespace KavoGame::Character::Extras {
 
 /// Knows every entity of the run, living or killed, and owns none. It spreads alarms, rewards the player's kills, and
@@ -29,6 +33,8 @@ public:
 
     void Register(HitEntity& enemy);
     void RegisterPlayer(HitEntity& player) { players.Add(player); }
+    void RegisterLivingRagdoll(engine::Ref<Enemy::RagdollStatus> ragdoll) { livingRagdolls.Add(ragdoll); }
+    void UnregisterRagdoll(engine::Ref<Enemy::RagdollStatus> ragdoll) { livingRagdolls.Remove(ragdoll); }
     /// Gives the player experience for having killed anyone but a friend.
     void OnDeath(HitEntity& enemy);
     /// Until it registers again.
@@ -45,7 +51,7 @@ public:
     /// Turns the humans within `range` against the disturber, unless they are its friends.
     void OverallAlarm(HitEntity& disturber, engine::Vec3 position, float range);
 
-    /// What did not come from the pool stays.
+    /// What did not come from the pool stays. Of the living ragdolls, it is those beyond the radius that are ended.
     void ReturnToPoolAllEnemiesAroundPoint(engine::Vec3 point, float radius);
 
 private:
@@ -55,6 +61,7 @@ private:
     game::RefSet<HitEntity> enemies;  // all the living, the player too
     game::RefSet<HitEntity> players;
     game::RefSet<HitEntity> killedEntities;
+    game::RefSet<Enemy::RagdollStatus> livingRagdolls;
     std::unordered_map<engine::Ref<HitEntity>, float> overallCallers;  // the game time of each one's last alarm
 };
 

@@ -159,7 +159,7 @@ void PlanMarketBlock(Planner& planner, const Rect& lot) {
                    .tiers = {{shop, HeightOf(2)}},
                    .fronts = {Side::North, Side::East, Side::West},
                    .sign = Sign::Weapons});
-    planner.Name("Weapon Shop", {shop.Center().x, lot.max.y + 1.2f}, 180.f);
+    planner.Name("Weapon Shop", {shop.Center().x, lot.max.y + 2.2f}, 180.f);
 
     const Vec2 square = lot.Center() + Vec2{0.f, 8.f};
     planner.Name("Market", square, 180.f);

@@ -6,6 +6,8 @@
 #include "content/scenes/game/people.h"
 #include "content/scenes/game/visit.h"
 #include "content/templates/managers.h"
+#include "content/scenes/game/weapon_shop.h"
+#include "content/screens/city/help_offers.h"
 
 namespace content {
 namespace {
@@ -31,8 +33,10 @@ void BuildGame() {
     city::AddCity();
     city::AddAmbience();
     Place(templates::MusicPlayer());
-    AddVisit(PlacesIn(city::TheLayout()));
+    const Visit visit = AddVisit(PlacesIn(city::TheLayout()));
     AddPeople(city::TheLayout());
+    AddWeaponShop(city::TheLayout(), visit);
+    screens::AddHelpOffers();
 }
 
 }  // namespace content

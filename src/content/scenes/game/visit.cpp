@@ -7,6 +7,9 @@
 #include "engine/render/camera.h"
 #include "game/character/player/player.h"
 #include "game/mission/hero/energy.h"
+#include "content/layers.h"
+#include "engine/physics/physics.h"
+#include "game/character/player/super_kick.h"
 
 namespace content {
 namespace {
@@ -29,6 +32,16 @@ void AddDeathAndRespawn(const VisitPlaces& places, const screens::CityHud& hud) 
     for (const Pose& port : places.ports) death.Ports.push_back(mark("Port", port));
 }
 
+void AddSuperKick(Player& player, const screens::CityHud& hud) {
+    Object& volume = player.Self().AddChild("SuperKick").SetLayer(layer::kKick);
+    volume.Add<BoxCollider>(Vec3{1.f, 1.6f, 1.6f}, Vec3{0.f, 0.9f, 1.1f}).SetTrigger(true);
+    auto& kick = volume.Add<KavoGame::Character::SuperKick>();
+    kick.SuperKickButton = hud.controls.onFoot.FindInTree("SuperKick");
+    kick.MainRigidbody = player.Self().Get<Body>();
+    kick.GroundLayerMask = player.Self().Get<AnimationController>()->advancedSettings.GroundLayerMask;
+    kick.multipliers.ragdoll = 1.2f;  // 18 m/s, so that the eye can follow it
+}
+
 }  // namespace
 
 Visit AddVisit(const VisitPlaces& places) {
@@ -38,6 +51,7 @@ Visit AddVisit(const VisitPlaces& places) {
     const screens::CityHud hud = screens::AddCityHud(player, services.factions);
     weapons::AddAiming(body, *services.camera.root.GetInChildren<Camera>(), hud.play);
     AddDeathAndRespawn(places, hud);
+    AddSuperKick(player, hud);
     Place(templates::PickUps());
     CreateObject("Energy").Add<game::EnergyLaser>();  // at no cost: here it is stamina that limits a sprint
     return {player, services, hud};

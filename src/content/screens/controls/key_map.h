@@ -35,6 +35,7 @@ inline constexpr Action kRope{"Shoot the rope", {Key::Q}};
 inline constexpr Action kSuperKick{"Super kick", {Key::V}};
 inline constexpr Action kPreviousWeapon{"Previous weapon (or the wheel)", {Key::Z}};
 inline constexpr Action kNextWeapon{"Next weapon (or the wheel)", {Key::X}};
+inline constexpr Action kShop{"Browse weapons, at the shop", {Key::B}};
 inline constexpr Action kUpgrades{"Upgrades", {Key::U}};
 
 // The hero
@@ -75,6 +76,6 @@ inline constexpr std::array kAll{kForward,        kBackward,    kLeft,         k
                                  kSlam,           kFireballs,   kToEagle,      kToCar,          kToRobot,   kClimb,
                                  kSink,           kRefillLaser, kRefillSprint, kVehicle,        kHandbrake, kNitro,
                                  kGears,          kMoreLift,    kLessLift,     kRefillMissiles, kRadio,     kLeanBack,
-                                 kLeanForward,    kUpgrades,    kPause,        kConfirm,        kObjectives};
+                                 kLeanForward,    kUpgrades, kShop,    kPause,        kConfirm,        kObjectives};
 
 }  // namespace content::keys

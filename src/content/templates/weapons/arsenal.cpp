@@ -37,7 +37,7 @@ constexpr WeaponKind kArsenal[] = {
 
     // and for a firearm: type, shot, cartridge, reload, its sound, scatter, kick, calibre
     {Name::Glock,        "Pistol",           Pistol,           20.f, 0.28f, Sound::Pistol,
-        Firearm{Type::Pistol,         Shot::Bullet,    15, 1.2f, kMagazine, 0.012f, 0.5f, "Pistol"}},
+        Firearm{Type::Pistol,         Shot::Bullet,    12, 1.2f, kMagazine, 0.012f, 0.5f, "Pistol"}},
     {Name::Magnum,       "Revolver",         Revolver,         55.f, 0.7f,  Sound::Revolver,
         Firearm{Type::Revolver,       Shot::Bullet,     6, 1.8f, kShells,   0.006f, 1.6f}},
     {Name::DesertEagle,  "Heavy pistol",     HeavyPistol,      50.f, 0.5f,  Sound::HeavyPistol,

@@ -11,6 +11,8 @@
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/player/player.h"
 #include "game/character/rope/rope.h"
+#include "game/npc_weapons/people/dummy_npc.h"
+#include "game/npc_weapons/ragdolls/ragdoll_status.h"
 
 namespace KavoGame::Character::CharacterController {
 
@@ -194,8 +196,11 @@ void AnimationController::Drag() {
     ropeState = RopeShootState::Default;
 
     const Ref<Object> caught = target.object;
-    if (!caught || caught->GetInParents<Human>()) return;
+    if (!caught) return;
+    if (const auto pedestrian = caught->GetInParents<Enemy::DummyNPC>()) pedestrian->InitSmartNpc(true, player, true);
+    if (caught->GetInParents<Human>()) return;
     if (const Ref<Body> loose = caught->Get<Body>(); loose && caught->Layer() == layers::Named("SmallDynamic")) {
+        if (const auto bone = caught->Get<Enemy::RagdollDamageReciever>()) bone->KnockDown();
         Push(*loose, kLightYank, kLightYank, kZero);
     } else if (const Ref<Body> whole = caught->GetInParents<Body>()) {
         Push(*whole, kHeavyYank, 1.f, movingTargetOffset);

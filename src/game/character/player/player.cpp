@@ -16,6 +16,8 @@
 #include "game/npc_weapons/entity_manager.h"
 #include "game/npc_weapons/weapons/ranged_weapon.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
+#include "game/ads_telemetry/help/helpfull_integration_manager.h"
+#include "game/npc_weapons/ragdolls/ragdoll_wake_uper.h"
 
 namespace KavoGame::Character::CharacterController {
 namespace {
@@ -127,7 +129,10 @@ Ref<Object> Player::ReplaceOnRagdoll(bool, bool) {
 }
 
 void Player::OnDie() {
-    if (!Dead) OnDieAction(false);
+    using namespace GlobalComponent::HelpfulAds;
+    if (Dead) return;
+    if (PlayerInteractionsManager::IsPlayerInVehicle()) return OnDieAction(false);
+    HelpfullIntegrationManager::Offer(HelpfullAdsType::Heal, {*this, &Player::OnDieAction});
 }
 
 void Player::OnDieAction(bool notDie) {
@@ -137,7 +142,11 @@ void Player::OnDieAction(bool notDie) {
 }
 
 void Player::OnDieSpecific() {
-    if (!currentRagdoll) ReplaceOnRagdoll(false, IsOnWater);
+    if (!currentRagdoll) {
+        ReplaceOnRagdoll(false, IsOnWater);
+    } else if (const auto wakeUper = currentRagdoll->GetInChildren<Enemy::RagdollWakeUper>()) {
+        wakeUper->DeInitRagdoll(true, false);
+    }
 }
 
 void Player::Resurrect() {

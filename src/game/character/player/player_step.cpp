@@ -7,11 +7,13 @@
 #include "game/mission/hero/energy.h"
 #include "game/mission/hero/player_controller.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
+#include "game/ads_telemetry/help/helpfull_integration_manager.h"
 
 namespace KavoGame::Character::CharacterController {
 namespace {
 
 using namespace engine;
+using namespace GlobalComponent::HelpfulAds;
 using Input::InputType;
 
 constexpr float DamagePerDrow = 10.f;  // health a second, for a swimmer without stamina
@@ -95,6 +97,7 @@ void Player::ProceedStamina() {
     if (stamina.Current < kLowStaminaShare * stamina.Max) {
         if (const auto bar = stamina.StatDisplay.As<Stats::StatBar>()) bar->Blink(bar->BarColor);
     }
+    if (stamina.Current < StaminaPerJump) HelpfullIntegrationManager::Offer(HelpfullAdsType::Stamina);
 }
 
 void Player::RefuseWithoutStamina(bool& request, float cost) {

@@ -3,6 +3,7 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/object.h"
 #include "game/character/human.h"
+#include "game/npc_weapons/ragdolls/ragdoll_status.h"
 
 namespace KavoGame::Character {
 
@@ -10,6 +11,7 @@ using namespace engine;
 
 namespace {
 
+constexpr float kRagdollDraught = 1.8f;  // metres
 constexpr float kProbeHeight = 100.f;  // metres above the sensor
 
 int WaterLayerNumber() {
@@ -23,7 +25,12 @@ void CharacterWaterSensor::OnStart() {
     Init();
 }
 
+void CharacterWaterSensor::Init(Enemy::RagdollStatus& ragdoll) {
+    RagdollStatus = ragdoll;
+}
+
 void CharacterWaterSensor::Init() {
+    if (RagdollStatus) return;
     mainHuman = Self().GetInParents<CharacterController::Human>();
     BaseInit();
 }
@@ -52,7 +59,9 @@ void CharacterWaterSensor::ChangeWater() {
 }
 
 void CharacterWaterSensor::OnTriggerEnter(Collider& other) {
-    if (other.Self().Layer() == WaterLayerNumber()) ChangeWater();
+    if (other.Self().Layer() != WaterLayerNumber()) return;
+    ChangeWater();
+    if (RagdollStatus) RagdollStatus->Drowning(depth - kRagdollDraught);
 }
 
 Routine CharacterWaterSensor::Drowing() {

@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace KavoGame::Enemy {
+class RagdollStatus;
+}
+
 namespace KavoGame::Character {
 
 namespace CharacterController {
@@ -22,6 +26,8 @@ public:
     void Init();
     /// Moves onto that humanoid, and serves it.
     void Init(CharacterController::Human& human);
+    /// Serves a ragdoll, which drowns as soon as it meets water.
+    void Init(Enemy::RagdollStatus& ragdoll);
     void DeInit();
     /// Measures the surface again. Where there is no water, the last one stands.
     void ChangeWater();
@@ -38,6 +44,7 @@ private:
     engine::Routine Drowing();
 
     engine::Ref<CharacterController::Human> mainHuman;
+    engine::Ref<Enemy::RagdollStatus> RagdollStatus;
     float depth = defaultDepth;  // the height of the surface
 };
 

@@ -9,10 +9,12 @@
 #include "game/npc_weapons/entity_manager.h"
 #include "game/npc_weapons/weapons/weapon_manager.h"
 #include "game/world/shop/player_store_profile.h"
+#include "game/ads_telemetry/help/helpfull_integration_manager.h"
 
 namespace KavoGame::Weapon {
 
 using namespace engine;
+using namespace GlobalComponent::HelpfulAds;
 using namespace Character::CharacterController;
 
 void RangedWeapon::OnStart() {
@@ -160,6 +162,7 @@ void RangedWeapon::ChangeAmmo(int amount) {
 void RangedWeapon::CheckRecharge() {
     const bool hasBullets = Reserve() > 0 || !IsFiniteAmmo;
     if (!IsRecharging && hasBullets && AmmoInCartridgeCount < AmmoCartridgeCapacity) RechargeCall();
+    if (Reserve() <= 0 && BaseHuman.As<Player>()) HelpfullIntegrationManager::Offer(HelpfullAdsType::Ammo);
 }
 
 Routine RangedWeapon::Recharge() {

@@ -53,6 +53,19 @@ void AddGunStates(StateLayer& arms, const GunHold& hold) {
     arms[reload].To(aim, Off("RangedWeaponRecharge"), 0.2f);
 }
 
+/// The front kick, slowed down so that the foot arrives when the kick takes effect.
+void AddSuperKick(StateLayer& body) {
+    constexpr int kFrontKick = 103;
+    constexpr float kContactPhase = 0.42f;
+    constexpr float kSecondsToContact = 0.5f;
+    const Clip& kick = std::ranges::find(MeleeMoves(), kFrontKick, &MeleeMove::code)->clip;
+    NeedsFooting(body.Add("SuperKick", kick))
+        .Speed(kick.Seconds() * kContactPhase / kSecondsToContact)
+        .WithoutLooking()
+        .FromAny(On("DoAbility"), 0.1f)
+        .Then("Grounded", 0.25f);
+}
+
 }  // namespace
 
 void AddMeleeStates(StateMachine& machine) {
@@ -75,6 +88,7 @@ void AddMeleeStates(StateMachine& machine) {
         const Condition asked = On("DoMelee") && Is("Melee", code);
         body.Link(kFreeStates, clip.Name(), asked, 0.09f).Link({"Guard"}, clip.Name(), asked, 0.06f);
     }
+    AddSuperKick(body);
 }
 
 void AddGunLayer(StateMachine& machine) {

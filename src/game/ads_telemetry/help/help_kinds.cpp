@@ -1,0 +1,36 @@
+#include "game/ads_telemetry/help/help_kinds.h"
+
+#include <fmt/format.h>
+
+#include "game/character/player/player.h"
+#include "game/character/player/player_interactions_manager.h"
+#include "game/core/in_game_log_manager.h"
+#include "game/world/shop/shop_manager.h"
+
+namespace KavoGame::GlobalComponent::HelpfulAds {
+
+using Character::PlayerInteractionsManager;
+
+void HealingAds::HelpAccepted() {
+    auto& player = *PlayerInteractionsManager::ScenePlayer();
+    player.AddHealth(player.Health.Max * HealProcent);
+    InGameLogManager::Instance().RegisterNewMessage(MessageType::HealthPack,
+                                                    fmt::format("{}% ", engine::FloorToInt(HealProcent * 100.f)));
+}
+
+void SecondBreathAds::HelpAccepted() {
+    auto& stamina = PlayerInteractionsManager::ScenePlayer()->stats.stamina;
+    stamina.Change(stamina.Max * RecoveryProcent);
+}
+
+void MoneyAds::HelpAccepted() {
+    PlayerInteractionsManager::ScenePlayer()->ChangeMoney(AddedMoney);
+    Shop::ShopManager::Instance().UpdateMoney();
+    InGameLogManager::Instance().RegisterNewMessage(MessageType::Money, std::to_string(AddedMoney));
+}
+
+void AmmoAds::HelpAccepted() {
+    PlayerInteractionsManager::ScenePlayer()->AddAmmoForCurrentWeapon();
+}
+
+}  // namespace KavoGame::GlobalComponent::HelpfulAds

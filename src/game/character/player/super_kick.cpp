@@ -1,0 +1,128 @@
+#include "game/character/player/super_kick.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/time.h"
+#include "game/camera_input/controls/controls.h"
+#include "game/character/player/player.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/npc_weapons/people/dummy_npc.h"
+#include "game/npc_weapons/ragdolls/ragdoll_status.h"
+
+namespace KavoGame::Character {
+namespace {
+
+using namespace engine;
+using namespace CharacterController;
+
+constexpr float kCoolDown = 3.f;  // seconds
+constexpr float GroundCheckRayDistance = 1.f;
+constexpr float kGroundRayStart = 0.1f;  // metres above the feet
+// Newtons for each kilogram, during one step.
+constexpr float MultiplierForHorizontalForce = 700.f;
+constexpr float MultiplierForVerticalForce = 250.f;
+constexpr float kDamageToPerson = 100.f;
+constexpr float kDamageToRagdoll = 1000.f;
+
+}  // namespace
+
+void SuperKick::OnCreate() {
+    *isInKickState = false;
+    player = Self().GetInParents<Player>();
+}
+
+void SuperKick::OnTriggerStay(Collider& other) {
+    if (!std::exchange(isAbleToKick, true)) lastTarget = other.Self();
+}
+
+void SuperKick::OnTriggerExit(Collider& other) {
+    if (lastTarget == Ref{other.Self()}) isAbleToKick = false;
+}
+
+void SuperKick::OnStep() {
+    GroundCheck();
+    DistanceCheck();
+    kickTimer -= time::Delta();
+}
+
+void SuperKick::GroundCheck() {
+    const Object& body = MainRigidbody->Self();
+    const Ray downwards{body.Position() + body.Up() * kGroundRayStart, kDown};
+    isGrounded = physics::CastRay(downwards, GroundCheckRayDistance, GroundLayerMask).has_value();
+}
+
+void SuperKick::DistanceCheck() {
+    // What is destroyed or goes back to the pool leaves the volume without an exit.
+    isEnoughClose = lastTarget && !lastTarget->GetInParents<GlobalComponent::PoolManager>() &&
+                    Distance(lastTarget->Position(), player->Self().Position()) <= MaxKickDistance;
+    if (!isEnoughClose) lastTarget = nullptr;
+    if (!lastTarget || !lastTarget->IsActive()) isAbleToKick = false;
+}
+
+bool SuperKick::IsPossible() const {
+    const bool isEnoughStamina = player->stats.stamina.Current >= static_cast<float>(staminaForKick);
+    return isAbleToKick && isGrounded && isEnoughClose && isEnoughStamina && player->IsRunning() && kickTimer < 0.f;
+}
+
+void SuperKick::OnFrame() {
+    const bool isPossible = IsPossible();
+    SuperKickButton->SetActive(isPossible);
+    if (isPossible && GlobalComponent::Controls::GetButtonDown(SuperKickAxisName)) Begin();
+}
+
+void SuperKick::Begin() {
+    kickTimer = kCoolDown;
+    *isInKickState = true;
+    player->animController->MainAnimator->SetTrigger("DoAbility");
+    player->stats.stamina.SetAmount(-static_cast<float>(staminaForKick));
+    CallAfter("Kick", TimeOffsetForAnimation, [this] { Kick(); });
+}
+
+void SuperKick::Kick() {
+    *isInKickState = false;
+    if (!lastTarget) return;
+
+    Object& target = *lastTarget;
+    if (target.Get<Human>()) {
+        KickPerson(target);
+    } else if (const Ref<Enemy::RagdollDamageReciever> bone = target.Get<Enemy::RagdollDamageReciever>()) {
+        KickRagdoll(*bone);
+    } else if (const Ref<Body> own = target.Get<Body>()) {
+        KickLooseBody(*own);
+    } else if (const Ref<Body> whole = target.GetInParents<Body>()) {
+        Push(*whole, currentMultipler);
+    }
+}
+
+void SuperKick::KickPerson(Object& person) {
+    currentMultipler = multipliers.human;
+    Ref<Human> victim = person.Get<Human>();
+    if (const Ref<Enemy::DummyNPC> pedestrian = person.Get<Enemy::DummyNPC>()) {
+        pedestrian->InitSmartNpc(true, player, true);
+        if (const Ref<Object> npc = pedestrian->GetSmartNpcInstant()) victim = npc->Get<Human>();
+    }
+    const Ref<Object> ragdoll = victim->ReplaceOnRagdoll(false, false);
+    victim->OnHit(DamageType::MeleeHit, player, kDamageToPerson, person.Position(), player->Self().Forward());
+    if (ragdoll) Push(*ragdoll->GetInChildren<Body>(), currentMultipler);
+}
+
+void SuperKick::KickRagdoll(Enemy::RagdollDamageReciever& bone) {
+    bone.KnockDown();
+    bone.OnHit(DamageType::MeleeHit, player, kDamageToRagdoll, bone.Self().Position(), player->Self().Forward());
+}
+
+void SuperKick::KickLooseBody(Body& body) {
+    for (Ref<Object> part = body.Self(); part; part = part->Parent()) {
+        if (part->Name() == "hips" && part->Get<Body>()) return Push(*part->Get<Body>(), multipliers.ragdoll);
+    }
+    Push(body, multipliers.ragdoll);
+}
+
+void SuperKick::Push(Body& r, float multiplier) {
+    const Object& foot = Self();
+    const Vec3 perKilogram = WithY(foot.Forward() * MultiplierForHorizontalForce, foot.Up().y * MultiplierForVerticalForce);
+    r.AddForceAt(perKilogram * r.Mass() * multiplier, foot.Position() + kUp);
+    r.AddTorque(-foot.Up());
+}
+
+}  // namespace KavoGame::Character

@@ -1,0 +1,38 @@
+#include "game/world/shop/shop_manager.h"
+
+#include "game/character/player/player_interactions_manager.h"
+#include "game/world/shop/ammo_shop.h"
+
+namespace KavoGame::Shop {
+
+ShopManager& ShopManager::Instance() {
+    if (!instance) throw std::runtime_error("Shop manager not find");
+    return *instance;
+}
+
+void ShopManager::InitShop() {
+    curentShop = Character::PlayerInteractionsManager::Instance()->LastVisibleShop;
+    curentShop->InitShop(UiLinks, MyCameraMode);
+}
+
+void ShopManager::DeInitShop() {
+    if (curentShop) std::exchange(curentShop, nullptr)->DeInitShop();
+}
+
+void ShopManager::NextWeapon() {
+    curentShop->NextWeapon(true);
+}
+
+void ShopManager::PrevWeapon() {
+    curentShop->NextWeapon(false);
+}
+
+void ShopManager::BuyWeapon() {
+    curentShop->BuyWeapon();
+}
+
+void ShopManager::UpdateMoney() {
+    curentShop->UpdateMoney();
+}
+
+}  // namespace KavoGame::Shop
