@@ -40,6 +40,8 @@ protected:
         EXPECT_GT(Distance(from, game.Position()), 1.f);
     }
 
+    void SetUp() override { game.DoWithoutHelp(); }
+
     OnFoot game;
     Player& player = game.Player();
     const PlayerDieManager::UILinks& screen = PlayerDieManager::Instance().Links;

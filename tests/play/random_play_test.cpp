@@ -96,6 +96,7 @@ TEST(RandomPlay, TenMinutesNeverLeaveThePlayerStuckOrUnderTheGround) {
     constexpr const char* kStarts[] = {"Plaza",  "Downtown", "Old Town",     "Spire Roof",  "Quay",
                                        "Market", "Beach",    "Freight Yard", "Garden Lane", "Tank Farm"};
     OnFoot game;
+    game.DoWithoutHelp();
     for (const char* weapon : {"Bat", "Glock", "Shotgun", "Lasergun", "RPG", "Minigun"})
         KavoGame::Shop::PlayerStoreProfile::Instance().ChangeWeaponStatus(weapon, true);
 

@@ -17,6 +17,7 @@ const Object& Eye() {
 }  // namespace
 
 CityWalk::CityWalk(std::string_view placeName) : body(Player().animController) {
+    DoWithoutHelp();
     const content::city::Place& place = content::city::TheLayout().PlaceNamed(placeName);
     GoTo(place.position, place.yaw);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "game/character/locomotion/dont_go_through_things.h"
 #include "game/character/player/player_interactions_manager.h"
+#include "game/ads_telemetry/help/helpfull_integration_manager.h"
 
 using namespace engine;
 
@@ -32,6 +33,11 @@ void OnFoot::Teleport(Vec3 position, float yaw) {
     Player().rigidbody->SetVelocity(kZero);
     KavoGame::Character::CameraManager::Instance().GetCameraMode()->Reset();
     RunFrames(3);
+}
+
+void OnFoot::DoWithoutHelp() {
+    Destroy(KavoGame::GlobalComponent::HelpfulAds::HelpfullIntegrationManager::Instance());
+    RunFrames();
 }
 
 OnFoot::HitEntity& OnFoot::AddTarget(Vec3 position, Faction faction) {

@@ -25,6 +25,8 @@ public:
     engine::Vec3 Position() const { return Player().Self().Position(); }
     /// Puts the player there at rest, with the camera behind it, and runs a few frames.
     void Teleport(engine::Vec3 position, float yaw = 0.f);
+    /// For a test of the city that an offer of help would interrupt. Runs a frame.
+    void DoWithoutHelp();
     /// A person-sized entity that stands still, at full health.
     static HitEntity& AddTarget(engine::Vec3 position, Faction faction);
 };
