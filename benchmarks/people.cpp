@@ -14,7 +14,8 @@ double SimulateCrowds(int crowds) {
         Street::StartBrawl(10, quarter, kTireless);
         for (int i = 0; i < 30; ++i) {
             // Out of earshot, and walking along the row of fighters.
-            const Vec3 place = quarter + Vec3{3.f * static_cast<float>(i % 10), 0.f, 40.f + 2.f * static_cast<float>(i / 10)};
+            const Vec3 place =
+                quarter + Vec3{3.f * static_cast<float>(i % 10), 0.f, 40.f + 2.f * static_cast<float>(i / 10)};
             Street::AddPedestrian(content::people::kCivilians[i % 10], place).SetMovePoint(place + kRight * 60.f);
         }
     }

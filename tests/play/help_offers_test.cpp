@@ -1,6 +1,7 @@
+#include "content/screens/city/help_offers.h"
+
 #include <gtest/gtest.h>
 
-#include "content/screens/city/help_offers.h"
 #include "engine/services/local.h"
 #include "game/ads_telemetry/help/helpfull_integration_manager.h"
 #include "game/core/gameplay_utils.h"

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "game/character/aiming/target_manager.h"
 #include "game/character/factions/factions_manager.h"
@@ -13,7 +14,6 @@
 #include "game/world/map/mini_map.h"
 #include "game/world/pick_ups/pick_up.h"
 #include "support/street.h"
-#include "engine/render/camera.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ TEST(People, AHeadShotDealsFiveTimesTheDamageAndAKillPaysOnce) {
     const DummyNPC& victim = AimAt(game, Person::Clerk);
     const Vec3 forehead = victim.Head->Position() + kUp * 0.1f;
     for (int frame = 0; frame < 100; ++frame) {
-        const Vec3 astray = Camera::Main()->WorldToScreen(forehead) - TargetManager::Instance()->CurrCrosshairPosition();
+        const Vec3 astray =
+            Camera::Main()->WorldToScreen(forehead) - TargetManager::Instance()->CurrCrosshairPosition();
         game.MouseBy(Vec2{astray} * 0.1f);
         game.RunFrames();
     }

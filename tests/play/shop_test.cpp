@@ -5,9 +5,9 @@
 #include "engine/services/local.h"
 #include "engine/ui/text.h"
 #include "game/core/gameplay_utils.h"
+#include "game/core/in_game_log_manager.h"
 #include "game/world/shop/ammo_shop.h"
 #include "support/armed.h"
-#include "game/core/in_game_log_manager.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "content/layers.h"
 #include "content/scenes/game/visit.h"
 #include "engine/physics/physics.h"
+#include "game/ads_telemetry/help/helpfull_integration_manager.h"
 #include "game/character/locomotion/dont_go_through_things.h"
 #include "game/character/player/player_interactions_manager.h"
-#include "game/ads_telemetry/help/helpfull_integration_manager.h"
 
 using namespace engine;
 

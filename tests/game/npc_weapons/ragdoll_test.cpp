@@ -105,7 +105,10 @@ TEST_F(Ragdolls, AHardFallHurtsAndACorpseStaysForItsTime) {
 }
 
 TEST_F(Ragdolls, WaterDrownsOneAndKeepsItAfloat) {
-    CreateObject("Tank", {10.f, 3.f, 10.f}).SetLayer(content::layer::kWater).Add<BoxCollider>(Vec3{6.f}).SetTrigger(true);
+    CreateObject("Tank", {10.f, 3.f, 10.f})
+        .SetLayer(content::layer::kWater)
+        .Add<BoxCollider>(Vec3{6.f})
+        .SetTrigger(true);
     KnockDown({10.f, 6.5f, 10.f});
     game.WaitUntil([&] { return guard.Dead; }, 1.f);
     game.Wait(3.f);

@@ -5,9 +5,9 @@
 #include "content/city/city.h"
 #include "content/scenes/game/people.h"
 #include "content/scenes/game/visit.h"
-#include "content/templates/managers.h"
 #include "content/scenes/game/weapon_shop.h"
 #include "content/screens/city/help_offers.h"
+#include "content/templates/managers.h"
 
 namespace content {
 namespace {

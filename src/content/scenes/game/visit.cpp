@@ -1,15 +1,15 @@
 #include "content/scenes/game/visit.h"
 
+#include "content/layers.h"
 #include "content/screens/city/death_panel.h"
 #include "content/templates/pick_ups.h"
 #include "content/templates/player.h"
 #include "content/templates/weapons/aiming.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/character/player/player.h"
-#include "game/mission/hero/energy.h"
-#include "content/layers.h"
-#include "engine/physics/physics.h"
 #include "game/character/player/super_kick.h"
+#include "game/mission/hero/energy.h"
 
 namespace content {
 namespace {

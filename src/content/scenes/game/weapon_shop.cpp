@@ -18,12 +18,14 @@ void AddWeaponShop(const city::Layout& layout, const Visit& visit) {
     const city::Place& customer = layout.PlaceNamed("Weapon Shop");
     const float front = layout.BuildingNamed("Weapon Shop").tiers.front().plan.max.y;
     Place(templates::WeaponStand())
-        .SetPositionAndRotation({customer.position.x, customer.position.y, front}, Euler(0.f, customer.yaw - 90.f, 0.f));
+        .SetPositionAndRotation({customer.position.x, customer.position.y, front},
+                                Euler(0.f, customer.yaw - 90.f, 0.f));
 
     auto& shop = CreateObject("ShopManager").Add<ShopManager>();
     shop.MyCameraMode = visit.services.camera.shopMode;
     shop.MyCameraMode->As<Modes::ShopCameraMode>()->CameraSpeed = 0.15f;
-    FindComponent<PlayerInteractionsManager>(Search::InactiveToo)->GetInShopButton = screens::AddShopScreen(visit.hud, shop);
+    FindComponent<PlayerInteractionsManager>(Search::InactiveToo)->GetInShopButton =
+        screens::AddShopScreen(visit.hud, shop);
     visit.player.DiedEvent.Add(shop, &ShopManager::DeInitShop);
 }
 

@@ -37,8 +37,9 @@ Part Rating(Ref<ui::Text>& text, Ref<ui::Slider>& slider, Color color, float ful
 Part Offer(ShopManager& shop) {
     ShopManager::Links& links = shop.UiLinks;
     const Part stock = Row({Caption("ROUNDS OWNED"), Heading("").Bind(links.CurrentAmmoText)}).Gap(theme::kTightGap);
-    const Part ratings = Row({Rating(links.DamageText, links.DamageSlider, palette::kDanger, kFullDamage),
-                              Rating(links.AttackSpeedText, links.AttackSpeedSlider, palette::kEnergy, kFullAttackSpeed)});
+    const Part ratings =
+        Row({Rating(links.DamageText, links.DamageSlider, palette::kDanger, kFullDamage),
+             Rating(links.AttackSpeedText, links.AttackSpeedSlider, palette::kEnergy, kFullAttackSpeed)});
     const Part facts = Column({Row({Title("").Bind(links.WeaponNameText), Spacer(), stock}).Wide(), ratings.Wide()});
     const Part price = Row({Glyph(icons::kCash, 32.f, palette::kMoney), Title("").Bind(links.PriceText)});
     const Part buy = Button("Buy", Kind::Reward).Wide().OnClick(shop, &ShopManager::BuyWeapon);
@@ -59,7 +60,8 @@ Object& AddShopScreen(const CityHud& hud, ShopManager& shop) {
     };
     const Parts parts{
         Counter(icons::kCash, palette::kMoney).Bind(shop.UiLinks.currentMoney).Pin(ui::kTopLeft),
-        Keyed(IconButton("Leave shop", icons::kClose, Kind::Primary).OnClick(shop, leave), keys::kPause).Pin(ui::kTopRight),
+        Keyed(IconButton("Leave shop", icons::kClose, Kind::Primary).OnClick(shop, leave), keys::kPause)
+            .Pin(ui::kTopRight),
         Browsing("Previous", icons::kLeft, keys::kLeft, {shop, &ShopManager::PrevWeapon}).Pin(ui::kMidLeft),
         Browsing("Next", icons::kRight, keys::kRight, {shop, &ShopManager::NextWeapon}).Pin(ui::kMidRight),
         Offer(shop).Pin(ui::kBottom),

@@ -70,12 +70,12 @@ inline constexpr Action kPause{"Pause, resume", {Key::Escape, Key::P}};
 inline constexpr Action kConfirm{"The highlighted button", {Key::Enter}};
 inline constexpr Action kObjectives{"Show the objectives", {Key::Tab}};
 
-inline constexpr std::array kAll{kForward,        kBackward,    kLeft,         kRight,          kFire,      kAim,
-                                 kJump,           kSprint,      kCrouch,       kWalk,           kRope,      kSuperKick,
-                                 kPreviousWeapon, kNextWeapon,  kPunch,        kKick,           kThrowWeb,  kLaser,
-                                 kSlam,           kFireballs,   kToEagle,      kToCar,          kToRobot,   kClimb,
-                                 kSink,           kRefillLaser, kRefillSprint, kVehicle,        kHandbrake, kNitro,
-                                 kGears,          kMoreLift,    kLessLift,     kRefillMissiles, kRadio,     kLeanBack,
-                                 kLeanForward,    kUpgrades, kShop,    kPause,        kConfirm,        kObjectives};
+inline constexpr std::array kAll{
+    kForward,  kBackward,       kLeft,         kRight,     kFire,           kAim,        kJump,    kSprint,
+    kCrouch,   kWalk,           kRope,         kSuperKick, kPreviousWeapon, kNextWeapon, kPunch,   kKick,
+    kThrowWeb, kLaser,          kSlam,         kFireballs, kToEagle,        kToCar,      kToRobot, kClimb,
+    kSink,     kRefillLaser,    kRefillSprint, kVehicle,   kHandbrake,      kNitro,      kGears,   kMoreLift,
+    kLessLift, kRefillMissiles, kRadio,        kLeanBack,  kLeanForward,    kUpgrades,   kShop,    kPause,
+    kConfirm,  kObjectives};
 
 }  // namespace content::keys

@@ -45,7 +45,8 @@ constexpr float kRackScale = 0.5f;
 
 /// The middle of a cell, row by row from the top left.
 Vec3 CellAt(int index) {
-    const Vec2 cell = kCell * Vec2{static_cast<float>(index % kColumns) + 0.5f, static_cast<float>(index / kColumns) + 0.5f};
+    const Vec2 cell =
+        kCell * Vec2{static_cast<float>(index % kColumns) + 0.5f, static_cast<float>(index / kColumns) + 0.5f};
     return {0.f, kBoardTop - 0.1f - cell.y, kColumns * kCell.x / 2.f - cell.x};
 }
 
@@ -53,10 +54,14 @@ Model Furniture() {
     constexpr float kEnd = kWidth / 2.f;
     Model furniture{
         BoxBetween({kBoardFace + 0.02f, 0.f, -kEnd}, {0.f, kBoardTop, kEnd}, 0.02f).Paint(palette::kIron),
-        BoxBetween({-kCounterDepth + 0.08f, 0.f, -kEnd}, {0.f, kCounterHeight - 0.06f, kEnd}, 0.02f).Paint(palette::kOlive).Occluded(0.5f),
+        BoxBetween({-kCounterDepth + 0.08f, 0.f, -kEnd}, {0.f, kCounterHeight - 0.06f, kEnd}, 0.02f)
+            .Paint(palette::kOlive)
+            .Occluded(0.5f),
         BoxBetween({-kCounterDepth + 0.07f, 0.5f, -kEnd - 0.01f}, {0.f, 0.62f, kEnd + 0.01f}).Paint(palette::kMustard),
-        BoxBetween({-kCounterDepth, kCounterHeight - 0.06f, -kEnd - 0.05f}, {0.f, kCounterHeight, kEnd + 0.05f}, 0.02f).Paint(palette::kWood),
-        BoxBetween({-0.5f, kBoardTop, -kEnd - 0.05f}, {0.f, kBoardTop + 0.14f, kEnd + 0.05f}, 0.02f).Paint(palette::kMustard),
+        BoxBetween({-kCounterDepth, kCounterHeight - 0.06f, -kEnd - 0.05f}, {0.f, kCounterHeight, kEnd + 0.05f}, 0.02f)
+            .Paint(palette::kWood),
+        BoxBetween({-0.5f, kBoardTop, -kEnd - 0.05f}, {0.f, kBoardTop + 0.14f, kEnd + 0.05f}, 0.02f)
+            .Paint(palette::kMustard),
         Box({0.08f, 0.03f, kWidth - 0.3f}).At(-0.4f, kBoardTop - 0.01f, 0.f).Paint(palette::kLamplight).Glow(),
     };
     for (int i = 0; i < kRows * kColumns; ++i) {
@@ -85,8 +90,9 @@ Object& HangWeapon(Object& rack, const weapons::WeaponKind& kind, Vec3 place) {
 
 Object& HangAmmunition(Object& rack, Vec3 place) {
     Object& hook = Hang(rack, "Ammunition", place);
-    const Asset<Mesh> box = Cached(
-        [] { return MakeMeshLater([] { return supplies::Ammunition().Turned(0.f, 90.f, 0.f).Scaled(0.3f).Build(); }); });
+    const Asset<Mesh> box = Cached([] {
+        return MakeMeshLater([] { return supplies::Ammunition().Turned(0.f, 90.f, 0.f).Scaled(0.3f).Build(); });
+    });
     hook.Add<MeshRenderer>(box, Cached([] { return MakeMaterial({.name = "Ammunition"}); }));
     return hook;
 }

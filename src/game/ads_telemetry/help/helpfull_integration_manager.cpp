@@ -46,7 +46,8 @@ void HelpfullIntegrationManager::WatchVideo() {
         SelectionChoosed(true);
         Callback(RewardResult::Finished);
     };
-    game::AdsManager::instance->ShowReward({*this, onReward}, fmt::format("help_{}", NameOf(lastHelpfulAds->HelpType())));
+    game::AdsManager::instance->ShowReward({*this, onReward},
+                                           fmt::format("help_{}", NameOf(lastHelpfulAds->HelpType())));
 }
 
 void HelpfullIntegrationManager::SelectionChoosed(bool accepted) {

@@ -4,6 +4,7 @@
 #include "engine/physics/contact.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "game/ads_telemetry/help/helpfull_integration_manager.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/effects/effect_kinds.h"
 #include "game/camera_input/effects/effect_manager.h"
@@ -14,10 +15,9 @@
 #include "game/character/sensors/character_sensor.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/entity_manager.h"
+#include "game/npc_weapons/ragdolls/ragdoll_wake_uper.h"
 #include "game/npc_weapons/weapons/ranged_weapon.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
-#include "game/ads_telemetry/help/helpfull_integration_manager.h"
-#include "game/npc_weapons/ragdolls/ragdoll_wake_uper.h"
 
 namespace KavoGame::Character::CharacterController {
 namespace {

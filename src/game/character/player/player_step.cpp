@@ -1,4 +1,5 @@
 #include "engine/scene/time.h"
+#include "game/ads_telemetry/help/helpfull_integration_manager.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/input/input_manager.h"
@@ -7,7 +8,6 @@
 #include "game/mission/hero/energy.h"
 #include "game/mission/hero/player_controller.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
-#include "game/ads_telemetry/help/helpfull_integration_manager.h"
 
 namespace KavoGame::Character::CharacterController {
 namespace {

@@ -120,7 +120,8 @@ void SuperKick::KickLooseBody(Body& body) {
 
 void SuperKick::Push(Body& r, float multiplier) {
     const Object& foot = Self();
-    const Vec3 perKilogram = WithY(foot.Forward() * MultiplierForHorizontalForce, foot.Up().y * MultiplierForVerticalForce);
+    const Vec3 perKilogram =
+        WithY(foot.Forward() * MultiplierForHorizontalForce, foot.Up().y * MultiplierForVerticalForce);
     r.AddForceAt(perKilogram * r.Mass() * multiplier, foot.Position() + kUp);
     r.AddTorque(-foot.Up());
 }

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr float kRagdollDraught = 1.8f;  // metres
-constexpr float kProbeHeight = 100.f;  // metres above the sensor
+constexpr float kProbeHeight = 100.f;    // metres above the sensor
 
 int WaterLayerNumber() {
     return layers::Named("Water");

@@ -26,7 +26,9 @@ constexpr float MaxVelocityCounter = 15.f;
 constexpr float AppliedForceReducer = 5.f;
 
 bool IsScenery(const Object& object) {
-    return Cached([] { return layers::Mask({"Terrain", "SimpleStaticObject", "ComplexStaticObject"}); })
+    return Cached([] {
+               return layers::Mask({"Terrain", "SimpleStaticObject", "ComplexStaticObject"});
+           })
         .Contains(object.Layer());
 }
 

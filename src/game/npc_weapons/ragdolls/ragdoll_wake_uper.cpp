@@ -86,8 +86,10 @@ void RagdollWakeUper::KnockDown() {
 void RagdollWakeUper::TryWakeup() {
     if (!IsPlayer() || time::Now() <= knockdownTime + ForceWakeupTime) return;
     const Vec3 here = Self().Position();
-    for (const Ref<Collider> heavy : physics::CollidersInSphere(here, PushRigidbodiesRadius, layers::Mask({"BigDynamic"}))) {
-        if (const Ref<Body> body = heavy->AttachedBody()) body->AddExplosionForce(PushForce, here, PushRigidbodiesRadius);
+    for (const Ref<Collider> heavy :
+         physics::CollidersInSphere(here, PushRigidbodiesRadius, layers::Mask({"BigDynamic"}))) {
+        if (const Ref<Body> body = heavy->AttachedBody())
+            body->AddExplosionForce(PushForce, here, PushRigidbodiesRadius);
     }
     rdStatus->OnHit(DamageType::Instant, nullptr, PeriodicDamage, here, kZero);
 }

@@ -3,13 +3,13 @@
 #include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
+#include "game/ads_telemetry/help/helpfull_integration_manager.h"
 #include "game/character/aiming/target_manager.h"
 #include "game/character/factions/factions_manager.h"
 #include "game/character/player/player.h"
 #include "game/npc_weapons/entity_manager.h"
 #include "game/npc_weapons/weapons/weapon_manager.h"
 #include "game/world/shop/player_store_profile.h"
-#include "game/ads_telemetry/help/helpfull_integration_manager.h"
 
 namespace KavoGame::Weapon {
 
