@@ -3,6 +3,7 @@
 #include "content/city/city.h"
 #include "content/desktop_axes.h"
 #include "content/layers.h"
+#include "content/scenes/city_menu.h"
 #include "content/scenes/gallery/gallery.h"
 #include "content/scenes/game/game_scene.h"
 #include "content/scenes/game_play/game_play.h"
@@ -25,6 +26,9 @@ engine::GameDefinition Game() {
                 game_play::Scene(),
                 GarageScene(),
                 {"Game", BuildGame, city::Preparations()},
+                CityMenuScene(),
+                PerformanceTestScene(),
+                BonusScene(),
                 GalleryScene(),
             },
         .startUp = BuildStartUp,

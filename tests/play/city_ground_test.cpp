@@ -1,3 +1,4 @@
+#include "game/world/metro/metro.h"
 #include "support/city_walk.h"
 
 using namespace content::city;
@@ -7,6 +8,7 @@ namespace {
 
 TEST(CityGround, TheMetroStairsAreDryAndDoNotCatchSomeoneWhoBrushesTheirWall) {
     CityWalk game{"Plaza"};
+    KavoGame::GlobalComponent::MetroManager::Instance().InMetro = true;  // so that no cutscene takes over
     for (const MetroStation& station : TheLayout().stations) {
         SCOPED_TRACE(station.entrance.name);
         game.GoTo(station.entrance.position, station.entrance.yaw + 180.f);

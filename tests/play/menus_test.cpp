@@ -160,8 +160,8 @@ TEST_F(Menus, SettingsLastAndOnlyTheLatestQuestionIsAnswered) {
     Reopen();
     EXPECT_EQ(audio::Volume(), 0.f);
     EXPECT_FLOAT_EQ(GameConfigration::Sensitivity(), 0.2f);
-    Taps({"City"});
-    WaitForScene("Game");
+    Tap("City");
+    WaitForScene("PerformanceDetecting");
 }
 
 TEST_F(Menus, TheGarageWrapsRoundSellsAndStartsFreeMode) {

@@ -251,7 +251,7 @@ TEST(PeopleInTheCity, ABrawlOfTwentyRunsForMinutesAndEverybodyGoesBackToThePool)
             EXPECT_TRUE(human->IsInPool()) << human->Self().Path();
         }
     }
-    EXPECT_EQ(Count<PickUp>(), 0);
+    EXPECT_EQ(Count<PickUp>(), 1) << "only the health pack that lies on the beach";
 }
 
 TEST(PeopleInTheCity, StrollersAndTheGuardKeepWalkingAndEveryPlaceHasAWayToSafety) {

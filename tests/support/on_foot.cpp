@@ -7,10 +7,13 @@
 #include "game/ads_telemetry/help/helpfull_integration_manager.h"
 #include "game/character/locomotion/dont_go_through_things.h"
 #include "game/character/player/player_interactions_manager.h"
+#include "game/world/hints/training.h"
 
 using namespace engine;
 
-OnFoot::OnFoot(const RunSettings& settings) : Playtest(std::string{"Game"}, settings) {}
+OnFoot::OnFoot(const RunSettings& settings) : Playtest(std::string{"Game"}, settings) {
+    KavoGame::GlobalComponent::Training::TrainingManager::Instance()->SkipTraining();
+}
 
 OnFoot::OnFoot(std::function<void()> yard, const RunSettings& settings) : Playtest(std::move(yard), settings) {}
 

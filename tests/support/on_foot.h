@@ -13,7 +13,7 @@ public:
     using Faction = KavoGame::Character::CharacterController::Faction;
     using HitEntity = KavoGame::Character::CharacterController::HitEntity;
 
-    /// In the scene "Game".
+    /// In the scene "Game", with hints switched off.
     explicit OnFoot(const RunSettings& settings = {});
     explicit OnFoot(std::function<void()> yard, const RunSettings& settings = {});
 

@@ -22,9 +22,9 @@ void AddWays() {
     CreateObject("NavigationMesh").Add<NavigationMesh>(baked);
     FindObject("Floor")->Get<BoxCollider>()->SetSize({900.f, 4.f, 900.f});
 
-    auto& map = CreateObject("MiniMap").Add<KavoGame::MiniMap::MiniMap>();
+    auto& map = *FindComponent<KavoGame::MiniMap::MiniMap>(Search::InactiveToo);
     for (const Vec3& way : {kForward, kRight, kBack, kLeft})
-        map.NpcSafePoints.emplace_back(map.Self().AddChild("SafePoint", way * (kReach - 5.f)));
+        map.NpcSafePoints.emplace_back(CreateObject("SafePoint", way * (kReach - 5.f)));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_initializer.h"
 #include "game/core/sound/base_sound_controller.h"
-#include "game/core/switch_off_after.h"
 #include "game/mission/hero/player_controller.h"
+#include "game/world/props/delayed_disable_object.h"
 
 namespace content::templates {
 namespace {
@@ -38,7 +38,7 @@ Object& AddLevelUpEffect(Object& root) {
     constexpr float kFanfareSeconds = 3.f;
     Object& effect = Place(effects::LevelUp(), root).SetActive(false);
     AddVoice(effect, {.clip = ClipOf(Sound::LevelUp), .playsOnEnable = true});
-    effect.Add<game::SwitchOffAfter>(kFanfareSeconds);
+    effect.Add<KavoGame::Particles::DelayedDisableObject>().Delay = kFanfareSeconds;
     return effect;
 }
 

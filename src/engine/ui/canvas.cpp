@@ -70,6 +70,14 @@ Inherited Inherited::Of(Object& object) {
     return (object.Parent() ? Of(*object.Parent()) : Inherited{{{}, screen::Size()}}).At(object);
 }
 
+void CameraView::OnEnable() {
+    if (camera) camera->SetEnabled(true);
+}
+
+void CameraView::OnDisable() {
+    if (camera) camera->SetEnabled(false);
+}
+
 void CameraView::OnLateFrame() {
     if (!camera) return;
     const Rect pixels = Box::Of(Self()).ScreenRect();

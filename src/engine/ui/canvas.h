@@ -51,12 +51,14 @@ public:
 /// Cuts everything at and below its object to the object's box, for the eye and for the pointer.
 class Mask final : public Component {};
 
-/// Makes a camera draw into the object's box. The picture lies behind the whole interface.
+/// Makes a camera draw into the object's box, and only while it runs. The picture lies behind the whole interface.
 class CameraView final : public Component {
 public:
     Ref<Camera> camera;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
 };
 

@@ -6,6 +6,7 @@
 #include "game/character/aiming/target_manager.h"
 #include "game/character/human.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/world/props/pseudo_dynamic_object.h"
 
 namespace KavoGame::Vehicle {
 
@@ -56,6 +57,14 @@ void VehicleExplosion::Init(std::span<const Ref<Object>> ignored, Ref<HitEntity>
 }
 
 void VehicleExplosion::Blast(Collider& collider, LayerMask mask, Ref<HitEntity> initiator) {
+    if (const auto prop = collider.Self().Get<GlobalComponent::PseudoDynamicObject>()) {
+        const Vec3 center = Self().Position();
+        const Vec3 toProp = collider.WorldBounds().ClosestPoint(center) - center;
+        if (physics::CastRay({center, toProp}, ExplosionRange, mask)) {
+            prop->ReplaceOnDynamic(toProp * MaxDamage /
+                                   std::max(Distance(prop->Self().Position(), center), kLeastDistance));
+        }
+    }
     if (const Ref<HitEntity> victim = collider.Self().Get<HitEntity>()) {
         if (!victim->IsEnabled()) return;
         Hurt(*victim, collider, mask, initiator);

@@ -4,10 +4,12 @@
 #include "content/city/ambience.h"
 #include "content/city/city.h"
 #include "content/scenes/game/people.h"
+#include "content/scenes/game/services.h"
 #include "content/scenes/game/visit.h"
 #include "content/scenes/game/weapon_shop.h"
 #include "content/screens/city/help_offers.h"
-#include "content/templates/managers.h"
+#include "content/screens/city/hints.h"
+#include "game/core/quality/quality_manager.h"
 
 namespace content {
 namespace {
@@ -30,13 +32,18 @@ VisitPlaces PlacesIn(const city::Layout& layout) {
 
 void BuildGame() {
     AddLateAfternoon();
-    city::AddCity();
+    Object& town = city::AddCity();
     city::AddAmbience();
-    Place(templates::MusicPlayer());
     const Visit visit = AddVisit(PlacesIn(city::TheLayout()));
+    CreateObject("QualityManager").Add<KavoGame::GlobalComponent::Quality::QualityManager>();
+    AddMetro(visit);
+    AddLandmarks();
     AddPeople(city::TheLayout());
     AddWeaponShop(city::TheLayout(), visit);
     screens::AddHelpOffers();
+    AddLooseThings(town);
+    screens::AddHints(visit.hud);
+    AddStash(town);
 }
 
 }  // namespace content

@@ -14,11 +14,12 @@ using people::Person;
 
 /// At every junction of the ring road, so that one lies far off in any direction.
 void AddSafePoints(const city::Layout& layout) {
-    auto& map = CreateObject("MiniMap").Add<KavoGame::MiniMap::MiniMap>();
+    auto& map = *FindComponent<KavoGame::MiniMap::MiniMap>(Search::InactiveToo);
+    Object& points = CreateObject("SafePoints");
     const Rect inside = layout.Town().Grown(-30.f);
     for (const city::Junction& junction : layout.junctions) {
         if (!inside.Contains(city::OnPlan(junction.center)))
-            map.NpcSafePoints.emplace_back(map.Self().AddChild("SafePoint", junction.center));
+            map.NpcSafePoints.emplace_back(points.AddChild("SafePoint", junction.center));
     }
 }
 

@@ -1,12 +1,17 @@
 #include "content/scenes/game/visit.h"
 
 #include "content/layers.h"
+#include "content/scenes/game/services.h"
 #include "content/screens/city/death_panel.h"
+#include "content/screens/city/pause_screens.h"
+#include "content/screens/city/radio.h"
+#include "content/templates/managers.h"
 #include "content/templates/pick_ups.h"
 #include "content/templates/player.h"
 #include "content/templates/weapons/aiming.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/camera_input/camera_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/player/super_kick.h"
 #include "game/mission/hero/energy.h"
@@ -54,7 +59,10 @@ Visit AddVisit(const VisitPlaces& places) {
     AddSuperKick(player, hud);
     Place(templates::PickUps());
     CreateObject("Energy").Add<game::EnergyLaser>();  // at no cost: here it is stamina that limits a sprint
-    return {player, services, hud};
+    Place(templates::MusicPlayer());
+    screens::AddRadio(hud);
+    screens::AddPauseScreens(hud);
+    return {player, services, hud, AddMap(body, services.camera.manager.Self(), hud)};
 }
 
 }  // namespace content

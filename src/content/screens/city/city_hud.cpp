@@ -5,11 +5,13 @@
 #include "content/screens/controls/key_map.h"
 #include "content/screens/gauges.h"
 #include "content/screens/message_feed.h"
+#include "content/screens/mission/mission_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/host/platform.h"
 #include "game/character/factions/factions_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/stats/stat_displays.h"
+#include "game/core/levels/ui_game.h"
 #include "game/core/menus/menu_panel_manager.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
 
@@ -121,7 +123,23 @@ CityHud AddCityHud(Player& player, FactionsManager& factions) {
     Object& play = MenuPanel(Part{"Play"}).Hidden(false).Bind(panels.FirstOpen).AddTo(canvas);
     const ControlPanels controls = AddControlPanels(play);
     AddReadouts(play, player, factions, AddUpgradeScreen(canvas, panels));
-    return {canvas, panels, play, controls};
+    const Vec2 besideTheMap{theme::kMargin + kMiniMapSize + 12.f, theme::kMargin};
+    return {canvas, panels, play, controls, Column({}).Named("Tools").Pin(ui::kTopRight, besideTheMap).AddTo(play)};
+}
+
+void PauseInto(game::MenuPanelManager& panels, Ref<Animator> panel) {
+    game::UIGame::Instance->Pause();
+    panels.OpenPanel(panel);
+}
+
+void ResumePlay(game::MenuPanelManager& panels) {
+    panels.OpenPanel(panels.FirstOpen);
+    game::UIGame::Instance->Resume();
+}
+
+Object& AddTool(const CityHud& hud, std::string name, ui::Icon icon, const keys::Action& key, Delegate<> action) {
+    const Part button = IconButton(std::move(name), icon).Size(theme::kLeastTouchSize).On(theme::kPlate);
+    return Keyed(button.OnClick(std::move(action)), key).AddTo(hud.tools);
 }
 
 }  // namespace content::screens

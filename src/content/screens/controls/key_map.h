@@ -37,6 +37,10 @@ inline constexpr Action kPreviousWeapon{"Previous weapon (or the wheel)", {Key::
 inline constexpr Action kNextWeapon{"Next weapon (or the wheel)", {Key::X}};
 inline constexpr Action kShop{"Browse weapons, at the shop", {Key::B}};
 inline constexpr Action kUpgrades{"Upgrades", {Key::U}};
+inline constexpr Action kCityMap{"The city's map", {Key::M}};
+inline constexpr Action kQuests{"The city's quests", {Key::Tab}};
+inline constexpr Action kMetro{"Go down to the metro", {Key::Enter}};
+inline constexpr Action kScreenshot{"Save a screenshot of the city", {Key::F12}};
 
 // The hero
 inline constexpr Action kPunch{"Punch", {Key::E}};
@@ -75,7 +79,7 @@ inline constexpr std::array kAll{
     kCrouch,   kWalk,           kRope,         kSuperKick, kPreviousWeapon, kNextWeapon, kPunch,   kKick,
     kThrowWeb, kLaser,          kSlam,         kFireballs, kToEagle,        kToCar,      kToRobot, kClimb,
     kSink,     kRefillLaser,    kRefillSprint, kVehicle,   kHandbrake,      kNitro,      kGears,   kMoreLift,
-    kLessLift, kRefillMissiles, kRadio,        kLeanBack,  kLeanForward,    kUpgrades,   kShop,    kPause,
-    kConfirm,  kObjectives};
+    kLessLift, kRefillMissiles, kRadio,        kLeanBack,  kLeanForward,    kUpgrades,   kShop,    kCityMap,
+    kQuests,   kMetro,          kScreenshot,   kPause,     kConfirm,        kObjectives};
 
 }  // namespace content::keys

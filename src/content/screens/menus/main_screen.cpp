@@ -61,7 +61,7 @@ Part HomePanel(CanvasManagment& menu, MainMenuPopUp& ask) {
         ModeTile("Free mode", icons::kRobot, palette::kEnergy, "NO GOALS, JUST TROUBLE")
             .OnClick(menu, &CanvasManagment::FreeMode),
         ModeTile("City", icons::kCity, palette::kMoney, "QUESTS, CARS AND SHOPS")
-            .OnClick(scenes, [&scenes] { scenes.LoadExample("Game"); }),
+            .OnClick(scenes, [&scenes] { scenes.LoadExample("Menu"); }),
         ModeTile("Garage", icons::kGarage, palette::kOrange, "MEET THE HEROES")
             .OnClick(menu, &CanvasManagment::OpenGarage),
     });

@@ -13,13 +13,13 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
-#include "game/core/switch_off_after.h"
 #include "game/mission/hero/eye_shooting.h"
 #include "game/mission/hero/player_attack.h"
 #include "game/mission/hero/player_controller.h"
 #include "game/mission/hero/ray_shoot.h"
 #include "game/mission/hero/web_movement.h"
 #include "game/mission/hero_contact.h"
+#include "game/world/props/delayed_disable_object.h"
 
 namespace content::hero {
 

@@ -13,6 +13,7 @@
 #include "game/character/rope/rope.h"
 #include "game/npc_weapons/people/dummy_npc.h"
 #include "game/npc_weapons/ragdolls/ragdoll_status.h"
+#include "game/world/props/pseudo_dynamic_object.h"
 
 namespace KavoGame::Character::CharacterController {
 
@@ -197,6 +198,9 @@ void AnimationController::Drag() {
 
     const Ref<Object> caught = target.object;
     if (!caught) return;
+    if (const auto prop = caught->Get<GlobalComponent::PseudoDynamicObject>()) {
+        return Push(prop->ReplaceOnDynamic(), 1.f, 1.f, target.point - caught->Position());
+    }
     if (const auto pedestrian = caught->GetInParents<Enemy::DummyNPC>()) pedestrian->InitSmartNpc(true, player, true);
     if (caught->GetInParents<Human>()) return;
     if (const Ref<Body> loose = caught->Get<Body>(); loose && caught->Layer() == layers::Named("SmallDynamic")) {

@@ -32,6 +32,8 @@ public:
     /// The stand that the player was at last, and the button that shows while it is there.
     engine::Ref<Shop::AmmoShop> LastVisibleShop;
     engine::Ref<engine::Object> GetInShopButton;
+    /// Shows near the entrance of a station.
+    engine::Ref<engine::Object> GetInMetroButton;
 
 private:
     void OnCreate() override;

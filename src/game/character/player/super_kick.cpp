@@ -8,6 +8,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/people/dummy_npc.h"
 #include "game/npc_weapons/ragdolls/ragdoll_status.h"
+#include "game/world/props/pseudo_dynamic_object.h"
 
 namespace KavoGame::Character {
 namespace {
@@ -87,6 +88,8 @@ void SuperKick::Kick() {
         KickPerson(target);
     } else if (const Ref<Enemy::RagdollDamageReciever> bone = target.Get<Enemy::RagdollDamageReciever>()) {
         KickRagdoll(*bone);
+    } else if (const auto prop = target.Get<GlobalComponent::PseudoDynamicObject>()) {
+        Push(prop->ReplaceOnDynamic(), multipliers.PDO);
     } else if (const Ref<Body> own = target.Get<Body>()) {
         KickLooseBody(*own);
     } else if (const Ref<Body> whole = target.GetInParents<Body>()) {

@@ -3,7 +3,9 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/object.h"
 #include "game/character/human.h"
+#include "game/character/player/player.h"
 #include "game/npc_weapons/ragdolls/ragdoll_status.h"
+#include "game/world/props/light_effects.h"
 
 namespace KavoGame::Character {
 
@@ -21,6 +23,8 @@ int WaterLayerNumber() {
 }  // namespace
 
 void CharacterWaterSensor::OnStart() {
+    if (Self().GetInParents<CharacterController::Player>())
+        underwaterEffect = GlobalComponent::UnderwaterEffect::Instance;
     ChangeWater();
     Init();
 }
@@ -56,6 +60,7 @@ void CharacterWaterSensor::ChangeWater() {
     const Ray downwards{Self().Position() + kUp * kProbeHeight, kDown};
     if (const auto surface = physics::CastRay(downwards, kInfinity, LayerMask::Of({WaterLayerNumber()})))
         depth = surface->point.y;
+    if (underwaterEffect) underwaterEffect->SetDepth(depth);
 }
 
 void CharacterWaterSensor::OnTriggerEnter(Collider& other) {

@@ -5,6 +5,9 @@
 namespace KavoGame::Enemy {
 class RagdollStatus;
 }
+namespace KavoGame::GlobalComponent {
+class UnderwaterEffect;
+}
 
 namespace KavoGame::Character {
 
@@ -43,6 +46,7 @@ private:
     void BaseInit();
     engine::Routine Drowing();
 
+    engine::Ref<GlobalComponent::UnderwaterEffect> underwaterEffect;  // the player's only
     engine::Ref<CharacterController::Human> mainHuman;
     engine::Ref<Enemy::RagdollStatus> RagdollStatus;
     float depth = defaultDepth;  // the height of the surface

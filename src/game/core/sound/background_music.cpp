@@ -7,11 +7,13 @@
 #include "game/core/profile/profile_names.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/sound/sound_random.h"
+#include "game/world/radio_manager.h"
 
 namespace game {
 namespace {
 
 using namespace engine;
+using KavoGame::GlobalComponent::RadioManager;
 
 /// On the first run the menu only passes on to the performance test, and stays silent.
 bool WantsMenuMusic(std::string_view scene) {
@@ -50,6 +52,10 @@ Ref<SoundSource> BackgroundMusic::GetAudioSource() const {
 
 void BackgroundMusic::PlayTimeQuestClip() {
     if (!_thisAudio) return;
+    if (const auto radio = RadioManager::Instance) {
+        radio->DisableRadio();
+        radio->BlockRadio = true;
+    }
     if (_thisAudio->Clip() != TimeQuestClip) _thisAudio->SetClip(TimeQuestClip);
     _thisAudio->SetLooping(true);
     if (!_thisAudio->IsPlaying()) _thisAudio->Play();
@@ -57,6 +63,7 @@ void BackgroundMusic::PlayTimeQuestClip() {
 
 void BackgroundMusic::StopTimeQuestClip() {
     StopMusic();
+    if (const auto radio = RadioManager::Instance) radio->BlockRadio = false;
 }
 
 void BackgroundMusic::FollowVolume(float musicVolume) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "game/ads_telemetry/ads/ad_buttons.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace KavoGame::GlobalComponent {
+
+/// Pays the city's player for a video. It may be asked as often as the player likes.
+class FreeMoneyManager final : public engine::Component {
+public:
+    int RewardedMoneyCount = 100;
+    /// Game time of the last press.
+    float lastWatchTime = -engine::kInfinity;
+
+    void ButtonClick();
+    void Callback(game::RewardResult result) const;
+};
+
+}  // namespace KavoGame::GlobalComponent
+
+namespace KavoGame::FollowUs {
+
+/// Opens the maker's pages, and pays for the first visit. That goes to the stored money, which a running city would
+/// overwrite, so it belongs in a menu.
+class FollowUs final : public engine::Component {
+public:
+    static bool BonusUsed();
+
+    int bonus = 2000;
+    engine::Ref<engine::ui::Text> bonusText;
+
+    void openVkPage() { Open("communityPage"); }
+    void openFBPage() { Open("socialPage"); }
+    void ChangeText() const;
+
+private:
+    void OnStart() override { ChangeText(); }
+
+    void Open(std::string_view setting) const;
+};
+
+}  // namespace KavoGame::FollowUs

@@ -1,0 +1,48 @@
+#include "game/core/levels/level_select.h"
+
+#include <ranges>
+
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "game/core/menus/menu_panel_manager.h"
+#include "game/core/scene_flow/m_application.h"
+
+namespace game {
+
+using namespace engine;
+
+void LevelButtonController::Init(LevelSelected levelSelected, const LevelInfo& levelInfo, int level) {
+    _levelSelected = std::move(levelSelected);
+    _level = level;
+    LevelText->SetNumber(level);
+    if (!levelInfo.IsAvailable) return Button->SetInteractive(false);
+    for (const Ref<Object>& star : Stars | std::views::take(std::max(levelInfo.StarsCount, 0))) star->SetActive(true);
+}
+
+void LevelSelectManager::OnCreate() {
+    if (const LevelInfo first = LevelsProfile::GetLevelInfo(1); !first.IsAvailable) {
+        LevelsProfile::SetLevelInfo(1, {first.StarsCount, true});
+    }
+    if (!LevelButtonPrefab) return;
+    for (int level = 1; level <= LevelsCount; ++level) {
+        Spawn(LevelButtonPrefab, Self())
+            .Get<LevelButtonController>()
+            ->Init({*this, &LevelSelectManager::SelectLevel}, LevelsProfile::GetLevelInfo(level), level);
+    }
+}
+
+void LevelSelectManager::SelectLevel(int level) {
+    log::Info("Selected level = {}", level);
+    MApplication::SetCurrentLevel(level);
+    MenuPanelManager->OpenPanel(LoadingPanel);
+    CallAfter("LoadLevel", 0.5f, [this] { LoadLevel(); });
+}
+
+void LevelSelectManager::LoadLevel() {
+    scenes::Load(NameOf(Constants::Scenes::Game));
+}
+
+}  // namespace game

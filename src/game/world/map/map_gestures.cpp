@@ -1,0 +1,53 @@
+#include "game/world/map/map_gestures.h"
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/box.h"
+#include "game/world/map/mini_map.h"
+
+namespace KavoGame::MiniMap {
+
+using namespace engine;
+
+Vec3 TouchPadForUserMark::PositionAddiction(Vec2 pixel) const {
+    const Rect view = MainRect->ScreenRect();
+    const float metresPerPixel = 2.f * MiniMap::Instance().MiniMapCamera->orthographicSize / view.Size().y;
+    const Vec2 offset = (pixel - view.Center()) * metresPerPixel;
+    return {offset.x, 0.f, offset.y};
+}
+
+void TouchPadForUserMark::OnPointerDown(const ui::Pointer& pointer) {
+    lastPointerPosition = pointer.position;
+    lastMarkPosition = PositionAddiction(pointer.position);
+    touching = true;
+}
+
+void TouchPadForUserMark::OnPointerUp(const ui::Pointer& pointer) {
+    EndPress();
+    MiniMap::Instance().MarkOnClick(PositionAddiction(pointer.position));
+}
+
+void TouchPadForUserMark::EndPress() {
+    touching = false;
+    touchTimer = 0.f;
+}
+
+void TouchPadForUserMark::OnFrame() {
+    if (!touching) return;
+    if (Distance(input::MousePosition(), lastPointerPosition) > DraggingTolerance) return EndPress();
+    if (touchTimer < TouchTime) {
+        touchTimer += 0.01f;
+        return;
+    }
+    MiniMap::Instance().LocateUserMark(lastMarkPosition);
+    EndPress();
+}
+
+void ZoomPinch::OnFrame() {
+    const std::span<const Touch> fingers = input::Touches();
+    if (!touching || fingers.size() != 2) return zoomAxis.SetValue(0.f);
+    const Vec2 span = fingers[0].position - fingers[1].position;
+    zoomAxis.SetValue(Length(span - fingers[0].motion + fingers[1].motion) - Length(span));
+}
+
+}  // namespace KavoGame::MiniMap

@@ -1,0 +1,102 @@
+#include "game/world/metro/cutscene_steps.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/navigation/agent.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/ui/image.h"
+#include "game/camera_input/camera_manager.h"
+#include "game/character/locomotion/animation_controller.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_interactions_manager.h"
+#include "game/core/pool/pool_manager.h"
+
+namespace KavoGame::GlobalComponent {
+
+using namespace engine;
+using Character::CameraManager;
+using Character::PlayerInteractionsManager;
+
+void CutscenePlayerMoveToPoint::StartScene() {
+    Cutscene::StartScene();
+    player = PlayerInteractionsManager::ScenePlayer();
+    velocityFilter.Reset({});
+    player->SetEnabled(false);
+    player->agent->SetEnabled(true);
+    Run(Walk());
+}
+
+Routine CutscenePlayerMoveToPoint::Walk() {
+    constexpr float kReplanSeconds = 0.25f;
+    while (Distance(player->Self().Position(), EndPosition->Position()) > DistanceToPoint) {
+        player->agent->SetDestination(EndPosition->Position());
+        co_await Seconds(kReplanSeconds);
+    }
+    EndScene(true);
+}
+
+void CutscenePlayerMoveToPoint::OnFrame() {
+    if (!IsPlaying) return;
+    const Vec3 way = Normalized(player->agent->SteeringPoint() - player->Self().Position());
+    player->Self().Get<Character::CharacterController::AnimationController>()->Move(
+        {.camMove = Character::Input::SmoothedHeading(velocityFilter, way) * MoveSpeed,
+         .lookPos = EndPosition->Position() + kUp});
+}
+
+void CutscenePlayerMoveToPoint::CleanUp() {
+    player->agent->SetEnabled(false);
+    player->SetEnabled(true);
+    StopRoutines();
+}
+
+void CustscenCameraControl::StartScene() {
+    Cutscene::StartScene();
+    Target = PlayerInteractionsManager::ScenePlayer()->Self();
+    cameraMode = PoolManager::Instance()->GetFromPool(CameraMode);
+    isChangeMode = !NextFrameTakesOver();
+
+    // Moved first, so that the mode starts from there and the blend does not swing in from wherever the camera was.
+    CameraManager& camera = CameraManager::Instance();
+    camera.EngineCamera->Self().SetPosition(CameraPosition->Position()).LookAt(Target->Position() + kUp);
+    camera.SetMode(cameraMode->Get<Character::Modes::CameraMode>());
+    camera.SetCameraTarget(Target);
+}
+
+bool CustscenCameraControl::NextFrameTakesOver() const {
+    const std::size_t next = mainManager->CurrentIndex() + 1;
+    const auto films = [](const Ref<Cutscene>& step) { return step->As<CustscenCameraControl>() != nullptr; };
+    return next < mainManager->Scenes.size() && std::ranges::any_of(mainManager->Scenes[next].Scenes, films);
+}
+
+void CustscenCameraControl::OnLateFrame() {
+    if (IsPlaying) CameraManager::Instance().EngineCamera->Self().SetPosition(CameraPosition->Position());
+}
+
+void CustscenCameraControl::CleanUp() {
+    // The manager must let go of the mode first: the next step may get the same one from the pool.
+    CameraManager& camera = CameraManager::Instance();
+    camera.SetMode(isChangeMode || !mainManager->Inited() ? camera.ActivateModeOnStart : nullptr);
+    PoolManager::Instance()->ReturnToPool(cameraMode);
+}
+
+void AnimatePanel::StartScene() {
+    img = CutscenePanel::Instance->CutsceneAnimator->Self().Get<ui::Image>();
+    timer = 0.f;
+    img->color = CurrentColor = StartColor;
+    Cutscene::StartScene();
+}
+
+void AnimatePanel::OnFrame() {
+    if (!IsPlaying) return;
+    if (timer > TimeOut) return EndScene(true);
+    timer += time::Delta();
+    img->color = CurrentColor = Lerp(CurrentColor, EndColor, time::Delta() * timer * Speed);
+}
+
+void AnimatePanel::CleanUp() {
+    img->color = kTransparent;
+}
+
+}  // namespace KavoGame::GlobalComponent
