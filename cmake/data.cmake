@@ -44,5 +44,6 @@ kavo_bake(atlas content/art/atlas content/art/kit)
 kavo_bake(city content/city content/art/atlas content/art/kit content/art/props engine/navigation)
 kavo_bake(sound content/sound engine/audio)
 kavo_bake(title content/screens content/art/kit)
+kavo_bake(traffic content/traffic content/city game/vehicles_traffic/roads game/vehicles_traffic/lights)
 
 add_custom_target(kavo_data DEPENDS ${data_outputs})

@@ -11,6 +11,7 @@
 #include "content/game.h"
 #include "content/screens/title_pictures.h"
 #include "content/sound/bake_sounds.h"
+#include "content/traffic/bake_traffic.h"
 #include "engine/base/log.h"
 #include "engine/host/headless_host.h"
 #include "engine/storage/files.h"
@@ -25,6 +26,7 @@ const std::map<std::string_view, Job> kJobs{
     {"city", content::city::Bake},
     {"sound", content::BakeSounds},
     {"title", content::screens::BakeTitlePictures},
+    {"traffic", content::traffic::Bake},
 };
 
 bool Bake(std::string_view name, Job job) {

@@ -193,6 +193,7 @@ void BuildPedestrian(Object& root, Person person) {
     auto& pedestrian = root.Add<DummyNPC>();
     pedestrian.SmartNpc = StandIn(role);
     pedestrian.ActionType = role.temper;
+    pedestrian.StoppingDistance = 0.25f;  // so that it has its next point before it stops at this one
     pedestrian.RootModel = model;
     pedestrian.Head = AddHeadHitBox(model);
     pedestrian.LeftArm = model.FindInTree("leftHand");

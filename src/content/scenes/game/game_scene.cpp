@@ -10,6 +10,7 @@
 #include "content/screens/city/help_offers.h"
 #include "content/screens/city/hints.h"
 #include "game/core/quality/quality_manager.h"
+#include "content/traffic/traffic.h"
 
 namespace content {
 namespace {
@@ -39,6 +40,7 @@ void BuildGame() {
     AddMetro(visit);
     AddLandmarks();
     AddPeople(city::TheLayout());
+    traffic::AddCityTraffic();
     AddWeaponShop(city::TheLayout(), visit);
     screens::AddHelpOffers();
     AddLooseThings(town);

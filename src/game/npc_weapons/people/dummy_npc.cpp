@@ -10,6 +10,8 @@
 #include "game/core/sector_manager.h"
 #include "game/npc_weapons/people/head_damage_reciever.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
+#include "game/vehicles_traffic/traffic/traffic_manager.h"
+#include "game/vehicles_traffic/traffic/traffic_pedestrtian.h"
 
 namespace KavoGame::Enemy {
 namespace {
@@ -111,6 +113,8 @@ void DummyNPC::InitSmartNpc(bool initAsRagdoll, Ref<HitEntity> initiator, bool d
     if (!smartNPCInstant) return;
     pool.AddBeforeReturnEvent(smartNPCInstant, {*this, &DummyNPC::DeInitSmartNpc});
     hasLeftItsWalk = destroyPedestrian;
+    if (const auto walker = Self().GetInChildren<Traffic::TrafficPedestrtian>(); walker && destroyPedestrian)
+        Traffic::TrafficManager::Instance().TrafficPedestrtianAttacked(*walker);
 
     Human& body = *smartNPCInstant->Get<Human>();
     HideInside(body.Self());

@@ -1,0 +1,94 @@
+#include "content/traffic/traffic.h"
+
+#include "content/baked.h"
+#include "content/city/layout.h"
+#include "content/layers.h"
+#include "content/templates/townsfolk.h"
+#include "content/traffic/bake_traffic.h"
+#include "content/traffic/signal.h"
+#include "engine/storage/files.h"
+#include "game/core/json/describe.h"
+#include "game/core/json/torvel_serializier.h"
+#include "game/vehicles_traffic/lights/traffic_light.h"
+#include "game/vehicles_traffic/lights/traffic_lights_generator.h"
+#include "game/vehicles_traffic/traffic/traffic_manager.h"
+#include "game/vehicles_traffic/traffic/traffic_pedestrtian.h"
+
+namespace content::traffic {
+namespace {
+
+using namespace engine;
+using namespace KavoGame::Traffic;
+using people::Person;
+
+/// Who is seen around a place.
+struct Crowd {
+    struct Share {
+        Person person;
+        float percent;
+    };
+
+    const char* place;
+    std::vector<Share> shares;
+};
+
+std::vector<Crowd> Crowds() {
+    using enum Person;
+    return {
+        {"Downtown", {{Clerk, 35}, {Executive, 30}, {Shopper, 15}, {Tourist, 10}, {Policewoman, 10}}},
+        {"Old Town", {{Shopper, 25}, {Student, 25}, {Artist, 20}, {Pensioner, 15}, {Tourist, 15}}},
+        {"Hospital", {{Nurse, 35}, {Pensioner, 25}, {Clerk, 20}, {Student, 20}}},
+        {"Park", {{Jogger, 35}, {Pensioner, 25}, {Student, 20}, {Artist, 20}}},
+        {"Police Station", {{Policeman, 20}, {Policewoman, 15}, {Clerk, 25}, {Shopper, 20}, {Docker, 20}}},
+        {"Quay", {{Docker, 70}, {Tourist, 18}, {GangRunner, 4}, {GangBruiser, 4}, {GangWoman, 4}}},
+        {"Airfield", {{Soldier, 25}, {Docker, 25}, {Tourist, 25}, {Executive, 25}}},
+    };
+}
+
+void AddCrowd(Object& manager, const Crowd& crowd) {
+    const Vec3 position = city::TheLayout().PlaceNamed(crowd.place).position;
+    auto& marker = manager.AddChild(crowd.place, position).Add<CivilianWeightObject>();
+    for (const auto& [person, percent] : crowd.shares)
+        marker.Distribution.Chances.push_back({templates::Pedestrian(person), percent});
+}
+
+/// The city does without a graph that is missing, so this does not throw as `ReadBaked` does.
+std::optional<BakedMap> ReadMap(std::string_view file) {
+    const std::string name = fmt::format("baked/traffic/{}", file);
+    std::optional<std::string> text = files::ReadData(name);
+    if (!text) return {};
+    return BakedMap{name, std::move(*text)};
+}
+
+void AddLights() {
+    const std::string text = ReadBaked(fmt::format("traffic/{}", kLightsFile));
+    const auto lights = KavoGame::GlobalComponent::TorvelSerializier::JSONDeserialize<std::vector<PlacedLight>>(text);
+    Object& container = CreateObject(std::string{TrafficLightsGenerator::kContainerName});
+    for (const PlacedLight& placed : *lights) {
+        Object& signal = Place(Signal(), container).SetPositionAndRotation(placed.position, placed.rotation);
+        signal.Get<TrafficLight>()->RedFirst = placed.redFirst;
+    }
+}
+
+}  // namespace
+
+TrafficManager& AddManager() {
+    using namespace layer;
+    auto& manager = CreateObject("TrafficManager").Add<TrafficManager>();
+    manager.MaxCountVehicles = 5;
+    manager.MaxCountPedestrians = 5;
+    manager.RoadLineSize = city::kLaneWidth;
+    manager.CollisionDetectionLayes = LayerMask::Of({kCharacter, kSmallDynamic, kBigDynamic});
+    manager.TrafficPedestrtianPrefab = {"TrafficPedestrtian", [](Object& root) { root.Add<TrafficPedestrtian>(); }};
+    return manager;
+}
+
+void AddCityTraffic() {
+    TrafficManager& manager = AddManager();
+    manager.SerializedMapForVehicle = ReadMap(kRoadsFile);
+    manager.SerializedMapForPedestrian = ReadMap(kSidewalksFile);
+    for (const Crowd& crowd : Crowds()) AddCrowd(manager.Self(), crowd);
+    AddLights();
+}
+
+}  // namespace content::traffic

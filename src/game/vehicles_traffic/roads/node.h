@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace KavoGame::Traffic {
+
+/// The names of the objects under which the markers of the two graphs lie.
+inline constexpr std::string_view kVehicleNodes = "VehicleNodes";
+inline constexpr std::string_view kPedestrianNodes = "PedestrianNodes";
+
+class Node;
+
+struct NodeLink {
+    engine::Ref<Node> Link;
+    float SpacerLineWidth = 0.f;
+};
+
+/// A marker from which `RoadMapPreprocessor` bakes a `RoadPoint`, at its object's position.
+class Node final : public engine::Component {
+public:
+    int LineCount = 1;
+    /// In km/h.
+    float SpeedLimit = engine::kInfinity;
+    std::vector<NodeLink> NodeLinks;
+
+    std::vector<engine::Ref<Node>> GetLinkedNodesList() const;
+    /// That of the first link that leads there, or 0.
+    float GetSpaceLineWidthToNode(engine::Ref<Node> node) const;
+};
+
+}  // namespace KavoGame::Traffic
+
+namespace game {
+
+/// Remembers markers in the order in which they were placed, so that the placing can be undone.
+class TrafficPointClick final : public engine::Component {
+public:
+    /// The last marker of each graph, to which the next one is linked.
+    engine::Ref<KavoGame::Traffic::Node> CarsNode;
+    engine::Ref<KavoGame::Traffic::Node> PedestrainNode;
+    std::vector<engine::Ref<KavoGame::Traffic::Node>> tmpArray;
+
+    /// Destroys the last marker, and goes on from the one before it.
+    void CtrlZ();
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/layers.h"
+#include "engine/scene/object.h"
+#include "game/core/slow_update_proc.h"
+#include "game/vehicles_traffic/roads/lanes.h"
+#include "game/vehicles_traffic/roads/road_map.h"
+#include "game/vehicles_traffic/traffic/walker_tables.h"
+
+namespace KavoGame::Traffic {
+
+class TrafficPedestrtian;
+
+/// Keeps the streets around the camera busy. Every two seconds it tops up cars and walkers to their caps, in the active
+/// sectors but out of the camera's surroundings. Each leaves the count as its driver or walker goes back to the pool.
+class TrafficManager final : public engine::Component {
+public:
+    /// Metres: the longest link of a baked graph.
+    static constexpr float NodesMaxDistance = 50.f;
+    /// Metres above the road at which the lanes of cars lie.
+    static constexpr float LinePointUpShift = 0.5f;
+
+    /// Throws when the scene has none.
+    static TrafficManager& Instance();
+    /// Empty then.
+    static engine::Ref<TrafficManager> OfScene() { return instance; }
+
+    std::optional<BakedMap> SerializedMapForVehicle;
+    std::optional<BakedMap> SerializedMapForPedestrian;
+    /// The widths of the lanes, in metres.
+    float RoadLineSize = 3.f;
+    float SideWalkLineSize = 0.3f;
+    /// What keeps a place from being spawned at.
+    engine::LayerMask CollisionDetectionLayes;
+    /// Draws all lanes, and logs the walker tables that were blended.
+    bool DebugShowLines = false;
+
+    engine::Template TrafficPedestrtianPrefab;
+
+    int MaxCountVehicles = 0;
+    int MaxCountPedestrians = 0;
+    /// Sets both caps.
+    void ChangeTrafficDensity(float value);
+
+    int CurrentPedestrianCount() const { return currentPedestrianCount; }
+    const RoadMap& Roads() const { return roads; }
+    const RoadMap& Sidewalks() const { return sidewalks; }
+
+    Lane CalcTargetPoint(const Route& route) const;
+    Lane CalcTargetSidewalkPoint(const Route& route) const;
+    /// Moves on by one link, at random, and back only at a dead end. A junction or a wider road draws a new lane.
+    static void GetNextRoute(Route& route);
+
+    /// Its pedestrian has other worries now, and no longer counts.
+    void TrafficPedestrtianAttacked(TrafficPedestrtian& pedestrtian);
+
+private:
+    using LaneGetter = Lane (TrafficManager::*)(const Route&) const;
+    /// Says whether it has spawned something.
+    using Spawner = bool (TrafficManager::*)(RoadPoint&);
+
+    void OnCreate() override;
+    void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
+
+    void ShowLanes(const RoadMap& map, LaneGetter laneOf);
+    void TopUp();
+    void SpawnPass(int count, const RoadMap& map, Spawner spawn);
+    /// Along a random link, in a lane whose start has `clearance` metres of room.
+    std::optional<Route> FindFreeRoute(RoadPoint& point, LaneGetter laneOf, float clearance) const;
+    /// Puts one pooled object below another, with which it goes back to the pool unless it has left by then.
+    static void Carry(engine::Object& carrier, engine::Object& passenger);
+
+    void PrepareWalkers();
+    bool SpawnWalker(RoadPoint& point);
+
+    static inline engine::Ref<TrafficManager> instance;
+
+    RoadMap roads;
+    RoadMap sidewalks;
+    WalkerTables sectorToPedestrianDestribution;
+    GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { TopUp(); }, 2.f};
+    int currentPedestrianCount = 0;
+};
+
+}  // namespace KavoGame::Traffic
