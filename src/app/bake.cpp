@@ -22,10 +22,8 @@ namespace {
 using Job = void (*)(const std::filesystem::path& folder);
 
 const std::map<std::string_view, Job> kJobs{
-    {"atlas", content::BakeAtlas},
-    {"city", content::city::Bake},
-    {"sound", content::BakeSounds},
-    {"title", content::screens::BakeTitlePictures},
+    {"atlas", content::BakeAtlas},       {"city", content::city::Bake},
+    {"sound", content::BakeSounds},      {"title", content::screens::BakeTitlePictures},
     {"traffic", content::traffic::Bake},
 };
 

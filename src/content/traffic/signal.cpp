@@ -29,9 +29,8 @@ constexpr Phase kPhases[] = {
 };
 
 Object& AddLamp(Object& root, const Phase& phase) {
-    const Asset<Mesh> lens = Cached([] {
-        return std::make_shared<Mesh>(Cone(kSignalLensRadius * 1.3f, 0.06f, 8).Turned(90.f, 0.f, 0.f).Build());
-    });
+    const Asset<Mesh> lens = Cached(
+        [] { return std::make_shared<Mesh>(Cone(kSignalLensRadius * 1.3f, 0.06f, 8).Turned(90.f, 0.f, 0.f).Build()); });
     const Asset<Material> shine = Cached(
         phase.name, [&] { return MakeMaterial({.name = "Signal", .shading = Shading::Unlit, .color = phase.shine}); });
     Object& lamp = root.AddChild(std::string{phase.name.Text()}, kSignalLenses[static_cast<int>(phase.color)]);

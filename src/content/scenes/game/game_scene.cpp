@@ -9,8 +9,8 @@
 #include "content/scenes/game/weapon_shop.h"
 #include "content/screens/city/help_offers.h"
 #include "content/screens/city/hints.h"
-#include "game/core/quality/quality_manager.h"
 #include "content/traffic/traffic.h"
+#include "game/core/quality/quality_manager.h"
 
 namespace content {
 namespace {

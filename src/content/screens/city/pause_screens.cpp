@@ -101,7 +101,7 @@ void AddPauseScreens(const CityHud& hud) {
     const Part done = Keyed(Button("Done", Kind::Primary).Wide(), keys::kPause).OnClick(screen, [&] {
         panels.OpenPanel(screen.PausePanel);
     });
-    const Part rows = SettingsRows(owner, AddCanvas("Waiting", 10), true);
+    const Part rows = SettingsRows(owner, AddCanvas("Waiting", 10), true, {TrafficRow()});
     const Ref<Animator> settings = MenuPanel(Dialog("Settings", {rows, done}, 660.f)).AddTo(hud.canvas).Get<Animator>();
     MenuPanel(PauseDialog(screen, settings, exits)).Bind(screen.PausePanel).AddTo(hud.canvas);
     AddEnds(hud, screen, exits);

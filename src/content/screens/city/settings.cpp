@@ -2,6 +2,7 @@
 
 #include "game/core/quality/quality_screen.h"
 #include "game/core/sound/volume_controls.h"
+#include "game/vehicles_traffic/traffic/traffic_slider.h"
 #include "game/world/hints/training.h"
 
 namespace content::screens {
@@ -89,6 +90,17 @@ Part SettingsRows(Object& owner, Object& canvas, bool applyNow, Parts moreRows) 
     };
     rows.insert(rows.end(), moreRows.begin(), moreRows.end());
     return Column(std::move(rows)).Gap(theme::kTightGap).Wide();
+}
+
+Part TrafficRow() {
+    using KavoGame::Traffic::TrafficSlider;
+    const Part slider = Slider("Traffic density", static_cast<float>(QualityManager::CountPedestrians()),
+                               QualityManager::MinCountPedestrians, QualityManager::MaxCountPedestrians)
+                            .Width(kControlWidth)
+                            .Add<TrafficSlider>([](TrafficSlider& density) {
+                                density.Self().Get<ui::Slider>()->Changed.Add(density, &TrafficSlider::ChangeDensity);
+                            });
+    return Setting(icons::kCar, "Traffic", slider);
 }
 
 }  // namespace content::screens

@@ -13,12 +13,16 @@
 #include "game/character/player/player_interactions_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/profile_names.h"
+#include "game/vehicles_traffic/traffic/traffic_manager.h"
+#include "game/vehicles_traffic/traffic/traffic_slider.h"
 
 namespace KavoGame::GlobalComponent::Quality {
 
 using namespace engine;
 using game::BaseProfile;
 using game::SystemSettingsList;
+using Traffic::TrafficManager;
+using Traffic::TrafficSlider;
 
 namespace {
 
@@ -100,10 +104,14 @@ void QualityManager::ChangeTrafficDensity(int qualityLevel) {
 
 void QualityManager::SetCountPedestrians(int value) {
     BaseProfile::StoreValue(std::clamp(value, MinCountPedestrians, MaxCountPedestrians), kPedestriansKey);
+    TrafficSlider::UpdteValue();
+    if (const Ref<TrafficManager> traffic = TrafficManager::OfScene()) traffic->MaxCountPedestrians = value;
 }
 
 void QualityManager::SetCountVehicles(int value) {
     BaseProfile::StoreValue(std::clamp(value, MinCountVehicles, MaxCountVehicles), kVehiclesKey);
+    TrafficSlider::UpdteValue();
+    if (const Ref<TrafficManager> traffic = TrafficManager::OfScene()) traffic->MaxCountVehicles = value;
 }
 
 void QualityManager::ChangeCameraCliping(float farClip) {

@@ -119,8 +119,9 @@ std::optional<Route> TrafficManager::FindFreeRoute(RoadPoint& point, LaneGetter 
 void TrafficManager::Carry(Object& carrier, Object& passenger) {
     passenger.SetLocalPose({}).SetParent(carrier, Keep::LocalPose);
     PoolManager::Instance()->AddBeforeReturnEvent(carrier, {passenger, [&passenger](Object& leaving) {
-        if (passenger.Parent() == leaving) PoolManager::Instance()->ReturnToPool(passenger);
-    }});
+                                                                if (passenger.Parent() == leaving)
+                                                                    PoolManager::Instance()->ReturnToPool(passenger);
+                                                            }});
 }
 
 }  // namespace KavoGame::Traffic
