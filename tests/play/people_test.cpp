@@ -239,6 +239,7 @@ TEST(People, AVoiceKeepsQuietForTwiceTheLengthOfWhatItSaid) {
 
 TEST(PeopleInTheCity, ABrawlOfTwentyRunsForMinutesAndEverybodyGoesBackToThePool) {
     OnFoot game;
+    game.DoWithoutTraffic();
     game.Player().Immortal = true;
     Street::StartBrawl(10, game.Position() + Vec3{-18.f, 0.f, -22.f}, 2500.f);
     game.Wait(300.f);
@@ -254,23 +255,25 @@ TEST(PeopleInTheCity, ABrawlOfTwentyRunsForMinutesAndEverybodyGoesBackToThePool)
     EXPECT_EQ(Count<PickUp>(), 1) << "only the health pack that lies on the beach";
 }
 
-TEST(PeopleInTheCity, StrollersAndTheGuardKeepWalkingAndEveryPlaceHasAWayToSafety) {
+TEST(PeopleInTheCity, IdlersKeepTheirPlacesTheGuardWalksAndEveryPlaceHasAWayToSafety) {
     OnFoot game;
     const content::city::Layout& layout = content::city::TheLayout();
-    for (const char* name : {"Plaza", "Police Station", "Freight Yard", "Airfield"}) {
-        game.Teleport(layout.PlaceNamed(name).position);
-        game.Wait(15.f);
-        std::vector<std::pair<Ref<Human>, float>> walkers;
-        for (const Ref<Human> human : FindComponents<Human>()) {
-            if (human != Ref<Human>{game.Player()}) walkers.emplace_back(human, 0.f);
-        }
-        for (int second = 0; second < 20; ++second) {
-            for (auto& [human, walked] : walkers) walked += Length(human->Self().Get<Animator>()->RootVelocity());
-            game.Wait(1.f);
-        }
-        EXPECT_GE(walkers.size(), 2u) << name;
-        for (const auto& [human, walked] : walkers) EXPECT_GT(walked, 12.f) << name << ": " << human->Self().Name();
+    game.DoWithoutTraffic();
+    for (const char* name : {"Plaza", "Freight Yard", "Airfield"}) {
+        const Vec3 place = layout.PlaceNamed(name).position;
+        game.Teleport(place);
+        game.Wait(10.f);
+        const auto isThere = [&](Ref<Street::DummyNPC> idler) {
+            return Distance(idler->Self().Position(), place) < 15.f;
+        };
+        EXPECT_GE(std::ranges::count_if(FindComponents<Street::DummyNPC>(), isThere), 2) << name;
     }
+
+    game.Teleport(layout.PlaceNamed("Police Station").position);
+    const Animator& guard = *FindObject("Guard")->Get<Animator>();
+    float walked = 0.f;
+    for (int second = 0; second < 20; ++second, game.Wait(1.f)) walked += Length(guard.RootVelocity());
+    EXPECT_GT(walked, 12.f);
 
     for (const Vec3& corner : layout.sidewalks.corners) {
         EXPECT_TRUE(std::ranges::any_of(KavoGame::MiniMap::MiniMap::Instance().NpcSafePoints, [&](Ref<Object> point) {

@@ -7,6 +7,8 @@
 #include "game/ads_telemetry/help/helpfull_integration_manager.h"
 #include "game/character/locomotion/dont_go_through_things.h"
 #include "game/character/player/player_interactions_manager.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/vehicles_traffic/traffic/traffic_manager.h"
 #include "game/world/hints/training.h"
 
 using namespace engine;
@@ -41,6 +43,13 @@ void OnFoot::Teleport(Vec3 position, float yaw) {
 void OnFoot::DoWithoutHelp() {
     Destroy(KavoGame::GlobalComponent::HelpfulAds::HelpfullIntegrationManager::Instance());
     RunFrames();
+}
+
+void OnFoot::DoWithoutTraffic() {
+    auto& traffic = KavoGame::Traffic::TrafficManager::Instance();
+    traffic.ChangeTrafficDensity(0.f);
+    for (const Ref<Object> mover : traffic.Self().Children())
+        KavoGame::GlobalComponent::PoolManager::Instance()->ReturnToPool(mover);
 }
 
 OnFoot::HitEntity& OnFoot::AddTarget(Vec3 position, Faction faction) {

@@ -27,6 +27,8 @@ public:
     void Teleport(engine::Vec3 position, float yaw = 0.f);
     /// For a test of the city that an offer of help would interrupt. Runs a frame.
     void DoWithoutHelp();
+    /// For one that passers-by would disturb: clears the streets of cars and walkers, for good.
+    static void DoWithoutTraffic();
     /// A person-sized entity that stands still, at full health.
     static HitEntity& AddTarget(engine::Vec3 position, Faction faction);
 };

@@ -1,8 +1,8 @@
 #include "content/scenes/game/people.h"
 
 #include "content/city/layout.h"
+#include "content/scenes/game/services.h"
 #include "content/templates/townsfolk.h"
-#include "game/npc_weapons/people/haunt.h"
 #include "game/npc_weapons/people/npc.h"
 #include "game/world/map/mini_map.h"
 
@@ -32,37 +32,36 @@ void AddGuard(const city::Place& post) {
     mind.Waypoints = {start, beat.AddChild("Waypoint", kRight * 16.f)};
 }
 
-/// Between two points in the space of a place.
-struct Stroll {
+/// Somebody who stands about, in the space of a place.
+struct Idler {
     Person person;
-    Vec2 from;
-    Vec2 to;
+    Vec2 at;
+    float yaw;
 };
 
-constexpr Stroll kOnThePlaza[] = {
-    {Person::Clerk, {-14.f, 6.f}, {-5.f, 6.f}},   {Person::Shopper, {14.f, 4.f}, {5.f, 4.f}},
-    {Person::Student, {-7.f, -6.f}, {-7.f, 4.f}}, {Person::Tourist, {8.f, 2.f}, {8.f, -7.f}},
-    {Person::Executive, {12.f, 7.f}, {4.f, 7.f}}, {Person::Policeman, {-16.f, 2.f}, {-9.f, 2.f}},
+/// Walkers appear far from the camera, so without these the visit would begin on an empty square.
+constexpr Idler kOnThePlaza[] = {
+    {Person::Clerk, {-7.f, 6.f}, 100.f},   {Person::Executive, {-5.7f, 5.8f}, -80.f},
+    {Person::Student, {6.f, 4.f}, 60.f},   {Person::Shopper, {7.1f, 4.7f}, -125.f},
+    {Person::Tourist, {9.f, -5.f}, -30.f}, {Person::Policeman, {-14.f, 2.f}, 110.f},
 };
 
-constexpr Stroll kInTheYard[] = {
-    {Person::GangRunner, {-4.f, 6.f}, {4.f, 6.f}},
-    {Person::GangBruiser, {5.f, 4.f}, {5.f, -4.f}},
-    {Person::GangWoman, {-5.f, -4.f}, {-5.f, 4.f}},
-    {Person::GangRunner, {4.f, -6.f}, {-4.f, -6.f}},
+constexpr Idler kInTheYard[] = {
+    {Person::GangRunner, {-2.f, 6.f}, 120.f},
+    {Person::GangBruiser, {0.f, 6.5f}, 180.f},
+    {Person::GangWoman, {1.5f, 5.f}, -80.f},
+    {Person::GangRunner, {4.f, -6.f}, -20.f},
 };
 
-constexpr Stroll kOnTheAirfield[] = {
-    {Person::Soldier, {-8.f, 6.f}, {8.f, 6.f}},
-    {Person::Sergeant, {8.f, 8.f}, {-8.f, 8.f}},
+constexpr Idler kOnTheAirfield[] = {
+    {Person::Soldier, {-8.f, 6.f}, 180.f},
+    {Person::Sergeant, {8.f, 8.f}, 200.f},
 };
 
-void AddHaunts(const city::Place& place, std::span<const Stroll> strolls) {
-    Object& area = CreateObject(place.name + " haunts", place.position, place.Rotation());
-    for (const Stroll& stroll : strolls) {
-        auto& haunt = area.AddChild("Haunt", city::AtHeight(stroll.from, 0.f)).Add<KavoGame::Enemy::Haunt>();
-        haunt.Pedestrian = templates::Pedestrian(stroll.person);
-        haunt.FarEnd = area.PointToWorld(city::AtHeight(stroll.to, 0.f));
+void AddIdlers(const city::Place& place, std::span<const Idler> idlers) {
+    for (const Idler& idler : idlers) {
+        const Vec3 position = place.position + place.Rotation() * city::AtHeight(idler.at, 0.f);
+        AddRespawner(templates::Pedestrian(idler.person), {position, Euler(0.f, place.yaw + idler.yaw, 0.f)});
     }
 }
 
@@ -71,9 +70,9 @@ void AddHaunts(const city::Place& place, std::span<const Stroll> strolls) {
 void AddPeople(const city::Layout& layout) {
     AddSafePoints(layout);
     AddGuard(layout.PlaceNamed("Police Station"));
-    AddHaunts(layout.PlaceNamed("Plaza"), kOnThePlaza);
-    AddHaunts(layout.PlaceNamed("Freight Yard"), kInTheYard);
-    AddHaunts(layout.PlaceNamed("Airfield"), kOnTheAirfield);
+    AddIdlers(layout.PlaceNamed("Plaza"), kOnThePlaza);
+    AddIdlers(layout.PlaceNamed("Freight Yard"), kInTheYard);
+    AddIdlers(layout.PlaceNamed("Airfield"), kOnTheAirfield);
 }
 
 }  // namespace content

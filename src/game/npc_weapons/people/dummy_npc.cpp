@@ -68,7 +68,7 @@ void DummyNPC::AdoptSkeleton() {
 
 void DummyNPC::Init() {
     isWorking = true;
-    movePoint = Self().Position();
+    movePoint.reset();
 }
 
 void DummyNPC::DeInit() {
@@ -92,8 +92,8 @@ void DummyNPC::LeaveIfFarAway() {
 
 void DummyNPC::OnFrame() {
     if (!isWorking) return;
-    isMoving = Distance(Self().Position(), movePoint) > StoppingDistance && ObstacleSensor->CanMove();
-    TurnTowards(movePoint);
+    isMoving = movePoint && Distance(Self().Position(), *movePoint) > StoppingDistance && ObstacleSensor->CanMove();
+    if (movePoint) TurnTowards(*movePoint);
     animator->SetBool("Walk", isMoving);
 }
 
@@ -182,7 +182,7 @@ void DummyNPC::DeInitSmartNpc(Object& npc) {
     dummyStatus->Health.Current = body.Health.Current;
     body.DeInit();
     if (headDamageReciever) headDamageReciever->Init(*dummyStatus);
-    if (hasLeftItsWalk) movePoint = Self().Position();
+    if (hasLeftItsWalk) movePoint.reset();
 
     // Only an NPC that has calmed down switches its pedestrian on before it leaves.
     if (!Self().IsActiveItself() || dummyStatus->Health.Current <= 0.f) PoolManager::Instance()->ReturnToPool(*this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/npc_weapons/people/npc.h"
 
 namespace engine {
@@ -90,7 +92,7 @@ private:
     engine::Ref<HeadDamageReciever> headDamageReciever;
     engine::Ref<engine::Object> smartNPCInstant;
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { LeaveIfFarAway(); }, 1.f};
-    engine::Vec3 movePoint;
+    std::optional<engine::Vec3> movePoint;  // without one it stands, wherever it is put
     bool isMoving = false;
     bool isWorking = false;  // out of the pool
     bool hasLeftItsWalk = false;
