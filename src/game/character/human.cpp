@@ -10,6 +10,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/entity_manager.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
+#include "game/vehicles_traffic/vehicles/vehicle_status.h"
 #include "game/world/pick_ups/pick_up_manager.h"
 
 namespace KavoGame::Character::CharacterController {
@@ -31,6 +32,11 @@ constexpr float DeductedHpForDrowning = 12.f;
 constexpr double kCreepingPace = 0.6;
 constexpr float lowInputMultiplier = 4.f;
 constexpr double kSilentPace = 0.1;
+
+Ref<HitEntity> FindCollisionDriver(const Contact& contact) {
+    const Ref<Vehicle::VehicleStatus> vehicle = contact.other.Self().Get<Vehicle::VehicleStatus>();
+    return vehicle ? vehicle->GetVehicleDriver() : nullptr;
+}
 
 }  // namespace
 
@@ -66,6 +72,10 @@ Ref<Body> Human::MainRigidbody() {
 void Human::OnEnable() {
     lastPosition = Self().Position();
     checkSpeedTimer = CheckSpeedTime;
+}
+
+void Human::ResetRotation() {
+    Self().SetRotation(Euler(0.f, EulerAngles(Self().Rotation()).y, 0.f));
 }
 
 void Human::Footsteps() {
@@ -114,7 +124,7 @@ void Human::OnContactEnter(const Contact& contact) {
     if (impact < OnCollisionKnockingTreshold) return;
 
     IsCollisionDamage = true;
-    OnHit(DamageType::Collision, nullptr, impact, contact.Point(), Normalized(contact.Normal()));
+    OnHit(DamageType::Collision, FindCollisionDriver(contact), impact, contact.Point(), Normalized(contact.Normal()));
     IsCollisionDamage = false;
     OnCollisionSpecific(contact);
 }

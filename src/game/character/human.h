@@ -86,6 +86,8 @@ public:
     // Moving
 
     void Move(const AnimationController::Input& input) { animController->Move(input); }
+    /// Stands it upright, facing the same way.
+    void ResetRotation();
     /// One step's worth of the sound of feet, or of strokes in water. A clip lasts two steps of a run.
     void Footsteps();
 

@@ -8,6 +8,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/ragdolls/ragdoll_status.h"
 #include "game/npc_weapons/ragdolls/ragdoll_wake_uper.h"
+#include "game/vehicles_traffic/vehicles/vehicle_status.h"
 
 namespace KavoGame::Character::Extras {
 namespace {
@@ -108,7 +109,9 @@ bool EntityManager::TakeTurnToAlarm(HitEntity& disturber) {
 void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) {
     std::vector<Ref<Object>> leaving;  // first, because a return may register or kill others
     for (HitEntity& entity : enemies.Existing()) {
-        if (IsActiveWithin(entity, point, radius) && entity.As<Human>()) leaving.emplace_back(entity.Self());
+        if (!IsActiveWithin(entity, point, radius)) continue;
+        if (entity.As<Human>()) leaving.emplace_back(entity.Self());
+        if (entity.As<Vehicle::VehicleStatus>()) leaving.emplace_back(entity.Self().Parent());
     }
     for (const Ref<Object> object : leaving) PoolManager::Instance()->ReturnToPool(object);
 

@@ -1,6 +1,7 @@
 #include "content/scenes/game/visit.h"
 
 #include "content/layers.h"
+#include "content/scenes/game/driving.h"
 #include "content/scenes/game/services.h"
 #include "content/screens/city/death_panel.h"
 #include "content/screens/city/pause_screens.h"
@@ -57,6 +58,7 @@ Visit AddVisit(const VisitPlaces& places) {
     weapons::AddAiming(body, *services.camera.root.GetInChildren<Camera>(), hud.play);
     AddDeathAndRespawn(places, hud);
     AddSuperKick(player, hud);
+    AddVehicleButtons(hud);
     Place(templates::PickUps());
     CreateObject("Energy").Add<game::EnergyLaser>();  // at no cost: here it is stamina that limits a sprint
     Place(templates::MusicPlayer());

@@ -5,6 +5,8 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_interactions_manager.h"
 #include "game/core/in_game_log_manager.h"
+#include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
+#include "game/vehicles_traffic/vehicles/vehicle_status.h"
 #include "game/world/shop/shop_manager.h"
 
 namespace KavoGame::GlobalComponent::HelpfulAds {
@@ -21,6 +23,11 @@ void HealingAds::HelpAccepted() {
 void SecondBreathAds::HelpAccepted() {
     auto& stamina = PlayerInteractionsManager::ScenePlayer()->stats.stamina;
     stamina.Change(stamina.Max * RecoveryProcent);
+}
+
+void RepairAds::HelpAccepted() {
+    Vehicle::VehicleStatus& status = *PlayerInteractionsManager::Instance()->LastDrivableVehicle->GetVehicleStatus();
+    status.Repair(status.Health.Max * RepairProcent);
 }
 
 void MoneyAds::HelpAccepted() {

@@ -35,6 +35,7 @@ public:
     float RepairProcent = 0.5f;
 
     HelpfullAdsType HelpType() const override { return HelpfullAdsType::VehicleRepair; }
+    void HelpAccepted() override;
 };
 
 /// Only for a shop that is open.

@@ -4,6 +4,7 @@
 #include "engine/physics/queries.h"
 #include "game/character/attack_state.h"
 #include "game/character/locomotion/obstacle_helper.h"
+#include "game/core/vehicle_type.h"
 
 namespace engine {
 class Animator;
@@ -61,6 +62,18 @@ public:
         bool isOnWater = false;
         bool shootRope = false;
         CharacterController::AttackState AttackState;
+    };
+
+    /// A way into a vehicle, or out of one.
+    struct VehicleMove {
+        Vehicle::VehicleType vehicleType = Vehicle::VehicleType::Car;
+        bool isGettingIn = false;
+        /// A driver is thrown out first.
+        bool force = false;
+        /// See `DrivableVehicle::PointOnTheLeft`.
+        bool isLeft = false;
+        bool jump = false;
+        bool jumpInAir = false;
     };
 
     struct LookAtWeights {
@@ -188,6 +201,12 @@ public:
     /// Ends a vault, and any other state: the humanoid is solid, has weight and is in `Move`.
     void ClimbEnd();
 
+    /// Plays it. Some way into a way out, the player has control again.
+    void GetInOutVehicle(const VehicleMove& move);
+    /// Plays a driver's way out, from the seat.
+    void StartInCar(Vehicle::VehicleType vehicleType, bool force, bool driverDead);
+    void SetGetInTrigger();
+
     float GetForwardAmount() const { return forwardAmount; }
     float GetStrafeAmount() const { return strafeAmount; }
     RopeShootState RopeState() const { return ropeState; }
@@ -241,7 +260,12 @@ private:
     void ShowLifeOrDeath();
     void ShowAttack();
     void TurnToAim();
+
+    // Vehicles
     void StartTweak() { tweakStart = true; }
+    float ExitTime() const;
+    void ExitAnimEndDelay(float delay);
+    void ExitAnimEnd();
 
     // The air
     void HandleGroundedVelocities();

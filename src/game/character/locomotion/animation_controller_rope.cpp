@@ -13,6 +13,7 @@
 #include "game/character/rope/rope.h"
 #include "game/npc_weapons/people/dummy_npc.h"
 #include "game/npc_weapons/ragdolls/ragdoll_status.h"
+#include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
 #include "game/world/props/pseudo_dynamic_object.h"
 
 namespace KavoGame::Character::CharacterController {
@@ -207,6 +208,7 @@ void AnimationController::Drag() {
         if (const auto bone = caught->Get<Enemy::RagdollDamageReciever>()) bone->KnockDown();
         Push(*loose, kLightYank, kLightYank, kZero);
     } else if (const Ref<Body> whole = caught->GetInParents<Body>()) {
+        if (const auto vehicle = whole->Self().Get<Vehicle::DrivableVehicle>()) vehicle->Unsettle(*player);
         Push(*whole, kHeavyYank, 1.f, movingTargetOffset);
     }
 }

@@ -66,6 +66,11 @@ void Player::SetUpHealth() {
     Health.regenStore = 0.f;
 }
 
+void Player::AddHealth(float amount) {
+    Health.Change(amount);
+    if (InitiatedDriverStatus) InitiatedDriverStatus->Health.Change(amount);
+}
+
 void Player::AddAmmo(Weapon::RangedWeaponType type) {
     weaponController->AddAmmoByType(type);
 }
@@ -89,6 +94,7 @@ void Player::LostHalfOfAllWeapon() {
 void Player::Drowning(float waterHight, float) {
     if (Dead) return;
     if (PlayerInteractionsManager::IsPlayerInVehicle()) Human::Drowning(WaterHight, 1.f);
+    if (InitiatedDriverStatus) return;
     WaterHight = waterHight;
     IsOnWater = true;
 }
@@ -137,6 +143,7 @@ void Player::OnDie() {
 
 void Player::OnDieAction(bool notDie) {
     if (notDie) return;
+    if (PlayerInteractionsManager::IsPlayerInVehicle()) return PlayerInteractionsManager::Instance()->DieInCar();
     Human::OnDie();
     PlayerDieManager::Instance().OnPlayerDie();
 }
@@ -160,16 +167,15 @@ void Player::Resurrect() {
 }
 
 void Player::RestoreBody() {
+    StopWalkingToCar();
+    jumpingOut.Stop();
     Self().SetActive(true).SetParent(nullptr);
-    collider->SetEnabled(true);
-    rigidbody->SetKinematic(false);
-    CharacterSensor->Self().SetActive(true);
+    SetSeated(false);
     SetEnabled(true);
     CheckReloadOnWakeUp();
 
     animController->MainAnimator->SetEnabled(true);
     animController->MainAnimator->Rebind();
-    animController->SetEnabled(true);
     animController->Reset();
     animController->ClimbEnd();
 }

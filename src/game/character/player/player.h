@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/layers.h"
+#include "game/camera_input/input/filters.h"
 #include "game/character/human.h"
 #include "game/character/stats/stats_manager.h"
 
@@ -24,6 +26,10 @@ namespace KavoGame::Character::Input {
 class InputManager;
 }
 
+namespace KavoGame::Vehicle {
+class DrivableVehicle;
+}
+
 namespace KavoGame::Weapon {
 class Weapon;
 }
@@ -42,6 +48,18 @@ public:
         engine::Ref<engine::Renderer> renderer;
         engine::Asset<engine::Material> highMaterial;
         engine::Asset<engine::Material> lowMaterial;
+    };
+
+    /// How the player leaves a vehicle that does not stop.
+    struct JumpOut {
+        bool canWakeUp = true;
+        float animationTimeLength = 0.f;  ///< seconds for which it is carried along
+        bool isReplaceOnRagdoll = true;
+        /// The camera stays with the vehicle for that time.
+        bool lookOnVehicleFirst = true;
+        bool jumpInAir = false;
+        /// It ends facing the way that it came.
+        bool revertYRotateOnFinish = false;
     };
 
     /// Seconds from the last sprint or jump until stamina refills.
@@ -69,6 +87,15 @@ public:
     engine::Ref<Character::CharacterSensor> CharacterSensor;
     engine::Ref<game::DontGoThroughThings> dontGoThroughThings;
 
+    /// It is walking by itself to that point beside a vehicle.
+    bool MoveToCar = false;
+    engine::Ref<engine::Object> CarToMove;
+    /// What bars a vehicle's door.
+    engine::LayerMask BlockedLayerMask;
+    /// Its hit box in a vehicle without armour, and the one that is in use.
+    engine::Template DriverStatusPrefab;
+    engine::Ref<HitEntity> InitiatedDriverStatus;
+
     MoveState Stance() const { return state; }
 
     void Initialization() override;
@@ -79,13 +106,24 @@ public:
 
     /// Never goes below 0.
     void ChangeMoney(int count) { stats.ChangeMoney(count); }
-    void AddHealth(float amount) { Health.Change(amount); }
+    void AddHealth(float amount);
     /// Each adds one cartridge.
     void AddAmmo(Weapon::RangedWeaponType type);
     void AddAmmoForCurrentWeapon();
     bool CheckIsPlayerWeapon(engine::Ref<Weapon::Weapon> weapon) const;
     void LostCurrentWeapon();
     void LostHalfOfAllWeapon();
+
+    // Vehicles. `PlayerInteractionsManager` decides when.
+
+    /// Alive, and neither in a seat nor on its way out of one.
+    bool IsOnFoot() const { return IsRunning() && !Dead; }
+    void StopWalkingToCar();
+    /// `force` throws a driver out. After a `crash`, or with the door barred, it is put outside at once.
+    void GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle& vehicle, bool crash);
+    void JumpOutFromVehicle(const JumpOut& jump);
+    /// Takes or returns its hit box.
+    void ProceedDriverStatus(Vehicle::DrivableVehicle& vehicle, bool isGettingIn);
 
     // Life and death
 
@@ -100,6 +138,9 @@ public:
     void BakeRootModelOnPose(const engine::Object& newPose) const { CopyTransformRecurse(newPose, *rootModel); }
 
 private:
+    static constexpr std::string_view kFists = "Fist";
+    static constexpr int kFilterSamples = 10;
+
     /// What the controls ask for in one step.
     struct Inputs {
         engine::Vec2 moveInput;
@@ -119,13 +160,25 @@ private:
     void RefuseWithoutStamina(bool& request, float cost);
     void SpendStamina(float amount);
     void ChangeStaminaForJump() { SpendStamina(StaminaPerJump); }
-    void MoveToCarFunction(engine::Vec2 moveInput);
     void ApplyPace();
     void WatchOwnDeath();
     AttackState AttackIfAsked();
     MoveState WantedStance(const AttackState& attack) const;
     void TakeStance(MoveState stance, const AttackState& attack);
     void MoveBody(const AttackState& attack);
+
+    // The seat
+    void MoveToCarFunction(engine::Vec2 moveInput);
+    void WalkToCar(engine::Vec2 moveInput);
+    engine::Vec3 SmoothVelocityVector(engine::Vec3 v) { return Input::SmoothedHeading(velocityFilter, v); }
+    void TakeTheWheel();
+    void SetSeated(bool seated);
+    void EnterToVehicleInstantly(Vehicle::DrivableVehicle& vehicle);
+    void ForcedOutOfTheVehicle(engine::Vec3 offset, Vehicle::DrivableVehicle& vehicle);
+    engine::Routine ApplyOffset(engine::Vec3 offset);
+    void PutAt(engine::Vec3 position);
+    engine::Routine PlayJumpOut(JumpOut jump, engine::Ref<Vehicle::DrivableVehicle> vehicle);
+    void OnDriverStatusReturned(engine::Object&);
 
     void SetUpHealth();
     void OnContactEnter(const engine::Contact& contact) override;
@@ -145,6 +198,9 @@ private:
     engine::Vec3 move;  // in the world; a length of 1 is a run
     MoveState state = MoveState::Default;
     float prevSwitchWeapon = 0.f;
+    float MoveToCarTimer = 0.f;  // seconds
+    Input::InputFilter velocityFilter{kFilterSamples, 1.f};
+    engine::RunningRoutine jumpingOut;
 };
 
 }  // namespace KavoGame::Character::CharacterController

@@ -51,6 +51,7 @@ void PlayerDieManager::OnPlayerDie() {
     if (std::exchange(deadEventTriggered, true)) return;
     ResetPanel();
     CalmThePolice();
+    PlayerInteractionsManager::Instance()->SwitchInOutVehicleButtons(false, false, false);
     Run(PlayDeath());
 }
 

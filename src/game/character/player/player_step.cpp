@@ -16,8 +16,7 @@ using namespace engine;
 using namespace GlobalComponent::HelpfulAds;
 using Input::InputType;
 
-constexpr float DamagePerDrow = 10.f;  // health a second, for a swimmer without stamina
-constexpr std::string_view kFists = "Fist";
+constexpr float DamagePerDrow = 10.f;            // health a second, for a swimmer without stamina
 constexpr float kWalkingPace = 0.5f;             // of a run; from here on the player is not resting
 constexpr float kLeastSprintPaceSquared = 0.5f;  // so that nobody sprints while walking
 constexpr float kLowStaminaShare = 0.15f;
@@ -46,6 +45,7 @@ void Player::OnStep() {
     ProceedStamina();
     Health.DoFixedUpdate();
     MoveToCarFunction(inputs.moveInput);
+    if (!IsEnabled()) return;  // it has just taken a seat
     if (game::PlayerController::Form() == game::PlayerEnum::Robot) Footsteps();
     ApplyPace();
     WatchOwnDeath();
@@ -111,10 +111,6 @@ void Player::SpendStamina(float amount) {
     StaminaRefillDelay = StaminaRefillDelayTimeout;
 }
 
-void Player::MoveToCarFunction(Vec2 moveInput) {
-    move = moveInput.y * Normalized(Flat(cam->Forward())) + moveInput.x * cam->Right();
-}
-
 void Player::ApplyPace() {
     const bool isWalking = inputManager->GetInput(InputType::Walk, false) != WalkByDefault;
     move = ClampLength(move, 1.f) * (isWalking ? kWalkingPace : 1.f);
@@ -163,10 +159,10 @@ void Player::MoveBody(const AttackState& attack) {
         .inputMove = {inputs.moveInput, 0.f},
         .lookPos = Self().Position() + kLookDistance * eyes.Forward(),
         .crouch = state == MoveState::Crouch,
-        .jump = inputs.jump,
+        .jump = inputs.jump && !MoveToCar,
         .die = Dead,
         .reset = inputs.reset,
-        .sprint = inputs.sprint,
+        .sprint = inputs.sprint && !MoveToCar,
         .isOnWater = IsOnWater,
         .shootRope = inputs.shootRope,
         .AttackState = attack,

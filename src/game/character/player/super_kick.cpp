@@ -8,6 +8,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/people/dummy_npc.h"
 #include "game/npc_weapons/ragdolls/ragdoll_status.h"
+#include "game/vehicles_traffic/vehicles/drivable_bike.h"
 #include "game/world/props/pseudo_dynamic_object.h"
 
 namespace KavoGame::Character {
@@ -62,7 +63,8 @@ void SuperKick::DistanceCheck() {
 
 bool SuperKick::IsPossible() const {
     const bool isEnoughStamina = player->stats.stamina.Current >= static_cast<float>(staminaForKick);
-    return isAbleToKick && isGrounded && isEnoughClose && isEnoughStamina && player->IsRunning() && kickTimer < 0.f;
+    return isAbleToKick && isGrounded && isEnoughClose && isEnoughStamina && player->IsRunning() &&
+           !player->MoveToCar && kickTimer < 0.f;
 }
 
 void SuperKick::OnFrame() {
@@ -93,6 +95,10 @@ void SuperKick::Kick() {
     } else if (const Ref<Body> own = target.Get<Body>()) {
         KickLooseBody(*own);
     } else if (const Ref<Body> whole = target.GetInParents<Body>()) {
+        if (const auto vehicle = whole->Self().Get<Vehicle::DrivableVehicle>()) {
+            vehicle->Unsettle(*player);
+            currentMultipler = vehicle.As<Vehicle::DrivableMotorcycle>() ? multipliers.motorcycle : multipliers.car;
+        }
         Push(*whole, currentMultipler);
     }
 }

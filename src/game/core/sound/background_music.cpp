@@ -2,6 +2,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/scene/scenes.h"
+#include "game/character/player/player_interactions_manager.h"
 #include "game/core/constants.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/profile/profile_names.h"
@@ -63,7 +64,10 @@ void BackgroundMusic::PlayTimeQuestClip() {
 
 void BackgroundMusic::StopTimeQuestClip() {
     StopMusic();
-    if (const auto radio = RadioManager::Instance) radio->BlockRadio = false;
+    const auto radio = RadioManager::Instance;
+    if (!radio) return;
+    radio->BlockRadio = false;
+    if (KavoGame::Character::PlayerInteractionsManager::IsPlayerByARadio()) radio->EnableRadio();
 }
 
 void BackgroundMusic::FollowVolume(float musicVolume) {

@@ -5,6 +5,8 @@
 #include "game/character/factions/factions_manager.h"
 #include "game/npc_weapons/people/npc.h"
 #include "game/npc_weapons/people/talking_object.h"
+#include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
+#include "game/vehicles_traffic/vehicles/vehicle_status.h"
 
 namespace KavoGame::Character::CharacterController {
 namespace {
@@ -15,6 +17,15 @@ using Weapon::WeaponType;
 constexpr float kFleeingHealth = 30.f;
 constexpr float StrafeTime = 1.f;  // seconds
 constexpr float ToAirAttackDistanceCounter = 10.f;
+
+/// What there is to shoot at of someone in a vehicle: the seat's hit box, or else the vehicle itself.
+Ref<HitEntity> StandInFor(const HitEntity& entity) {
+    const auto vehicle = entity.IsEnabled() ? nullptr : entity.Self().GetInParents<Vehicle::DrivableVehicle>();
+    if (!vehicle) return nullptr;
+    const Ref<HitEntity> seat = vehicle->GetVehicleStatus()->GetVehicleDriver();
+    if (seat && seat->IsEnabled()) return seat;
+    return vehicle->GetVehicleStatus();
+}
 
 }  // namespace
 
@@ -33,6 +44,10 @@ float NPC::ChooseEnemy() {
         if (distanceSquared >= least) continue;
         enemyTarget = candidate;
         least = distanceSquared;
+        if (const Ref<HitEntity> seat = StandInFor(*candidate)) {
+            enemyTarget = seat;
+            least = DistanceSquared(seat->Self().Position() + seat->NpcShootVectorOffset, Self().Position());
+        }
     }
     return least;
 }

@@ -1,0 +1,147 @@
+#include "game/vehicles_traffic/vehicles/bike_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/body.h"
+#include "engine/physics/wheel.h"
+#include "engine/scene/time.h"
+#include "game/camera_input/controls/controls.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_interactions_manager.h"
+#include "game/core/transform_utils.h"
+#include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
+
+namespace KavoGame::Vehicle {
+namespace {
+
+using namespace engine;
+using Character::PlayerInteractionsManager;
+using GlobalComponent::Controls::GetAxis;
+
+constexpr float StaminaPerSecond = 1.f;
+constexpr float StaminaPerJump = 3.f;
+constexpr float kExhausted = 10.f;      // stamina
+constexpr float jumpForce = 160'000.f;  // newtons, for one step
+constexpr float kLeastLean = 0.3f;
+constexpr float kLeanTorque = 5000.f;  // N m
+constexpr float kReverseShare = 0.2f;
+constexpr float DropFromTimeOut = 0.05f;  // seconds
+
+constexpr float maxAnimatorSpid = 4.f;   // the pace of the pedals at top speed
+constexpr float tweakingTimeout = 0.3f;  // seconds
+
+}  // namespace
+
+void BikeController::Init(Vehicle::DrivableVehicle& vehicle) {
+    VehicleController::Init(vehicle);
+    TakeOver(vehicle);
+    SetCameraConfig("Bike");
+    Self().Get<BikeAnimatorController>()->Init(*vehicle.Self().Get<Animator>());
+}
+
+void BikeController::DeInit(Delegate<> callbackAfterDeInit) {
+    MainRigidbody->SetLocks({});
+    LetGo(*DrivableVehicle, primordialCenterOfMass);
+    Self().Get<BikeAnimatorController>()->DeInit();
+    VehicleController::DeInit(std::move(callbackAfterDeInit));
+}
+
+void BikeController::OnFrame() {
+    if (!IsInitialized) return;
+    Inputs();
+    SpendStamina();
+    Lean();
+    Speed = DrivableVehicle->Speed();
+    FrontWheelCollider->SetSteerAngle(steerInput * SteerAngle);
+    DriveRearWheel(Speed, 1.f, kReverseShare);
+    ApplyBrakes();
+}
+
+void BikeController::Inputs() {
+    if (GlobalComponent::Controls::GetButtonDown("Jump")) Jump();
+    MotorInput = crashed ? 0.f : GetAxis(ThrottleAxeName);
+    steerInput = crashed ? 0.f : GetAxis(SteerAxeName);
+    reversing = MotorInput < 0.f && DrivableVehicle->Speed() < 0.f;
+}
+
+void BikeController::Jump() const {
+    if (!RearWheelCollider->IsGrounded()) return;
+    player->stats.stamina.SetAmount(-StaminaPerJump);
+    MainRigidbody->AddForce(kUp * jumpForce);
+}
+
+void BikeController::SpendStamina() {
+    Character::Stats::CharacterStat& stamina = player->stats.stamina;
+    if (MotorInput <= 0.f) return stamina.DoFixedUpdate();
+    stamina.SetAmount(-StaminaPerSecond * time::Delta());
+    if (stamina.Current <= kExhausted) MotorInput = 0.f;
+}
+
+void BikeController::Lean() const {
+    const float leanInput = GetAxis(LeanAxeName);
+    if (std::abs(leanInput) > kLeastLean && MotorInput > 0.f)
+        MainRigidbody->AddLocalTorque(kRight * (leanInput * kLeanTorque));
+}
+
+void BikeController::OnLateFrame() {
+    if (IsInitialized && DrivableVehicle->IsAnyWheelGrounded())
+        GlobalComponent::Utils::SetRoll(DrivableVehicle->Self(), 0.f);
+}
+
+void BikeController::DropFromSpeed(float relativeSpeed) {
+    if (std::abs(relativeSpeed) >= DropSpeed || !DrivableVehicle->IsAnyWheelGrounded()) DropFrom();
+}
+
+Routine BikeController::FallOff() {
+    PlayerInteractionsManager& hub = *PlayerInteractionsManager::Instance();
+    if (!hub.IsPossibleGetOut()) co_return;
+    crashed = true;
+    co_await Seconds(DropFromTimeOut);
+    player->ReplaceOnRagdoll(true, false);
+    hub.GetOutFromVehicle(true);
+}
+
+void BikeAnimatorController::Init(Animator& bicycleAnimator) {
+    tweakingTimer = 0.f;
+    bikeController = Self().Get<BikeController>();
+    bikeController->crashed = true;
+    animator = bicycleAnimator;
+    animator->SetEnabled(true);
+}
+
+void BikeAnimatorController::DeInit() {
+    animator->Rebind();
+    std::exchange(animator, nullptr)->SetEnabled(false);
+    sit = false;
+    isTweaking = false;
+}
+
+void BikeAnimatorController::OnFrame() {
+    if (!animator) return;
+    if (PlayerInteractionsManager::IsPlayerInVehicle() && !std::exchange(sit, true)) Run(Mount());
+    animator->SetFloat("Steer", (bikeController->steerInput + 1.f) / 2.f);
+    animator->SetInt("Direction", static_cast<int>(bikeController->MotorInput));
+    animator->SetFloat("Speed", bikeController->Speed * maxAnimatorSpid / bikeController->maxSpeed);
+    animator->SetBool("Revers", bikeController->reversing);
+}
+
+Routine BikeAnimatorController::Mount() {
+    isTweaking = true;
+    co_await Seconds(2.f * time::Delta() + tweakingTimeout);
+    while (isTweaking) co_await NextFrame();  // the rebind at its end would clear the parameters
+    animator->SetBool("Enter", true);
+    co_await Seconds(TimeToSit);
+    animator->SetBool("Sit", true);
+    bikeController->crashed = false;
+}
+
+void BikeAnimatorController::OnLateFrame() {
+    if (!isTweaking) return;
+    PlayerInteractionsManager& hub = *PlayerInteractionsManager::Instance();
+    tweakingTimer += time::Delta();
+    hub.TweakFromHips(tweakingTimer);
+    if (tweakingTimer < tweakingTimeout) return;
+    hub.SwitchSkeletons(true, true);
+    isTweaking = false;
+}
+
+}  // namespace KavoGame::Vehicle

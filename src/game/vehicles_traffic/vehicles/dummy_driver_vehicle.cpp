@@ -1,0 +1,183 @@
+#include "game/vehicles_traffic/vehicles/dummy_driver_vehicle.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/character/factions/factions_manager.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/core/transform_utils.h"
+#include "game/npc_weapons/entity_manager.h"
+#include "game/npc_weapons/people/npc.h"
+#include "game/npc_weapons/weapons/weapon_controller.h"
+#include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
+#include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
+#include "game/vehicles_traffic/vehicles/vehicle_specific.h"
+
+namespace KavoGame::Vehicle {
+namespace {
+
+using namespace engine;
+using namespace Character::CharacterController;
+using GlobalComponent::PoolManager;
+using GlobalComponent::Utils::Mount;
+
+constexpr float kFloatingDepth = 1.6f;  // metres from the surface down to a swimmer's feet
+
+/// A frozen NPC only plays its animation, wherever it is put.
+void Freeze(Human& human, bool frozen) {
+    human.Self().Get<NPC>()->Activate(!frozen);
+    human.Self().Get<CapsuleCollider>()->SetTrigger(frozen);
+    human.MainRigidbody()->SetKinematic(frozen);
+}
+
+void KnockDown(Human& human, bool canWakeUp, bool isOnWater, Vec3 push) {
+    if (const Ref<Object> ragdoll = human.ReplaceOnRagdoll(canWakeUp, isOnWater))
+        Human::GetHipsTransform(*ragdoll)->Get<Body>()->AddForce(push * DummyDriverVehicle::DropForce);
+}
+
+}  // namespace
+
+void DummyDriverVehicle::InitDriver(DrivableVehicle& vehicle) {
+    if (!DriverModel) return;
+    PoolManager& pool = *PoolManager::Instance();
+    localDrivableVehicle = vehicle;
+    driverOnVehicle = true;
+    DriverDead = false;
+    Mount(Self(), vehicle.Self());
+    initDriver = pool.GetFromPool(DriverModel);
+    initDriver->SetParent(Self());
+    CopyTransformRecurse(*vehicle.Specific().Skeleton, *initDriver);
+
+    if (!DriverVehicleStatus) TakeHitBox();
+    DriverVehicleStatus->Init(Self());
+    vehicle.SetDummyDriver(*this);
+    pool.AddBeforeReturnEvent(*this, {*this, &DummyDriverVehicle::OnReturned});
+    pool.AddBeforeReturnEvent(vehicle, {*this, &DummyDriverVehicle::OnVehicleReturned});
+}
+
+void DummyDriverVehicle::TakeHitBox() {
+    PoolManager& pool = *PoolManager::Instance();
+    DriverVehicleStatus = pool.GetFromPool<Enemy::DriverVehicleStatus>(DriverVehStatusPrefab);
+    Mount(DriverVehicleStatus->Self(), *Human::GetHipsTransform(*initDriver));
+    pool.AddBeforeReturnEvent(DriverVehicleStatus, {*this, &DummyDriverVehicle::OnHitBoxReturned});
+}
+
+void DummyDriverVehicle::CopyTransformRecurse(const Object& idealModelTransform, Object& newModel) {
+    GlobalComponent::Utils::CopyTransforms(idealModelTransform, newModel);
+}
+
+void DummyDriverVehicle::DeInitDriver() {
+    PoolManager& pool = *PoolManager::Instance();
+    pool.ReturnToPool(DriverVehicleStatus);
+    pool.ReturnToPool(std::exchange(initDriver, nullptr));
+}
+
+void DummyDriverVehicle::OnVehicleReturned(Object& vehicle) {
+    if (Self().IsInside(vehicle)) PoolManager::Instance()->ReturnToPool(*this);
+}
+
+void DummyDriverVehicle::OnReturned(Object&) {
+    if (isNpcFrozen) PoolManager::Instance()->ReturnToPool(initedHuman);
+    initedHuman = nullptr;
+    driverOnVehicle = false;
+    DummyExitEvent.Clear();
+    DeInitDriver();
+}
+
+void DummyDriverVehicle::OnNpcReturned(Object& npc) {
+    if (!initedHuman || &initedHuman->Self() != &npc) return;
+    if (std::exchange(isNpcFrozen, false)) Freeze(*initedHuman, false);
+    initedHuman = nullptr;
+}
+
+void DummyDriverVehicle::DriverDie() {
+    DriverDead = true;
+    if (initDriver) CopyTransformRecurse(*localDrivableVehicle->Specific().SkeletonDead, *initDriver);
+    localDrivableVehicle->StopVehicle();
+}
+
+Ref<Human> DummyDriverVehicle::TakeNpc() const {
+    const Ref<Human> human = PoolManager::Instance()->GetFromPool<Human>(DriverNPC);
+    if (human && DriverVehicleStatus) human->Health.Set(DriverVehicleStatus->Health.Current);
+    return human;
+}
+
+void DummyDriverVehicle::Alarm(Human& human, HitEntity& disturber) const {
+    human.OnHitAlarm(disturber);
+    Character::Extras::EntityManager::Instance().OverallAlarm(disturber, Self().Position(), GetOutAlarmRange);
+    if (disturber.Faction == Faction::Player) FactionsManager::Instance().CommitedACrime();
+}
+
+void DummyDriverVehicle::InitOutOfVehicle(bool force, Ref<HitEntity> disturber, bool isReplaceOnRagdoll) {
+    if (!initDriver || !std::exchange(driverOnVehicle, false)) return;
+    initedHuman = TakeNpc();
+    if (!initedHuman) return Leave();
+    PoolManager::Instance()->AddBeforeReturnEvent(initedHuman, {*this, &DummyDriverVehicle::OnNpcReturned});
+
+    NPC& mind = *initedHuman->Self().Get<NPC>();
+    if (disturber) {
+        Alarm(*initedHuman, *disturber);
+        mind.NpcActionType = ActionType::Agressive;
+    }
+    mind.IsAggessive = true;
+    Freeze(*initedHuman, true);
+    isNpcFrozen = true;
+    initedHuman->Self().SetParent(Self().Parent());
+    Run(GetOut(force, isReplaceOnRagdoll));
+}
+
+Routine DummyDriverVehicle::GetOut(bool force, bool isReplaceOnRagdoll) {
+    initedHuman->animController->StartInCar(localDrivableVehicle->GetVehicleType(), force, DriverDead);
+    initedHuman->weaponController->HideWeapon();
+    co_await NextFrame();  // for the animator to take the seated pose
+    if (initedHuman) StepOut(force);
+    DeInitDriver();
+
+    const float dragTime = localDrivableVehicle->Specific().forceGetOutAnimationLength;
+    co_await Seconds(DriverDead ? CorpseFallAnimationLength : force ? dragTime : getOutAnimationLength);
+    if (initedHuman) ReleaseNpc(isReplaceOnRagdoll);  // unless it has been killed on the way
+    DummyExitEvent();
+    Leave();
+}
+
+void DummyDriverVehicle::StepOut(bool force) {
+    using enum VehiclePointsContainer::Entry;
+    const Object& point = localDrivableVehicle->VehiclePoints.At(force ? DraggedDriver : DriverDead ? Corpse : Door);
+    initedHuman->Self().SetPositionAndRotation(point.Position(), point.Rotation());
+}
+
+void DummyDriverVehicle::ReleaseNpc(bool isReplaceOnRagdoll) {
+    Human& human = *initedHuman;
+    isNpcFrozen = false;
+    human.weaponController->ShowWeapon();
+    human.Self().SetParent(nullptr);
+    human.ResetRotation();
+    Freeze(human, false);
+    if (DriverDead) {
+        human.ReplaceOnRagdoll(false, false);
+        PoolManager::Instance()->ReturnToPool(human);
+    } else if (isReplaceOnRagdoll) {
+        KnockDown(human, true, false, -Self().Forward());
+    }
+}
+
+void DummyDriverVehicle::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, bool canWakeUp, bool isOnWater,
+                                     float waterHight) {
+    if (!initDriver || !std::exchange(driverOnVehicle, false)) return;
+    if (const Ref<Human> human = TakeNpc()) {
+        human->Self().SetPositionAndRotation(initDriver->Position(), initDriver->Rotation());
+        human->ResetRotation();
+        if (disturber) Alarm(*human, *disturber);
+        CopyTransformRecurse(*localDrivableVehicle->Specific().Skeleton, *human->rootModel);
+        Mount(*human->rootModel, human->Self());
+        human->WaterHight = waterHight - kFloatingDepth;
+        KnockDown(*human, canWakeUp, isOnWater, direction);
+    }
+    Leave();
+}
+
+void DummyDriverVehicle::Leave() {
+    localDrivableVehicle->StopVehicle();
+    PoolManager::Instance()->ReturnToPool(*this);
+}
+
+}  // namespace KavoGame::Vehicle

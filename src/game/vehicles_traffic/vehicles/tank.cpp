@@ -1,0 +1,95 @@
+#include "game/vehicles_traffic/vehicles/tank.h"
+
+#include "engine/physics/joints.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/ui/image.h"
+#include "game/camera_input/camera_manager.h"
+#include "game/camera_input/controls/control_panels.h"
+#include "game/camera_input/controls/controls.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/core/sound/point_sound_manager.h"
+#include "game/core/transform_utils.h"
+#include "game/npc_weapons/weapons/ranged_weapon.h"
+#include "game/npc_weapons/weapons/weapon_manager.h"
+#include "game/vehicles_traffic/vehicles/vehicle_status.h"
+
+namespace KavoGame::Vehicle {
+namespace {
+
+using namespace engine;
+using GlobalComponent::PoolManager;
+
+constexpr float ShootEffectDestroyTime = 3.f;    // seconds
+constexpr float TargetForwardMultipler = 100.f;  // metres from the camera to the point that is aimed at
+
+}  // namespace
+
+void TankGunController::Init(DrivableTank& newTank) {
+    tank = newTank;
+    tankWeapon = PoolManager::Instance()->GetFromPool<Weapon::RangeWeaponProjectile>(LauncherPrefab);
+    GlobalComponent::Utils::Mount(tankWeapon->Self(), *tank->MainGunOut);
+    tankWeapon->Init();
+    tankWeapon->SetWeaponOwner(tank->GetVehicleStatus()->GetVehicleDriver());
+    tankWeapon->PerformAttackEvent = {*this, &TankGunController::WeaponAttackEvent};
+
+    rigidBody = tank->Tower->Get<Body>();
+    rigidBody->SetMaxAngularSpeed(MaximumAngularVelocity);
+    JointConfiguration();
+}
+
+void TankGunController::JointConfiguration() const {
+    const auto limit = static_cast<float>(MaximumRotaitonLimit);
+    tank->Tower->Get<Hinge>()->SetLimits(UseLimitsForRotation ? std::optional{AngleRange{-limit, limit}}
+                                                              : std::nullopt);
+}
+
+void TankGunController::DeInit() {
+    tankWeapon->DeInit();
+    PoolManager::Instance()->ReturnToPool(std::exchange(tankWeapon, nullptr));
+    std::exchange(tank, nullptr)->MainGun->SetLocalRotation(Euler(-MaxElevationLimit, 0.f, 0.f));
+}
+
+void TankGunController::OnFrame() {
+    if (!tank) return;
+    GlobalComponent::TankControlPanel::Instance().ReloadIndicator->SetFill(tankWeapon->GetRechargeStatus());
+    if (GlobalComponent::Controls::GetButton(ShootStateName))
+        tankWeapon->Attack(tankWeapon->BaseHuman, tankWeapon->Self().Forward());
+}
+
+void TankGunController::OnStep() {
+    if (!tank) return;
+    const Object& eye = Character::CameraManager::Instance().EngineCamera->Self();
+    const Vec3 aim = eye.Position() + eye.Forward() * TargetForwardMultipler;
+    const float inputSteer = Normalized(tank->Tower->PointToLocal(aim)).x;
+    rigidBody->AddLocalTorque(kUp * (static_cast<float>(RotationTorque) * inputSteer));
+    Elevate(aim);
+}
+
+void TankGunController::Elevate(Vec3 aim) const {
+    Object& gun = *tank->MainGun;
+    const Quat onTarget = LookRotation(aim - tank->Tower->Position());
+    gun.SetRotation(Slerp(gun.Rotation(), onTarget, static_cast<float>(MainGunSlerpSpeed) * time::Delta()));
+    const float pitch = AngleDifference(0.f, EulerAngles(gun.LocalRotation()).x);
+    gun.SetLocalRotation(Euler(Clamp(pitch, -MaxElevationLimit, MinElevationLimit), 0.f, 0.f));
+}
+
+void TankGunController::WeaponAttackEvent(Weapon::Weapon& weapon) {
+    GlobalComponent::PointSoundManager::Instance()->PlaySoundAtPoint(weapon.Self().Position(), weapon.SoundAttack);
+    Weapon::WeaponManager::Instance()->StartNonScenedShootSFX(weapon.Self(), ShootEffect, ShootEffectDestroyTime);
+    rigidBody->AddLocalForce(kBack * static_cast<float>(FirekickForce), Push::VelocityChange);
+    tankWeapon->RechargeCall();
+}
+
+void TankController::Init(Vehicle::DrivableVehicle& vehicle) {
+    CarController::Init(vehicle);
+    SetCameraConfig("Tank");
+    Self().Get<TankGunController>()->Init(*vehicle.As<DrivableTank>());
+}
+
+void TankController::DeInit(Delegate<> callbackAfterDeInit) {
+    Self().Get<TankGunController>()->DeInit();
+    CarController::DeInit(std::move(callbackAfterDeInit));
+}
+
+}  // namespace KavoGame::Vehicle

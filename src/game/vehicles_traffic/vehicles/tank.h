@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/vehicles_traffic/vehicles/car_controller.h"
+#include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
+
+namespace KavoGame::Weapon {
+class RangeWeaponProjectile;
+class Weapon;
+}  // namespace KavoGame::Weapon
+
+namespace KavoGame::Vehicle {
+
+class DrivableTank final : public DrivableVehicle {
+public:
+    /// The turret, which is a body of its own on a hinge; the barrel below it; and the barrel's mouth.
+    engine::Ref<engine::Object> Tower;
+    engine::Ref<engine::Object> MainGun;
+    engine::Ref<engine::Object> MainGunOut;
+
+    VehicleType GetVehicleType() const override { return VehicleType::Tank; }
+};
+
+/// Between `Init` and `DeInit`, turns a tank's turret and barrel to where the camera looks, and fires on "Fire".
+class TankGunController final : public engine::Component {
+public:
+    static constexpr engine::Symbol ShootStateName = "Fire";
+
+    /// Has a `RangeWeaponProjectile`.
+    engine::Template LauncherPrefab;
+    /// The flash at the muzzle.
+    engine::Template ShootEffect;
+    int FirekickForce = 500;             ///< m/s, given to the turret
+    int RotationTorque = 100;            ///< N m, when the aim is square to the side
+    int MainGunSlerpSpeed = 5;           ///< a second
+    float MaximumAngularVelocity = 1.f;  ///< rad/s
+    /// Degrees: of the turret to either side, and of the barrel down and up.
+    bool UseLimitsForRotation = true;
+    int MaximumRotaitonLimit = 160;
+    float MinElevationLimit = 10.f;
+    float MaxElevationLimit = 25.f;
+
+    void Init(DrivableTank& newTank);
+    /// Leaves the barrel raised.
+    void DeInit();
+
+private:
+    void OnFrame() override;
+    void OnStep() override;
+
+    void JointConfiguration() const;
+    void Elevate(engine::Vec3 aim) const;
+    void WeaponAttackEvent(Weapon::Weapon& weapon);
+
+    engine::Ref<DrivableTank> tank;
+    engine::Ref<engine::Body> rigidBody;  // the turret's
+    engine::Ref<Weapon::RangeWeaponProjectile> tankWeapon;
+};
+
+/// Drives a tank as a car is driven, and mans the `TankGunController` beside it.
+class TankController final : public CarController {
+public:
+    VehicleType GetVehicleType() const override { return VehicleType::Tank; }
+    void Init(Vehicle::DrivableVehicle& vehicle) override;
+    void DeInit(engine::Delegate<> callbackAfterDeInit) override;
+};
+
+}  // namespace KavoGame::Vehicle
