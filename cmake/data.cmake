@@ -42,6 +42,7 @@ endmacro()
 
 kavo_bake(atlas content/art/atlas content/art/kit)
 kavo_bake(city content/city content/art/atlas content/art/kit content/art/props engine/navigation)
+kavo_bake(quests content/quests content/city game/world/quests)
 kavo_bake(sound content/sound engine/audio)
 kavo_bake(title content/screens content/art/kit)
 kavo_bake(traffic content/traffic content/city game/vehicles_traffic/roads game/vehicles_traffic/lights)

@@ -9,6 +9,7 @@
 #include "content/art/atlas/atlas.h"
 #include "content/city/city.h"
 #include "content/game.h"
+#include "content/quests/story.h"
 #include "content/screens/title_pictures.h"
 #include "content/sound/bake_sounds.h"
 #include "content/traffic/bake_traffic.h"
@@ -24,7 +25,7 @@ using Job = void (*)(const std::filesystem::path& folder);
 const std::map<std::string_view, Job> kJobs{
     {"atlas", content::BakeAtlas},       {"city", content::city::Bake},
     {"sound", content::BakeSounds},      {"title", content::screens::BakeTitlePictures},
-    {"traffic", content::traffic::Bake},
+    {"traffic", content::traffic::Bake}, {"quests", content::quests::Bake},
 };
 
 bool Bake(std::string_view name, Job job) {

@@ -86,6 +86,24 @@ const Building& Layout::BuildingNamed(std::string_view name) const {
     return Named(buildings, name);
 }
 
+Place Layout::LaneNear(Vec3 point) const {
+    constexpr float kFromJunction = 22.f;
+    Place nearest{.position = Vec3{kBoundary * 4.f}};
+    for (const Street& street : streets) {
+        const Vec3 from = junctions[static_cast<std::size_t>(street.from)].center;
+        const Vec3 way = junctions[static_cast<std::size_t>(street.to)].center - from;
+        const Vec3 along = Normalized(way);
+        const Vec3 middle = from + along * Clamp(Dot(point - from, along), kFromJunction, Length(way) - kFromJunction);
+        const float fromMiddle = street.spacer + (static_cast<float>(street.lanes) - 0.5f) * kLaneWidth;
+        for (const Quat& heading : {LookRotation(along), LookRotation(-along)}) {
+            const Vec3 lane = middle + heading * kRight * fromMiddle;
+            if (Distance(lane, point) < Distance(nearest.position, point))
+                nearest = {"Lane", lane, EulerAngles(heading).y};
+        }
+    }
+    return nearest;
+}
+
 District Layout::DistrictAt(Vec2 point) const {
     District district{};
     float nearest = kInfinity;

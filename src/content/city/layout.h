@@ -207,6 +207,8 @@ struct Layout {
     /// Both throw for an unknown name.
     const Place& PlaceNamed(std::string_view name) const;
     const Building& BuildingNamed(std::string_view name) const;
+    /// The nearest point of a lane beside a kerb, well away from junctions, facing as its traffic goes.
+    Place LaneNear(engine::Vec3 point) const;
     /// That of the nearest block or shore.
     District DistrictAt(engine::Vec2 point) const;
     /// Up to the outer kerb of the ring road.

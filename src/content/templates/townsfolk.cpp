@@ -59,7 +59,7 @@ struct Role {
 // clang-format off
 constexpr Role kTownsman  {"Townsman",   Faction::Civilian, ActionType::Coward,     80.f, WeaponNameList::Glock, kMan};
 constexpr Role kTownswoman{"Townswoman", Faction::Civilian, ActionType::Coward,     80.f, WeaponNameList::Glock, kWoman};
-constexpr Role kGangster  {"Gangster",   Faction::Gang,     ActionType::Agressive, 100.f, WeaponNameList::Glock, kMan};
+constexpr Role kGangster  {"Gangster",   Faction::Gang,     ActionType::Agressive,  60.f, WeaponNameList::Glock, kMan};
 constexpr Role kConstable {"Constable",  Faction::Police,   ActionType::Agressive, 100.f, WeaponNameList::Glock, kOfficer};
 constexpr Role kTrooper   {"Trooper",    Faction::Military, ActionType::Agressive, 150.f, WeaponNameList::M4A1,  kOfficer};
 constexpr Role kWatchman  {"Guard",      Faction::Police,   ActionType::Neutral,   100.f, WeaponNameList::Glock, kOfficer};

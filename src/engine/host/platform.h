@@ -10,6 +10,8 @@ bool IsDevice();
 /// Whether the player steers with the sticks on the screen. Otherwise they are hidden, and buttons show their keys.
 bool UsesTouchControls();
 
+/// Whether it was built with the option KAVO_DEVELOPMENT_BUILD, which shows the testers' aids.
+bool IsDevelopmentBuild();
 /// Where the player's own files go: the store, the log, screenshots. Empty in a run that keeps nothing.
 const std::filesystem::path& ProfileFolder();
 

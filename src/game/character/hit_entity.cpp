@@ -2,6 +2,7 @@
 
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/entity_manager.h"
+#include "game/world/quests/quest_events.h"
 
 namespace KavoGame::Character::CharacterController {
 
@@ -57,6 +58,7 @@ bool HitEntity::OnHealthPickUp(float hp) {
 void HitEntity::OnDie() {
     Dead = true;
     EntityManager::Instance().OnDeath(*this);
+    GlobalComponent::Qwest::Events().NpcKilledEvent(Self().Position(), Faction);
     DiedEvent();
 }
 

@@ -39,4 +39,46 @@ Model Ammunition() {
         .Glow(0.25f);
 }
 
+Model Briefcase() {
+    const std::vector<Vec3> handle{
+        {-0.08f, 0.16f, 0.f}, {-0.07f, 0.22f, 0.f}, {0.07f, 0.22f, 0.f}, {0.08f, 0.16f, 0.f}};
+    return Model{
+        Box({0.5f, 0.34f, 0.12f}, 0.02f).Paint(palette::kRust),
+        Box({0.05f, 0.06f, 0.13f}).At(0.15f, 0.12f, 0.f).Paint(palette::kBrass).Mirrored(),
+        Tube(handle, 0.014f).Paint(palette::kIron),
+    }
+        .Glow(0.3f);
+}
+
+Model Hamster() {
+    const Model eachSide{Sphere(0.04f, 6).At(0.08f, 0.25f, 0.04f).Paint(palette::kRose),
+                         Sphere(0.018f, 6).At(0.05f, 0.17f, 0.16f).Paint(palette::kRubber),
+                         Sphere(0.04f, 6).At(0.09f, -0.17f, 0.1f).Paint(palette::kRose)};
+    return Model{
+        Sphere(0.17f, 10).At(0.f, -0.03f, 0.f).Paint(palette::kOrange),
+        Sphere(0.125f, 10).At(0.f, -0.04f, 0.06f).Paint(palette::kChalk),
+        Sphere(0.12f, 10).At(0.f, 0.14f, 0.05f).Paint(palette::kOrange),
+        Sphere(0.02f, 6).At(0.f, 0.13f, 0.175f).Paint(palette::kRose),
+        Cylinder(0.06f, 0.05f).At(0.f, 0.27f, 0.05f).Paint(palette::kOlive),
+        Model{eachSide}.Mirrored(),
+    }
+        .Smooth()
+        .Glow(0.3f);
+}
+
+Model ExclamationMark() {
+    return Model{Extrude({{-0.07f, 0.f}, {0.07f, 0.f}, {0.13f, 0.55f}, {-0.13f, 0.55f}}, Axis::Z, 0.12f, 0.02f),
+                 Box({0.16f, 0.16f, 0.12f}, 0.02f).At(0.f, -0.17f, 0.f)}
+        .Paint(palette::kChalk)
+        .Glow();
+}
+
+Model GuidingArrow() {
+    const Outline half{{0.f, 0.42f}, {0.26f, 0.04f}, {0.1f, 0.04f}, {0.1f, -0.3f}};
+    // Its nose is raised, or a camera behind it would see only its edge.
+    return Model{Extrude(outline::Symmetric(half), Axis::Y, 0.1f, 0.02f).Paint(palette::kObjective).Glow(0.6f),
+                 Extrude(outline::Symmetric(half), Axis::Y, 0.06f).Scaled({1.22f, 1.f, 1.14f}).Paint(palette::kRubber)}
+        .Turned(-22.f, 0.f, 0.f);
+}
+
 }  // namespace content::supplies

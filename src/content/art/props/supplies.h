@@ -9,5 +9,12 @@ namespace content::supplies {
 Model Banknotes();
 Model FirstAidKit();
 Model Ammunition();
+Model Briefcase();
+Model Hamster();
+
+// What leads the player to quests
+Model ExclamationMark();
+/// Points along +z.
+Model GuidingArrow();
 
 }  // namespace content::supplies

@@ -39,6 +39,7 @@ void BuildGame() {
     CreateObject("QualityManager").Add<KavoGame::GlobalComponent::Quality::QualityManager>();
     AddMetro(visit);
     AddLandmarks();
+    AddQuests(visit);
     AddPeople(city::TheLayout());
     traffic::AddCityTraffic();
     AddWeaponShop(city::TheLayout(), visit);

@@ -51,7 +51,7 @@ void AddFinds() {
     const auto hide = [](const Template& pickUp, std::initializer_list<const char*> places) {
         for (const char* name : places) {
             const city::Place& place = city::TheLayout().PlaceNamed(name);
-            const Vec3 spot = place.position + place.Rotation() * kRight * 2.f + kUp * 0.8f;
+            const Vec3 spot = place.position + place.Rotation() * kRight * 2.f;
             AddRespawner(pickUp, {spot}).ObjectType = RespawnedObjectType::Pickup;
         }
     };

@@ -22,6 +22,8 @@ KavoGame::MiniMap::MarkForMiniMap& AddGuidingMapMark(engine::Object& object, eng
 void AddLandmarks();
 
 void AddMetro(const Visit& visit);
+/// With their screens, and the vehicles that they lend.
+void AddQuests(const Visit& visit);
 
 /// It starts switched off, for the stash.
 KavoGame::GlobalComponent::ObjectRespawner& AddRespawner(const engine::Template& what, const engine::Pose& where);

@@ -35,7 +35,7 @@ std::vector<Hint> FirstSteps() {
          "Run with W, A, S and D, and look around with the mouse.",
          "Run with your left thumb, and look around with your right.",
          {{"Vertical", 1.f, true}}},
-        {"Map", {"MiniMap"}, "Yellow marks on the map are people with work for you. Walk into their light.", nullptr},
+        {"Map", {"MiniMap"}, "Yellow marks on the map are jobs. Walk into the ring of light to take one.", nullptr},
         {"Sprint",
          {"OnFoot", "Sprint"},
          "Hold Shift to sprint. It costs stamina.",

@@ -2,6 +2,7 @@
 
 #include "content/art/atlas/atlas.h"
 #include "content/art/effects/effects.h"
+#include "content/art/props/mission_props.h"
 #include "content/layers.h"
 #include "engine/audio/audio.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,6 +20,15 @@ MeshRenderer& AddModel(Object& object, Symbol name, std::function<Model()> model
     MeshRenderer& renderer = object.Add<MeshRenderer>(mesh, AtlasMaterial());
     renderer.shadow = Shadow::Near;
     return renderer;
+}
+
+void AddZoneLook(Object& object, float radius, float height) {
+    const auto name = [&](std::string_view part) { return Symbol{fmt::format("Zone{} {} {}", part, radius, height)}; };
+    AddModel(object, name("Ring"), [=] { return mission_props::ZoneRing(radius); }).shadow = Shadow::None;
+    MeshRenderer& light = AddModel(object, name("Light"), [=] { return mission_props::ZoneLight(radius, height); });
+    light.shadow = Shadow::None;
+    light.SetMaterial(
+        Cached([] { return MakeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .twoSided = true}); }));
 }
 
 void AddNoise(Object& object, Sound sound, bool loops) {

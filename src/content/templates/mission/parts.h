@@ -15,6 +15,9 @@ namespace content::mission {
 /// Draws `model()` on the object. The mesh is made once for each `name`, when it is first drawn.
 engine::MeshRenderer& AddModel(engine::Object& object, engine::Symbol name, std::function<Model()> model);
 
+/// A ring on the ground, and a column of light over it.
+void AddZoneLook(engine::Object& object, float radius, float height);
+
 /// Sounds there whenever the object is switched on.
 void AddNoise(engine::Object& object, Sound sound, bool loops = false);
 

@@ -78,13 +78,7 @@ Kind& AddDrop(Object& root, Symbol name, std::function<Model()> model) {
 void BuildZone(Object& root) {
     AddVolume(root, kZoneRadius, kZoneHeight - kZoneRadius);
     root.Add<OnTriggerTask>().DestroyObject = true;
-    AddModel(root, "ZoneRing", [] { return mission_props::ZoneRing(kZoneRadius); }).shadow = Shadow::None;
-
-    MeshRenderer& light =
-        AddModel(root, "ZoneLight", [] { return mission_props::ZoneLight(kZoneRadius, kZoneHeight); });
-    light.shadow = Shadow::None;
-    light.SetMaterial(
-        Cached([] { return MakeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .twoSided = true}); }));
+    AddZoneLook(root, kZoneRadius, kZoneHeight);
 }
 
 void BuildLostChild(Object& root) {

@@ -7,6 +7,7 @@
 #include "game/core/in_game_log_manager.h"
 #include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
 #include "game/vehicles_traffic/vehicles/vehicle_status.h"
+#include "game/world/quests/qwest_timer_manager.h"
 #include "game/world/shop/shop_manager.h"
 
 namespace KavoGame::GlobalComponent::HelpfulAds {
@@ -18,6 +19,10 @@ void HealingAds::HelpAccepted() {
     player.AddHealth(player.Health.Max * HealProcent);
     InGameLogManager::Instance().RegisterNewMessage(MessageType::HealthPack,
                                                     fmt::format("{}% ", engine::FloorToInt(HealProcent * 100.f)));
+}
+
+void TimeAds::HelpAccepted() {
+    Qwest::QwestTimerManager::Instance().AddAdditionalTimeOfProcentMaxTime(ProcentTime);
 }
 
 void SecondBreathAds::HelpAccepted() {

@@ -19,6 +19,7 @@ public:
     float ProcentTime = 0.25f;
 
     HelpfullAdsType HelpType() const override { return HelpfullAdsType::Time; }
+    void HelpAccepted() override;
 };
 
 class SecondBreathAds final : public HelpfulAds {

@@ -14,6 +14,7 @@
 #include "game/character/player/player_interactions_manager.h"
 #include "game/core/menus/menu_panel_manager.h"
 #include "game/npc_weapons/entity_manager.h"
+#include "game/world/quests/quest_events.h"
 
 namespace KavoGame::Character::CharacterController {
 namespace {
@@ -72,6 +73,7 @@ Routine PlayerDieManager::PlayDeath() {
     GlobalComponent::Controls::SetControlsByVehicle(Vehicle::VehicleType::OnFoot);
     co_await Seconds(DeadEventDelay);
 
+    GlobalComponent::Qwest::Events().PlayerDeadEvent();
     deadEventTriggered = false;
     if (player->Dead) OnPlayerDie();
 }

@@ -17,6 +17,7 @@
 #include "game/vehicles_traffic/vehicles/vehicle_controller.h"
 #include "game/vehicles_traffic/vehicles/vehicle_specific.h"
 #include "game/vehicles_traffic/vehicles/vehicle_status.h"
+#include "game/world/quests/quest_events.h"
 
 namespace KavoGame::Vehicle {
 namespace {
@@ -126,6 +127,7 @@ void DrivableVehicle::Drive(HitEntity& driver) {
     ShowSimpleModel(false);
     CurrentDriver = driver;
     AnimateGetInOut = true;
+    GlobalComponent::Qwest::Events().GetIntoVehicleEvent(*this);
 }
 
 void DrivableVehicle::GetOut() {
@@ -140,6 +142,7 @@ void DrivableVehicle::GetOut() {
 void DrivableVehicle::OnExitFinished() {
     ChangeSubstrate(true);
     PoolManager::Instance()->ReturnToPool(std::exchange(oldController, nullptr));
+    GlobalComponent::Qwest::Events().GetOutVehicleEvent(*this);
 }
 
 void DrivableVehicle::FinishPendingExit() {

@@ -145,6 +145,7 @@ void MetroPanel::Animate(Ref<Metro> station) {
     if (station == animatedMetro) return;
     if (animatedMetro) animatedMetro->MetroMark->IconScale = NormalScale;
     animatedMetro = station;
+    timer = 0.f;
 }
 
 // Game time stands still, so a frame counts as a step.

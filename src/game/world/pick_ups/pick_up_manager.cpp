@@ -7,6 +7,7 @@
 #include "game/core/pool/pool_manager.h"
 #include "game/core/sound/point_sound_manager.h"
 #include "game/world/pick_ups/pick_up.h"
+#include "game/world/quests/volumes.h"
 
 namespace KavoGame::PickUps {
 namespace {
@@ -75,6 +76,7 @@ void PickUpManager::PickupSound(PickUp& pickup) const {
     if (pickup.As<MoneyPickup>()) play(moneyPickupSound);
     if (pickup.As<BulletsPickup>()) play(bulletsPickupSound);
     if (pickup.As<HealthPickup>()) play(healthPackPickupSound);
+    if (pickup.As<QuestPickUp>()) play(questItemPickupSound);
 }
 
 }  // namespace KavoGame::PickUps

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "content/quests/story.h"
+#include "engine/scene/time.h"
+#include "engine/storage/files.h"
+#include "game/core/json/document.h"
+#include "game/world/quests/volumes.h"
+#include "support/courier.h"
+
+namespace {
+
+using namespace engine;
+using namespace KavoGame::GlobalComponent::Qwest;
+using KavoGame::DialogSystem::Dialog;
+using KavoGame::DialogSystem::DialogManager;
+
+TEST(QuestTable, SharesWhatIsReferredToAndKeepsDefaults) {
+    const QuestTable table = QuestTable::Read(R"([
+        {"$id": "1", "Name": "Parent", "RelationRewards": [{"Faction": 4, "ChangeRelationValue": -2}], "Unknown": 1,
+         "TasksList": [{"$type": "KavoGame.GlobalComponent.Qwest.CounterTask", "$id": "2", "TaskChecksCount": 3,
+                        "NextTask": {"$type": "NoSuchTask", "$id": "3", "TaskText": "Wait", "PrevTask": {"$ref": "2"}}},
+                       {"$ref": "3"}],
+         "QwestTree": [{"$id": "4", "Name": "Child", "GunReward": "None", "RelationRewards": null, "MarkForMiniMap": null,
+                        "TasksList": [{}], "ParentQwest": {"$ref": "1"}}]},
+        {"$ref": "4"},
+        {"Name": "Without a task"}])");
+
+    ASSERT_EQ(table.quests.size(), 2u);
+    const Qwest& parent = *table.quests[0];
+    EXPECT_EQ(table.quests[1]->ParentQwest, table.quests[0]);
+    EXPECT_EQ(parent.QwestTree.at(0), table.quests[1]);
+    EXPECT_EQ(parent.GunReward, KavoGame::Shop::WeaponNameList::Baton);
+    EXPECT_EQ(parent.RelationRewards.at(0).Faction, IEvent::Faction::Police);
+    EXPECT_EQ(parent.TasksList.at(0).As<CounterTask>()->TaskChecksCount, 3);
+    EXPECT_EQ(parent.TasksList[0]->NextTask, parent.TasksList.at(1));
+    EXPECT_EQ(parent.TasksList[1]->TaskText, "Wait");
+
+    for (const char* broken : {R"([{"Name": )", R"([{"$ref": "9"}])"})
+        EXPECT_THROW(QuestTable::Read(broken), game::json::Error);
+}
+
+TEST(QuestTable, TheBakedOneReadsBackAsItWasWritten) {
+    const std::string text = files::ReadData(content::quests::kTableFile).value();
+    EXPECT_EQ(QuestTable::Read(text).Write(), text);
+}
+
+TEST(QuestTable, ABrokenOneIsReportedAndLeavesWhatWasCompleted) {
+    Courier game{Courier::Yard()};
+    QwestProfile::SetQwestStatus({{"FirstDay", true}});
+    files::Write(game.ProfileFolder() / "broken.json", "[\n{]");
+    Object& object = CreateObject("Quests").SetActive(false);
+    auto& manager = object.Add<QwestManager>();
+    manager.SerializedQwests = game.ProfileFolder() / "broken.json";
+    manager.MapMarksListTransform = object;
+    object.SetActive(true);
+
+    EXPECT_EQ(game.TakeError("broken.json is broken"), 1);
+    EXPECT_TRUE(manager.AllQwests().empty());
+    EXPECT_EQ(QwestProfile::QwestStatus().size(), 1u);
+}
+
+/// The shipped city, with quests of the test's own beside its story.
+struct OddQuests : testing::Test {
+    Qwest& Start(float seconds, BaseTask& task) {
+        auto& quest = heap.Make<Qwest>();
+        quest.Name = fmt::format("Odd {}", seconds);
+        quest.TimerValue = seconds;
+        quest.MoneyReward = 10;
+        quest.MMMarkId = -1;
+        quest.StartPosition = kForward * 200.f;
+        quest.TasksList = {task};
+        game.Quests().availableQwests.emplace_back(quest);
+        game.Quests().StartQwest(quest);
+        return quest;
+    }
+
+    game::json::Heap heap;
+    Courier game;
+};
+
+TEST_F(OddQuests, FallingBackToNoTaskFailsAndPaysNothing) {
+    const Qwest& quest = Start(30.f, heap.Make<DriveToPointTask>());
+    EXPECT_TRUE(game.IsAvailable(quest));
+    EXPECT_FALSE(game.Quests().TimeQwestActive());
+    EXPECT_FALSE(FindObject("QuestTimer"));
+    EXPECT_EQ(game.Player().stats.money.Current, 0.f);
+}
+
+TEST_F(OddQuests, APointWaitsWhileATimedQuestRuns) {
+    auto& reach = heap.Make<ReachPointTask>();
+    reach.PointPosition = game.Position() + kLeft * 5.f;
+    const Qwest& errand = Start(0.f, reach);
+    Qwest& race = Start(30.f, heap.Make<BaseTask>());
+    game.Teleport(reach.PointPosition);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.IsActive(errand));
+
+    race.MoveToTask(nullptr);
+    game.Wait(0.1f);
+    EXPECT_FALSE(game.IsActive(errand));
+    EXPECT_EQ(game.Player().stats.money.Current, 20.f);
+}
+
+TEST_F(OddQuests, DialogsQueueByNameAndUnusableOnesAreSkipped) {
+    DialogManager& dialogs = DialogManager::Instance();
+    for (const std::string_view text : {"{not json", R"({"DialogName": "Empty"})"}) dialogs.StartDialog(text);
+    EXPECT_EQ(time::Scale(), 1.f);
+
+    for (const char* name : {"One", "One", "Two"})
+        dialogs.StartDialog(Dialog{.DialogName = name, .Replics = {{name, "Café"}}});
+    for (const char* speaker : {"One", "Two"}) {
+        game.WaitForText("Café", 0.2f);
+        EXPECT_TRUE(game.Shows(speaker));
+        game.Press(Key::Space);
+        game.RunFrames();
+    }
+    EXPECT_EQ(time::Scale(), 1.f);
+}
+
+}  // namespace
