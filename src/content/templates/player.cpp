@@ -2,9 +2,11 @@
 
 #include "content/art/effects/effects.h"
 #include "content/art/people/cast.h"
+#include "content/layers.h"
 #include "content/sound/footfalls.h"
 #include "content/templates/humanoid_body.h"
 #include "content/templates/upgrades.h"
+#include "content/templates/vehicles/fleet.h"
 #include "content/templates/weapons/armoury.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
@@ -72,6 +74,10 @@ void BuildPlayer(Object& root) {
     player.RagdollWakeUper = root.AddChild("RagdollWakeUper");
     player.agent = root.Add<NavigationAgent>();
     player.agent->SetEnabled(false);
+    player.agent->movesObject = false;
+    player.BlockedLayerMask =
+        LayerMask::Of({layer::kSimpleStaticObject, layer::kComplexStaticObject, layer::kBigDynamic});
+    player.DriverStatusPrefab = PlayerDriverStatus();
     AuthorStats(player.stats, root);
     root.Add<game::PlayerController>().sprintEffect =
         Place(effects::SprintWind(), root).SetLocalPosition(kUp).SetActive(false);

@@ -162,6 +162,15 @@ Template StandIn(const Role& role) {
             }};
 }
 
+Template Individual(std::string name, Person person, const Role& role) {
+    return {std::move(name), [person, &role](Object& root) {
+                Object& model = AddModel(root, person);
+                AddHeadHitBox(model);
+                BuildArmed(root, model, role);
+                root.Add<NPCInitializer>();
+            }};
+}
+
 // Pedestrians
 
 Asset<const StateMachine> PedestrianMachine() {
@@ -207,12 +216,11 @@ Template Pedestrian(Person person) {
 }
 
 Template Guard() {
-    return {kWatchman.name, [](Object& root) {
-                Object& model = AddModel(root, Person::Guard);
-                AddHeadHitBox(model);
-                BuildArmed(root, model, kWatchman);
-                root.Add<NPCInitializer>();
-            }};
+    return Individual(kWatchman.name, Person::Guard, kWatchman);
+}
+
+Template Motorist(Person person) {
+    return Individual(std::string{NameOf(person)} + "Motorist", person, RoleOf(person));
 }
 
 Object& AddHeadHitBox(Object& model) {

@@ -13,6 +13,9 @@ engine::Template Pedestrian(people::Person person);
 /// An armed `NPC` to place in a scene, who fights until badly hurt. Give it waypoints.
 engine::Template Guard();
 
+/// An `NPC` with a model of its own, for the pool: who a driver turns out to be.
+engine::Template Motorist(people::Person person);
+
 /// Makes the head bone of `model` a hit box, which its owner has yet to initialise, and returns it.
 engine::Object& AddHeadHitBox(engine::Object& model);
 

@@ -3,6 +3,7 @@
 #include "content/art/lighting.h"
 #include "content/city/ambience.h"
 #include "content/city/city.h"
+#include "content/scenes/game/driving.h"
 #include "content/scenes/game/people.h"
 #include "content/scenes/game/services.h"
 #include "content/scenes/game/visit.h"
@@ -44,6 +45,7 @@ void BuildGame() {
     traffic::AddCityTraffic();
     AddWeaponShop(city::TheLayout(), visit);
     screens::AddHelpOffers();
+    AddParkedVehicles(city::TheLayout());
     AddLooseThings(town);
     screens::AddHints(visit.hud);
     AddStash(town);

@@ -58,7 +58,7 @@ Visit AddVisit(const VisitPlaces& places) {
     weapons::AddAiming(body, *services.camera.root.GetInChildren<Camera>(), hud.play);
     AddDeathAndRespawn(places, hud);
     AddSuperKick(player, hud);
-    AddVehicleButtons(hud);
+    AddWaysIntoVehicles(body, hud);
     Place(templates::PickUps());
     CreateObject("Energy").Add<game::EnergyLaser>();  // at no cost: here it is stamina that limits a sprint
     Place(templates::MusicPlayer());

@@ -23,6 +23,7 @@ void AnimationController::GetInOutVehicle(const VehicleMove& move) {
     } else if (move.jumpInAir) {
         MainAnimator->SetBool("OnGround", false);
     }
+    MainAnimator->SetFloat("Forward", 0.f);  // or it would come out still running
     CancelCall(kExitAnimEnd);
     if (!move.isGettingIn && MainAnimator->Self().IsActive()) ExitAnimEndDelay(ExitTime());
 }

@@ -42,7 +42,7 @@ void DrivableVehicle::OnCreate() {
     mainRigidbody = Self().Get<Body>();
     vehStatus = Self().GetInChildren<VehicleStatus>();
     boxSource = Self().GetInChildren<BoxCollider>();
-    wheels = Self().GetAllInChildren<Wheel>();
+    wheels = Self().GetAllInChildren<Wheel>(Search::InactiveToo);
 }
 
 const VehicleSpecific& DrivableVehicle::Specific() const {

@@ -29,6 +29,10 @@ void Freeze(Human& human, bool frozen) {
     human.MainRigidbody()->SetKinematic(frozen);
 }
 
+void PutAt(Human& human, const Object& point) {
+    human.Self().SetPositionAndRotation(point.Position(), point.Rotation());
+}
+
 void KnockDown(Human& human, bool canWakeUp, bool isOnWater, Vec3 push) {
     if (const Ref<Object> ragdoll = human.ReplaceOnRagdoll(canWakeUp, isOnWater))
         Human::GetHipsTransform(*ragdoll)->Get<Body>()->AddForce(push * DummyDriverVehicle::DropForce);
@@ -141,8 +145,7 @@ Routine DummyDriverVehicle::GetOut(bool force, bool isReplaceOnRagdoll) {
 
 void DummyDriverVehicle::StepOut(bool force) {
     using enum VehiclePointsContainer::Entry;
-    const Object& point = localDrivableVehicle->VehiclePoints.At(force ? DraggedDriver : DriverDead ? Corpse : Door);
-    initedHuman->Self().SetPositionAndRotation(point.Position(), point.Rotation());
+    PutAt(*initedHuman, localDrivableVehicle->VehiclePoints.At(force ? DraggedDriver : DriverDead ? Corpse : Door));
 }
 
 void DummyDriverVehicle::ReleaseNpc(bool isReplaceOnRagdoll) {
@@ -164,11 +167,10 @@ void DummyDriverVehicle::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, b
                                      float waterHight) {
     if (!initDriver || !std::exchange(driverOnVehicle, false)) return;
     if (const Ref<Human> human = TakeNpc()) {
-        human->Self().SetPositionAndRotation(initDriver->Position(), initDriver->Rotation());
+        PutAt(*human, localDrivableVehicle->VehiclePoints.At(VehiclePointsContainer::DraggedDriver));
         human->ResetRotation();
+        human->animController->StartInCar(localDrivableVehicle->GetVehicleType(), true, false);  // the fall
         if (disturber) Alarm(*human, *disturber);
-        CopyTransformRecurse(*localDrivableVehicle->Specific().Skeleton, *human->rootModel);
-        Mount(*human->rootModel, human->Self());
         human->WaterHight = waterHight - kFloatingDepth;
         KnockDown(*human, canWakeUp, isOnWater, direction);
     }

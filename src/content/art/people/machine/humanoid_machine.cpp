@@ -30,6 +30,7 @@ Asset<const StateMachine> HumanoidMachine() {
             AddRopeStates(machine);
             AddMeleeStates(machine);
             AddDrivingStates(machine);
+            AddRidingStates(machine);
             AddGunLayer(machine);
             AddHeroStates(machine);
         });

@@ -20,6 +20,7 @@ void AddVaultStates(engine::StateMachine& machine);
 void AddRopeStates(engine::StateMachine& machine);
 void AddMeleeStates(engine::StateMachine& machine);
 void AddDrivingStates(engine::StateMachine& machine);
+void AddRidingStates(engine::StateMachine& machine);
 void AddGunLayer(engine::StateMachine& machine);
 /// After the gun layer, to which it adds.
 void AddHeroStates(engine::StateMachine& machine);

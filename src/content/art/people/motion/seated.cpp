@@ -12,42 +12,8 @@ namespace {
 
 constexpr float kHipHeight = 0.98f;  // in the bind pose
 
-Stance Seated(const vehicles::Seating& seating, Vec3 seat = kZero) {
-    return Stance{}
-        .Shifted(seat + seating.hips - kUp * kHipHeight)
-        .Right(Reach{seat + seating.hand})
-        .Left(Reach{seat + Across(seating.hand)})
-        .Right(Plant{seat + seating.foot, 8.f, -20.f})
-        .Left(Plant{seat + Across(seating.foot), -8.f, -20.f});
-}
-
-Stance InCabin(Vec3 seat) {
-    return Seated(vehicles::kCabinSeating, seat).Pelvis(-28.f).Torso(12.f);
-}
-
-/// Under a door frame, with the right leg already over the sill.
-Stance Ducking() {
-    return Standing()
-        .Hips(0.1f, -0.42f, -0.05f)
-        .Pelvis(10.f, 0.f, -8.f)
-        .Torso(32.f)
-        .Head(25.f)
-        .Left(Swing{55.f, 60.f, 30.f})
-        .Right(Swing{50.f, 50.f, 10.f})
-        .Right(Bend{85.f, 70.f, 22.f});
-}
-
 Stance ReachingOut(Vec3 hand) {
     return Standing().Hips(0.f, -0.05f, 0.04f).Torso(10.f, 14.f).Head(12.f).Left(Reach{hand});
-}
-
-Stance SwingingALegOver() {
-    return Standing()
-        .Hips(0.05f, -0.02f, 0.f)
-        .Pelvis(30.f, 10.f, 14.f)
-        .Torso(14.f)
-        .Both(Swing{65.f, 25.f, 14.f})
-        .Right(Bend{-15.f, 70.f, 62.f});
 }
 
 Vec3 HelicopterSeat() {
@@ -55,7 +21,7 @@ Vec3 HelicopterSeat() {
 }
 
 Stance InHelicopter() {
-    return InCabin(HelicopterSeat()).Spun(-90.f);
+    return AtTheWheel(HelicopterSeat()).Spun(-90.f);
 }
 
 Stance AtHelicopterDoor() {
@@ -68,15 +34,46 @@ Stance OnHelicopterStep() {
 
 }  // namespace
 
-Stance AtTheWheel() {
-    return InCabin(kZero);
+Stance Sitting(const vehicles::Seating& seating, Vec3 seat) {
+    return Stance{}
+        .Shifted(seat + seating.hips - kUp * kHipHeight)
+        .Right(Reach{seat + seating.hand})
+        .Left(Reach{seat + Across(seating.hand)})
+        .Right(Plant{seat + seating.foot, 8.f, -20.f})
+        .Left(Plant{seat + Across(seating.foot), -8.f, -20.f});
 }
 
-Stance OnMotorbike() {
-    return Seated(vehicles::kMotorbikeSeating)
+Stance Ducking() {
+    return Standing()
+        .Hips(0.1f, -0.42f, -0.05f)
+        .Pelvis(10.f, 0.f, -8.f)
+        .Torso(32.f)
+        .Head(25.f)
+        .Left(Swing{55.f, 60.f, 30.f})
+        .Right(Swing{50.f, 50.f, 10.f})
+        .Right(Bend{85.f, 70.f, 22.f});
+}
+
+Stance SwingingALegOver() {
+    return Standing()
+        .Hips(0.05f, -0.02f, 0.f)
+        .Pelvis(30.f, 10.f, 14.f)
+        .Torso(14.f)
+        .Both(Swing{65.f, 25.f, 14.f})
+        .Right(Bend{-15.f, 70.f, 62.f});
+}
+
+Stance AtTheWheel(Vec3 seat) {
+    return Sitting(vehicles::kCabinSeating, seat).Pelvis(-28.f).Torso(12.f);
+}
+
+Stance OnMotorbike(Vec3 seat) {
+    const Vec3 peg = vehicles::kMotorbikeSeating.foot;
+    return Sitting(vehicles::kMotorbikeSeating, seat)
         .Pelvis(26.f)
         .Torso(18.f)
-        .Both(Plant{vehicles::kMotorbikeSeating.foot, 12.f, 20.f});
+        .Right(Plant{seat + peg, 12.f, 20.f})
+        .Left(Plant{seat + Across(peg), -12.f, 20.f});
 }
 
 Clip OpenCarDoor() {

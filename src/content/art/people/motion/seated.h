@@ -1,14 +1,19 @@
 #pragma once
 
 #include "content/art/people/motion/posing.h"
+#include "content/art/vehicles/measures.h"
 
 // Getting into vehicles, sitting in them, and getting out. The game carries the person's object between the door and
 // the seat, so each clip poses the body about wherever that is by then.
 namespace content::people {
 
-/// About a vehicle's seat point.
-Stance AtTheWheel();
-Stance OnMotorbike();
+/// `seat` is where the vehicle's seat point is.
+Stance Sitting(const vehicles::Seating& seating, engine::Vec3 seat);
+Stance AtTheWheel(engine::Vec3 seat = engine::kZero);
+Stance OnMotorbike(engine::Vec3 seat = engine::kZero);
+/// Under a door frame, with the right leg already over the sill.
+Stance Ducking();
+Stance SwingingALegOver();
 
 engine::Clip OpenCarDoor();
 engine::Clip EnterCar();
