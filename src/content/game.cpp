@@ -32,6 +32,7 @@ engine::GameDefinition Game() {
                 GalleryScene(),
             },
         .startUp = BuildStartUp,
+        .shortcuts = {game_play::FreeModeShortcut()},
         .serviceScreens = screens::ServiceScreens(),
     };
 }

@@ -26,6 +26,7 @@ class Aboard : public OnMission {
 public:
     explicit Aboard(const RunSettings& settings = {}) : OnMission("GamePlay", settings) {
         Begin(LevelManager::kFreeMode);
+        EmptyTheStreets();
         vehicle = FindComponent<Vehicle>();
         Root().SetPositionAndRotation(kRunway, Euler(0.f, 90.f, 0.f));
         Wait(1.2f);

@@ -9,6 +9,8 @@
 #include "game/mission/level/level_manager.h"
 #include "game/mission/save/game_configration.h"
 #include "game/mission/save/manager.h"
+#include "game/mission/spawning/ai_contoller.h"
+#include "game/mission/spawning/create_ai.h"
 
 using namespace engine;
 using namespace game;
@@ -90,6 +92,12 @@ void OnMission::RunTowards(Vec3 point, const std::function<bool()>& isDone) {
 void OnMission::WatchVideo(std::string_view button) {
     Tap(button);
     Wait(services::kVideoLength + 0.5f);
+}
+
+void OnMission::EmptyTheStreets() {
+    AIContoller& town = *AIContoller::manager;
+    town.maxHumans = town.maxVehicles = town.currentHumans = town.currentVehicles = 0;
+    for (const Ref<DestroyFarObject> pooled : FindComponents<DestroyFarObject>()) pooled->myRoot->SetActive(false);
 }
 
 void OnMission::Teleport(Vec3 point) {

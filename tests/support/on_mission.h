@@ -39,6 +39,9 @@ public:
     /// Taps the button of a rewarded video, and sits through it.
     void WatchVideo(std::string_view button);
 
-    /// What nobody can do.
+    // What nobody can do
+
+    /// Removes the traffic and the pedestrians, and lets no more come.
+    void EmptyTheStreets();
     void Teleport(engine::Vec3 point);
 };

@@ -41,8 +41,7 @@ protected:
 
     void EnterFreeMode() {
         play.Begin(LevelManager::kFreeMode);
-        AIContoller::manager->maxHumans = AIContoller::manager->maxVehicles = 0;
-        KavoManager::instance->humanPolice = mission::Gunman(people::Person::Policeman);
+        play.EmptyTheStreets();
     }
 
     OnMission play{{levels::Level{"Plaza", "A test.", {{.details = " ", .task = 99}}}}};

@@ -33,9 +33,9 @@ void AddArmour(const GamePlay& scene) {
     mission::AddMapMarker(helicopter.Self(), icons::kFly, palette::kMoney, kMarkerSize);
 
     GameControl& control = *FindComponent<GameControl>(Search::InactiveToo);
-    screens::ArmourStick().Hidden().Bind(control.joystickAll).AddTo(scene.screen.controls);
-    screens::TankControls(tank).Hidden().Bind(control.mainControlTank).AddTo(scene.screen.controls);
-    screens::HelicopterControls(helicopter).Hidden().Bind(control.mainControlHelicopter).AddTo(scene.screen.controls);
+    screens::ArmourStick().Hidden().Bind(control.joystickAll).AddTo(scene.screen.vehicleControls);
+    screens::TankControls(tank).Hidden().Bind(control.mainControlTank).AddTo(scene.screen.vehicleControls);
+    screens::HelicopterControls(helicopter).Hidden().Bind(control.mainControlHelicopter).AddTo(scene.screen.vehicleControls);
     screens::MissileOffers(tank, helicopter).AddTo(scene.screen.panels);
 }
 

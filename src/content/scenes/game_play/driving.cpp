@@ -32,7 +32,7 @@ void AddPanels(const GamePlay& scene, const PlayerController& hero) {
     control.mainControl = hero._mainUI->FindChild(screens::kHeroControlsName);
     // The look area turns nothing here, but keeps the mouse captured.
     const screens::Part car{"CarPanel", {screens::LookArea(), screens::CarControls("Steering")}};
-    car.Hidden().Bind(control.mainControlCar).AddTo(scene.screen.controls);
+    car.Hidden().Bind(control.mainControlCar).AddTo(scene.screen.vehicleControls);
     screens::DoorButtons(control).AddTo(scene.screen.hud);
 }
 

@@ -6,8 +6,8 @@
 #include "content/city/layout.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/mission/shared_panels.h"
+#include "content/sound/sounds.h"
 #include "content/templates/hero/hero.h"
-#include "content/templates/mission/parts.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "game/mission/hud/marker.h"
@@ -48,7 +48,7 @@ void AddInterface(const GamePlay& scene, const levels::Level* played) {
     auto& hud = CreateObject("UIManager").Add<UIManager>();
     screens::AddMissionHud(scene.screen, hud, scene.levelManager, played, scene.map.camera.target);
     screens::AddMissionPanels(scene.screen, hud, scene.levelManager);
-    mission::AddMapMarker(scene.hero, icons::kHeading, palette::kEnergy, 14.f);
+    AddDashboardAndMaps(scene);
 
     auto& marker = scene.camera.Self().Add<Marker>();
     marker.camMain = scene.camera;
@@ -92,6 +92,8 @@ void BuildGamePlay(std::span<const levels::Level> table) {
                          .population = CreateObject("AIContoller").Add<AIContoller>(),
                          .levelManager = AddLevelManager(hero)};
     const levels::Level* played = PlayedLevel(table);
+    AddRoads();
+    AddPopulation(scene);
     AddDriving(scene);
     AddArmour(scene);
     AddInterface(scene, played);
@@ -100,6 +102,10 @@ void BuildGamePlay(std::span<const levels::Level> table) {
 
 SceneDefinition Scene() {
     return {"GamePlay", [] { BuildGamePlay(levels::Campaign()); }, city::Preparations()};
+}
+
+SceneShortcut FreeModeShortcut() {
+    return {"FreeMode", "GamePlay", [] { *LevelManager::mode = LevelManager::kFreeMode; }};
 }
 
 }  // namespace content::game_play

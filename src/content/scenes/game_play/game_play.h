@@ -2,7 +2,7 @@
 
 #include "content/levels/level.h"
 #include "content/screens/mission/mission_screen.h"
-#include "engine/scene/scenes.h"
+#include "engine/host/game_definition.h"
 
 namespace engine {
 class Camera;
@@ -10,6 +10,7 @@ class SoundSource;
 }  // namespace engine
 namespace game {
 class AIContoller;
+class GameUI;
 class KavoManager;
 }  // namespace game
 
@@ -36,13 +37,25 @@ struct GamePlay {
 };
 
 engine::SceneDefinition Scene();
+/// "FreeMode": the same scene, as the menu starts it for the free mode.
+engine::SceneShortcut FreeModeShortcut();
 
 /// Builds it for `LevelManager::mode` and for the stored current level, which counts in `table`.
 void BuildGamePlay(std::span<const levels::Level> table);
 
 /// What lets the hero get into vehicles and drive them, and those that stand ready at the plaza.
 void AddDriving(const GamePlay& scene);
+/// The nodes, junctions and lights that the traffic follows.
+void AddRoads();
+/// Traffic, and in the free mode pedestrians and the police.
+void AddPopulation(const GamePlay& scene);
 Map AddMap();
+/// After the rest of the HUD. It calls one of the next two.
+void AddDashboardAndMaps(const GamePlay& scene);
+/// The mini-map has north at its top.
+void AddMissionMap(const GamePlay& scene);
+/// The mini-map turns with the hero, and opens into a full map.
+void AddFreeModeMaps(const GamePlay& scene, game::GameUI& display);
 /// The tank and the helicopter, with their controls. They remove themselves from a mission.
 void AddArmour(const GamePlay& scene);
 /// Under a level's root: the helicopter that drops the hero at a named place of the city.

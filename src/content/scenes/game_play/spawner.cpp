@@ -42,6 +42,7 @@ KavoManager& AddSpawner() {
     spawner.bitCoin = mission::Bitcoin();
     spawner.trashCar = mission::Wrecks();
     spawner.scaleSmokeCar.assign(spawner.trashCar.size(), kOne);
+    spawner.scaleSmokeCar[mission::kMotorbikeWreck] = Vec3{0.5f};
     spawner.textureMotor = {{mission::MotorbikeSkins()}};
     spawner.ahihih = 2.f;
     spawner.maxBitCoin = 20;

@@ -73,6 +73,8 @@ inline constexpr Action kLeanForward{"Lean forward on two wheels", {Key::E}};
 inline constexpr Action kPause{"Pause, resume", {Key::Escape, Key::P}};
 inline constexpr Action kConfirm{"The highlighted button", {Key::Enter}};
 inline constexpr Action kObjectives{"Show the objectives", {Key::Tab}};
+inline constexpr Action kZoomIn{"Zoom the map in", {Key::E}};
+inline constexpr Action kZoomOut{"Zoom the map out", {Key::Q}};
 
 inline constexpr std::array kAll{
     kForward,  kBackward,       kLeft,         kRight,     kFire,           kAim,        kJump,    kSprint,
@@ -80,6 +82,6 @@ inline constexpr std::array kAll{
     kThrowWeb, kLaser,          kSlam,         kFireballs, kToEagle,        kToCar,      kToRobot, kClimb,
     kSink,     kRefillLaser,    kRefillSprint, kVehicle,   kHandbrake,      kNitro,      kGears,   kMoreLift,
     kLessLift, kRefillMissiles, kRadio,        kLeanBack,  kLeanForward,    kUpgrades,   kShop,    kCityMap,
-    kQuests,   kMetro,          kScreenshot,   kPause,     kConfirm,        kObjectives};
+    kQuests,   kMetro,          kScreenshot,   kPause,     kConfirm,        kObjectives, kZoomIn, kZoomOut};
 
 }  // namespace content::keys

@@ -140,7 +140,7 @@ void AddMoneyFlight(Object& parent, UIManager& hud) {
 MissionScreen AddMissionScreen() {
     Object& canvas = AddCanvas("Canvas");
     const auto layer = [&](const char* name) -> Object& { return Part{name}.AddTo(canvas); };
-    return {canvas, layer("Marks"), layer("Controls"), layer("HUD"), layer("Panels")};
+    return {canvas, layer("Marks"), layer("Controls"), layer("Vehicle controls"), layer("HUD"), layer("Panels")};
 }
 
 void AddMissionHud(const MissionScreen& screen, UIManager& hud, LevelManager& levels, const levels::Level* level,

@@ -18,7 +18,9 @@ struct MissionScreen {
     engine::Object& canvas;
     /// What stands over things in the world.
     engine::Object& marks;
+    /// The hero's own, in any form.
     engine::Object& controls;
+    engine::Object& vehicleControls;
     /// Readouts, and the buttons among them.
     engine::Object& hud;
     /// What covers the game and takes its controls away.

@@ -50,7 +50,7 @@ Template OneOff(const Template& effect, Sound sound) {
             }};
 }
 
-void AddMapMarker(Object& object, ui::Icon icon, Color color, float metres) {
+void DrawMapIcon(Object& mark, ui::Icon icon, Color color, float metres) {
     constexpr int kPixels = 48;
     constexpr float kRimScale = 1.4f;
     const Asset<Texture>& picture =
@@ -59,9 +59,14 @@ void AddMapMarker(Object& object, ui::Icon icon, Color color, float metres) {
         return Sprite{.texture = picture, .size = Vec2{across * SpriteRenderer::kPixelsPerMetre}};
     };
 
-    Object& mark = object.AddChild("Map icon").SetLayer(layer::kMiniMap);
+    mark.SetLayer(layer::kMiniMap);
     mark.Add<SpriteRenderer>(sprite(metres * kRimScale), kBlack.WithAlpha(0.8f)).order = 1;
     mark.Add<SpriteRenderer>(sprite(metres), color).order = 2;
+}
+
+void AddMapMarker(Object& object, ui::Icon icon, Color color, float metres) {
+    Object& mark = object.AddChild("Map icon");
+    DrawMapIcon(mark, icon, color, metres);
     object.Add<game::MapMarker>().icon = mark;
 }
 

@@ -26,6 +26,8 @@ engine::Template Noisy(const engine::Template& effect, Sound sound);
 /// The same, removing itself once it is over.
 engine::Template OneOff(const engine::Template& effect, Sound sound);
 
+/// Makes `mark` a picture that only the maps show, `metres` across.
+void DrawMapIcon(engine::Object& mark, engine::ui::Icon icon, engine::Color color, float metres);
 /// Shows the object on the map, `metres` across. The top of the icon points where the object faces.
 void AddMapMarker(engine::Object& object, engine::ui::Icon icon, engine::Color color, float metres);
 /// The same as a dot.

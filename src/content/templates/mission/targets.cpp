@@ -3,6 +3,7 @@
 #include "content/art/effects/effects.h"
 #include "content/art/kit/palette.h"
 #include "content/art/vehicles/tank.h"
+#include "content/art/vehicles/two_wheelers.h"
 #include "content/layers.h"
 #include "content/templates/mission/parts.h"
 #include "engine/navigation/obstacle.h"
@@ -18,7 +19,6 @@ using vehicles::Block;
 using vehicles::Car;
 using vehicles::kTank;
 
-constexpr int kTankWreck = static_cast<int>(vehicles::kCars.size());
 constexpr int kCarHealth = 200;
 constexpr int kTankHealth = 600;
 
@@ -67,6 +67,13 @@ void BuildTankWreck(Object& root) {
     MakeWreck(root, kTank.engineDeck);
 }
 
+void BuildMotorbikeWreck(Object& root) {
+    const Block& hull = vehicles::kMotorbike.hull;
+    AddShell(root, hull, hull);
+    vehicles::AddMotorbikeWreck(root.AddChild("Model"));
+    MakeWreck(root, hull.center);
+}
+
 }  // namespace
 
 Template TargetCar(Car car) {
@@ -90,6 +97,7 @@ std::vector<Template> Wrecks() {
     std::vector<Template> wrecks;
     for (const Car car : vehicles::kCars) wrecks.push_back(CarWreck(car));
     wrecks.emplace_back("Mission wreck (Tank)", BuildTankWreck);
+    wrecks.emplace_back("Mission wreck (Motorbike)", BuildMotorbikeWreck);
     return wrecks;
 }
 

@@ -11,11 +11,13 @@ namespace content::mission {
 engine::Template TargetCar(vehicles::Car car = vehicles::Car::Van);
 engine::Template TargetTank();
 
-/// For `KavoManager::trashCar`: one for each car, and then the tank's.
+/// For `KavoManager::trashCar`: one for each car, then the tank's and the motorbike's.
 std::vector<engine::Template> Wrecks();
 /// A car's `indexTrash`.
 constexpr int WreckOf(vehicles::Car car) {
     return static_cast<int>(car);
 }
+inline constexpr int kTankWreck = static_cast<int>(vehicles::kCars.size());
+inline constexpr int kMotorbikeWreck = kTankWreck + 1;
 
 }  // namespace content::mission

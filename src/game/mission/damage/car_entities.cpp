@@ -4,6 +4,7 @@
 #include "game/mission/spawning/ai_contoller.h"
 #include "game/mission/spawning/kavo_manager.h"
 #include "game/mission/spawning/kavo_pool_manager.h"
+#include "game/mission/traffic/ai_vehicle.h"
 
 namespace game {
 
@@ -29,8 +30,10 @@ void CarEntity::UpdateState() {
 
 Routine CarEntity::Burn() {
     constexpr float kSecondsToExplosion = 4.f;
+    constexpr float kPanic = 5.f;
     state = EntityState::Smoke;
     KavoManager::instance->SmokeFireCar(*parent, indexTrash);
+    parent->Get<AIVehicle>()->forwardSpeed += kPanic;
     co_await Seconds(kSecondsToExplosion);
     if (!IsDead()) Die();
 }

@@ -99,6 +99,8 @@ void MotorControl::ShiftDown() {
 
 void MotorControl::MeasureSpeed() {
     AIVScript->vehicleSpeed = speed = myRigidbody->Speed() * kSpeedPerMetreASecond;
+    velocityBeforeStep = myRigidbody->Velocity();
+    spinBeforeStep = myRigidbody->AngularVelocity();
 }
 
 void MotorControl::ReadInputs() {
@@ -262,6 +264,9 @@ void MotorControl::Collide(const Contact& contact) {
     }
     // While the player drives anything, every victim of every vehicle counts as the player's.
     if (const Ref<ICrashable> victim = contact.other.Self().Get<ICrashable>()) {
+        // A walker is kinematic up to now, and so has stopped the vehicle as a wall would.
+        myRigidbody->SetVelocity(velocityBeforeStep);
+        myRigidbody->SetAngularVelocity(spinBeforeStep);
         victim->Crashable(myRigidbody->Velocity(), !GameControl::inputs->driving);
     }
 }

@@ -126,6 +126,7 @@ private:
     void ShowOnDashboard();
     void Drive(const WheelComponent& wheel, float torque);
 
+    engine::Vec3 velocityBeforeStep, spinBeforeStep;
     int currentGear = 0;
     float shiftDelay = 0.f;  // no change is taken before this time
     bool Backward = false;

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "engine/scene/layers.h"
 #include "engine/scene/object.h"
 
 namespace engine {
 class SoundSource;
+namespace physics {
+struct Hit;
 }
+}  // namespace engine
 
 namespace game {
+
+class Node;
+class WaysControl;
 
 /// Who drives a car or a motorbike of the mission mode.
 enum class VehicleStatus {
@@ -16,10 +23,32 @@ enum class VehicleStatus {
     Player,
 };
 
-/// On every car and motorbike, beside its controller, with which it trades inputs and readings.
+/// Along a road's chain of nodes: `Right` to the next one, `Left` to the previous.
+enum class WayMove { Center = 1, Right, Left };
+
+/// On every car and motorbike, beside its controller, with which it trades inputs and readings. While the status is
+/// `AI` it is the driver: it follows the road nodes, obeys the lights, swerves, and backs away from what blocks it.
 class AIVehicle final : public engine::Component {
 public:
     VehicleStatus vehicleStatus = VehicleStatus::Player;
+
+    /// 1 is 110 turns of the wheels a minute.
+    float forwardSpeed = 1.f;
+    float steerSpeed = 1.f;
+    /// From `raycastPoint`, at which a node counts as reached.
+    float nextNodeDistance = 10.f;
+    /// At the nose. The outer sensor rays start at its own x of -1 and 1.
+    engine::Ref<engine::Object> raycastPoint;
+    /// These scale the rays' length and their spread.
+    float rayCastLentgh = 1.f;
+    float rayCastAngle = 1.f;
+    engine::LayerMask layerMask;
+
+    // Its route, which the spawner starts it on
+    engine::Ref<engine::Object> currentNode, nextNode;
+    WayMove wayMove = WayMove::Center;
+    /// The `Node::nodeState` of the end of the road that lies behind it.
+    engine::Symbol myStatue;
 
     // For the controller
     float AIAccel = 0.f;
@@ -37,6 +66,50 @@ public:
     int currentGear = 0;
     float motorRPM = 0.f;
     float powerShift = 0.f;
+
+    /// Whether a light holds it in this frame.
+    bool trafficStop = false;
+
+private:
+    /// What the sensor rays make of one frame.
+    struct Sensed {
+        bool anything = false;
+        /// Each is the pull of the last ray that asked for it.
+        float toLeft = 0.f;
+        float toRight = 0.f;
+        float slowing = 0.f;
+    };
+
+    void OnStart() override;
+    void OnFrame() override;
+
+    Sensed Sense();
+    void Blocked(float leastWait, float mostWait);
+    void QueueBehind(const engine::physics::Hit& hit);
+    void BackUp(bool seesAnything);
+    void Steer(const Sensed& sensed);
+
+    /// Moves on along the route.
+    void AIControl();
+    void FollowRoad(const Node& node);
+    /// Any exit but the one that it came by.
+    engine::Ref<engine::Object> RandomWay(const WaysControl& junction);
+    /// Draws a new lane if the road's width is not the one that it last drew for.
+    void widthDistanceRefrash(const Node& node);
+
+    engine::Ref<engine::Object> lastNode;
+    bool waysActive = false;  // it has chosen its exit from the junction that it is in
+    bool oneWay = false;
+    float widthDistance = 0.f;  // how far to the right of the nodes it drives
+    float maxWidthDistance = 0.f;
+
+    float raycastSteer = 0.f;  // degrees
+    float targetAngle = 0.f;
+
+    bool RearGear = false;  // it is blocked: it waits, then stands, then reverses until the way has been clear a while
+    float waitingTime = 0.f;
+    float stopTimer = 0.f;
+    float hittingTimer = 0.f;
 };
 
 }  // namespace game

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include "content/city/layout.h"
+#include "content/layers.h"
+#include "content/sound/sounds.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "game/mission/damage/entity.h"
+#include "game/mission/driving/seats.h"
+#include "game/mission/driving/vehicle_cameras.h"
+#include "game/mission/enemies/walker_kinds.h"
+#include "game/mission/hero/player_controller.h"
+#include "game/mission/hud/game_ui.h"
+#include "game/mission/hud/status_bar.h"
+#include "game/mission/hud/ui_manager.h"
+#include "game/mission/spawning/ai_contoller.h"
+#include "game/mission/spawning/create_ai.h"
+#include "game/mission/spawning/kavo_manager.h"
+#include "game/mission/traffic/ai_vehicle.h"
+#include "game/mission/traffic/road_nodes.h"
+#include "support/on_mission.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using namespace content::city;
+
+/// On the avenue east of the plaza.
+constexpr Vec3 kInLane{48.f, 0.1f, -30.f};
+constexpr Vec3 kOnTheSidewalk{36.f, kGroundLevel, 0.f};
+
+AIContoller& Town() {
+    return *AIContoller::manager;
+}
+
+class Streets : public OnMission {
+public:
+    explicit Streets(const RunSettings& settings = {}) : OnMission("FreeMode", settings) { EmptyTheStreets(); }
+
+    /// It drives north, towards a junction with lights 75 m away.
+    AIVehicle& AddCar() {
+        AIVehicle& car = *Spawn(Town().vehicleTemplates.front(), kInLane).Get<AIVehicle>();
+        car.currentNode = NodeNear({45.f, 0.f, -33.f}).Self();
+        car.wayMove = WayMove::Right;
+        car.myStatue = Node::kPreviousPoint;
+        ++Town().currentVehicles;
+        return car;
+    }
+    Object& AddZombie(Vec3 position) {
+        ++Town().currentHumans;
+        return Spawn(Town().humanTemplates.front(), position);
+    }
+    static Node& NodeNear(Vec3 point) {
+        return *std::ranges::min(FindComponents<Node>(), {},
+                                 [&](Ref<Node> node) { return Distance(node->Self().Position(), point); });
+    }
+    static auto Stars() { return std::ranges::count_if(UIManager::instance->listStarWanted, IsShown); }
+
+private:
+    static bool IsShown(Ref<Object> star) { return star->IsActive(); }
+};
+
+float DistanceFromRoad(Vec3 point) {
+    float least = kInfinity;
+    const auto measure = [&](const Rect& road) {
+        least = std::min(least, Distance(OnPlan(point), glm::clamp(OnPlan(point), road.min, road.max)));
+    };
+    for (const Street& street : TheLayout().streets) measure(street.roadway);
+    for (const Junction& junction : TheLayout().junctions) measure(junction.roadway);
+    return least;
+}
+
+/// Follows one car for as long as it is in play.
+class Observer final : public Component {
+public:
+    void Check(float secondsPassed) {
+        const Vec3 here = Self().Position();
+        ASSERT_GT(Self().Up().y, 0.9f);
+        ASSERT_LT(DistanceFromRoad(here), kWalkOffset) << "a swerve may mount the kerb, but no more";
+        standing = Distance(here, anchor) > 8.f ? (anchor = here, 0.f) : standing + secondsPassed;
+        ASSERT_LT(standing, 60.f);
+
+        const Ref<Object> node = Self().Get<AIVehicle>()->currentNode;
+        if (node == route[0]) return;
+        ASSERT_NE(node, route[1]) << "it turned back";
+        route = {node, route[0]};
+    }
+
+private:
+    void OnEnable() override { route = {}; }
+
+    Vec3 anchor;
+    float standing = 0.f;
+    std::array<Ref<Object>, 2> route;
+};
+
+TEST(FreeMode, TenMinutesOfTrafficKeepToTheRoadsAndTheCaps) {
+    constexpr float kGlance = 0.5f;  // seconds
+    OnMission game{"FreeMode"};
+    EXPECT_FALSE(FindObject("Progress"));
+    std::vector<std::size_t> pooled;
+    for (int glance = 0; glance < 1200; ++glance) {
+        game.Wait(kGlance);
+        StatusBar::instance->Power = 1.f;
+        int vehicles = 0;
+        int people = 0;
+        for (const Ref<DestroyFarObject> each : FindComponents<DestroyFarObject>()) {
+            ++(each->human ? people : vehicles);
+            if (each->human) continue;
+            Object& car = each->Self();
+            ASSERT_NO_FATAL_FAILURE((car.Get<Observer>() ? *car.Get<Observer>() : car.Add<Observer>()).Check(kGlance))
+                << car.Name() << " after " << glance * kGlance << " s";
+        }
+        ASSERT_EQ(vehicles, Town().currentVehicles);
+        ASSERT_EQ(people, Town().currentHumans);
+        ASSERT_LE(std::max(vehicles, people), 8);
+        if (glance % 400 == 399) pooled.push_back(FindComponents<DestroyFarObject>(Search::InactiveToo).size());
+    }
+    EXPECT_GE(Town().currentVehicles, 6);
+    EXPECT_LE(pooled[2], pooled[1] + 5);
+}
+
+TEST(FreeMode, EveryKillBringsAnOfficerAndFiveStarsAreTheMost) {
+    Streets game;
+    const Ref<Object> zombie = game.AddZombie(game.Hero().position + kForward * 5.f);
+    game.Wait(3.f);
+    EXPECT_EQ(game.Health(), 1.f);
+    game.ShootAt(zombie, [&] { return zombie->Get<Entity>()->IsDead(); });
+    EXPECT_EQ(game.Stars(), 1);
+
+    for (int i = 0; i < 5; ++i) game.AddZombie(kOnTheSidewalk).Get<Entity>()->Damaged(1000, false);
+    EXPECT_EQ(FindComponents<PoliceManager>().size(), 6u);
+    EXPECT_EQ(game.Stars(), 5);
+    game.ExpectCleanLayout();
+
+    game.Teleport(TheLayout().PlaceNamed("Runway").position);
+    EXPECT_EQ(game.Stars(), 0);
+    EXPECT_TRUE(zombie->IsActive()) << "a corpse does not go back into the pool";
+    game.Wait(4.f);
+    EXPECT_EQ(Town().currentHumans, 0);
+}
+
+TEST(FreeMode, ABadlyHurtCarSmokesBoltsAndExplodes) {
+    Streets game;
+    const Ref<AIVehicle> car = game.AddCar();
+    game.Wait(0.5f);
+    Entity& entity = *car->Self().Get<Entity>();
+    entity.Damaged(entity.health - 15, false);
+    EXPECT_FALSE(FindComponent<SmokeCar>());
+    entity.Damaged(1, false);
+    EXPECT_TRUE(FindComponent<SmokeCar>());
+    EXPECT_EQ(car->forwardSpeed, 7.f);
+    EXPECT_NEAR(game.WaitUntil([&] { return !car; }), 4.f, 0.1f);
+    EXPECT_EQ(Town().currentVehicles, 0);
+}
+
+TEST(FreeMode, LightsChangeAndACarWaitsForGreen) {
+    Streets game;
+    const Node& stopLine = game.NodeNear({45.f, 0.f, 33.f});
+    const auto lamps = FindComponents<TrafficLight>();
+    const TrafficLight& lamp =
+        **std::ranges::find_if(lamps, [&](Ref<TrafficLight> each) { return &*each->currentNode == &stopLine; });
+    const auto until = [&](Ref<Object> light) { return game.WaitUntil([&] { return light->IsActive(); }, 20.f); };
+    until(lamp.redLight);
+    until(lamp.greenLight);
+    EXPECT_NEAR(until(lamp.yellowLight), 10.f, 0.1f);
+    const AIVehicle& car = game.AddCar();
+    EXPECT_NEAR(until(lamp.redLight), 3.f, 0.1f);
+
+    until(lamp.greenLight);
+    EXPECT_LT(car.vehicleSpeed, 1.f);
+    EXPECT_NEAR(car.raycastPoint->Position().z, 30.f, 3.5f);
+    game.WaitUntil([&] { return !car.currentNode->IsInside(*stopLine.Self().Parent()); });
+}
+
+TEST(FreeMode, ABlockedCarHonksWaitsAndReverses) {
+    Streets game;
+    const AIVehicle& car = game.AddCar();
+    Object& wall = CreateObject("Wall", car.raycastPoint->Position() + kForward * 4.5f);
+    wall.SetLayer(content::layer::kSimpleStaticObject).Add<BoxCollider>(Vec3{8.f, 3.f, 1.f});
+    game.RunFrames(3);
+    EXPECT_TRUE(car.horn->IsPlaying());
+    const float waited = game.WaitUntil([&] { return car.AIAccel < 0.f; }, 13.1f);
+    EXPECT_GT(waited, 7.9f);
+    game.WaitUntil([&] { return car.Self().Position().z < kInLane.z - 1.f; });
+}
+
+TEST(FreeMode, TheHeroStopsACarTakesItAndReadsItsDashboard) {
+    Streets game;
+    game.Teleport(kInLane + kForward * 25.f);
+    const AIVehicle& car = game.AddCar();
+    const CarComponents& seat = *car.Self().Get<CarComponents>();
+    const Ref<Object> driver = seat.driver;
+    game.WaitUntil([&] { return car.AIBrake; });
+    EXPECT_NEAR(Distance(car.raycastPoint->Position(), game.Hero().position), 5.f, 0.3f);
+    game.Wait(2.f);
+    EXPECT_LT(car.vehicleSpeed, 1.f);
+
+    const GameUI& display = *FindComponent<GameUI>();
+    EXPECT_FALSE(display.panels.tachometer->IsActive());
+    game.Teleport(seat.handleTrigger->Position() + kLeft * 0.4f);
+    game.WaitUntil([&] { return game.CanTap("Get in"); });
+    game.Press(Key::F);
+    game.WaitUntil([&] { return !driver->Parent(); });
+    EXPECT_NEAR(game.WaitUntil([&] { return !driver; }, 11.f), 10.f, 0.1f);
+    EXPECT_TRUE(Town().vehicleCamera->IsEnabled());
+    EXPECT_EQ(Town().vehicleCamera->audio->Clip(), content::ClipOf(content::Sound::DrivingMusic));
+    EXPECT_TRUE(game.Shows("N"));
+    game.ExpectCleanLayout();
+
+    game.Hold(Key::S, 1.5f);
+    EXPECT_TRUE(game.Shows("R"));
+    EXPECT_EQ(display.vehicleUI.gearText->color, Color::Hex(0xFF0000));
+
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return car.currentGear == 2; });
+    const float speed = car.vehicleSpeed;
+    Object& zombie = game.AddZombie(car.Self().PointToWorld(kForward * 5.f));
+    game.WaitUntil([&] { return zombie.Get<Entity>()->IsDead(); });
+    game.RunFrames(5);
+    EXPECT_GT(car.vehicleSpeed, speed) << "a person does not stop a car";
+    EXPECT_EQ(game.Stars(), 1);
+}
+
+TEST(FreeMode, TheFullMapOpensOnTheHeroAndIsDraggedZoomedAndClosed) {
+    for (const bool touchControls : {false, true}) {
+        Streets game{{.touchControls = touchControls}};
+        const Camera& camera = *FindComponent<GameUI>()->mapUI.bigMapView;
+        const float height = camera.Self().Position().y;
+        game.Teleport(kOnTheSidewalk);
+        const auto open = [&] {
+            touchControls ? game.Tap("Open map") : game.Press(Key::M);
+            game.RunFrames(2);
+            EXPECT_LT(Distance(camera.Self().Position(), WithY(game.Hero().position, height)), 0.1f);
+        };
+        open();
+        EXPECT_FALSE(game.CanTap("Car"));
+        game.ExpectCleanLayout();
+
+        game.Drag({640.f, 360.f}, {680.f, 360.f});
+        EXPECT_NEAR(camera.Self().Position().x, kOnTheSidewalk.x - 100.f, 1.f);
+        const float size = camera.orthographicSize;
+        for (int i = 0; i < 8; ++i) game.Tap("Zoom in");
+        EXPECT_LT(camera.orthographicSize, size);
+        EXPECT_GT(camera.orthographicSize, 0.f);
+
+        touchControls ? game.Tap("Close map") : game.Press(Key::M);
+        EXPECT_FALSE(camera.IsRunning());
+        EXPECT_TRUE(game.CanTap("Car"));
+        open();
+    }
+}
+
+}  // namespace
