@@ -31,6 +31,7 @@ std::vector<content::levels::Level> QuietLevel() {
 class Driver : public OnMission {
 public:
     explicit Driver(const RunSettings& settings = {}) : OnMission(QuietLevel(), settings) {
+        EmptyTheStreets();
         Wait(0.5f);
         Press(Key::Enter);
     }

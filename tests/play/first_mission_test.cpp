@@ -56,6 +56,7 @@ TEST(FirstMission, IsWonWithTheControlsAndPaysItsReward) {
     game.ExpectCleanLayout();
     game.Press(Key::Enter);
     EXPECT_FALSE(game.Shows("Level 1"));
+    game.WaitForLanding();
 
     ShootNearestZombie(game);
     ShootNearestZombie(game);

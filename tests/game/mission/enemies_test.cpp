@@ -17,6 +17,7 @@
 #include "game/mission/pieces/drops.h"
 #include "game/mission/spawning/ai_contoller.h"
 #include "game/mission/spawning/kavo_manager.h"
+#include "game/mission/traffic/ai_vehicle.h"
 #include "support/on_mission.h"
 
 namespace {
@@ -71,7 +72,10 @@ Template Soldier() {
 }
 
 Template TrafficCar() {
-    return {"Car", [](Object& root) { root.Add<CarEntity>().health = 100; }};
+    return {"Car", [](Object& root) {
+                root.Add<AIVehicle>().vehicleStatus = VehicleStatus::EmptyOff;
+                root.Add<CarEntity>().health = 100;
+            }};
 }
 
 TEST_F(MissionEnemies, EachWalkerComesForTheHeroHurtsItAndStopsWhenDead) {
@@ -186,6 +190,7 @@ TEST_F(MissionEnemies, ASoldierSurvivesTheTankAndAfterFiveBlowsStaysLying) {
 }
 
 TEST_F(MissionEnemies, CarsExplodeAtTheirOwnThresholds) {
+    play.EmptyTheStreets();
     const Ref<Entity> traffic = Add(TrafficCar(), 20.f).Get<Entity>();
     play.RunFrames();
     traffic->Damaged(85, false);

@@ -35,7 +35,10 @@ void AddArmour(const GamePlay& scene) {
     GameControl& control = *FindComponent<GameControl>(Search::InactiveToo);
     screens::ArmourStick().Hidden().Bind(control.joystickAll).AddTo(scene.screen.vehicleControls);
     screens::TankControls(tank).Hidden().Bind(control.mainControlTank).AddTo(scene.screen.vehicleControls);
-    screens::HelicopterControls(helicopter).Hidden().Bind(control.mainControlHelicopter).AddTo(scene.screen.vehicleControls);
+    screens::HelicopterControls(helicopter)
+        .Hidden()
+        .Bind(control.mainControlHelicopter)
+        .AddTo(scene.screen.vehicleControls);
     screens::MissileOffers(tank, helicopter).AddTo(scene.screen.panels);
 }
 

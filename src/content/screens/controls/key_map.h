@@ -82,6 +82,6 @@ inline constexpr std::array kAll{
     kThrowWeb, kLaser,          kSlam,         kFireballs, kToEagle,        kToCar,      kToRobot, kClimb,
     kSink,     kRefillLaser,    kRefillSprint, kVehicle,   kHandbrake,      kNitro,      kGears,   kMoreLift,
     kLessLift, kRefillMissiles, kRadio,        kLeanBack,  kLeanForward,    kUpgrades,   kShop,    kCityMap,
-    kQuests,   kMetro,          kScreenshot,   kPause,     kConfirm,        kObjectives, kZoomIn, kZoomOut};
+    kQuests,   kMetro,          kScreenshot,   kPause,     kConfirm,        kObjectives, kZoomIn,  kZoomOut};
 
 }  // namespace content::keys

@@ -58,11 +58,12 @@ Part Dashboard(GameUI& display) {
     ui::Shape disc = theme::kPlate;
     disc.radius = ui::Shape::kRound;
 
-    return Part{"Dashboard",
-                {Rolled(face, kFaceRoll),
-                 Text("0", {38.f, ui::Weight::ExtraBold, 0.f, 1.f}).Bind(readings.speedText).Pin(ui::kCenter, {0.f, 8.f}),
-                 Heading("N").Bind(readings.gearText).Pin(ui::kCenter, {0.f, -27.f}),
-                 NitroBar(readings).Pin(ui::kBottom, {0.f, 18.f})}}
+    return Part{
+        "Dashboard",
+        {Rolled(face, kFaceRoll),
+         Text("0", {38.f, ui::Weight::ExtraBold, 0.f, 1.f}).Bind(readings.speedText).Pin(ui::kCenter, {0.f, 8.f}),
+         Heading("N").Bind(readings.gearText).Pin(ui::kCenter, {0.f, -27.f}),
+         NitroBar(readings).Pin(ui::kBottom, {0.f, 18.f})}}
         .On(disc)
         .PassThrough()
         .Size(kDialSize)

@@ -74,13 +74,14 @@ void MakeSelfDriving(Object& root, const Block& hull) {
     mind.forwardSpeed = 2.f;
     mind.steerSpeed = 1.4f;
     mind.nextNodeDistance = 8.4f;
-    mind.rayCastLentgh = 0.68f;
+    mind.rayCastLentgh = 0.56f;
     mind.rayCastAngle = 0.27f;
-    mind.layerMask = LayerMask::Of(
-        {layer::kBigDynamic, layer::kArmour, layer::kSimpleStaticObject, layer::kComplexStaticObject});
-    // Within the bumper, because a ray does not see what it starts in. The outer rays start near the corners.
-    const Vec3 nose{0.f, 0.45f, hull.center.z + hull.size.z / 2.f - 0.3f};
-    mind.raycastPoint = root.AddChild("RaycastPoint", nose).SetLocalScale({hull.size.x * 0.44f, 1.f, 1.f});
+    mind.layerMask =
+        LayerMask::Of({layer::kBigDynamic, layer::kArmour, layer::kSimpleStaticObject, layer::kComplexStaticObject});
+    // Within the bumper, because a ray does not see what it starts in. Off to the left, to offset the
+    // pull to the right that the middle ray gives.
+    const Vec3 nose{-0.3f, 0.45f, hull.center.z + hull.size.z / 2.f - 0.3f};
+    mind.raycastPoint = root.AddChild("RaycastPoint", nose).SetLocalScale({hull.size.x * 0.53f, 1.f, 1.f});
     AddClearing(root).vehicle = true;
 }
 
