@@ -1,3 +1,4 @@
+#include "content/game.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/time.h"
 #include "game/mission/hud/status_bar.h"

@@ -213,6 +213,7 @@ TEST(Driving, TheHeroBecomesACarThatThumbsDrive) {
     game.WaitUntil([&] { return game.CanTap("Accelerate"); });
     game.vehicle = game.Hero().Self().Parent();
     game.MoveToRunway();
+    EXPECT_TRUE(game.Shows("N")) << "on the dashboard";
     game.ExpectCleanLayout();
 
     game.FingerDown(game.Locate("Accelerate"), 1);

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/mission/damage/entity.h"
+#include "game/mission/driving/game_control.h"
 #include "game/mission/driving/seats.h"
 #include "game/mission/driving/vehicle_cameras.h"
 #include "game/mission/enemies/walker_kinds.h"
@@ -41,8 +42,8 @@ public:
     explicit Streets(const RunSettings& settings = {}) : OnMission("FreeMode", settings) { EmptyTheStreets(); }
 
     /// It drives north, towards a junction with lights 75 m away.
-    AIVehicle& AddCar() {
-        AIVehicle& car = *Spawn(Town().vehicleTemplates.front(), kInLane).Get<AIVehicle>();
+    AIVehicle& AddCar(const Template& kind = Town().vehicleTemplates.front()) {
+        AIVehicle& car = *Spawn(kind, kInLane).Get<AIVehicle>();
         car.currentNode = NodeNear({45.f, 0.f, -33.f}).Self();
         car.wayMove = WayMove::Right;
         car.myStatue = Node::kPreviousPoint;
@@ -225,6 +226,46 @@ TEST(FreeMode, TheHeroStopsACarTakesItAndReadsItsDashboard) {
     EXPECT_EQ(game.Stars(), 1);
 }
 
+TEST(FreeMode, TheHeroOutlivesEachKindOfTrafficThatExplodesUnderIt) {
+    Streets game;
+    for (const Template& kind : {Town().vehicleTemplates.front(), Town().vehicleTemplates.back()}) {
+        game.Teleport(kInLane + kForward * 4.f);
+        const Ref<Object> vehicle = game.AddCar(kind).Self();
+        game.Wait(3.f);
+        game.Teleport(vehicle->Get<SeatComponents>()->handleTrigger->Position() + kLeft * 0.4f);
+        game.WaitUntil([&] { return game.CanTap("Get in"); });
+        game.Press(Key::F);
+        game.WaitUntil([&] { return game.Shows("N"); });
+
+        vehicle->Get<Entity>()->Damaged(1000, false);
+        game.Wait(20.f);  // until the wreck has gone
+        EXPECT_FALSE(vehicle);
+        EXPECT_FALSE(game.Hero().Self().Parent());
+        EXPECT_FALSE(game.Shows("N"));
+        EXPECT_TRUE(game.CanTap("Car"));
+    }
+}
+
+TEST(FreeMode, NoKindOfTrafficOverturnsAtFullLockInThePlayersHands) {
+    Streets game;
+    const content::city::Place& runway = TheLayout().PlaceNamed("Runway");
+    for (const Template& kind : Town().vehicleTemplates) {
+        SCOPED_TRACE(kind.Name());
+        Object& vehicle = Spawn(kind, runway.position + kUp * 0.1f, runway.Rotation());
+        vehicle.Get<DestroyFarObject>()->SetEnabled(false);
+        AIVehicle& readings = *vehicle.Get<AIVehicle>();
+        readings.vehicleStatus = VehicleStatus::Player;
+        *GameControl::inputs = {.accelFwd = 1.f};
+        game.WaitUntil([&] { return readings.vehicleSpeed > 90.f; });
+        for (const float lock : {1.f, -1.f}) {
+            GameControl::VehicleSteer(lock);
+            game.Wait(0.6f);
+            EXPECT_GT(vehicle.Up().y, 0.95f);
+        }
+        vehicle.SetActive(false);
+    }
+}
+
 TEST(FreeMode, TheFullMapOpensOnTheHeroAndIsDraggedZoomedAndClosed) {
     for (const bool touchControls : {false, true}) {
         Streets game{{.touchControls = touchControls}};
@@ -236,7 +277,11 @@ TEST(FreeMode, TheFullMapOpensOnTheHeroAndIsDraggedZoomedAndClosed) {
             game.RunFrames(2);
             EXPECT_LT(Distance(camera.Self().Position(), WithY(game.Hero().position, height)), 0.1f);
         };
+        KavoManager::instance->InitHumanPolice();
+        game.RunFrames(3);
+        EXPECT_TRUE(game.ShowsPart(" m"));
         open();
+        EXPECT_FALSE(game.ShowsPart(" m")) << "an officer's mark";
         EXPECT_FALSE(game.CanTap("Car"));
         game.ExpectCleanLayout();
 

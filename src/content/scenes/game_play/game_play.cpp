@@ -48,7 +48,6 @@ void AddInterface(const GamePlay& scene, const levels::Level* played) {
     auto& hud = CreateObject("UIManager").Add<UIManager>();
     screens::AddMissionHud(scene.screen, hud, scene.levelManager, played, scene.map.camera.target);
     screens::AddMissionPanels(scene.screen, hud, scene.levelManager);
-    AddDashboardAndMaps(scene);
 
     auto& marker = scene.camera.Self().Add<Marker>();
     marker.camMain = scene.camera;
@@ -57,6 +56,7 @@ void AddInterface(const GamePlay& scene, const levels::Level* played) {
     marker.offset = kUp * 2.3f;
     marker.minX = 48.f;
     marker.minY = 112.f;
+    AddDashboardAndMaps(scene);
 }
 
 /// Only the level that is played gets its people and things, so the length of the table costs nothing.

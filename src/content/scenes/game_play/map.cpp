@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/mission/hud/game_ui.h"
+#include "game/mission/hud/marker.h"
 #include "game/mission/pieces/scene_pieces.h"
 
 namespace content::game_play {
@@ -58,6 +59,11 @@ void AddFullMap(const GamePlay& scene, GameUI& display) {
     auto& mover = scene.map.plane.Add<MoveMap>();
     mover.bigMapView = camera;
     mover.SetEnabled(false);
+
+    // The marks over the police go with the controls, or they would float over the map.
+    Object& marks = screens::Part{"Marks"}.AddTo(scene.screen.controls);
+    marks.SetSiblingIndex(0);
+    scene.camera.Self().Get<Marker>()->canvas = marks;
 }
 
 }  // namespace
