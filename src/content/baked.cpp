@@ -14,6 +14,15 @@ std::string ReadBaked(std::string_view name) {
     return std::move(*contents);
 }
 
+void ParseBaked(std::string_view name, const std::function<void(const std::string&)>& parse) {
+    const std::string contents = ReadBaked(name);
+    try {
+        parse(contents);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("The baked file {} is damaged: {}", name, error.what()));
+    }
+}
+
 engine::Picture ReadBakedPicture(std::string_view name) {
     const std::string png = ReadBaked(name);
     std::optional<engine::Picture> picture = engine::Picture::FromPng(std::as_bytes(std::span{png}));

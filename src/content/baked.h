@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace content {
 
 /// `name` is the job's folder and the file in it, such as "city/map.png".
 std::string ReadBaked(std::string_view name);
+/// Hands the contents to `parse`, and names the file if that throws.
+void ParseBaked(std::string_view name, const std::function<void(const std::string&)>& parse);
 engine::Picture ReadBakedPicture(std::string_view name);
 void WriteBaked(const std::filesystem::path& file, const engine::Picture& picture);
 void WriteBaked(const std::filesystem::path& file, std::string_view contents);

@@ -166,14 +166,14 @@ void Courier::DriveTo(Vec3 point, const Done& isDone) {
         const Vec3 goal = vehicle.DirectionToLocal(Flat(route.front() - vehicle.Position()));
         const float bearing = Degrees(std::atan2(goal.x, goal.z));
         const float speed = Vehicle().Speed() / 3.6f;
-        const float wanted = std::abs(bearing) > 20.f ? 5.f : Clamp(Length(goal) * 0.4f, 5.f, 18.f);
+        const float wanted = std::abs(bearing) > 20.f ? 5.f : Clamp(Length(goal) * 0.25f, 4.f, 18.f);
 
         heldUp = heldUp < 0 || std::abs(speed) < 0.7f ? heldUp + 1 : 0;
         if (heldUp > 100) heldUp = -110;
         const bool backs = heldUp < 0;
         const float steer = backs ? (bearing >= 0.f ? -90.f : 90.f) : bearing;
         SetKey(Key::W, !backs && speed < wanted);
-        SetKey(Key::S, backs || speed > wanted + 2.f);
+        SetKey(Key::S, backs || speed > wanted + 1.f);
         SetKey(Key::D, steer > 3.f);
         SetKey(Key::A, steer < -3.f);
     };
@@ -181,11 +181,11 @@ void Courier::DriveTo(Vec3 point, const Done& isDone) {
 }
 
 void Courier::GetIn() {
-    Until([] { return PlayerInteractionsManager::Instance()->GetInVehicleButton->IsActive(); }, [] {},
-          "waiting to get in");
-    Press(Key::F);
-    Until(
-        IsDriving, [] {}, "getting in");
+    const auto ask = [&] {
+        Wait(0.3f);
+        if (CanTap("GetIn")) Press(Key::F);
+    };
+    Until(IsDriving, ask, "getting in");
 }
 
 void Courier::GetOut() {

@@ -144,7 +144,7 @@ Object& AddCity() {
     AddSolids(city, layout);
     AddSea(city, layout);
     AddShell(city);
-    city.Add<NavigationMesh>(ReadBaked("city/navigation.bin"));
+    ParseBaked("city/navigation.bin", [&](const std::string& mesh) { city.Add<NavigationMesh>(mesh); });
     return city;
 }
 

@@ -1,11 +1,14 @@
 #include "content/quests/story.h"
 
+#include "content/templates/vehicles/fleet.h"
+
 // A courier's first week. Mira runs the office, Otto the garage, and the Rust Dogs have taken what the General loves
 // most.
 namespace content::quests {
 
 using namespace engine;
 using enum KavoGame::Character::CharacterController::Faction;
+using vehicles::Car;
 using Gun = KavoGame::Shop::WeaponNameList;
 using Model = KavoGame::Vehicle::VehicleList;
 using Kind = KavoGame::Vehicle::VehicleType;
@@ -32,18 +35,18 @@ city::Place Parked(std::string_view name, float right, float ahead, float turn =
     return {std::string{name}, At(name, right, ahead), city::TheLayout().PlaceNamed(name).yaw + turn};
 }
 
-const Loan& LoanOf(const Wanted& vehicle) {
-    static const std::vector<Loan> kLoans = Loans();
-    return *std::ranges::find_if(kLoans, [&](const Loan& loan) {
+Loan LoanOf(const Wanted& vehicle) {
+    const std::vector<Loan> loans = Loans();
+    return *std::ranges::find_if(loans, [&](const Loan& loan) {
         return loan.vehicle.SpecificVehicleName == vehicle.SpecificVehicleName &&
                loan.vehicle.VehicleType == vehicle.VehicleType;
     });
 }
 
-/// By the driver's door.
+/// Before its nose.
 Reach Beside(const Wanted& vehicle) {
-    const city::Place& place = LoanOf(vehicle).place;
-    return {place.position + place.Rotation() * kLeft * 2.5f};
+    const city::Place place = LoanOf(vehicle).place;
+    return {place.position + place.Rotation() * kForward * 3.5f};
 }
 
 Quest FirstDay() {
@@ -186,7 +189,7 @@ Quest TwoWheels() {
         .name = "TwoWheels",
         .after = "RustDogs",
         .title = "Ice cream",
-        .start = At("Quay"),
+        .start = At("Dock Road"),
         .lines = {{"Otto", "Twelve litres of vanilla, for the sea wall and downtown. The fridge is you, going fast."}},
         .tasks = {{"Find the motorbike", Beside(kMotorbike)},
                   {"Get on a motorbike", Steal{kMotorbike}},
@@ -203,7 +206,8 @@ Quest BorrowedBlues() {
         .after = "TwoWheels",
         .title = "Borrowed blues",
         .start = At("Downtown"),
-        .lines = {{"Sergeant Pell", "I parked my patrol car by the tank farm, and then I sort of walked home."},
+        .lines = {{"Sergeant Pell",
+                   "I parked my patrol car by the tank farm, and then I sort of walked home. The siren may be on."},
                   {"Sergeant Pell", "Get it back to the station before the count, and I will owe you a blind eye."}},
         .tasks = {{"Find the patrol car", Beside(kPoliceCar)},
                   {"Get into a police car", Steal{kPoliceCar}},
@@ -238,11 +242,11 @@ Quest CorporalFluff() {
 }  // namespace
 
 std::vector<Loan> Loans() {
-    return {{kAnyCar, Parked("Plaza", -3.f, -10.f, 180.f)},
-            {kTaxi, Parked("Park Station", 12.f, 1.f)},
-            {kAmbulance, Parked("Marina", -8.f, 0.f)},
-            {kMotorbike, Parked("Quay", -5.f, 0.f)},
-            {kPoliceCar, Parked("Tank Farm", 0.f, 4.f)}};
+    return {{kAnyCar, Parked("Plaza", -3.f, -10.f, 180.f), templates::DrivableCar(Car::Coupe)},
+            {kTaxi, Parked("Park Station", -7.f, 1.f), templates::DrivableCar(Car::Taxi)},
+            {kAmbulance, Parked("Marina", -8.f, 0.f), templates::DrivableCar(Car::Ambulance)},
+            {kMotorbike, Parked("Dock Road", 0.f, 12.f), templates::Motorcycle()},
+            {kPoliceCar, Parked("Tank Farm", 0.f, 4.f, 180.f), templates::DrivableCar(Car::Police)}};
 }
 
 std::vector<Quest> Story() {

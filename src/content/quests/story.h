@@ -69,6 +69,7 @@ std::vector<Quest> Story();
 struct Loan {
     Wanted vehicle;
     city::Place place;
+    engine::Template what;
 };
 std::vector<Loan> Loans();
 

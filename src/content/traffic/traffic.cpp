@@ -61,10 +61,12 @@ std::optional<BakedMap> ReadMap(std::string_view file) {
 }
 
 void AddLights() {
-    const std::string text = ReadBaked(fmt::format("traffic/{}", kLightsFile));
-    const auto lights = KavoGame::GlobalComponent::TorvelSerializier::JSONDeserialize<std::vector<PlacedLight>>(text);
+    std::vector<PlacedLight> lights;
+    ParseBaked(fmt::format("traffic/{}", kLightsFile), [&](const std::string& text) {
+        lights = *KavoGame::GlobalComponent::TorvelSerializier::JSONDeserialize<std::vector<PlacedLight>>(text);
+    });
     Object& container = CreateObject(std::string{TrafficLightsGenerator::kContainerName});
-    for (const PlacedLight& placed : *lights) {
+    for (const PlacedLight& placed : lights) {
         Object& signal = Place(Signal(), container).SetPositionAndRotation(placed.position, placed.rotation);
         signal.Get<TrafficLight>()->RedFirst = placed.redFirst;
     }

@@ -78,7 +78,7 @@ TEST(Store, AWriterKilledAtAnyMomentLosesNoFlushedValue) {
     RandomStream moments{7};
     Sandbox game;
 
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 200; ++round) {
         game.Close();
         const int before = flushed;
         const pid_t writer = fork();

@@ -82,6 +82,8 @@ void AddQuests(const Visit& visit) {
         AddGuidingMapMark(manager.MapMarksListTransform->AddChild(quest.name).SetActive(false), icons::kQuests,
                           palette::kObjective);
     }
+    for (const quests::Loan& loan : quests::Loans())
+        AddRespawner(loan.what, {loan.place.position, loan.place.Rotation()});
     screens::AddQuestScreens(visit.hud);
     screens::AddDevelopmentAids(visit.hud);
 }

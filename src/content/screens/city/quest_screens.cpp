@@ -75,15 +75,12 @@ void AddDialogs(const CityHud& hud) {
                                    .Bind(dialogs.DialogText)
                                    .Do([](Object& it) { it.Get<ui::Text>()->SetOverflow(ui::Overflow::Wrap); }),
                                Row({Spacer(), Caption(prompt)}).Wide()});
-    const Part anywhere = OnKeys(TouchArea("Go on").Add<ui::Button>(), {Key::Enter, Key::Space})
+    const Part anywhere = OnKeys(TouchArea("Dialog").Add<ui::Button>(), {Key::Enter, Key::Space})
                               .OnClick(dialogs, &DialogManager::Continue);
     const Part skip = Keyed(Button("Skip", Kind::Secondary, icons::kSkip), keys::kPause)
                           .OnClick(dialogs, &DialogManager::ExitFromDialog);
-    MenuPanel(
-        Part{"Dialog",
-             {anywhere,
-              speech.Gap(theme::kTightGap).Align(ui::kTopLeft).Width(860.f).Pin(ui::kBottom, {0.f, 40.f}).PassThrough(),
-              skip.Pin(ui::kTopRight)}})
+    const Part placed = speech.Gap(theme::kTightGap).Align(ui::kTopLeft).Width(860.f).Pin(ui::kBottom, {0.f, 40.f});
+    MenuPanel(anywhere.With({placed.PassThrough(), skip.Pin(ui::kTopRight)}))
         .Bind(dialogs.DialogPanel)
         .AddTo(hud.canvas);
 }
