@@ -183,7 +183,7 @@ TEST(CityCar, StopsForGoodInDeepWater) {
 TEST(Carjacking, TheDriverIsDraggedOutAndFights) {
     Driving game;
     DrivableVehicle& car = game.ParkSaloon({-2.f, 0.f, 4.f});  // the door is on the far side
-    const DummyDriverVehicle& driver = game.Seat(Person::Docker, car);
+    const DummyDriverVehicle& driver = game.Seat(Person::GangRunner, car);
     game.GetIn();
     const float seatedAt = time::Now();
     game.WaitForText("Pregunta", 1.f);
@@ -199,6 +199,7 @@ TEST(Carjacking, TheDriverIsDraggedOutAndFights) {
     game.WaitUntil([&] { return game.CanTap("GetOut"); });
     EXPECT_NEAR(time::Now() - seatedAt, 5.f, 0.15f);
     EXPECT_EQ(victim->Self().Get<Driving::NPC>()->EnemyTarget(), game.Player().InitiatedDriverStatus);
+    game.WaitUntil([&] { return game.HarmTo(game.Player()) > 0.f; }, 20.f);
 }
 
 TEST(Carjacking, TheStickCancelsTheWalk) {

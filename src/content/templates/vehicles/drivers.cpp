@@ -13,16 +13,21 @@ namespace {
 using namespace engine;
 using KavoGame::Enemy::HeadDamageReciever;
 
-/// In the space of the hips.
-void AddTrunk(Object& root) {
-    root.SetLayer(layer::kHitBox).Add<CapsuleCollider>(0.24f, 0.7f, kUp * 0.22f).SetTrigger(true);
-    root.Add<KavoGame::Enemy::DriverVehicleStatus>().NpcShootVectorOffset = kUp * 0.5f;
+// Metres above the hips.
+constexpr float kHead = 0.72f;
+constexpr float kFace = 0.66f;  // high enough to show above a door
+constexpr float kCrown = 0.9f;
+
+/// In the space of the hips, up to `top`.
+void AddTrunk(Object& root, float top) {
+    root.SetLayer(layer::kHitBox).Add<CapsuleCollider>(0.3f, top, Vec3{0.f, top / 2.f, 0.16f}).SetTrigger(true);
+    root.Add<KavoGame::Enemy::DriverVehicleStatus>().NpcShootVectorOffset = kUp * kFace;
 }
 
 Template DriverStatus() {
     return {"DriverStatus", [](Object& root) {
-                AddTrunk(root);
-                Object& head = root.AddChild("Head", {0.f, 0.68f, 0.12f});
+                AddTrunk(root, kHead);
+                Object& head = root.AddChild("Head", {0.f, kHead, 0.12f});
                 head.Add<SphereCollider>(HeadDamageReciever::headDamageRecieverRadius).SetTrigger(true);
                 head.Add<HeadDamageReciever>();
             }};
@@ -41,7 +46,7 @@ Template Driver(people::Person person) {
 }
 
 Template PlayerDriverStatus() {
-    return {"PlayerDriverStatus", AddTrunk};
+    return {"PlayerDriverStatus", [](Object& root) { AddTrunk(root, kCrown); }};
 }
 
 }  // namespace content::templates

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "content/city/layout.h"
+#include "content/layers.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/ui/image.h"
+#include "game/camera_input/controls/control_panels.h"
+#include "game/character/player/player.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/npc_weapons/entity_manager.h"
+#include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
+#include "game/vehicles_traffic/vehicles/tank.h"
+#include "support/driving.h"
+
+namespace {
+
+using namespace engine;
+using namespace content;
+using namespace KavoGame::Vehicle;
+using KavoGame::Character::CharacterController::DamageType;
+using KavoGame::GlobalComponent::ControlPanel;
+
+float RollOf(const DrivableVehicle& vehicle) {
+    return AngleDifference(0.f, EulerAngles(vehicle.Self().Rotation()).z);
+}
+
+/// Sends it into a wall that is just ahead.
+void Crash(Driving& game, DrivableVehicle& vehicle, float speed) {
+    Object& wall = CreateObject("Wall", vehicle.Self().PointToWorld({0.f, 1.f, 2.2f}), vehicle.Self().Rotation());
+    wall.SetLayer(layer::kComplexStaticObject).Add<BoxCollider>(Vec3{8.f, 2.f, 1.f});
+    vehicle.MainRigidbody().SetVelocity(vehicle.Self().Forward() * speed);
+    game.Wait(1.f);
+    Destroy(wall);
+}
+
+TEST(CityVehicles, EachKindOpensItsOwnControls) {
+    for (const Template& kind : {templates::DrivableCar(vehicles::Car::Taxi), templates::Motorcycle(),
+                                 templates::Bicycle(), templates::CityTank()}) {
+        SCOPED_TRACE(kind.Name());
+        Driving game;
+        DrivableVehicle& vehicle = game.Park(kind);
+        game.Take(vehicle);
+        const auto open = FindComponents<ControlPanel>();
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open.front()->GetVehicleType(), vehicle.GetVehicleType());
+        EXPECT_EQ(static_cast<bool>(game.Player().InitiatedDriverStatus), kind != templates::CityTank());
+        game.GetOut();
+        game.Wait(1.f);
+        EXPECT_LT(game.Position().y, 0.1f);
+        EXPECT_TRUE(game.CanWalk());
+    }
+}
+
+TEST(CityMotorcycle, LeansRoundAFullCircle) {
+    Driving game;
+    DrivableVehicle& motorcycle = game.Park(templates::Motorcycle());
+    game.Take(motorcycle);
+    game.Hold(Key::W, 3.f);
+    game.KeyDown(Key::W);
+    game.KeyDown(Key::D);
+    float lean = 0.f;
+    for (const Vec3& heading : {kRight, kBack, kLeft, kForward}) {
+        game.WaitUntil([&] {
+            lean = std::max(lean, -RollOf(motorcycle));
+            return Dot(motorcycle.Self().Forward(), heading) > 0.99f;
+        });
+    }
+    EXPECT_NEAR(lean, 34.5f, 0.6f);
+    EXPECT_TRUE(game.Hub().inVehicle);
+}
+
+TEST(CityTwoWheelers, AHardImpactThrowsThePlayerOff) {
+    for (const Template& kind : {templates::Motorcycle(), templates::Bicycle()}) {
+        for (const float speed : {13.f, 16.f}) {
+            SCOPED_TRACE(kind.Name());
+            Driving game;
+            DrivableVehicle& vehicle = game.Park(kind);
+            game.Take(vehicle);
+            Crash(game, vehicle, speed);
+            ASSERT_EQ(game.Hub().inVehicle, speed < 15.f);
+            if (game.Hub().inVehicle) continue;
+            game.Wait(1.f);
+            EXPECT_TRUE(game.CanWalk());
+            EXPECT_TRUE(game.Player().rootModel->IsActive() && game.Player().GetHips());
+            EXPECT_LT(Distance(Camera::Main()->Self().Position(), game.Position()), 8.f);
+        }
+    }
+}
+
+TEST(CityMotorcycle, AHitKnocksItsRiderOffEvenFromNobody) {
+    for (const float damage : {10.f, 500.f}) {
+        Driving game;
+        DrivableVehicle& motorcycle = game.Park(templates::Motorcycle(), {10.f, 0.f, 0.f});
+        game.Seat(Driving::Person::Clerk, motorcycle)
+            .DriverVehicleStatus->OnHit(DamageType::Explosion, nullptr, damage, kZero, kZero);
+        game.Wait(1.f);
+        EXPECT_FALSE(motorcycle.DummyDriver);
+        EXPECT_EQ(game.CountOf("ClerkMotorist"), 1);
+    }
+}
+
+TEST(CityBicycle, TakesStaminaToPedalAndToJump) {
+    Driving game;
+    DrivableVehicle& bicycle = game.Park(templates::Bicycle());
+    game.Take(bicycle);
+    auto& stamina = game.Player().stats.stamina;
+    stamina.RegenPerSecond = stamina.regenStore = 0.f;
+    stamina.Set(10.f);
+    game.Hold(Key::W, 1.f);
+    EXPECT_LT(bicycle.Speed(), 0.1f);
+
+    stamina.Set(50.f);
+    game.Press(Key::Space);
+    EXPECT_EQ(stamina.Current, 47.f);
+    game.WaitUntil([&] { return bicycle.MainRigidbody().Velocity().y < 0.f; });
+    EXPECT_NEAR(bicycle.Self().Position().y, 2.f, 0.3f);
+    game.Wait(2.f);
+    ASSERT_TRUE(game.Hub().inVehicle);
+    game.Hold(Key::W, 2.f);
+    EXPECT_GT(bicycle.Speed(), 15.f);
+    EXPECT_NEAR(stamina.Current, 45.f, 0.1f);
+}
+
+TEST(CityTank, AimsWhereTheCameraLooksAndFires) {
+    Driving game;
+    DrivableTank& tank = *game.Park(templates::CityTank(), {4.f, 0.f, 0.f}).As<DrivableTank>();
+    game.Take(tank);
+    const auto look = [&](Vec2 motion) {
+        for (int frame = 0; frame < 40; ++frame) {
+            game.MouseBy(motion);
+            game.RunFrames();
+        }
+        game.Wait(1.5f);
+        return AngleDifference(0.f, EulerAngles(tank.MainGun->LocalRotation()).x);
+    };
+    EXPECT_NEAR(look({0.f, -30.f}), 10.f, 0.01f);
+    EXPECT_NEAR(look({0.f, 30.f}), -25.f, 0.01f);
+    look({10.f, -10.f});
+    EXPECT_GT(AngleBetween(tank.Tower->Forward(), tank.Self().Forward()), 20.f);
+    EXPECT_LT(AngleBetween(tank.Tower->Forward(), Flat(Camera::Main()->Self().Forward())), 3.f);
+
+    const ui::Image& indicator = *KavoGame::GlobalComponent::TankControlPanel::Instance().ReloadIndicator;
+    tank.MainGun->SetLocalRotation(kNoRotation);
+    const DrivableVehicle& target = game.ParkSaloon(WithY(tank.Tower->PointToWorld(kForward * 12.f), 1.f));
+    game.Press(Key::MouseLeft);
+    EXPECT_LT(indicator.Fill(), 0.1f);
+    game.WaitUntil([&] { return !target.Self().IsActive(); }, 1.f);
+    game.WaitUntil([&] { return indicator.Fill() >= 1.f; }, 2.1f);
+}
+
+TEST(CityCar, IsThrownByAKickAndDraggedByTheRope) {
+    Driving game;
+    DrivableVehicle& kicked = game.Park(templates::DrivableCar(vehicles::Car::Saloon), {0.f, 0.f, 2.4f}, 90.f);
+    game.WaitUntil([&] { return game.CanTap("SuperKick"); });
+    game.Press(Key::V);
+    game.Wait(2.f);
+    EXPECT_GT(kicked.Self().Position().z, 12.f);
+    KavoGame::GlobalComponent::PoolManager::Instance()->ReturnToPool(kicked);
+
+    const DrivableVehicle& van = game.Park(templates::DrivableCar(vehicles::Car::Van), game.InSights(15.f));
+    game.Wait(0.5f);
+    game.Press(Key::Q);
+    game.WaitUntil([&] { return van.Self().Position().z < 10.f; }, 3.f);
+}
+
+TEST(CityVehicles, AHundredRidesAlwaysLeaveAPlayerWhoCanWalk) {
+    const Template kinds[] = {templates::DrivableCar(vehicles::Car::Saloon), templates::Motorcycle(),
+                              templates::Bicycle(), templates::CityTank()};
+    Driving game;
+    RandomStream chance{1};
+    for (int ride = 0; ride < 100; ++ride) {
+        const Template& kind = kinds[chance.Range(0, 4)];
+        const int fate = chance.Range(0, 6);
+        SCOPED_TRACE(testing::Message() << "ride " << ride << " on " << kind.Name() << " to fate " << fate);
+        game.Teleport(kZero);
+        DrivableVehicle& vehicle = game.Park(kind, {chance.Chance(0.5f) ? 4.f : -4.f, 0.f, 3.f}, chance.Range(0.f, 360.f));
+        const bool hasSeat = vehicle.GetVehicleType() == VehicleType::Car || kind == templates::Motorcycle();
+        if (hasSeat && chance.Chance(0.3f)) game.Seat(Driving::Person::Clerk, vehicle);
+        game.GetIn();
+        game.Hold(Key::W, chance.Range(0.1f, 8.f));
+
+        if (fate == 0) vehicle.GetVehicleStatus()->Die();
+        if (fate == 1) game.Player().Die();
+        if (fate == 2) Crash(game, vehicle, 20.f);
+        game.WaitUntil([&] { return !game.Hub().inVehicle || (game.CanTap("GetOut") && game.Hub().IsPossibleGetOut()); });
+        if (game.Hub().inVehicle) game.Press(Key::F);
+        game.Wait(chance.Range(0.f, 1.f));
+        if (fate == 3) vehicle.GetVehicleStatus()->Die();
+
+        game.WaitUntil([&] { return game.Player().IsOnFoot() && game.CanTap("Jump"); }, 20.f);
+        KavoGame::Character::Extras::EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(kZero, kInfinity);
+        game.Player().AddHealth(kInfinity);
+        game.Wait(1.f);
+        ASSERT_TRUE(game.CanWalk());
+        ASSERT_TRUE(game.Player().rootModel->IsActive() && game.Player().GetHips());
+        ASSERT_FALSE(game.Player().InitiatedDriverStatus || game.Player().Self().Parent());
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
+TEST(CityVehicles, OneOfEachKindWaitsInTheCityAndCanBeDrivenOff) {
+    struct Waiting {
+        const char* place;
+        const char* vehicle;
+    };
+    for (const auto [place, name] : {Waiting{"Plaza", "SaloonCar(Clone)"}, {"Plaza", "Motorcycle(Clone)"},
+                                     {"Park", "Bicycle(Clone)"}, {"Airfield", "CityTank(Clone)"}}) {
+        SCOPED_TRACE(name);
+        OnFoot game;
+        game.DoWithoutTraffic();
+        game.Teleport(city::TheLayout().PlaceNamed(place).position);
+        game.Wait(3.f);
+        const Object& parked = *FindObjectIf(Search::ActiveOnly, [&, wanted = name](Object& it) {
+            return it.Name() == wanted && Distance(it.Position(), game.Position()) < 25.f;
+        });
+        EXPECT_GT(parked.Up().y, 0.95f);
+        game.Teleport(parked.PointToWorld({2.5f, 0.f, 0.f}));
+        game.Wait(0.3f);
+        game.Press(Key::F);
+        game.WaitUntil([] { return Driving::Hub().inVehicle; }, 5.f);
+        const Vec3 start = parked.Position();
+        game.Hold(Key::W, 3.5f);
+        EXPECT_GT(Distance(parked.Position(), start), 5.f);
+    }
+}
+
+}  // namespace
