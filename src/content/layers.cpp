@@ -8,7 +8,7 @@ std::vector<engine::LayerDefinition> Layers() {
 
     constexpr LayerMask kAll = LayerMask::All();
     constexpr LayerMask kNone{};
-    constexpr LayerMask kMovers = LayerMask::Of({kCharacter, kHero, kSmallDynamic, kBigDynamic, kArmour});
+    constexpr LayerMask kMovers = LayerMask::Of({kCharacter, kHero, kSmallDynamic, kBigDynamic, kArmour, kCabin});
     constexpr LayerMask kFixed = LayerMask::Of({kSimpleStaticObject, kComplexStaticObject});
     constexpr LayerMask kScenery = kFixed | LayerMask::Of({kTerrain, kWater});
 
@@ -32,6 +32,7 @@ std::vector<engine::LayerDefinition> Layers() {
         {kHero, "Hero", ~LayerMask::Of({kRagdoll, kProjectile})},
         {kWaterSensor, "WaterSensor", LayerMask::Of({kWater})},
         {kArmour, "Armour", ~LayerMask::Of({kProjectile})},
+        {kCabin, "Cabin", kAll},
         {kMiniMap, "MiniMap", kNone},
         {kSight, "Sight", LayerMask::Of({kCharacter})},
         {kKick, "Kick", kMovers | LayerMask::Of({kRagdoll})},

@@ -48,6 +48,8 @@ inline constexpr int kHitBox = 24;
 inline constexpr int kSpeedLines = 26;
 /// The tank and the helicopter that the hero drives: solid to all but their own missiles.
 inline constexpr int kArmour = 28;
+/// The cabins of the city's cars: solid, but shots pass through them as through windows.
+inline constexpr int kCabin = 30;
 
 }  // namespace layer
 

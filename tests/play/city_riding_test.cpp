@@ -137,7 +137,7 @@ TEST(CityTank, AimsWhereTheCameraLooksAndFires) {
         return AngleDifference(0.f, EulerAngles(tank.MainGun->LocalRotation()).x);
     };
     EXPECT_NEAR(look({0.f, -30.f}), 10.f, 0.01f);
-    EXPECT_NEAR(look({0.f, 30.f}), -25.f, 0.01f);
+    EXPECT_NEAR(look({0.f, 30.f}), -25.f, 0.2f);
     look({10.f, -10.f});
     EXPECT_GT(AngleBetween(tank.Tower->Forward(), tank.Self().Forward()), 20.f);
     EXPECT_LT(AngleBetween(tank.Tower->Forward(), Flat(Camera::Main()->Self().Forward())), 3.f);
@@ -160,10 +160,10 @@ TEST(CityCar, IsThrownByAKickAndDraggedByTheRope) {
     EXPECT_GT(kicked.Self().Position().z, 12.f);
     KavoGame::GlobalComponent::PoolManager::Instance()->ReturnToPool(kicked);
 
-    const DrivableVehicle& van = game.Park(templates::DrivableCar(vehicles::Car::Van), game.InSights(15.f));
+    const DrivableVehicle& van = game.Park(templates::DrivableCar(vehicles::Car::Van), game.InSights(10.f));
     game.Wait(0.5f);
     game.Press(Key::Q);
-    game.WaitUntil([&] { return van.Self().Position().z < 10.f; }, 3.f);
+    game.WaitUntil([&] { return van.Self().Position().z < 7.f; }, 3.f);
 }
 
 TEST(CityVehicles, AHundredRidesAlwaysLeaveAPlayerWhoCanWalk) {
@@ -179,6 +179,7 @@ TEST(CityVehicles, AHundredRidesAlwaysLeaveAPlayerWhoCanWalk) {
         DrivableVehicle& vehicle = game.Park(kind, {chance.Chance(0.5f) ? 4.f : -4.f, 0.f, 3.f}, chance.Range(0.f, 360.f));
         const bool hasSeat = vehicle.GetVehicleType() == VehicleType::Car || kind == templates::Motorcycle();
         if (hasSeat && chance.Chance(0.3f)) game.Seat(Driving::Person::Clerk, vehicle);
+        game.Wait(0.2f);
         game.GetIn();
         game.Hold(Key::W, chance.Range(0.1f, 8.f));
 

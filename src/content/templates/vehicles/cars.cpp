@@ -159,9 +159,8 @@ Template Controller() {
 
 // The car
 
-/// Shots pass through it, as through windows, and so can reach the driver.
 void AddCabin(Object& root, const vehicles::Block& cabin) {
-    Collider& collider = root.AddChild("Cabin").SetLayer(layer::kArmour).Add<BoxCollider>(cabin.size, cabin.center);
+    Collider& collider = root.AddChild("Cabin").SetLayer(layer::kCabin).Add<BoxCollider>(cabin.size, cabin.center);
     root.GetInChildren<VehicleStatus>()->AdditionalColliders = {collider};
 }
 

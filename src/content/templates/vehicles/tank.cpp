@@ -58,7 +58,7 @@ Template Controller() {
                 gun.LauncherPrefab = Cannon();
                 gun.ShootEffect = MuzzleBlast();
                 gun.FirekickForce = 9;
-                gun.RotationTorque = 12'000;
+                gun.RotationTorque = 24'000;
                 gun.MaximumAngularVelocity = 1.6f;
             }};
 }
