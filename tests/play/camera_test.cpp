@@ -139,7 +139,7 @@ TEST_F(TouchCamera, EachPanelTakesOverTheAxesAndAClosedOneLetsGo) {
     game.RunFrames();
     EXPECT_EQ(Controls::GetAxis("Vertical"), -1.f);
     game.FingerUp();
-    game.WaitUntil([&] { return game.CanTap("GetOut"); }, 2.f);
+    game.WaitUntil([&] { return game.CanTap("GetOut"); }, 5.f);
     EXPECT_EQ(Controls::GetAxis("Vertical"), 0.f);
 
     for (const VehicleType type : {VehicleType::Car, VehicleType::Bike, VehicleType::Tank, VehicleType::OnFoot}) {

@@ -108,6 +108,20 @@ TEST(CityCar, AWallByTheDoorPutsThePlayerOutOnTheOtherSide) {
     EXPECT_GT(game.Position().x, 4.2f);
 }
 
+TEST(CityCar, ADoorThatCannotBeReachedIsSkippedAfterTenSeconds) {
+    OnFoot game{OnFoot::Yard(), RunSettings{.touchControls = true}};  // a yard without paths
+    Driving::ParkSaloon();
+    game.Wait(1.f);
+    game.ExpectCleanLayout();
+    game.Tap("GetIn");
+    EXPECT_NEAR(game.WaitUntil([] { return Driving::Hub().inVehicle; }, 11.f), 10.f, 0.2f);
+    game.WaitUntil([&] { return game.CanTap("GetOut"); });
+    game.Tap("GetOut");
+    game.WaitUntil([&] { return game.Player().IsOnFoot(); }, 4.f);
+    game.Wait(3.f);
+    EXPECT_GT(game.Player().GetHips()->Position().y, 0.9f);  // and it has not sat down again
+}
+
 TEST(CityCar, SmokesOffersARepairAndBurnsIfThatIsDeclined) {
     Driving game{content::screens::AddHelpOffers};
     DrivableVehicle& car = game.ParkSaloon();

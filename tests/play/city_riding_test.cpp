@@ -176,7 +176,8 @@ TEST(CityVehicles, AHundredRidesAlwaysLeaveAPlayerWhoCanWalk) {
         const int fate = chance.Range(0, 6);
         SCOPED_TRACE(testing::Message() << "ride " << ride << " on " << kind.Name() << " to fate " << fate);
         game.Teleport(kZero);
-        DrivableVehicle& vehicle = game.Park(kind, {chance.Chance(0.5f) ? 4.f : -4.f, 0.f, 3.f}, chance.Range(0.f, 360.f));
+        DrivableVehicle& vehicle =
+            game.Park(kind, {chance.Chance(0.5f) ? 4.f : -4.f, 0.f, 3.f}, chance.Range(0.f, 360.f));
         const bool hasSeat = vehicle.GetVehicleType() == VehicleType::Car || kind == templates::Motorcycle();
         if (hasSeat && chance.Chance(0.3f)) game.Seat(Driving::Person::Clerk, vehicle);
         game.Wait(0.2f);
@@ -186,7 +187,7 @@ TEST(CityVehicles, AHundredRidesAlwaysLeaveAPlayerWhoCanWalk) {
         if (fate == 0) vehicle.GetVehicleStatus()->Die();
         if (fate == 1) game.Player().Die();
         if (fate == 2) Crash(game, vehicle, 20.f);
-        game.WaitUntil([&] { return !game.Hub().inVehicle || (game.CanTap("GetOut") && game.Hub().IsPossibleGetOut()); });
+        game.WaitUntil([&] { return !game.Hub().inVehicle || game.CanTap("GetOut"); });
         if (game.Hub().inVehicle) game.Press(Key::F);
         game.Wait(chance.Range(0.f, 1.f));
         if (fate == 3) vehicle.GetVehicleStatus()->Die();
@@ -207,8 +208,10 @@ TEST(CityVehicles, OneOfEachKindWaitsInTheCityAndCanBeDrivenOff) {
         const char* place;
         const char* vehicle;
     };
-    for (const auto [place, name] : {Waiting{"Plaza", "SaloonCar(Clone)"}, {"Plaza", "Motorcycle(Clone)"},
-                                     {"Park", "Bicycle(Clone)"}, {"Airfield", "CityTank(Clone)"}}) {
+    for (const auto [place, name] : {Waiting{"Plaza", "SaloonCar(Clone)"},
+                                     {"Plaza", "Motorcycle(Clone)"},
+                                     {"Park", "Bicycle(Clone)"},
+                                     {"Airfield", "CityTank(Clone)"}}) {
         SCOPED_TRACE(name);
         OnFoot game;
         game.DoWithoutTraffic();

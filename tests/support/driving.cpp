@@ -38,7 +38,8 @@ void Driving::GetIn() {
 void Driving::Take(DrivableVehicle& vehicle) {
     GetIn();
     EXPECT_EQ(Hub().LastDrivableVehicle, Ref{vehicle});
-    WaitUntil([&] { return CanTap("GetOut") && Hub().IsPossibleGetOut(); });
+    WaitUntil([&] { return CanTap("GetOut"); });
+    EXPECT_TRUE(Hub().IsPossibleGetOut());
 }
 
 void Driving::GetOut() {

@@ -29,7 +29,8 @@ constexpr Vec3 kMiddle = kUp * (people::kHeight / 2.f);
 constexpr LayerMask kBuildings = LayerMask::Of({layer::kComplexStaticObject});
 constexpr LayerMask kLoose = LayerMask::Of({layer::kSmallDynamic, layer::kBigDynamic, layer::kCabin});
 constexpr LayerMask kScenery = kBuildings | LayerMask::Of({layer::kTerrain, layer::kSimpleStaticObject});
-constexpr LayerMask kFooting = kScenery | LayerMask::Of({layer::kDefault, layer::kBigDynamic, layer::kArmour, layer::kCabin});
+constexpr LayerMask kFooting =
+    kScenery | LayerMask::Of({layer::kDefault, layer::kBigDynamic, layer::kArmour, layer::kCabin});
 
 template <class Sensor>
 void AddSensor(Object& root, std::string name, int sensorLayer, float radius) {

@@ -25,7 +25,10 @@ const StickAxis kThrottle{"Vertical", keys::kBackward, keys::kForward};
 const StickAxis kLeaning{"Lean", keys::kLeanBack, keys::kLeanForward};
 
 constexpr Vec2 kUnderTheThumb{150.f, 150.f};
-constexpr float kGetInSeconds = 1.5f;
+// Seconds until the player has settled in, and can get out again.
+constexpr float kOnBicycle = 1.5f;
+constexpr float kInTank = 4.f;
+constexpr float kOnMotorbike = 5.f;
 
 Object& AddPanel(Object& root, std::string name, bool startsOpen) {
     return MenuPanel(Part{std::move(name)}).Hidden(!startsOpen).AddTo(root);
@@ -85,11 +88,12 @@ void AddCarPanel(ControlPanels& panels) {
 }
 
 template <class Panel>
-Panel& AddPedalPanel(ControlPanels& panels, std::string name, const std::optional<StickAxis>& leaning) {
+Panel& AddPedalPanel(ControlPanels& panels, std::string name, const std::optional<StickAxis>& leaning,
+                     float getInSeconds) {
     Object& object = AddPanel(panels.root, std::move(name), false);
     auto& panel = object.Add<Panel>();
     panel.ButtonManager = object.Add<game::ControlButtonManager>();
-    panel.GetInAnimationLength = kGetInSeconds;
+    panel.GetInAnimationLength = getInSeconds;
 
     Object& stick = Stick(kSteering, leaning).Bind(panel.Joysticks).AddTo(object);
     LookJoyPad(LookArea(), true).AddTo(object);
@@ -115,11 +119,11 @@ ControlPanels AddControlPanels(Object& canvas) {
     ControlPanels panels{root, AddOnFootPanel(root)};
     AddCarPanel(panels);
 
-    AddPedalPanel<BikeControlPanel>(panels, "Motorbike", kLeaning).IsMoto = true;
-    const auto& bicycle = AddPedalPanel<BikeControlPanel>(panels, "Bicycle", kLeaning);
+    AddPedalPanel<BikeControlPanel>(panels, "Motorbike", kLeaning, kOnMotorbike).IsMoto = true;
+    const auto& bicycle = AddPedalPanel<BikeControlPanel>(panels, "Bicycle", kLeaning, kOnBicycle);
     ButtonPad({"Jump", icons::kJump, keys::kJump, kAboveThePedals, 88.f}).AddTo(PadsOf(bicycle));
 
-    auto& tank = AddPedalPanel<TankControlPanel>(panels, "Tank", {});
+    auto& tank = AddPedalPanel<TankControlPanel>(panels, "Tank", {}, kInTank);
     const float gunSize = platform::UsesTouchControls() ? 88.f : theme::kLeastTouchSize;
     const Part reload = Ring(theme::kAccent, gunSize).Pin(ui::kCenter).PassThrough().Bind(tank.ReloadIndicator);
     ButtonPad({"Fire", icons::kFire, keys::kFire, kAboveThePedals, gunSize}).With({reload}).AddTo(PadsOf(tank));

@@ -61,7 +61,7 @@ void AddRidingStates(StateMachine& machine) {
 
     add("DeadInCar", ByVehicle(FallOutDead)).FromAny(On("StartInCar") && On("DeadInCar"), 0.f);
     add("ThrownOut", ByVehicle(ThrownOut)).FromAny(On("StartInCar") && On("ForceGet"), 0.f).Then("Grounded");
-    add("StepOut", ByVehicle(GetOut)).Speed(0.5f).FromAny(On("StartInCar"), 0.f).Then("Grounded");
+    add("StepOut", ByVehicle(GetOut)).FromAny(On("StartInCar"), 0.f).Then("Grounded");
 }
 
 }  // namespace content::people
