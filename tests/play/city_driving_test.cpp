@@ -117,7 +117,7 @@ TEST(CityCar, ADoorThatCannotBeReachedIsSkippedAfterTenSeconds) {
     EXPECT_NEAR(game.WaitUntil([] { return Driving::Hub().inVehicle; }, 11.f), 10.f, 0.2f);
     game.WaitUntil([&] { return game.CanTap("GetOut"); });
     game.Tap("GetOut");
-    game.WaitUntil([&] { return game.Player().IsOnFoot(); }, 4.f);
+    game.WaitUntil([&] { return game.Player().IsOnFoot(); }, 2.f);
     game.Wait(3.f);
     EXPECT_GT(game.Player().GetHips()->Position().y, 0.9f);  // and it has not sat down again
 }

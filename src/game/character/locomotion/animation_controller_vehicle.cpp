@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
 #include "game/character/locomotion/animation_controller.h"
@@ -9,6 +11,7 @@ namespace {
 using namespace engine;
 
 constexpr float ExitTimeMultipler = 0.7f;  // of the clip that plays when the way out is asked for
+constexpr float kLongestClip = 2.f;        // seconds; one who was put straight into the seat is still in a long idle
 constexpr Symbol kExitAnimEnd = "ExitAnimEnd";
 
 }  // namespace
@@ -43,7 +46,7 @@ void AnimationController::SetGetInTrigger() {
 }
 
 float AnimationController::ExitTime() const {
-    const float clipLength = MainAnimator->Current(BaseLayer).clipLength;
+    const float clipLength = std::min(MainAnimator->Current(BaseLayer).clipLength, kLongestClip);
     return clipLength > 0.f ? ExitTimeMultipler * clipLength : time::Delta();
 }
 
