@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "content/city/layout.h"
 #include "engine/audio/audio.h"
@@ -13,6 +13,7 @@
 #include "game/core/sound/background_music.h"
 #include "game/world/development_aids.h"
 #include "game/world/map/mini_map.h"
+#include "game/world/map/snap_shot.h"
 #include "game/world/metro/metro.h"
 #include "game/world/pick_ups/pick_up.h"
 #include "game/world/props/pseudo_dynamic_object.h"
@@ -128,6 +129,12 @@ TEST(CityMap, ItZoomsScrollsTakesAMarkAndTheCheatsGoThere) {
         EXPECT_EQ(game.Player().stats.money.Current, 1e6f);
         EXPECT_TRUE(game.Logged("no marked qwest"));
     }
+}
+
+TEST(CityMap, APictureOfItIsNamedByItsSceneSizeAndTime) {
+    Sandbox game;
+    EXPECT_THAT(CreateObject("Tool").Add<KavoGame::MiniMap::SnapShotForMiniMap>().SnapshotName(),
+                testing::EndsWith("/data/MiniMap/MapsPhotos/MapSnapshot_Sandbox_1024x1024_2025-06-02_12-00-00.png"));
 }
 
 TEST(Radio, AStationGoesOnWhileAnotherPlays) {

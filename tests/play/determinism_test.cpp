@@ -3,7 +3,8 @@
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
-#include "support/playtest.h"
+#include "engine/scene/scenes.h"
+#include "support/monkey.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ TEST(Determinism, TheSeedAloneDecidesHowCratesFall) {
     ASSERT_GT(first.size(), 50u);
     EXPECT_NE(first, play(6));
     ExpectSame(first, play(5));
+}
+
+TEST(Determinism, MinutesOfRandomPlayEndTheSameTwice) {
+    for (const std::string scene : {"FreeMode", "Game"}) {
+        const auto play = [&] {
+            Playtest game{scene, {.seed = 3}};
+            Monkey monkey{game, 3};
+            for (int second = 0; second < (SoakFactor() > 1 ? 300 : 40); ++second) {
+                if (game.HasQuit() || scenes::CurrentName() != (scene == "Game" ? "Game" : "GamePlay")) game.Restart();
+                monkey.Play(1.f);
+            }
+            return game.HasQuit() ? std::vector<std::string>{} : StateAfterPlaying(game);
+        };
+        ExpectSame(play(), play());
+    }
 }
 
 class EveryScene : public testing::TestWithParam<std::string> {};
