@@ -74,7 +74,8 @@ void RampageInFreeMode(benchmark::State& state) {
     for ([[maybe_unused]] const auto once : state) {
         for (int frame = 0; frame <= 1000; ++frame) {
             const Object& hero = game.Hero().Self();
-            if (frame % 250 == 100) Spawn(game::KavoManager::instance->explosionCar, hero.PointToWorld(kForward * 12.f));
+            if (frame % 250 == 100)
+                Spawn(game::KavoManager::instance->explosionCar, hero.PointToWorld(kForward * 12.f));
             game.MouseBy({4.f, 0.f});
             game.RunFrames();
             watch.EndFrame();
@@ -111,8 +112,10 @@ BENCHMARK(SceneLoads)->Iterations(1);
 
 double PeakMegabytes(const std::string& options, const std::vector<std::string>& environment) {
     const TemporaryFolder profile;
-    const std::string script = R"("$0" --profile "$1" $2 & sleep 8; awk '/VmHWM/ {print $2}' /proc/$!/status; kill $!; wait)";
-    return std::stod(Process{{"sh", "-c", script, GameProgram(), profile.Path(), options}, environment}.Wait().output) / 1000.0;
+    const std::string script =
+        R"("$0" --profile "$1" $2 & sleep 8; awk '/VmHWM/ {print $2}' /proc/$!/status; kill $!; wait)";
+    return std::stod(Process{{"sh", "-c", script, GameProgram(), profile.Path(), options}, environment}.Wait().output) /
+           1000.0;
 }
 
 void Footprint(benchmark::State& state) {

@@ -7,6 +7,8 @@
 namespace engine {
 
 Mesh::Mesh(MeshData triangles) {
+    triangles.vertices.shrink_to_fit();
+    triangles.indices.shrink_to_fit();
     Rebuild([&](MeshData& empty) { empty = std::move(triangles); });
 }
 

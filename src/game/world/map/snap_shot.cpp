@@ -11,7 +11,8 @@ namespace KavoGame::MiniMap {
 using namespace engine;
 
 std::string SnapShotForMiniMap::SnapshotName() const {
-    return fmt::format("{}{}MapSnapshot_{}_{}x{}_{}.png", files::DataFolder().string(), folderPath, scenes::CurrentName(), ResWidth, ResHeight,
+    return fmt::format("{}{}MapSnapshot_{}_{}x{}_{}.png", files::DataFolder().string(), folderPath,
+                       scenes::CurrentName(), ResWidth, ResHeight,
                        calendar::Format(calendar::LocalNow(), "%Y-%m-%d_%H-%M-%S"));
 }
 
