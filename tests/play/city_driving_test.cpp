@@ -61,6 +61,33 @@ TEST(CityCar, ShiftsUpToItsTopSpeedCornersUprightAndBrakes) {
     EXPECT_NEAR(car.Speed(), -50.f, 3.f);
 }
 
+TEST(CityCar, BrakesFromTownSpeedWithinSevenMetres) {
+    Driving game;
+    DrivableVehicle& car = game.ParkSaloon();
+    game.Take(car);
+    game.KeyDown(Key::W);
+    game.WaitUntil([&] { return car.MainRigidbody().Speed() >= 10.f; });
+    game.KeyUp(Key::W);
+    game.KeyDown(Key::S);
+    const Vec3 start = car.Self().Position();
+    game.WaitUntil([&] { return car.Speed() <= 0.f; });
+    EXPECT_LT(Distance(car.Self().Position(), start), 7.f);
+}
+
+TEST(CityCar, APlayerKilledAtTheWheelFallsOutAndStaysDown) {
+    Driving game;
+    game.Take(game.ParkSaloon());
+    const Object& head = *game.Player().Self().FindInTree("head");
+    const float seated = head.Position().y;
+    Hit(*game.Player().InitiatedDriverStatus, 10'000.f);
+    game.Wait(1.f);
+    ASSERT_TRUE(game.Player().Dead);
+    for (; game.Player().Dead; game.RunFrames()) ASSERT_LT(head.Position().y, seated / 3.f);
+    game.WaitUntil([&] { return game.Player().IsOnFoot() && game.CanTap("Jump"); }, 20.f);
+    EXPECT_TRUE(game.CanWalk());
+    EXPECT_GT(head.Position().y, seated);
+}
+
 TEST(CityCar, IsLeftWhereItStopsAndCanBeDrivenAgain) {
     Driving game;
     DrivableVehicle& car = game.ParkSaloon();

@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "game/camera_input/controls/control_panels.h"
+#include "game/character/aiming/target_manager.h"
 #include "game/character/player/player.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/entity_manager.h"
@@ -21,6 +22,7 @@ using namespace engine;
 using namespace content;
 using namespace KavoGame::Vehicle;
 using KavoGame::Character::CharacterController::DamageType;
+using KavoGame::Character::CharacterController::TargetManager;
 using KavoGame::GlobalComponent::ControlPanel;
 
 float RollOf(const DrivableVehicle& vehicle) {
@@ -47,8 +49,11 @@ TEST(CityVehicles, EachKindOpensItsOwnControls) {
         ASSERT_EQ(open.size(), 1u);
         EXPECT_EQ(open.front()->GetVehicleType(), vehicle.GetVehicleType());
         EXPECT_EQ(static_cast<bool>(game.Player().InitiatedDriverStatus), kind != templates::CityTank());
+        const ui::Image& crosshair = *TargetManager::Instance()->CrosshairImage;
+        EXPECT_EQ(crosshair.IsEnabled(), kind == templates::CityTank());
         game.GetOut();
         game.Wait(1.f);
+        EXPECT_TRUE(crosshair.IsEnabled());
         EXPECT_LT(game.Position().y, 0.1f);
         EXPECT_TRUE(game.CanWalk());
     }
@@ -149,6 +154,19 @@ TEST(CityTank, AimsWhereTheCameraLooksAndFires) {
     EXPECT_LT(indicator.Fill(), 0.1f);
     game.WaitUntil([&] { return !target.Self().IsActive(); }, 1.f);
     game.WaitUntil([&] { return indicator.Fill() >= 1.f; }, 2.1f);
+}
+
+TEST(CityTank, ItsRoadWheelsRollWithTheGround) {
+    Driving game;
+    DrivableTank& tank = *game.Park(templates::CityTank(), {4.f, 0.f, 0.f}).As<DrivableTank>();
+    game.Take(tank);
+    game.Hold(Key::W, 3.f);
+    const Object& wheel = *tank.RoadWheels.front();
+    const Vec3 foot = wheel.Position() + kDown * tank.RoadWheelRadius;
+    const Vec3 onTheRim = wheel.PointToLocal(foot);
+    const Vec3 start = tank.Self().Position();
+    game.RunFrames();
+    EXPECT_LT(Distance(wheel.PointToWorld(onTheRim), foot), 0.4f * Distance(tank.Self().Position(), start));
 }
 
 TEST(CityCar, IsThrownByAKickAndDraggedByTheRope) {

@@ -18,7 +18,6 @@ constexpr float kBarrelLength = 3.3f;
 
 constexpr float kTrackCenter = 1.3f;  // from the middle
 constexpr float kTrackWidth = 0.62f;
-constexpr float kRoadWheelRadius = 0.34f;
 
 /// Both tracks. Their u counts links, and grows the way that they run when the tank drives backwards.
 Model Tracks() {
@@ -56,7 +55,7 @@ Asset<Texture> LinkTexture() {
 /// With holes that show it turning.
 Model RoadWheel() {
     const Model hole = SidePatch({-0.05f, 0.14f}, {0.05f, 0.24f}, 0.055f).Paint(kUnderside);
-    return Model{Lathe({{kRoadWheelRadius, 0.f}, {0.3f, 0.05f}}, 8, Axis::X).Without(-kRight).Paint(kArmour),
+    return Model{Lathe({{kTank.roadWheelRadius, 0.f}, {0.3f, 0.05f}}, 8, Axis::X).Without(-kRight).Paint(kArmour),
                  Model(hole).Around(3, Axis::X)}
         .Mirrored();
 }

@@ -31,6 +31,7 @@ struct TankMeasures {
     /// A seat point on the hatch, in the turret's space.
     engine::Vec3 cupola{0.38f, 0.85f, -0.55f};
     engine::Vec3 engineDeck{0.f, 1.6f, -2.2f};
+    float roadWheelRadius = 0.34f;
     float linkLength = 0.28f;
 };
 

@@ -93,11 +93,20 @@ void HingeTurret(DrivableTank& tank, const vehicles::TankParts& parts) {
     tank.MainGunOut = parts.muzzle;
 }
 
+void FitTracks(DrivableTank& tank, const vehicles::TankParts& parts) {
+    tank.RoadWheels.assign(parts.wheels.begin(), parts.wheels.end());
+    tank.RoadWheelRadius = kTank.roadWheelRadius;
+    tank.Tracks = parts.tracks;
+    tank.LinkLength = kTank.linkLength;
+}
+
 void BuildTank(Object& root) {
     auto& tank = root.Add<DrivableTank>();
     chassis::AddHull(tank, {kHullMassKg, 50.f, 6000.f, kTank.hull});
     tank.DamagePerSpeed = 40.f;
-    HingeTurret(tank, vehicles::AddTank(root));
+    const vehicles::TankParts parts = vehicles::AddTank(root);
+    HingeTurret(tank, parts);
+    FitTracks(tank, parts);
     chassis::AddWheels(tank, kTank.hubs, kTank.wheelRadius, 2);
     // The driver is drawn to the middle, and is put back beside the tracks by the exit distance.
     chassis::AddPoints(tank, kTank.entry, kZero);

@@ -20,6 +20,7 @@ void AnimationController::GetInOutVehicle(const VehicleMove& move) {
     MainAnimator->SetInt("VehicleType", static_cast<int>(move.vehicleType));
     MainAnimator->SetBool("CharacterLeftFromVehicle", move.isLeft);
     MainAnimator->SetBool("JumpOut", move.jump);
+    MainAnimator->SetBool("DeadInCar", player && player->Dead);
     MainAnimator->SetTrigger(move.isGettingIn ? Symbol{"GetIn"} : Symbol{"GetOut"});
     if (move.isGettingIn || !move.jump) {
         MainAnimator->SetBool("ForceGet", move.force);

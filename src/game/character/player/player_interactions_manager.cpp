@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/character/aiming/target_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_die_manager.h"
 #include "game/character/player/super_kick.h"
@@ -34,6 +35,10 @@ constexpr float JumpOutFromMotoAnimationLenght = 0.2f;
 constexpr float kCarBlendTime = 2.f;
 constexpr float kMotoBlendTime = 4.f;
 constexpr float kBikeBlendTime = 0.6f;
+
+void ShowCrosshair(bool shown) {
+    if (const auto aiming = CharacterController::TargetManager::Instance()) aiming->HideCrosshair = !shown;
+}
 
 }  // namespace
 
@@ -167,6 +172,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::SitInCar,
                                                                      NameOf(vehicle.Specific().Name));
     MiniMap::MiniMap::Instance().SetTarget(vehicle.Self());
+    ShowCrosshair(vehicle.GetVehicleType() == VehicleType::Tank);  // no other has a gun
     inVehicle = true;
 }
 
@@ -203,6 +209,7 @@ void PlayerInteractionsManager::DieInCar() {
 void PlayerInteractionsManager::LeaveSeat() {
     if (LastDrivableVehicle->Specific().HasRadio) RadioManager::Instance->DisableRadio();
     MiniMap::MiniMap::Instance().ResetTarget();
+    ShowCrosshair(true);
     LastDrivableVehicle->GetOut();
     player->ProceedDriverStatus(*LastDrivableVehicle, false);
     player->animController->tweakStart = false;

@@ -136,8 +136,10 @@ Routine Player::PlayJumpOut(JumpOut jump, Ref<DrivableVehicle> vehicle) {
     CameraManager& camera = CameraManager::Instance();
     animController->SetEnabled(true);
     animController->MainAnimator->SetEnabled(true);
+    // The dead are not moved to the jumping-off point, so they fall on the side that they got on from.
+    const bool isLeft = !Dead || vehicle->PointOnTheLeft(Self().Position());
     animController->GetInOutVehicle(
-        {.vehicleType = vehicle->GetVehicleType(), .isLeft = true, .jump = true, .jumpInAir = jump.jumpInAir});
+        {.vehicleType = vehicle->GetVehicleType(), .isLeft = isLeft, .jump = true, .jumpInAir = jump.jumpInAir});
     co_await NextStep();
 
     const auto isStillAboard = [&] { return vehicle && Self().IsInside(vehicle->Self()); };

@@ -2,6 +2,7 @@
 
 #include "engine/physics/joints.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "game/camera_input/camera_manager.h"
@@ -24,6 +25,15 @@ constexpr float ShootEffectDestroyTime = 3.f;    // seconds
 constexpr float TargetForwardMultipler = 100.f;  // metres from the camera to the point that is aimed at
 
 }  // namespace
+
+void DrivableTank::OnFrame() {
+    const float metres = Dot(MainRigidbody().Velocity(), Self().Forward()) * time::Delta();
+    if (metres == 0.f) return;
+    for (const Ref<Object> wheel : RoadWheels)
+        wheel->Turn(AroundAxis(kRight, Degrees(metres / (RoadWheelRadius * wheel->LocalScale().y))));
+    linkPhase = std::fmod(linkPhase + metres / LinkLength, 1.f);
+    Tracks->SetTextureOffset("_MainTex", {linkPhase, 0.f});
+}
 
 void TankGunController::Init(DrivableTank& newTank) {
     tank = newTank;

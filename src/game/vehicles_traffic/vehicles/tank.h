@@ -17,7 +17,18 @@ public:
     engine::Ref<engine::Object> MainGun;
     engine::Ref<engine::Object> MainGunOut;
 
+    /// These only show it rolling. The tracks' texture has one link to a unit of u.
+    std::vector<engine::Ref<engine::Object>> RoadWheels;
+    engine::Asset<engine::Material> Tracks;
+    float RoadWheelRadius = 1.f;  ///< metres, of a wheel that is not scaled
+    float LinkLength = 1.f;       ///< metres
+
     VehicleType GetVehicleType() const override { return VehicleType::Tank; }
+
+private:
+    void OnFrame() override;
+
+    float linkPhase = 0.f;
 };
 
 /// Between `Init` and `DeInit`, turns a tank's turret and barrel to where the camera looks, and fires on "Fire".

@@ -40,7 +40,8 @@ Motion BySide(Clip (*clipFor)(Ride)) {
 
 void AddRidingStates(StateMachine& machine) {
     const auto add = [&](Symbol name, const Motion& motion) -> State& {
-        return machine.Base().Add(name, motion).YieldsOnlyTo({"GetOut", "JumpOut", "GetIn"}).WithoutLooking();
+        State& state = machine.Base().Add(name, motion).WithoutLooking();
+        return state.YieldsOnlyTo({"GetOut", "JumpOut", "DeathAtTheWheel", "GetIn"});
     };
     // One who was put straight into the seat still has "GetIn" pending, which the way out has to take with it.
     const auto addWayOut = [&](Symbol name, const Motion& motion, const Condition& how) -> State& {
@@ -48,9 +49,11 @@ void AddRidingStates(StateMachine& machine) {
     };
 
     addWayOut("GetOut", BySide(GetOut), Off("JumpOut")).Then("Grounded");
-    addWayOut("JumpOut", ByVehicle(JumpOutOfCar(), GetOut(Ride::Tank), JumpOffMotorbike()), On("JumpOut"))
+    addWayOut("JumpOut", ByVehicle(JumpOutOfCar(), GetOut(Ride::Tank), JumpOffMotorbike()),
+              On("JumpOut") && Off("DeadInCar"))
         .YieldsOnlyTo({"Death", "GetIn"})
         .Then("Grounded");
+    addWayOut("DeathAtTheWheel", BySide(DieAtTheWheel), On("JumpOut") && On("DeadInCar")).YieldsOnlyTo({});
 
     const Clip mount = GetIn(Ride::Motorbike);
     add("GetIn", ByVehicle(Either("ForceGet", GetIn(Ride::Car), Hijack()), GetIn(Ride::Tank),

@@ -106,6 +106,17 @@ Stance OnTank(int stage) {
     return Tucked(15.f, hips[stage]).Head(10.f).Left(Bend{45.f, 70.f, 10.f});
 }
 
+std::vector<Keyframe<Stance>> FallingOutDead(Ride ride, Vec3 restingPlace) {
+    const Vec3 seat = SeatFromDoor(ride) - kThrownClear;
+    const Stance slumped = SlumpedAt(ride, seat + restingPlace);
+    const Stance lying = Sprawled().Shifted(restingPlace);
+    return {{0.f, slumped},
+            {0.35f, slumped},
+            {0.65f, Toppling(seat).Shifted(restingPlace), Ease::InQuad},
+            {0.95f, lying, Ease::Linear},
+            {1.7f, lying}};
+}
+
 Clip WayIn(Symbol name, const std::vector<Keyframe<Stance>>& keys) {
     return Animate(name, keys).Event(kSeatedPhase, "StartTweak");
 }
@@ -232,12 +243,11 @@ Clip ThrownOut(Ride ride) {
 }
 
 Clip FallOutDead(Ride ride) {
-    const Vec3 seat = SeatFromDoor(ride) - kThrownClear;
-    return Animate("FallOutDead", {{0.f, SlumpedAt(ride, seat)},
-                                   {0.35f, SlumpedAt(ride, seat)},
-                                   {0.65f, Toppling(seat), Ease::InQuad},
-                                   {0.95f, Sprawled(), Ease::Linear},
-                                   {1.7f, Sprawled()}});
+    return Animate("FallOutDead", FallingOutDead(ride, kZero));
+}
+
+Clip DieAtTheWheel(Ride ride) {
+    return Animate("DieAtTheWheel", FallingOutDead(ride, kThrownClear));
 }
 
 Clip Pedal(float steer) {

@@ -35,6 +35,8 @@ engine::Clip GetOut(Ride ride);
 /// A dive and a roll, and a hop.
 engine::Clip JumpOutOfCar();
 engine::Clip JumpOffMotorbike();
+/// Slumps, topples out, and stays lying at `kThrownClear`.
+engine::Clip DieAtTheWheel(Ride ride);
 
 /// These two are about the point `kThrownClear`.
 engine::Clip ThrownOut(Ride ride);
