@@ -50,6 +50,13 @@ Template OneOff(const Template& effect, Sound sound) {
             }};
 }
 
+Template Passing(const Template& effect) {
+    return {"Passing" + effect.Name(), [=](Object& root) {
+                effect.BuildOn(root);
+                root.Add<game::Lifetime>().seconds = effects::Seconds(effect);
+            }};
+}
+
 void DrawMapIcon(Object& mark, ui::Icon icon, Color color, float metres) {
     constexpr int kPixels = 48;
     constexpr float kRimScale = 1.4f;

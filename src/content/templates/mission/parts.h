@@ -25,6 +25,8 @@ void AddNoise(engine::Object& object, Sound sound, bool loops = false);
 engine::Template Noisy(const engine::Template& effect, Sound sound);
 /// The same, removing itself once it is over.
 engine::Template OneOff(const engine::Template& effect, Sound sound);
+/// `effect` in silence, removing itself once it is over.
+engine::Template Passing(const engine::Template& effect);
 
 /// Makes `mark` a picture that only the maps show, `metres` across.
 void DrawMapIcon(engine::Object& mark, engine::ui::Icon icon, engine::Color color, float metres);

@@ -10,6 +10,8 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/mission/damage/car_entities.h"
+#include "game/mission/driving/path_cars.h"
+#include "game/mission/pieces/scene_pieces.h"
 
 namespace content::mission {
 namespace {
@@ -21,6 +23,7 @@ using vehicles::kTank;
 
 constexpr int kCarHealth = 200;
 constexpr int kTankHealth = 600;
+constexpr float kPathCarSpeed = 9.f;  // m/s
 
 Block TankTurret() {
     return {kTank.turretPivot + kTank.turret.center, kTank.turret.size};
@@ -44,6 +47,13 @@ void MakeTarget(Object& root, Vec3 size, int health, int wreck) {
     auto& obstacle = root.Add<NavigationObstacle>();
     obstacle.size = size;
     obstacle.center = kUp * size.y / 2.f;
+}
+
+void AddLookAhead(Object& car, Vec3 size) {
+    constexpr float kLength = 7.f;  // metres
+    Object& ahead = car.AddChild("BackTrigger", {0.f, size.y / 2.f, (size.z + kLength) / 2.f + 0.2f});
+    ahead.SetLayer(layer::kTrafficSensor).Add<BoxCollider>(Vec3{size.x, size.y, kLength}).SetTrigger(true);
+    ahead.Add<game::BackTrigger>();
 }
 
 void MakeWreck(Object& root, Vec3 engineBay) {
@@ -90,6 +100,18 @@ Template TargetTank() {
                 AddShell(root, kTank.hull, TankTurret());
                 vehicles::AddTank(root.AddChild("Model"));
                 MakeTarget(root, kTank.size, kTankHealth, kTankWreck);
+            }};
+}
+
+Template PathCar(Car car) {
+    const vehicles::CarMeasures measures = vehicles::MeasuresOf(car);
+    return {fmt::format("Path car ({})", measures.name), [=](Object& root) {
+                AddShell(root, measures.hull, measures.cabin);
+                root.SetTag(game::BackTrigger::car).Add<Body>().SetKinematic(true);
+                root.Add<game::PathMover>().speed = kPathCarSpeed;
+                Object& model = root.AddChild("Model");
+                for (Object* wheel : vehicles::AddCar(model, car).wheels) wheel->Add<game::WheelRotation>();
+                AddLookAhead(root, measures.size);
             }};
 }
 

@@ -5,11 +5,13 @@
 #include "content/art/vehicles/cars.h"
 #include "engine/scene/template.h"
 
-// The parked vehicles that a mission wants destroyed, and the wrecks that vehicles leave.
+// The parked vehicles that a mission wants destroyed, those that only pass by, and the wrecks that vehicles leave.
 namespace content::mission {
 
 engine::Template TargetCar(vehicles::Car car = vehicles::Car::Van);
 engine::Template TargetTank();
+/// Drives a round that nothing can push it off, and waits while the hero or another of its kind is in its way.
+engine::Template PathCar(vehicles::Car car);
 
 /// For `KavoManager::trashCar`: one for each car, then the tank's and the motorbike's.
 std::vector<engine::Template> Wrecks();

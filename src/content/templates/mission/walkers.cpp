@@ -70,11 +70,11 @@ ParticleEmitter& AddPistol(Object& hand) {
     return *flash.Get<ParticleEmitter>();
 }
 
+}  // namespace
+
 std::string NameFor(std::string_view kind, Person look) {
     return fmt::format("{} ({})", kind, NameOf(look));
 }
-
-}  // namespace
 
 Figure AddFigure(Object& root, Person look) {
     const float scale = people::ScaleOf(look);

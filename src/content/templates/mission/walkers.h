@@ -24,4 +24,7 @@ struct Figure {
 };
 Figure AddFigure(engine::Object& root, people::Person look);
 
+/// The name of the template of a kind of person with that look.
+std::string NameFor(std::string_view kind, people::Person look);
+
 }  // namespace content::mission

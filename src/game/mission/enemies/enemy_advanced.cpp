@@ -20,9 +20,6 @@ using namespace engine;
 constexpr int kPatrolling = 0;
 constexpr int kEngaged = 1;
 
-constexpr float kTurnRate = 5.f;            // shares of the remaining turn a second
-constexpr float kFallAcceleration = -90.f;  // of `moveDirection`, a second
-constexpr float kGroundProbeMargin = 0.1f;  // metres
 constexpr float kProjectileLife = 3.f;      // seconds
 constexpr float kFlashLife = 2.f;
 
@@ -36,8 +33,8 @@ float Within(float limit) {
 }  // namespace
 
 void EnemyAdvanced::OnStart() {
+    Patroller::OnStart();
     NavAgent = Self().Get<NavigationAgent>();
-    characterController = Self().Get<CharacterCapsule>();
     Audio = Self().Get<SoundSource>();
     if (!animator) animator = Self().Get<Animator>();
 }
@@ -50,32 +47,13 @@ void EnemyAdvanced::OnFrame() {
     } else {
         Patrol();
     }
-    // The speed of a fall is never reset, so each fall starts as fast as the last one ended.
-    if (!isGrounded) fallvelocity += GravityMult * kFallAcceleration * time::Delta();
-    moveDirection.y = fallvelocity;
+    if (!isGrounded) Fall();
     Move();
 }
 
-bool EnemyAdvanced::IsGrounded() const {
-    if (characterController && characterController->IsGrounded()) return true;
-    const Ref<Collider> collider = Self().Get<Collider>();
-    return collider &&
-           physics::CastRay({collider->WorldBounds().Center(), kDown}, DistanceToGround + kGroundProbeMargin);
-}
-
-void EnemyAdvanced::Turn() {
-    targetPosition.y = Self().Position().y;
-    const Quat towards = LookRotation(targetPosition - Self().Position());
-    Self().SetRotation(Lerp(Self().Rotation(), towards, kTurnRate * time::Delta()));
-}
-
 void EnemyAdvanced::Patrol() {
-    if (timethink <= 0.f) {
-        Decide();
-    } else {
-        timethink -= time::Delta();
-    }
-    if (standsGuard) {
+    if (Think()) FindTagged();
+    if (standsStill) {
         Halt();
     } else {
         HeadForTargetPosition();
@@ -84,11 +62,7 @@ void EnemyAdvanced::Patrol() {
     LookForTarget();
 }
 
-void EnemyAdvanced::Decide() {
-    targetPosition = {Within(PatolDistance), 0.f, Within(PatolDistance)};
-    timethink = Random().Range(AiDelayMin, AiDelayMax);
-    standsGuard = Random().Chance(0.5f);
-
+void EnemyAdvanced::FindTagged() {
     tagged.clear();
     for (const Symbol tag : TargetTag) {
         FindObjectIf(Search::InactiveToo, [this, tag](Object& object) {
@@ -141,7 +115,7 @@ void EnemyAdvanced::shootTarget(Vec3 position, Vec3 direction) {
 
 void EnemyAdvanced::HeadForTargetPosition() {
     movePosition = targetPosition;
-    moveDirection = Lerp(moveDirection, Normalized(targetPosition - Self().Position()), Slip * time::Delta());
+    Steer();
 }
 
 void EnemyAdvanced::Halt() {
@@ -153,7 +127,7 @@ void EnemyAdvanced::Move() {
     if (NavAgent) {
         NavAgent->SetDestination(movePosition);
     } else if (characterController) {
-        characterController->Move(moveDirection * Speed * time::Delta());
+        MoveCapsule();
     }
     animator->SetFloat("MoveVelocity", Length(NavAgent ? NavAgent->Velocity() : moveDirection));
 }

@@ -5,11 +5,11 @@
 #include "engine/audio/sound_source.h"
 #include "engine/scene/object.h"
 #include "game/mission/damage/roles.h"
+#include "game/mission/enemies/patroller.h"
 
 namespace engine {
 class Animator;
 class Body;
-class CharacterCapsule;
 class NavigationAgent;
 }  // namespace engine
 
@@ -18,24 +18,13 @@ namespace game {
 /// A soldier that patrols, closes in on a target and fires projectiles at it. It moves by a navigation agent or,
 /// without one, by a character capsule. Its animator has the int "State", the trigger "Shoot" and the float
 /// "MoveVelocity".
-class EnemyAdvanced final : public engine::Component, public IFighter {
+class EnemyAdvanced final : public Patroller, public IFighter {
 public:
     void Die() override;
     void shootTarget(engine::Vec3 position, engine::Vec3 direction);
 
     /// That of its own object unless set.
     engine::Ref<engine::Animator> animator;
-    float GravityMult = 1.f;
-    /// How quickly a capsule steers, and how fast it goes, in m/s.
-    float Slip = 10.f;
-    float Speed = 3.f;
-    float DistanceToGround = 0.1f;
-
-    /// It patrols towards points this far from the world's origin along x and z, wherever it starts.
-    float PatolDistance = 200.f;
-    /// Seconds between two decisions on patrol.
-    float AiDelayMin = 1.f;
-    float AiDelayMax = 10.f;
 
     std::vector<engine::Symbol> TargetTag{engine::Symbol{"Player"}};
     /// Whether it finds and chases a target at any distance.
@@ -60,10 +49,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    bool IsGrounded() const;
-    void Turn();
     void Patrol();
-    void Decide();
+    void FindTagged();
     void LookForTarget();
     void Engage();
     void Shoot();
@@ -72,18 +59,12 @@ private:
     void Move();
 
     engine::Ref<engine::NavigationAgent> NavAgent;
-    engine::Ref<engine::CharacterCapsule> characterController;
     engine::Ref<engine::SoundSource> Audio;
 
     std::vector<engine::Ref<engine::Object>> tagged;  // found anew at each decision: the search walks the whole scene
     engine::Ref<engine::Object> Target;
-    bool standsGuard = false;
-    float timethink = 0.f;  // seconds to the next decision
     float shoottemp = 0.f;  // the time of the last shot
-    float fallvelocity = 0.f;
-    engine::Vec3 targetPosition;
     engine::Vec3 movePosition;
-    engine::Vec3 moveDirection;
 };
 
 /// A projectile that looks a little ahead in every frame, and hurts the hero if it is there. Nothing stops it.

@@ -9,6 +9,7 @@
 #include "game/mission/hero/aiming.h"
 #include "game/mission/hero/energy.h"
 #include "game/mission/hero/ray_shoot.h"
+#include "game/mission/hero_contact.h"
 #include "game/mission/hud/status_bar.h"
 
 namespace game {
@@ -21,7 +22,7 @@ namespace {
 constexpr float kEnemyBlow = -0.02f;  // of full health
 
 void TakeBlowFrom(const Collider& other) {
-    if (other.Self().Tag() == Symbol{"ECL"}) StatusBar::instance->UpdateHealth(kEnemyBlow, false);
+    if (other.Self().Tag() == kEnemyLimbTag) StatusBar::instance->UpdateHealth(kEnemyBlow, false);
 }
 
 }  // namespace
