@@ -32,7 +32,7 @@ engine::GameDefinition Game() {
                 GalleryScene(),
             },
         .startUp = BuildStartUp,
-        .shortcuts = {game_play::FreeModeShortcut()},
+        .shortcuts = game_play::Shortcuts(),
         .serviceScreens = screens::ServiceScreens(),
     };
 }

@@ -13,18 +13,49 @@ namespace {
 using namespace engine;
 using namespace game;
 
-Pose PoseAt(const Spot& spot, const Level& level) {
-    const city::Place& place = city::TheLayout().PlaceNamed(spot.place.empty() ? level.place : spot.place);
-    const Vec3 offset = place.Rotation() * Vec3{spot.right, 0.f, spot.ahead};
-    return {place.position + offset, LookRotation(-offset)};
+/// Stands for the city's own axes where a spot names its place.
+constexpr std::string_view kMap = "the map";
+
+Vec3 NearestRoof(Vec3 point) {
+    const auto distance = [&](const city::Building& it) { return Length(Flat(it.RoofTarget() - point)); };
+    return std::ranges::min_element(city::TheLayout().buildings, {}, distance)->RoofTarget();
+}
+
+/// A beach lies lower than a road, and all other ground higher.
+float GroundHeightAt(Vec3 point) {
+    const city::Layout& layout = city::TheLayout();
+    const auto covers = [&](const city::Block& block) { return block.kerb.Contains(city::OnPlan(point)); };
+    if (std::ranges::any_of(layout.blocks, covers) || std::ranges::any_of(layout.shores, covers))
+        return city::kGroundLevel;
+    return layout.Town().Contains(city::OnPlan(point)) ? city::kRoadLevel : layout.PlaceNamed("Beach").position.y;
+}
+
+Vec3 PositionOf(const Spot& spot, const Level& level) {
+    Vec3 point{spot.right, 0.f, spot.ahead};
+    if (spot.place != kMap) {
+        const city::Place& place = city::TheLayout().PlaceNamed(spot.place.empty() ? level.place : spot.place);
+        point = place.position + place.Rotation() * point;
+    }
+    return spot.onRoof ? NearestRoof(point) : WithY(point, GroundHeightAt(point));
+}
+
+/// It heads for the spot after its own.
+void SetRound(PathMover& mover, std::vector<Vec3> spots, std::size_t own) {
+    std::ranges::rotate(spots, spots.begin() + static_cast<std::ptrdiff_t>(own + 1));
+    mover.Self().LookAt(spots.front());
+    mover.waypoints = std::move(spots);
 }
 
 std::vector<Ref<Object>> PlaceAll(const std::vector<Group>& groups, const Level& level, Object& parent) {
+    const Vec3 center = PositionOf({}, level);
     std::vector<Ref<Object>> placed;
     for (const Group& group : groups) {
-        for (std::size_t i = 0; i < group.spots.size(); ++i) {
-            placed.emplace_back(
-                Place(group.what[i % group.what.size()], parent).SetLocalPose(PoseAt(group.spots[i], level)));
+        std::vector<Vec3> points;
+        for (const Spot& spot : group.spots) points.push_back(PositionOf(spot, level));
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            Object& thing = *placed.emplace_back(Place(group.what[i % group.what.size()], parent));
+            thing.SetLocalPose({points[i], LookRotation(Flat(center - points[i]))});
+            if (const Ref<PathMover> mover = thing.Get<PathMover>()) SetRound(*mover, points, i);
         }
     }
     return placed;
@@ -48,6 +79,23 @@ int TaskCount(const Objective& objective) {
 }
 
 }  // namespace
+
+Spot OnMap(float east, float north) {
+    return {east, north, kMap};
+}
+
+Spot OnRoof(float east, float north) {
+    return {east, north, kMap, true};
+}
+
+std::vector<Spot> Line(int count, Spot from, Spot to) {
+    std::vector<Spot> spots;
+    for (int i = 0; i < count; ++i) {
+        const float share = static_cast<float>(i) / static_cast<float>(count - 1);
+        spots.push_back({Lerp(from.right, to.right, share), Lerp(from.ahead, to.ahead, share), from.place});
+    }
+    return spots;
+}
 
 std::vector<Spot> Circle(int count, float radius, Spot center) {
     std::vector<Spot> spots;

@@ -10,18 +10,27 @@
 // The words in which the table of levels is written, and the building of a level from them.
 namespace content::levels {
 
-/// Metres to the right of and ahead of a named place of the city, at its height.
+/// Metres to the right of and ahead of a named place of the city, on the ground.
 struct Spot {
     float right = 0.f;
     float ahead = 0.f;
     /// The level's own place, if empty.
     std::string_view place;
+    /// Whether it stands for the middle of the nearest roof instead.
+    bool onRoof = false;
 };
+
+/// Metres east and north of the middle of the city.
+Spot OnMap(float east, float north);
+Spot OnRoof(float east, float north);
 
 /// `count` spots evenly round a circle.
 std::vector<Spot> Circle(int count, float radius, Spot center = {});
+/// `count` spots, at least two, evenly from one to another of the same place.
+std::vector<Spot> Line(int count, Spot from, Spot to);
 
-/// One thing at each spot, facing the place. Several templates are taken in turn.
+/// One thing at each spot, facing the place. Several templates are taken in turn. A thing that follows a path goes
+/// round all the spots of its group.
 struct Group {
     std::vector<engine::Template> what;
     std::vector<Spot> spots;
@@ -50,6 +59,9 @@ struct Level {
     /// Whether a helicopter drops the hero at `place`. Otherwise it sets out from the plaza.
     bool opensWithRide = false;
 };
+
+/// For `Level::opensWithRide`.
+inline constexpr bool kByAir = true;
 
 /// The campaign, in order.
 std::vector<Level> Campaign();

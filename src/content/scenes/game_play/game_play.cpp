@@ -23,9 +23,11 @@ namespace {
 using namespace engine;
 using namespace game;
 
-Pose StartPose() {
+/// On the plaza, facing where the level leads.
+Pose StartPose(const levels::Level* played) {
     const city::Place& plaza = city::TheLayout().PlaceNamed("Plaza");
-    return {plaza.position, plaza.Rotation()};
+    if (!played || played->opensWithRide || played->place == plaza.name) return {plaza.position, plaza.Rotation()};
+    return {plaza.position, LookRotation(Flat(city::TheLayout().PlaceNamed(played->place).position - plaza.position))};
 }
 
 SoundSource& AddMusic() {
@@ -77,10 +79,11 @@ const levels::Level* PlayedLevel(std::span<const levels::Level> table) {
 }  // namespace
 
 void BuildGamePlay(std::span<const levels::Level> table) {
+    const levels::Level* played = PlayedLevel(table);
     AddLateAfternoon();
     city::AddCity();
     const screens::MissionScreen screen = screens::AddMissionScreen();
-    const Hero hero = AddHero(StartPose(), screen.controls);
+    const Hero hero = AddHero(StartPose(played), screen.controls);
     city::AddAmbience();
 
     const GamePlay scene{.screen = screen,
@@ -91,7 +94,6 @@ void BuildGamePlay(std::span<const levels::Level> table) {
                          .spawner = AddSpawner(),
                          .population = CreateObject("AIContoller").Add<AIContoller>(),
                          .levelManager = AddLevelManager(hero)};
-    const levels::Level* played = PlayedLevel(table);
     AddRoads();
     AddPopulation(scene);
     AddDriving(scene);
@@ -104,8 +106,15 @@ SceneDefinition Scene() {
     return {"GamePlay", [] { BuildGamePlay(levels::Campaign()); }, city::Preparations()};
 }
 
-SceneShortcut FreeModeShortcut() {
-    return {"FreeMode", "GamePlay", [] { *LevelManager::mode = LevelManager::kFreeMode; }};
+std::vector<SceneShortcut> Shortcuts() {
+    std::vector<SceneShortcut> shortcuts{
+        {"FreeMode", "GamePlay", [] { *LevelManager::mode = LevelManager::kFreeMode; }}};
+    const auto count = static_cast<int>(levels::Campaign().size());
+    for (int index = 0; index < count; ++index) {
+        shortcuts.push_back(
+            {fmt::format("Level{}", index + 1), "GamePlay", [index] { GameConfigration::SetCurrentLevel(index); }});
+    }
+    return shortcuts;
 }
 
 }  // namespace content::game_play

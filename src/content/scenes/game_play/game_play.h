@@ -37,8 +37,8 @@ struct GamePlay {
 };
 
 engine::SceneDefinition Scene();
-/// "FreeMode": the same scene, as the menu starts it for the free mode.
-engine::SceneShortcut FreeModeShortcut();
+/// "FreeMode", "Level1", "Level2" and so on: the same scene, as the menu starts it for each.
+std::vector<engine::SceneShortcut> Shortcuts();
 
 /// Builds it for `LevelManager::mode` and for the stored current level, which counts in `table`.
 void BuildGamePlay(std::span<const levels::Level> table);

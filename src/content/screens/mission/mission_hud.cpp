@@ -140,18 +140,18 @@ void AddMoneyFlight(Object& parent, UIManager& hud) {
 MissionScreen AddMissionScreen() {
     Object& canvas = AddCanvas("Canvas");
     const auto layer = [&](const char* name) -> Object& { return Part{name}.AddTo(canvas); };
-    return {canvas, layer("Marks"), layer("Controls"), layer("Vehicle controls"), layer("HUD"), layer("Panels")};
+    return {canvas, layer("Controls"), layer("Vehicle controls"), layer("HUD"), layer("Marks"), layer("Panels")};
 }
 
 void AddMissionHud(const MissionScreen& screen, UIManager& hud, LevelManager& levels, const levels::Level* level,
                    const Asset<Texture>& map) {
-    BloodFlash(hud).AddTo(screen.marks);
+    BloodFlash(hud).AddTo(screen.hud);
     for (const Part& part : {HealthGauge(), ObjectiveCounter(hud).Hidden(!level), WantedStars(hud),
                              CoinsAndPause(hud, levels), Map(map)}) {
         part.AddTo(screen.hud);
     }
     if (level) ObjectiveList(hud, *level).AddTo(screen.hud);
-    AddBriefing(screen.hud, levels);
+    AddBriefing(screen.panels, levels);
     AddMoneyFlight(screen.hud, hud);
 }
 

@@ -16,14 +16,14 @@ namespace content::screens {
 /// The canvas and its layers, from back to front. Each covers the screen.
 struct MissionScreen {
     engine::Object& canvas;
-    /// What stands over things in the world.
-    engine::Object& marks;
     /// The hero's own, in any form.
     engine::Object& controls;
     engine::Object& vehicleControls;
     /// Readouts, and the buttons among them.
     engine::Object& hud;
-    /// What covers the game and takes its controls away.
+    /// What stands over things in the world. At the edge of the screen it would be lost behind the readouts.
+    engine::Object& marks;
+    /// The briefing, and what covers the game and takes its controls away.
     engine::Object& panels;
 };
 

@@ -91,7 +91,7 @@ void BuildBoss(Object& root) {
 
     // Each sphere that reaches the hero counts as a blow.
     Object& shockwave = root.AddChild(people::kShockwave, impact).SetActive(false);
-    for (const float radius : {1.5f, 2.f, 2.5f, 3.f, 3.5f, 4.f}) AddHurtingSphere(shockwave, radius);
+    for (const float radius : {1.4f, 1.7f, 2.f, 2.3f, 2.6f, 2.9f, 3.2f}) AddHurtingSphere(shockwave, radius);
     Noisy(effects::Landing(), Sound::Slam).BuildOn(root.AddChild(people::kCrater, impact).SetActive(false));
 }
 

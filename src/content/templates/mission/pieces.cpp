@@ -11,6 +11,7 @@
 #include "content/templates/mission/parts.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/state_machine.h"
+#include "engine/navigation/obstacle.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -103,6 +104,7 @@ void BuildBarrel(Object& root) {
 void BuildFireZone(Object& root) {
     AddVolume(root, kFireRadius - 0.4f, 0.5f);
     root.Add<FireTrigger>();
+    root.Add<NavigationObstacle>().size = Vec3{2.f * kFireRadius};
     effects::FireZone().BuildOn(root);
     AddModel(root, "Scorch", [] { return mission_props::Scorch(kFireRadius); }).shadow = Shadow::None;
     AddNoise(root, Sound::Fire, true);

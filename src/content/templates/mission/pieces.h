@@ -15,7 +15,7 @@ engine::Template LostChild();
 engine::Template HealthKit();
 /// Only a web sets it off.
 engine::Template Barrel();
-/// Burning ground, 5 m across.
+/// Burning ground, 5 m across, which enemies go round.
 engine::Template FireZone();
 /// A crate that bursts when anybody runs into it. Keep it clear of walls and posts, which would set it off too.
 engine::Template BreakableBox();

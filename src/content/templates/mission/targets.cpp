@@ -103,6 +103,14 @@ Template TargetTank() {
             }};
 }
 
+Template ParkedCar(Car car) {
+    const vehicles::CarMeasures measures = vehicles::MeasuresOf(car);
+    return {fmt::format("Parked ({})", measures.name), [=](Object& root) {
+                AddShell(root, measures.hull, measures.cabin);
+                vehicles::AddCar(root.AddChild("Model"), car);
+            }};
+}
+
 Template PathCar(Car car) {
     const vehicles::CarMeasures measures = vehicles::MeasuresOf(car);
     return {fmt::format("Path car ({})", measures.name), [=](Object& root) {

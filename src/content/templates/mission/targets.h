@@ -5,11 +5,13 @@
 #include "content/art/vehicles/cars.h"
 #include "engine/scene/template.h"
 
-// The parked vehicles that a mission wants destroyed, those that only pass by, and the wrecks that vehicles leave.
+// The parked vehicles that a mission wants destroyed, those that it only shows, and the wrecks that vehicles leave.
 namespace content::mission {
 
 engine::Template TargetCar(vehicles::Car car = vehicles::Car::Van);
 engine::Template TargetTank();
+/// Only stands there.
+engine::Template ParkedCar(vehicles::Car car);
 /// Drives a round that nothing can push it off, and waits while the hero or another of its kind is in its way.
 engine::Template PathCar(vehicles::Car car);
 

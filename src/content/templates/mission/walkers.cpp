@@ -102,6 +102,13 @@ Template Zombie(Person look) {
             }};
 }
 
+Template Stalker(Person look) {
+    return {NameFor("Stalker", look), [look](Object& root) {
+                Zombie(look).BuildOn(root);
+                root.Get<ZombieAI>()->detectRange = 150.f;
+            }};
+}
+
 Template Gunman(Person look) {
     return {NameFor("Gunman", look), [look](Object& root) {
                 const Figure figure = AddFigure(root, look);

@@ -9,6 +9,8 @@ namespace content::mission {
 
 /// Claws from close by.
 engine::Template Zombie(people::Person look = people::Person::Zombie);
+/// A zombie that comes for the hero from several streets away.
+engine::Template Stalker(people::Person look);
 /// Shoots from some way off.
 engine::Template Gunman(people::Person look = people::Person::Gunman);
 /// Runs up and punches.

@@ -20,7 +20,7 @@ using namespace engine;
 constexpr int kPatrolling = 0;
 constexpr int kEngaged = 1;
 
-constexpr float kProjectileLife = 3.f;      // seconds
+constexpr float kProjectileLife = 3.f;  // seconds
 constexpr float kFlashLife = 2.f;
 
 constexpr float kBulletReach = 2.f;  // metres

@@ -34,11 +34,8 @@ Clip Sparring() {
 }
 
 Clip Flinch() {
-    const Stance rocked = Guard()
-                              .Shifted({0.f, -0.03f, -0.13f})
-                              .Torso(-22.f, 14.f, 6.f)
-                              .Head(-28.f, 18.f)
-                              .Both(Swing{34.f, 70.f, 34.f});
+    const Stance rocked =
+        Guard().Shifted({0.f, -0.03f, -0.13f}).Torso(-22.f, 14.f, 6.f).Head(-28.f, 18.f).Both(Swing{34.f, 70.f, 34.f});
     return Animate("Flinch", {{0.f, Guard()}, {0.08f, rocked, Ease::OutQuad}, {0.4f, Guard()}});
 }
 

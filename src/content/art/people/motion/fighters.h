@@ -37,8 +37,8 @@ engine::Clip Flail();
 engine::Clip Looming();
 /// Both fists go up slowly, and come down on the ground at `kSmashPoint`.
 engine::Clip Smash();
-inline constexpr float kSmashSeconds = 1.5f;
-inline constexpr float kSmashImpact = 0.85f;  // seconds
+inline constexpr float kSmashSeconds = 1.7f;
+inline constexpr float kSmashImpact = 1.05f;  // seconds
 inline constexpr engine::Vec3 kSmashPoint{0.f, 0.f, 0.75f};
 
 }  // namespace content::people

@@ -1,0 +1,180 @@
+#include "content/city/layout.h"
+#include "content/layers.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
+#include "game/camera_input/camera_manager.h"
+#include "game/mission/damage/enemy_entity.h"
+#include "game/mission/hero/player_attack.h"
+#include "game/mission/level/level_manager.h"
+#include "game/mission/save/game_configration.h"
+#include "support/test_player.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+constexpr int kLevelCount = 20;
+
+const LevelController& Played() {
+    return *LevelManager::Instance->MylevelController;
+}
+
+class EveryLevel : public testing::TestWithParam<int> {
+protected:
+    OnMission game{fmt::format("Level{}", GetParam())};
+};
+
+TEST_P(EveryLevel, HasItsThingsOnFreeGroundAndIsWonWithTheControls) {
+    using namespace content::layer;
+    EXPECT_TRUE(game.Shows(fmt::format("Level {}", GetParam())));
+    for (const LevelController::Objectives& objective : Played().objectives) {
+        for (int i = 0; i < static_cast<int>(objective.obj->ChildCount()); ++i) {
+            const Object& thing = objective.obj->Child(i);
+            const Vec3 spot = thing.Position();
+            SCOPED_TRACE(fmt::format("{} at {:.0f}, {:.0f}", thing.Name(), spot.x, spot.z));
+            const LayerMask fixed = LayerMask::Of({kSimpleStaticObject, kComplexStaticObject});
+            EXPECT_TRUE(physics::CollidersInSphere(spot + kUp, 0.7f, fixed).empty());
+            EXPECT_TRUE(physics::CastRay({spot + kUp * 0.5f, kDown}, 0.6f, fixed | LayerMask::Of({kTerrain})));
+        }
+    }
+    TestPlayer player{game};
+    EXPECT_TRUE(player.Win()) << "at objective " << Played().objectiveCount + 1 << " with health " << game.Health();
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::Range(1, kLevelCount + 1), testing::PrintToStringParamName());
+
+/// Turns down whatever is offered before the panel of a won level can be used.
+void WaitForNextButton(OnMission& game) {
+    game.Wait(2.5f);
+    for (const char* button : {"Continue", "Later"}) {
+        if (!game.CanTap("Next") && game.CanTap(button)) game.Tap(button);
+        game.Wait(0.5f);
+    }
+}
+
+TEST(Campaign, IsPlayedFromAFreshProfileToItsEndAndTheRewardsAddUp) {
+    OnMission game;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(game.Shows(fmt::format("Level {}", level)));
+        const int before = game.Coins();
+        ASSERT_TRUE(TestPlayer{game}.Win());
+        WaitForNextButton(game);
+
+        // Money that is picked up is paid at once, and again as a part of the reward.
+        const int collected = game.Coins() - before;
+        const int paid = game.Coins() + 500 + 500 * level + collected;
+        game.Tap("Next");
+        EXPECT_EQ(game.Coins(), paid);
+        EXPECT_EQ(GameConfigration::LevelClear(), level);
+        if (level < kLevelCount) game.WaitForNextGame();
+    }
+
+    const int fortune = game.Coins();
+    game.WaitForText("Thank you for playing the game, the next level will come soon!");
+    game.Tap("Next");
+    game.Tap("Home");
+    game.WaitForText("Garage");
+    EXPECT_EQ(game.Coins(), fortune);
+    for (const char* button : {"Close", "Missions", "Level 21"}) {
+        game.Wait(1.f);
+        game.Tap(button);
+    }
+    game.WaitForText("Coming Soon");
+}
+
+TEST(Campaign, TheSecondLevelIsWonWithFistsAndItsKitHeals) {
+    OnMission game{"Level2"};
+    game.Press(Key::Enter);
+    const std::vector<Ref<EnmyDamage>> thugs = FindComponents<EnmyDamage>();
+    const auto distance = [&](Ref<EnmyDamage> thug) {
+        return thug->dead ? kInfinity : Distance(thug->Self().Position(), game.Hero().position);
+    };
+    const auto nearest = [&] { return std::ranges::min(thugs, {}, distance); };
+    game.RunTowards(nearest()->Self().Position(), [&] { return distance(nearest()) < 25.f; });
+    game.WaitUntil([&] { return game.Health() < 0.5f; }, 40.f);
+
+    // A kick turns the hero to the view, and punches follow from there.
+    for (int blow = 0; blow < 60 && Played().objectiveCount == 0; ++blow) {
+        for (int i = 0; i < 8; ++i)
+            game.AimTowards(game.Hero().position + 50.f * Flat(nearest()->Self().Position() - game.Hero().position));
+        game.Press(Key::R);
+        game.Hold(Key::E, 0.6f);
+    }
+    for (const Ref<EnmyDamage> thug : thugs) {
+        EXPECT_LE(thug->power, 0);
+        EXPECT_EQ(thug->Self().Get<Entity>()->health, 100);
+    }
+    game.WaitForText("Objective Compelete");
+    EXPECT_EQ(time::Scale(), 0.f);
+
+    const float health = game.Health();
+    EXPECT_TRUE(TestPlayer{game}.Win());
+    EXPECT_FLOAT_EQ(game.Health(), health + 0.5f);
+}
+
+TEST(Campaign, TheChildIsCarriedFromTheMarketToTheHospital) {
+    OnMission game{"Level6"};
+    TestPlayer player{game};
+    const Object& child = *game.Hero().Self().Get<PlayerAttack>()->Child;
+    EXPECT_FALSE(child.IsActive());
+    player.PlayUntil([] { return Played().objectiveCount == 1; });
+    EXPECT_TRUE(child.IsActive());
+    EXPECT_TRUE(player.Win());
+    EXPECT_FALSE(child.IsActive());
+}
+
+TEST(Campaign, TheSirenHoldsTheHeroUntilTheZombiesAreDead) {
+    OnMission game{"Level10"};
+    TestPlayer player{game};
+    player.PlayUntil([] { return Played().objectiveCount == 1; });
+    game.Wait(0.5f);
+    game.Press(Key::Enter);
+    game.Wait(1.f);
+    EXPECT_EQ(LevelManager::Instance->Joystick->opacity, 0.f);
+    const Vec3 rooted = game.Hero().position;
+    game.Hold(Key::W, 1.f);
+    EXPECT_LT(Distance(game.Hero().position, rooted), 0.2f);
+
+    player.PlayUntil([] { return Played().objectiveCount == 2; });
+    EXPECT_EQ(LevelManager::Instance->Joystick->opacity, 1.f);
+    EXPECT_EQ(time::Scale(), 1.f) << "The last objective has no text to stop for";
+}
+
+TEST(Campaign, TheSeventhLevelIsDrivenAndTheEighthFlown) {
+    for (const auto& [level, form] : {std::pair{"Level7", PlayerEnum::Car}, {"Level8", PlayerEnum::Eagle}}) {
+        OnMission game{level};
+        TestPlayer{game}.PlayUntil([] { return Played().objectiveCount == 1; });
+        EXPECT_EQ(Played().objectiveCount, 1) << level;
+        EXPECT_EQ(game.Hero().playerEnum, form) << level;
+    }
+}
+
+TEST(Campaign, EachRideDropsTheHeroAtItsPlaceWithAJolt) {
+    const std::vector<content::levels::Level> table = content::levels::Campaign();
+    OnMission game;
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        if (!table[index].opensWithRide) continue;
+        SCOPED_TRACE(table[index].place);
+        game.Begin(LevelManager::kMissionMode, static_cast<int>(index));
+        const PlayerController& hero = game.Hero();
+        game.WaitUntil([&] { return !hero.Self().Parent(); });
+        EXPECT_FALSE(hero._btTransformToCar->IsActive());
+        game.WaitUntil([&] { return hero._btTransformToCar->IsActive(); });
+        EXPECT_LT(Distance(hero.position, content::city::TheLayout().PlaceNamed(table[index].place).position), 3.f);
+
+        int jolts = 0;  // changes in the direction of the camera's rise and fall
+        float height = hero.cameraMain->Self().Position().y;
+        for (float rise = 0.f; !hero.camManager->IsRunning(); game.RunFrames()) {
+            const float now = hero.cameraMain->Self().Position().y;
+            jolts += std::exchange(rise, now - height) * (now - height) < 0.f;
+            height = now;
+        }
+        EXPECT_GE(jolts, 2);
+    }
+}
+
+}  // namespace
