@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/services/local.h"
 #include "game/mission/hero/player_controller.h"
+#include "game/mission/hud/marker.h"
 #include "game/mission/hud/status_bar.h"
 #include "game/mission/level/level_manager.h"
 #include "game/mission/save/game_configration.h"
@@ -61,6 +62,13 @@ float OnMission::Health() const {
 
 int OnMission::Coins() const {
     return Manager::database->Coin();
+}
+
+void OnMission::ExpectCleanLayout(std::source_location where) {
+    const Ref<Object> marks = Marker::instance ? Marker::instance->canvas : nullptr;
+    if (marks) marks->SetActive(false);
+    Playtest::ExpectCleanLayout(where);
+    if (marks) marks->SetActive(true);
 }
 
 void OnMission::AimTowards(Vec3 point) {

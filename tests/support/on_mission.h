@@ -28,6 +28,9 @@ public:
     float Health() const;
     int Coins() const;
 
+    /// As `Playtest`'s, without the objectives' marks, which go wherever their targets are.
+    void ExpectCleanLayout(std::source_location where = std::source_location::current());
+
     // What a person does
 
     /// Moves the mouse towards putting the crosshair on `point`, and runs a frame.

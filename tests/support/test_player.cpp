@@ -107,6 +107,7 @@ Vec3 TestPlayer::Fight(const Object& enemy) {
     const Vec3 away = Normalized(Flat(Here() - enemy.Position()));
     Hold(Key::MouseLeft);
     if (enemy.Get<GloamAI>() && DistanceTo(enemy) < kSlamRange) Tap(Key::Z, 6 * kSecond);
+    if (SecondsWithoutAHit(enemy) % 3 == 2) return RunTo(enemy.Position());  // something is in the way after all
     if (DistanceTo(enemy) < kTooClose && IsSafeToStep(away)) Hold(Key::S);
     if (enemy.Get<EnemyAdvanced>()) {
         const bool goesRight = frame / (2 * kSecond) % 2 == 0;
@@ -122,12 +123,8 @@ Vec3 TestPlayer::Web(const Object& barrel) {
 
 Vec3 TestPlayer::RunTo(Vec3 goal) {
     constexpr float kNearEnough = 0.5f;
-    if (Distance(Here(), lastHeadway) > 1.5f) {
-        lastHeadway = Here();
-        framesStuck = 0;
-    }
     // The mesh does not know of people, barrels or parked cars.
-    const int struggle = ++framesStuck / kSecond;
+    const int struggle = SecondsStuck();
     if (struggle > 0) Hold(struggle / 2 % 2 == 0 ? Key::D : Key::A);
     Hold(Key::W);
 
@@ -149,6 +146,7 @@ Vec3 TestPlayer::FlyTo(Vec3 goal) {
 Vec3 TestPlayer::DriveTo(Vec3 goal) {
     constexpr float kLane = 2.2f;
     constexpr float kLookAhead = 9.f;
+    if (SecondsStuck() > 2) walksUntil = frame + 8 * kSecond;  // round whatever is in the way
     const Object& car = *game.Hero().Self().Parent();
     const Vec3 street = CompassPointOf(goal - Here());
     const float left = Dot(goal - Here(), street);
@@ -209,7 +207,21 @@ bool TestPlayer::IsDownTheRoad(Vec3 goal) const {
     const float along = Dot(way, CompassPointOf(way));
     const bool isInLine = Length(way - CompassPointOf(way) * along) < 9.f;
     const bool isOnRoad = goal.y == content::city::kRoadLevel;
-    return isOnRoad && isInLine && (along > 100.f || game.Hero().playerEnum == PlayerEnum::Car);
+    return frame >= walksUntil && isOnRoad && isInLine && (along > 100.f || game.Hero().playerEnum == PlayerEnum::Car);
+}
+
+int TestPlayer::SecondsStuck() {
+    if (Distance(Here(), lastHeadway) > 1.5f) {
+        lastHeadway = Here();
+        framesStuck = 0;
+    }
+    return ++framesStuck / kSecond;
+}
+
+int TestPlayer::SecondsWithoutAHit(const Object& enemy) {
+    const int health = enemy.Get<Entity>()->health;
+    if (std::exchange(lastEnemyHealth, health) != health) framesWithoutAHit = 0;
+    return ++framesWithoutAHit / kSecond;
 }
 
 bool TestPlayer::Become(PlayerEnum form) {

@@ -35,6 +35,9 @@ private:
     bool HasClearShotAt(const engine::Object& target) const;
     bool IsSafeToStep(engine::Vec3 direction) const;
     bool IsDownTheRoad(engine::Vec3 goal) const;
+    /// Each counts the frames in which it is asked.
+    int SecondsStuck();
+    int SecondsWithoutAHit(const engine::Object& enemy);
     /// Whether the hero has that form. If not, it asks for it.
     bool Become(game::PlayerEnum form);
 
@@ -50,4 +53,8 @@ private:
     /// Where the hero was when it last made headway, and for how many frames it has tried since.
     engine::Vec3 lastHeadway;
     int framesStuck = 0;
+    int lastEnemyHealth = 0;
+    int framesWithoutAHit = 0;
+    /// The frame before which it will not become a car again.
+    int walksUntil = 0;
 };

@@ -131,7 +131,7 @@ std::vector<Level> Campaign() {
         {"Park", "The giant is back on his feet, and gathering his thugs at the bandstand. This time he has a marksman.", {
             {"Beat the six thugs at the bandstand", {{brawlers, Circle(6, 10, {0, 16})}}},
             {"Pick up the two health kits", {{kit, {{-22, 16}, {22, 16}}}}},
-            {.details = "Bring down the giant", .sources = {{boss, {{0, 46}}}}, .extras = {{soldier, {{0, -18}}}},
+            {.details = "Bring down the giant", .sources = {{boss, {{0, 46}}}}, .extras = {{soldier, {{1, 64}}}},
              .atOnce = true},
         }},
         // 16
@@ -151,9 +151,9 @@ std::vector<Level> Campaign() {
                         OnMap(178, -359)}}},
              {{brawlers, {OnMap(142, -349), OnMap(144, -358), OnMap(184, -352), OnMap(186, -358)}}}},
             {"Stop the six gunmen", {{gunmen, Line(3, OnMap(196, -354), OnMap(226, -352))},
-                                     {gunmen, Line(3, OnMap(136, -336), OnMap(138, -318))}}},
-            {"Destroy the four cars that came for the cargo", {{convoy, Line(4, OnMap(138, -326), OnMap(138, -296))}},
-             {{soldier, {OnMap(120, -300), OnMap(156, -300)}}}},
+                                     {gunmen, Line(3, OnMap(240, -350), OnMap(262, -356))}}},
+            {"Destroy the four cars that came for the cargo", {{convoy, Line(4, OnMap(306, -350), OnMap(302, -314))}},
+             {{soldier, {OnMap(284, -356), OnMap(290, -351)}}}},
         }, kByAir},
         // 18
         {"Harbour Station", "Beacons on the warehouses are calling every zombie out of the metro.", {

@@ -1,7 +1,7 @@
+#include "content/templates/mission/fighters.h"
 #include "content/templates/mission/targets.h"
 #include "content/templates/mission/walkers.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/state_machine.h"
 #include "engine/navigation/agent.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
@@ -48,26 +48,13 @@ protected:
     OnMission play{{levels::Level{"Plaza", "A test.", {{.details = " ", .task = 99}}}}};
 };
 
+/// The shipped one, marked, and with a perfect aim.
 Template Soldier() {
     return {"Soldier", [](Object& root) {
-                const mission::Figure figure = mission::AddFigure(root, people::Person::Soldier);
-                root.Add<Animator>(StateMachine::Define([](StateMachine& machine) {
-                    machine.Ints({"State"}).Floats({"MoveVelocity"}).Triggers({"Shoot"}).Bools({"Hit", "Die"});
-                    machine.Base().Add("Alive", Clip{});
-                }));
-                root.Add<NavigationAgent>();
+                mission::Soldier().BuildOn(root);
                 root.Add<TaskCompelete>();
-                root.Add<EnemyEntity>().health = 100;
-                auto& blows = root.Add<EnmyDamage>();
-                blows.webMask = figure.web;
-                blows.Blood = {"Blood", [](Object&) {}};
-                auto& mind = root.Add<EnemyAdvanced>();
-                mind.MuzzlePoint = root.AddChild("Muzzle", {0.f, 1.8f, 0.6f});
-                mind.ShootForce = 100.f;
-                mind.Projectile = {"Bullet", [](Object& bullet) {
-                                       bullet.Add<Body>().SetGravity(false);
-                                       bullet.Add<EnemyBullet>();
-                                   }};
+                root.Get<EnemyAdvanced>()->ShootSpread = 0.f;
+                root.Get<EnemyAdvanced>()->AttackDistance = 10.f;
             }};
 }
 

@@ -94,6 +94,14 @@ TEST_F(Fighters, TheBossCanBeOutrunOnceItHasRaisedItsFists) {
     EXPECT_EQ(GloamAI::instance, boss.Get<GloamAI>());
 }
 
+TEST_F(Fighters, ABulletThatAPauseCatchesBeforeTheHeroHurtsOnce) {
+    Add(mission::Soldier(), 15.f);
+    play.WaitUntil([&] { return play.Health() < 1.f; }, 30.f);
+    time::SetScale(0.f);
+    play.Wait(1.f);
+    EXPECT_FLOAT_EQ(play.Health(), 0.9f);
+}
+
 TEST_F(Fighters, ABystanderRunsAndRestsOnTheGroundAndCannotBeHurt) {
     Object& person = Add(mission::Bystander(people::Person::Clerk), 15.f);
     person.Move(kUp * 2.f);

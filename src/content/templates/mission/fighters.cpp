@@ -97,7 +97,7 @@ void BuildBoss(Object& root) {
 
 void BuildBullet(Object& root) {
     constexpr Color kGlow = Color::Hex(0xFFC860);
-    root.Add<Body>().SetGravity(false);
+    root.Add<Body>().SetGravity(false).SetInterpolated(false);  // so that it hurts the same at any frame rate
     root.Add<EnemyBullet>();
     root.Add<TrailRenderer>(RibbonStyle{0.07f, 0.02f, kGlow, kGlow.WithAlpha(0.f)},
                             Cached([] { return MakeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha}); }))
@@ -123,7 +123,7 @@ EnemyAdvanced& AddSoldier(Object& root, Person look, float speed) {
     mind.SoundShoot = ClipOf(Sound::Carbine);
     mind.ShootDelay = 1.8f;
     mind.ShootRate = 0.05f;   // so that a squad does not fire as one
-    mind.ShootForce = 100.f;  // any slower, and a bullet would hit in several frames
+    mind.ShootForce = 100.f;  // any slower, and a bullet would hit more than once
     mind.ShootSpread = 70.f;
     return mind;
 }

@@ -144,6 +144,8 @@ void EnemyBullet::OnStart() {
 }
 
 void EnemyBullet::OnFrame() {
+    // Or one that a pause has caught before the hero would hurt in every frame of it.
+    if (std::exchange(lookedFrom, Self().Position()) == Self().Position()) return;
     const Ray ahead{Self().Position(), rigidBody ? rigidBody->Velocity() : Self().Forward()};
     const std::optional<physics::Hit> hit = physics::CastRay(ahead, kBulletReach);
     if (!hit) return;

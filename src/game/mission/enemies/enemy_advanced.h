@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/audio/sound_source.h"
@@ -67,7 +68,7 @@ private:
     engine::Vec3 movePosition;
 };
 
-/// A projectile that looks a little ahead in every frame, and hurts the hero if it is there. Nothing stops it.
+/// A projectile that looks a little ahead whenever it has moved, and hurts the hero if it is there. Nothing stops it.
 class EnemyBullet final : public engine::Component {
 public:
     /// Either may be empty.
@@ -79,6 +80,7 @@ private:
     void OnFrame() override;
 
     engine::Ref<engine::Body> rigidBody;
+    std::optional<engine::Vec3> lookedFrom;
 };
 
 }  // namespace game
