@@ -11,6 +11,8 @@
 #include "game/mission/driving/drive_vehicle.h"
 #include "game/mission/hero/player_controller.h"
 #include "game/mission/level/level_manager.h"
+#include "content/layers.h"
+#include "engine/physics/collider.h"
 #include "support/on_mission.h"
 
 namespace {
@@ -140,6 +142,11 @@ TEST(Armour, ADragOrbitsTheTanksCameraAndTheGunFollowsWithinItsLimits) {
     EXPECT_LT(Pitch(gun), -10.f);
     EXPECT_GE(Pitch(gun), -25.01f);
     EXPECT_LT(AngleBetween(Flat(gun.Forward()), Flat(pivot.Forward())), 3.f);
+
+    Object& wall = CreateObject("Wall", game.Root().Position() + pivot.Rotation() * Vec3{0.f, 10.f, 5.5f}, pivot.Rotation());
+    wall.SetLayer(content::layer::kComplexStaticObject).Add<BoxCollider>(Vec3{20.f, 20.f, 0.5f});
+    game.Wait(2.f);
+    EXPECT_NEAR(Pitch(gun), -25.f, 0.01f) << "the crosshair is high up on a wall just ahead";
 
     drag({0.f, -500.f});
     EXPECT_NEAR(pivot.Forward().y, -1.f, 0.001f);

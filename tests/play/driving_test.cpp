@@ -16,6 +16,7 @@
 #include "game/mission/driving/vehicle_cameras.h"
 #include "game/mission/hero/player_controller.h"
 #include "game/mission/traffic/ai_vehicle.h"
+#include "game/mission/hud/status_bar.h"
 #include "support/on_mission.h"
 
 namespace {
@@ -106,6 +107,30 @@ TEST(Driving, ACarStopsBulletsAndAMotorbikeDoesNot) {
         Spawn(content::mission::Gunman(), game.vehicle->Position() + game.vehicle->Forward() * 7.f, kNoRotation);
         game.Wait(8.f);
         EXPECT_EQ(game.Health() == before, shelters) << name;
+    }
+}
+
+TEST(Driving, AHeroWhoDiesAtTheWheelIsRevivedThereAndDrivesOn) {
+    for (const char* name : {"Parked car", "Parked motorbike"}) {
+        SCOPED_TRACE(name);
+        Driver game;
+        game.Take(name);
+        game.MoveToRunway();
+        game.SpeedUpTo(20.f);
+        StatusBar::instance->UpdateHealth(-1.f, false);
+        game.Wait(2.f);
+        EXPECT_LT(game.Readings().vehicleSpeed, 20.f) << "the offer takes the keys away";
+        game.KeyUp(Key::W);
+        game.WatchVideo("Revive");
+
+        game.SpeedUpTo(40.f);
+        game.KeyUp(Key::W);
+        game.Hold(Key::Space, 3.f);
+        game.Press(Key::F);
+        game.WaitUntil([&] { return game.IsOnFoot(); });
+        const Vec3 beside = game.Hero().Self().Position();
+        game.Hold(Key::A, 1.5f);
+        EXPECT_GT(Distance(game.Hero().Self().Position(), beside), 2.f);
     }
 }
 

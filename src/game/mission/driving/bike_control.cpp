@@ -39,7 +39,7 @@ void BikeControl::OnCreate() {
     AddWheel(*models.wheelFront, false, false).pos_y = models.AxleFront->LocalPosition().y;
     AddWheel(*models.wheelBack, true, true).pos_y = models.AxleBack->LocalPosition().y;
     for (const WheelComponent& wheel : wheels) {
-        Object& mount = wheel.collider->Self();
+        Object& mount = wheel.collider->Self();  // on the centre line, but still ahead of or behind the other
         mount.SetLocalPosition(mount.LocalPosition() * Vec3{0.f, 1.f, 1.f});
         wheel.collider->SetForwardGrip({0.4f, 1.f, 0.8f, 0.5f, bikeSetting.stiffness});
         wheel.collider->SetSidewaysGrip({0.2f, 1.f, 0.5f, 0.75f, bikeSetting.stiffness});
@@ -79,6 +79,7 @@ void BikeControl::OnStep() {
     MeasureSpeed();
     myRigidbody->SetLocks({.z = !crash}).SetCenterOfMass(crash ? kZero : bikeSetting.shiftCentre);
     ReadInputs();
+    if (crash && ObeysKeyboard()) ReleaseInputs();
     if (AIVScript->vehicleStatus != VehicleStatus::EmptyOff) ShineBrakeLights();
     RunGearbox(1.f);
 

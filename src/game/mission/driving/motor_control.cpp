@@ -112,13 +112,22 @@ void MotorControl::ReadInputs() {
         steer = driver.AISteer;
         brake = driver.AIBrake;
     } else if (driver.vehicleStatus == VehicleStatus::EmptyOn) {
-        steer = accel = 0.f;
-        brake = shift = false;
+        ReleaseInputs();
     }
 }
 
+void MotorControl::ReleaseInputs() {
+    steer = accel = 0.f;
+    brake = shift = false;
+}
+
+bool MotorControl::ObeysKeyboard() const {
+    return AIVScript->vehicleStatus == VehicleStatus::Player &&
+           GameControl::manager->controlMode == GameControl::ControlMode::simple;
+}
+
 void MotorControl::ReadPlayer() {
-    if (GameControl::manager->controlMode == GameControl::ControlMode::touch) {
+    if (!ObeysKeyboard()) {
         const VehicleInputs& panel = *GameControl::inputs;
         accel = panel.accelFwd != 0.f ? panel.accelFwd : panel.accelBack;
         steer = MoveTowards(steer, panel.steerAmount, 0.07f);

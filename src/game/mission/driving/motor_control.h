@@ -91,6 +91,9 @@ protected:
     WheelComponent& AddWheel(engine::Object& model, bool isBack, bool drive);
     void MeasureSpeed();
     void ReadInputs();
+    void ReleaseInputs();
+    /// Whether the player drives it by the keys themselves, and not through the panels.
+    bool ObeysKeyboard() const;
     /// Shifts, and turns a request to go back into throttle once in reverse. It engages reverse below `reverseBelow`.
     void RunGearbox(float reverseBelow);
     /// Applies the brakes to a wheel if they are asked for at all, and says whether they were.
