@@ -13,6 +13,7 @@
 #include "game/npc_weapons/people/talking_object.h"
 #include "game/world/map/mini_map.h"
 #include "game/world/pick_ups/pick_up.h"
+#include "support/city_walk.h"
 #include "support/street.h"
 
 namespace {
@@ -201,6 +202,26 @@ TEST(People, AnNpcThatIsReusedAtOnceKeepsItsNewTarget) {
     EXPECT_EQ(game.MindOf(second).EnemyTarget(), Ref<HitEntity>{game.Player()});
 }
 
+TEST(People, WithThePoolsUsedUpNobodyIsSwappedAndNothingDrops) {
+    Street game;
+    auto& pool = *KavoGame::GlobalComponent::PoolManager::Instance();
+    DummyNPC& clerk = game.AddPedestrian(Person::Clerk, kForward * 5.f);
+    std::vector<Template> kinds = PickUpManager::Instance().Pickups;
+    kinds.push_back(clerk.SmartNpc);
+    for (const Template& kind : kinds) {
+        while (const Ref<Object> taken = pool.GetFromPool(kind)) taken->SetActive(false);
+    }
+
+    HitEntity& body = *clerk.Self().Get<HitEntity>();
+    body.OnHit(DamageType::Bullet, game.Player(), 10.f, kZero, kForward);
+    game.Wait(0.5f);
+    EXPECT_TRUE(clerk.Self().IsActive() && !clerk.GetSmartNpcInstant());
+    body.OnHit(DamageType::Bullet, game.Player(), 1000.f, kZero, kForward);
+    game.Wait(0.5f);
+    EXPECT_FALSE(clerk.Self().IsActive());
+    EXPECT_EQ(Count<PickUp>(), 0);
+}
+
 TEST(People, ThreePunchesAtOneCivilianAreOneCrimeWhichThePoliceForget) {
     Street game;
     DummyNPC& civilian = game.AddPedestrian(Person::Pensioner, kForward);
@@ -281,6 +302,16 @@ TEST(PeopleInTheCity, IdlersKeepTheirPlacesTheGuardWalksAndEveryPlaceHasAWayToSa
                    navigation::FindPath(corner, point->Position()).IsComplete();
         }));
     }
+}
+
+TEST(PeopleInTheCity, TheRopeTurnsAPedestrianAgainstThePlayer) {
+    CityWalk game{"Runway"};
+    game.Wait(2.5f);  // for the sectors to follow
+    const DummyNPC& gangster = Street::AddPedestrian(Person::GangRunner, game.Position() + game.Player().Self().Forward() * 8.f);
+    game.LookAt(gangster.Self().Position() + kUp);
+    game.Press(Key::Q);
+    game.WaitUntil([&] { return static_cast<bool>(gangster.GetSmartNpcInstant()); }, 2.f);
+    game.WaitUntil([&] { return Armed::HarmTo(game.Player()) > 0.f; });
 }
 
 }  // namespace

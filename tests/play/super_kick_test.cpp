@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/layers.h"
 #include "engine/physics/physics.h"
-#include "support/street.h"
+#include "game/world/props/pseudo_dynamic_object.h"
+#include "engine/scene/time.h"
+#include "support/driving.h"
 
 namespace {
 
@@ -49,6 +53,42 @@ TEST(SuperKicking, APersonTakesAHundredAndTheKickEnds) {
     game.Wait(0.6f);
     EXPECT_EQ(game.HarmTo(*game.MindOf(soldier).Human), 100.f);
     EXPECT_FALSE(*SuperKick::isInKickState);
+}
+
+TEST(SuperKicking, LaunchesAVehicleAndThrowsARiderOff) {
+    namespace templates = content::templates;
+    for (const auto& [kind, multiplier] : {std::pair{templates::DrivableCar(content::vehicles::Car::Saloon), 2.f},
+                                           {templates::Motorcycle(), 1.5f}}) {
+        Driving game;
+        Driving::DrivableVehicle& vehicle = game.Park(kind, kForward * (multiplier == 2.f ? 2.f : 1.4f), 90.f);
+        const auto& driver = game.Seat(Street::Person::Clerk, vehicle);
+        game.Wait(1.f);
+        game.Press(Key::V);
+        game.WaitUntil([] { return !*SuperKick::isInKickState; }, 1.f);
+        game.RunFrames(2);
+        EXPECT_NEAR(vehicle.MainRigidbody().Velocity().z, 700.f * multiplier * time::Step(), 3.f) << kind.Name();
+        EXPECT_EQ(driver.Self().IsInside(vehicle.Self()), multiplier == 2.f) << kind.Name();
+        game.Wait(5.f);
+    }
+}
+
+TEST(SuperKicking, EveryKindOfPropInTheCityComesLoose) {
+    OnFoot game;
+    game.DoWithoutTraffic();
+    game.DoWithoutHelp();
+    std::set<std::string> kicked;
+    for (const auto& each : FindComponents<KavoGame::GlobalComponent::PseudoDynamicObject>(Search::InactiveToo)) {
+        const Object& prop = each->Self();
+        if (!kicked.insert(prop.Name()).second) continue;
+        const Vec3 place = prop.Position();
+        game.Teleport(place + prop.Forward() * 1.5f, EulerAngles(prop.Rotation()).y + 180.f);
+        game.Player().stats.stamina.Setup();
+        game.Wait(3.f);
+        game.Press(Key::V);
+        game.Wait(1.f);
+        EXPECT_GT(Distance(prop.Position(), place), 0.25f) << prop.Name();  // some stand against a wall
+    }
+    EXPECT_GE(kicked.size(), 10u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/core/menus/credits_manager.h"
 #include "game/core/menus/menu_panel_manager.h"
 #include "game/core/quality/performance_detecting.h"
+#include "game/ads_telemetry/ads/ad_buttons.h"
 #include "game/core/scene_flow/load_scene_controller.h"
 
 namespace content::screens {

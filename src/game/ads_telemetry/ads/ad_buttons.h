@@ -1,12 +1,10 @@
 #pragma once
 
+#include "game/ads_telemetry/ads/reward_result.h"
 #include "engine/scene/object.h"
 
 // Handlers for buttons of the ad layer. The game has no ads of their kinds, so the player sees nothing of them.
 namespace game {
-
-/// How an offer of a reward ended.
-enum class RewardResult { Failed, Skipped, Finished };
 
 /// Asks for an interstitial, if the remote settings allow it.
 class AdsButton final : public engine::Component {

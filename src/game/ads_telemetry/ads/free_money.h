@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
-#include "game/ads_telemetry/ads/ad_buttons.h"
+#include "game/ads_telemetry/ads/reward_result.h"
 
 namespace engine::ui {
 class Text;

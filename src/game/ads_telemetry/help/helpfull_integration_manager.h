@@ -5,6 +5,7 @@
 
 #include "engine/base/event.h"
 #include "engine/math/scalar.h"
+#include "game/ads_telemetry/ads/reward_result.h"
 #include "engine/scene/component.h"
 
 namespace engine::ui {
@@ -15,8 +16,7 @@ namespace KavoGame::GlobalComponent::HelpfulAds {
 
 class HelpfulAds;
 
-/// The outcome of a rewarded offer. Only `Finished` is a success.
-enum class RewardResult { Failed, Skipped, Finished };
+using game::RewardResult;
 
 /// Offers the player help at a moment of need, in exchange for watching a video. An offer pauses the game until it is
 /// answered, and all kinds share one cool-down.
