@@ -19,6 +19,10 @@
 #include "game/world/props/pseudo_dynamic_object.h"
 #include "game/world/radio_manager.h"
 #include "support/armed.h"
+#include "content/scenes/game/services.h"
+#include "content/templates/townsfolk.h"
+#include "game/world/props/object_respawner.h"
+#include "support/street.h"
 #include "support/city_walk.h"
 
 namespace {
@@ -198,6 +202,33 @@ TEST(LooseThings, ARammedPropFliesAndWhatWasTakenComesBackAfterAWhile) {
     EXPECT_EQ(packs(), before - 1);
     leaveAndReturn(55.f);
     EXPECT_EQ(packs(), before);
+}
+
+TEST(LooseThings, SomebodyWhoWasKilledStaysAwayAlsoIfItWasWoundedFirst) {
+    using KavoGame::Character::CharacterController::DamageType;
+    for (const bool woundedFirst : {false, true}) {
+        SCOPED_TRACE(woundedFirst);
+        Street game;
+        const auto gangster = [] { return FindComponent<Street::DummyNPC>(); };
+        Object& respawner = content::AddRespawner(content::templates::Pedestrian(Street::Person::GangRunner), {kForward * 9.f}).Self();
+        respawner.SetActive(true);
+        const Street::DummyNPC& first = *gangster();
+        Ref<OnFoot::HitEntity> victim = first.Self().Get<OnFoot::HitEntity>();
+        game.RunFrames(2);
+        if (woundedFirst) {
+            victim->OnHit(DamageType::Bullet, game.Player(), 1.f, kZero, kForward);
+            game.Wait(0.2f);
+            victim = game.MindOf(first).Human;
+        }
+        victim->OnHit(DamageType::Bullet, game.Player(), 1000.f, kZero, kForward);
+
+        for (const float seconds : {50.f, 15.f}) {
+            EXPECT_FALSE(gangster());
+            game.Wait(seconds);
+            respawner.SetActive(false).SetActive(true);
+        }
+        EXPECT_TRUE(gangster());
+    }
 }
 
 TEST(LooseThings, TheViewClosesInUnderWater) {

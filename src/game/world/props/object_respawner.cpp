@@ -28,6 +28,8 @@ void ObjectRespawner::Respawn() {
     controlledObject = pool.GetFromPool(ObjectTemplate);
     if (!controlledObject) return;
     controlledObject->SetActive(false).SetPositionAndRotation(Self().Position(), Self().Rotation()).SetActive(true);
+    // Only now, and not at every enabling: a swapped pedestrian is hidden inside its NPC, and must stay there.
+    controlledObject->SetParent(Self().Parent());
 
     if (ObjectType == RespawnedObjectType::Pickup) {
         PickUpManager::Instance().RegisterPickup(*controlledObject->Get<PickUp>());
@@ -43,8 +45,9 @@ void ObjectRespawner::Respawn() {
 bool ObjectRespawner::WasLost() const {
     if (ObjectType == RespawnedObjectType::Pickup)
         return PickUpManager::Instance().PickupWasTaked(controlledObject->Get<PickUp>());
-    return Character::Extras::EntityManager::Instance().EntityWasKilled(
-        controlledObject->GetInChildren<HitEntity>(Search::InactiveToo));
+    // A wounded pedestrian dies as its NPC, and gets only the lack of health back.
+    const Ref<HitEntity> entity = controlledObject->GetInChildren<HitEntity>(Search::InactiveToo);
+    return Character::Extras::EntityManager::Instance().EntityWasKilled(entity) || entity->Health.Current <= 0.f;
 }
 
 }  // namespace KavoGame::GlobalComponent

@@ -70,7 +70,7 @@ void CounterTaskNode::ProceedTaskLinks(BaseTask& task, const Tasks& tasks, const
 
 BaseTask& ReachPointTaskNode::ToPo(Heap& heap) const {
     auto& task = Make<ReachPointTask>(heap);
-    task.PointPosition = Self().Position();
+    task.PointPosition = Point();
     task.AdditionalPointRadius = AdditionalPointRadius;
     return task;
 }
@@ -83,7 +83,7 @@ BaseTask& StealAVehicleTaskNode::ToPo(Heap& heap) const {
 }
 
 BaseTask& DriveToPointTaskNode::Fill(VehiclePointTask& task) const {
-    task.PointPosition = Self().Position();
+    task.PointPosition = Point();
     task.PointRadius = PointRadius;
     task.SpecificVehicleName = VehicleName;
     task.VehicleType = VehicleType;

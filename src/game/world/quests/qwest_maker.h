@@ -50,8 +50,17 @@ public:
     void ProceedTaskLinks(BaseTask& task, const Tasks& tasks, const Nodes& nodes) const override;
 };
 
-/// Its point is where its object is, as with the two below.
-class ReachPointTaskNode final : public TaskNode {
+/// A task with a place.
+class PointTaskNode : public TaskNode {
+public:
+    /// Its own object, unless it is set.
+    engine::Ref<engine::Object> PointPosition;
+
+protected:
+    engine::Vec3 Point() const { return (PointPosition ? *PointPosition : Self()).Position(); }
+};
+
+class ReachPointTaskNode final : public PointTaskNode {
 public:
     float AdditionalPointRadius = 0.f;
 
@@ -66,7 +75,7 @@ public:
     BaseTask& ToPo(game::json::Heap& heap) const override;
 };
 
-class DriveToPointTaskNode : public TaskNode {
+class DriveToPointTaskNode : public PointTaskNode {
 public:
     Vehicle::VehicleList VehicleName = Vehicle::VehicleList::None;
     float PointRadius = 2.f;
