@@ -1,7 +1,9 @@
 #include "content/city/layout.h"
+#include "content/layers.h"
 #include "content/templates/mission/targets.h"
 #include "content/templates/mission/walkers.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/mission/armour/helicopter.h"
@@ -11,8 +13,6 @@
 #include "game/mission/driving/drive_vehicle.h"
 #include "game/mission/hero/player_controller.h"
 #include "game/mission/level/level_manager.h"
-#include "content/layers.h"
-#include "engine/physics/collider.h"
 #include "support/on_mission.h"
 
 namespace {
@@ -143,7 +143,8 @@ TEST(Armour, ADragOrbitsTheTanksCameraAndTheGunFollowsWithinItsLimits) {
     EXPECT_GE(Pitch(gun), -25.01f);
     EXPECT_LT(AngleBetween(Flat(gun.Forward()), Flat(pivot.Forward())), 3.f);
 
-    Object& wall = CreateObject("Wall", game.Root().Position() + pivot.Rotation() * Vec3{0.f, 10.f, 5.5f}, pivot.Rotation());
+    Object& wall =
+        CreateObject("Wall", game.Root().Position() + pivot.Rotation() * Vec3{0.f, 10.f, 5.5f}, pivot.Rotation());
     wall.SetLayer(content::layer::kComplexStaticObject).Add<BoxCollider>(Vec3{20.f, 20.f, 0.5f});
     game.Wait(2.f);
     EXPECT_NEAR(Pitch(gun), -25.f, 0.01f) << "the crosshair is high up on a wall just ahead";

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "content/city/layout.h"
+#include "content/scenes/game/services.h"
+#include "content/templates/townsfolk.h"
 #include "engine/audio/audio.h"
 #include "engine/host/platform.h"
 #include "engine/physics/physics.h"
@@ -16,14 +18,12 @@
 #include "game/world/map/snap_shot.h"
 #include "game/world/metro/metro.h"
 #include "game/world/pick_ups/pick_up.h"
+#include "game/world/props/object_respawner.h"
 #include "game/world/props/pseudo_dynamic_object.h"
 #include "game/world/radio_manager.h"
 #include "support/armed.h"
-#include "content/scenes/game/services.h"
-#include "content/templates/townsfolk.h"
-#include "game/world/props/object_respawner.h"
-#include "support/street.h"
 #include "support/city_walk.h"
+#include "support/street.h"
 
 namespace {
 
@@ -210,7 +210,8 @@ TEST(LooseThings, SomebodyWhoWasKilledStaysAwayAlsoIfItWasWoundedFirst) {
         SCOPED_TRACE(woundedFirst);
         Street game;
         const auto gangster = [] { return FindComponent<Street::DummyNPC>(); };
-        Object& respawner = content::AddRespawner(content::templates::Pedestrian(Street::Person::GangRunner), {kForward * 9.f}).Self();
+        Object& respawner =
+            content::AddRespawner(content::templates::Pedestrian(Street::Person::GangRunner), {kForward * 9.f}).Self();
         respawner.SetActive(true);
         const Street::DummyNPC& first = *gangster();
         Ref<OnFoot::HitEntity> victim = first.Self().Get<OnFoot::HitEntity>();

@@ -15,8 +15,8 @@
 #include "game/mission/driving/skidmarks.h"
 #include "game/mission/driving/vehicle_cameras.h"
 #include "game/mission/hero/player_controller.h"
-#include "game/mission/traffic/ai_vehicle.h"
 #include "game/mission/hud/status_bar.h"
+#include "game/mission/traffic/ai_vehicle.h"
 #include "support/on_mission.h"
 
 namespace {

@@ -307,7 +307,8 @@ TEST(PeopleInTheCity, IdlersKeepTheirPlacesTheGuardWalksAndEveryPlaceHasAWayToSa
 TEST(PeopleInTheCity, TheRopeTurnsAPedestrianAgainstThePlayer) {
     CityWalk game{"Runway"};
     game.Wait(2.5f);  // for the sectors to follow
-    const DummyNPC& gangster = Street::AddPedestrian(Person::GangRunner, game.Position() + game.Player().Self().Forward() * 8.f);
+    const DummyNPC& gangster =
+        Street::AddPedestrian(Person::GangRunner, game.Position() + game.Player().Self().Forward() * 8.f);
     game.LookAt(gangster.Self().Position() + kUp);
     game.Press(Key::Q);
     game.WaitUntil([&] { return static_cast<bool>(gangster.GetSmartNpcInstant()); }, 2.f);

@@ -1,13 +1,13 @@
 #include "game/character/player/super_kick.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "content/layers.h"
 #include "engine/physics/physics.h"
-#include "game/world/props/pseudo_dynamic_object.h"
 #include "engine/scene/time.h"
+#include "game/world/props/pseudo_dynamic_object.h"
 #include "support/driving.h"
 
 namespace {
@@ -57,8 +57,8 @@ TEST(SuperKicking, APersonTakesAHundredAndTheKickEnds) {
 
 TEST(SuperKicking, LaunchesAVehicleAndThrowsARiderOff) {
     namespace templates = content::templates;
-    for (const auto& [kind, multiplier] : {std::pair{templates::DrivableCar(content::vehicles::Car::Saloon), 2.f},
-                                           {templates::Motorcycle(), 1.5f}}) {
+    for (const auto& [kind, multiplier] :
+         {std::pair{templates::DrivableCar(content::vehicles::Car::Saloon), 2.f}, {templates::Motorcycle(), 1.5f}}) {
         Driving game;
         Driving::DrivableVehicle& vehicle = game.Park(kind, kForward * (multiplier == 2.f ? 2.f : 1.4f), 90.f);
         const auto& driver = game.Seat(Street::Person::Clerk, vehicle);

@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "game/core/sector_manager.h"
+#include "game/mission/traffic/road_nodes.h"
 #include "game/world/props/object_respawner.h"
 #include "game/world/props/pseudo_dynamic_object.h"
 
@@ -56,6 +57,7 @@ void StashManager::UpdateObjects() {
     const auto props = RootCity->GetAllInChildren<PseudoDynamicObject>(Search::InactiveToo);
     add(props);
     add(FindComponents<ObjectRespawner>(Search::InactiveToo));
+    add(FindComponents<game::TrafficLight>(Search::InactiveToo));
     log::Info("Added {}/{} Managing objects found. \nManaging objects: {}", ObjectsToManage.size() - before,
               props.size(), ObjectsToManage.size());
 }

@@ -8,6 +8,7 @@
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "game/ads_telemetry/ads/ad_buttons.h"
 #include "game/ads_telemetry/ads/ad_panels.h"
 #include "game/ads_telemetry/ads/free_money.h"
 #include "game/core/levels/level_select.h"
@@ -15,7 +16,6 @@
 #include "game/core/menus/credits_manager.h"
 #include "game/core/menus/menu_panel_manager.h"
 #include "game/core/quality/performance_detecting.h"
-#include "game/ads_telemetry/ads/ad_buttons.h"
 #include "game/core/scene_flow/load_scene_controller.h"
 
 namespace content::screens {

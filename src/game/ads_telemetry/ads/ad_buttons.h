@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ads_telemetry/ads/reward_result.h"
 #include "engine/scene/object.h"
+#include "game/ads_telemetry/ads/reward_result.h"
 
 // Handlers for buttons of the ad layer. The game has no ads of their kinds, so the player sees nothing of them.
 namespace game {

@@ -5,8 +5,8 @@
 
 #include "engine/base/event.h"
 #include "engine/math/scalar.h"
-#include "game/ads_telemetry/ads/reward_result.h"
 #include "engine/scene/component.h"
+#include "game/ads_telemetry/ads/reward_result.h"
 
 namespace engine::ui {
 class Text;
