@@ -77,6 +77,23 @@ TEST(Metro, ARideFromEachStationToTheNextShakesOffThePolice) {
     }
 }
 
+TEST(Metro, LeavingTheMapWalksOutWhereThePlayerCameIn) {
+    CityWalk game{"Plaza Station"};
+    game.DoWithoutTraffic();
+    const MetroManager& metro = MetroManager::Instance();
+    game.Hold(Key::S, 0.6f);
+    game.Press(Key::Enter);
+    const Ref<Metro> station = metro.CurrentMetro;
+    game.WaitUntil([&] { return game.CanTap("Leave"); });
+    game.Wait(0.3f);
+    game.TapAt(OnTheMap(metro.Metros[metro.Metros[0] == station ? 1 : 0]->Self().Position()));
+    game.Tap("Leave");
+    game.WaitUntil([&] { return !metro.InMetro; });
+    EXPECT_LT(Distance(game.Position(), station->Self().Position()), 6.f);
+    EXPECT_EQ(time::Scale(), 1.f);
+    EXPECT_FALSE(MiniMap::Instance().IsFullScreen || metro.TerminusMetro);
+}
+
 TEST(Metro, ADeathOnTheStairsEndsTheCutsceneWithoutTheMap) {
     CityWalk game{"Plaza Station"};
     game.Hold(Key::S, 0.6f);

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/services/local.h"
+#include "engine/ui/text.h"
 #include "game/character/player/player_interactions_manager.h"
 #include "game/core/sound/background_music.h"
 #include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
@@ -96,6 +97,36 @@ TEST(Quests, ATimedQuestShutsOutTheRestOffersTimeAndFails) {
     EXPECT_TRUE(HasStartVolume(quest));
     EXPECT_FALSE(music.GetAudioSource()->IsPlaying());
     EXPECT_EQ(game.Player().stats.money.Current, 0.f);
+}
+
+TEST(Quests, TheMusicOfATimedQuestReplacesTheCarRadioUntilItEnds) {
+    Courier game;
+    const Qwest& delivery = game.Begin("CompanyCar");
+    game.DoTask(delivery);
+    game.DoTask(delivery);
+    game.SkipDialogs();
+    game.Wait(3.f);
+    const auto& radio = *KavoGame::GlobalComponent::RadioManager::Instance;
+    const std::string station = radio.RadioNameText->Value();
+    EXPECT_TRUE(game.Shows(station));
+    game.Press(Key::R);
+    EXPECT_NE(radio.RadioNameText->Value(), station);
+
+    Qwest& race = game.Named("HotSoup");
+    game.Quests().availableQwests.emplace_back(race);
+    game.Quests().StartQwest(race);
+    game.SkipDialogs();
+    game.Press(Key::R);
+    const game::BackgroundMusic& music = *game::BackgroundMusic::instance;
+    const SoundSource& speaker = *music.GetAudioSource();
+    EXPECT_TRUE(speaker.IsPlaying() && speaker.Clip() == music.TimeQuestClip);
+    EXPECT_FALSE(radio.RadioPanel->IsActive());
+
+    game.Quests().Abandon(race);
+    game.Wait(0.5f);
+    EXPECT_TRUE(radio.RadioPanel->IsActive());
+    EXPECT_FALSE(speaker.IsPlaying() && speaker.Clip() == music.TimeQuestClip);
+    EXPECT_FALSE(speaker.IsLooping()) << "or a station would never get to its next clip";
 }
 
 TEST(Quests, TheGangDropsItemsThatDeathLosesAndTheListShowsAndCancels) {
