@@ -10,6 +10,7 @@
 #include "game/vehicles_traffic/lights/traffic_light.h"
 #include "game/vehicles_traffic/lights/traffic_lights_generator.h"
 #include "game/vehicles_traffic/roads/road_map_preprocessor.h"
+#include "game/vehicles_traffic/traffic/traffic_manager.h"
 
 namespace content::traffic {
 namespace {
@@ -17,17 +18,31 @@ namespace {
 using namespace engine;
 using namespace KavoGame::Traffic;
 
-constexpr float kJunctionSpeedLimit = 25.f;  // km/h
+// In km/h
+constexpr float kJunctionSpeedLimit = 25.f;
+constexpr float kApproachSpeedLimit = 45.f;
+/// Metres from a junction to the marker on each of its streets. A turning driver aims at that one, and would cut across
+/// the oncoming lane for one that is farther off.
+constexpr float kApproachDistance = 16.f;
+/// The lanes lie above their markers, and must pass through the cars' origins, which are on the ground. A driver who is
+/// off its lane in any direction goes at half speed.
+constexpr Vec3 kUnderTheRoad = kDown * TrafficManager::LinePointUpShift;
 /// Metres: with it, people who meet on a sidewalk pass each other.
 constexpr float kSidewalkSpacer = 0.3f;
 
-Node& AddMarker(Object& graph, Vec3 position) {
-    return graph.AddChild("Node", position).Add<Node>();
+Node& AddMarker(Object& graph, Vec3 position, float speedLimit = kInfinity) {
+    auto& node = graph.AddChild("Node", position).Add<Node>();
+    node.SpeedLimit = speedLimit;
+    return node;
+}
+
+Node& MarkerAt(const Object& graph, int index) {
+    return *graph.Child(index).Get<Node>();
 }
 
 /// One way only: the repair adds the way back.
-void Link(Object& graph, int from, int to, float spacer) {
-    graph.Child(from).Get<Node>()->NodeLinks.push_back({graph.Child(to).Get<Node>(), spacer});
+void Link(Node& from, Node& to, float spacer) {
+    from.NodeLinks.push_back({to, spacer});
 }
 
 /// Traffic uses one lane each way, even on an avenue. A driver draws any of a junction's lanes on the way to it, and a
@@ -35,15 +50,34 @@ void Link(Object& graph, int from, int to, float spacer) {
 Object& MarkRoads(const city::Layout& layout) {
     Object& graph = CreateObject(std::string{kVehicleNodes});
     for (const city::Junction& junction : layout.junctions)
-        AddMarker(graph, junction.center).SpeedLimit = kJunctionSpeedLimit;
-    for (const city::Street& street : layout.streets) Link(graph, street.from, street.to, street.spacer);
+        AddMarker(graph, junction.center + kUnderTheRoad, kJunctionSpeedLimit);
+
+    for (const city::Street& street : layout.streets) {
+        const auto addApproach = [&](int junction, int other) -> Node& {
+            const Vec3 place = MoveTowards(graph.Child(junction).Position(), graph.Child(other).Position(), kApproachDistance);
+            Node& approach = AddMarker(graph, place, kApproachSpeedLimit);
+            Link(MarkerAt(graph, junction), approach, street.spacer);
+            return approach;
+        };
+        Node& first = addApproach(street.from, street.to);
+        Link(first, addApproach(street.to, street.from), street.spacer);
+    }
     return graph;
 }
 
-Object& MarkSidewalks(const city::Sidewalks& sidewalks) {
+bool HasLightsAt(const city::Layout& layout, Vec3 corner) {
+    const auto distance = [&](const city::Junction& junction) { return Distance(junction.center, corner); };
+    return std::ranges::min_element(layout.junctions, {}, distance)->arms.front().signal.has_value();
+}
+
+/// People cross only where there are lights. Elsewhere cars come too fast, and whoever is knocked down blocks the road.
+Object& MarkSidewalks(const city::Layout& layout) {
     Object& graph = CreateObject(std::string{kPedestrianNodes});
-    for (const Vec3& corner : sidewalks.corners) AddMarker(graph, corner);
-    for (const city::Sidewalks::Link& link : sidewalks.links) Link(graph, link.from, link.to, kSidewalkSpacer);
+    for (const Vec3& corner : layout.sidewalks.corners) AddMarker(graph, corner);
+    for (const city::Sidewalks::Link& link : layout.sidewalks.links) {
+        if (!link.crossesStreet || HasLightsAt(layout, graph.Child(link.from).Position()))
+            Link(MarkerAt(graph, link.from), MarkerAt(graph, link.to), kSidewalkSpacer);
+    }
     return graph;
 }
 
@@ -87,7 +121,7 @@ void PlacedLight::Describe(game::json::Record<PlacedLight>& record) {
 void Bake(const std::filesystem::path& folder) {
     const city::Layout& layout = city::TheLayout();
     WriteBaked(folder / kRoadsFile, BakeGraph(MarkRoads(layout)));
-    WriteBaked(folder / kSidewalksFile, BakeGraph(MarkSidewalks(layout.sidewalks)));
+    WriteBaked(folder / kSidewalksFile, BakeGraph(MarkSidewalks(layout)));
     WriteBaked(folder / kLightsFile, BakeLights(layout));
 }
 

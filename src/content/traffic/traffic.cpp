@@ -4,7 +4,9 @@
 #include "content/city/layout.h"
 #include "content/layers.h"
 #include "content/templates/townsfolk.h"
+#include "content/templates/vehicles/fleet.h"
 #include "content/traffic/bake_traffic.h"
+#include "content/traffic/drivers.h"
 #include "content/traffic/signal.h"
 #include "engine/storage/files.h"
 #include "game/core/json/describe.h"
@@ -13,6 +15,7 @@
 #include "game/vehicles_traffic/lights/traffic_lights_generator.h"
 #include "game/vehicles_traffic/traffic/traffic_manager.h"
 #include "game/vehicles_traffic/traffic/traffic_pedestrtian.h"
+#include "game/vehicles_traffic/traffic/vehicle_drivers_weight.h"
 
 namespace content::traffic {
 namespace {
@@ -52,6 +55,41 @@ void AddCrowd(Object& manager, const Crowd& crowd) {
         marker.Distribution.Chances.push_back({templates::Pedestrian(person), percent});
 }
 
+/// A model of the traffic, and who drives it.
+struct Motorists {
+    vehicles::Car car;
+    std::vector<Person> drivers;
+};
+
+std::vector<Motorists> AllMotorists() {
+    using enum Person;
+    using vehicles::Car;
+    return {
+        {Car::Saloon, {Clerk, Executive, Pensioner}},
+        {Car::Hatchback, {Student, Shopper, Nurse}},
+        {Car::Estate, {Tourist, Shopper, Pensioner}},
+        {Car::Coupe, {Executive, Artist}},
+        {Car::Sports, {Executive, Jogger}},
+        {Car::OffRoader, {Tourist, Jogger}},
+        {Car::Pickup, {Docker}},
+        {Car::Van, {Docker, Artist}},
+        {Car::Taxi, {Clerk, Student}},
+        {Car::Police, {Policeman, Policewoman}},
+    };
+}
+
+void AddFleet(TrafficManager& manager) {
+    auto& weights = manager.Self().Add<VehicleDriversWeight>();
+    manager.VehicleDriversWeight = weights;
+    weights.DefaultDriverVehicle = templates::Driver(Person::Clerk);
+    for (const auto& [car, drivers] : AllMotorists()) {
+        const Template model = templates::DrivableCar(car);
+        (car == vehicles::Car::Police ? manager.CopVehiclesPrefab : manager.VehiclesPrefab).push_back(model);
+        PrefabDistribution& table = weights.VehicleDistributions.emplace_back(model).Distribution;
+        for (const Person person : drivers) table.Chances.push_back({templates::Driver(person), 1.f});
+    }
+}
+
 /// The city does without a graph that is missing, so this does not throw as `ReadBaked` does.
 std::optional<BakedMap> ReadMap(std::string_view file) {
     const std::string name = fmt::format("baked/traffic/{}", file);
@@ -82,6 +120,9 @@ TrafficManager& AddManager() {
     manager.RoadLineSize = city::kLaneWidth;
     manager.CollisionDetectionLayes = LayerMask::Of({kCharacter, kSmallDynamic, kBigDynamic});
     manager.TrafficPedestrtianPrefab = {"TrafficPedestrtian", [](Object& root) { root.Add<TrafficPedestrtian>(); }};
+    manager.TrafficDriverPrefab = CivilDriver();
+    manager.AutopilotPrefab = PoliceAutopilot();
+    AddFleet(manager);
     return manager;
 }
 

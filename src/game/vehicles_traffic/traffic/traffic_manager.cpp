@@ -1,5 +1,6 @@
 #include "game/vehicles_traffic/traffic/traffic_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -8,6 +9,7 @@
 #include "engine/render/line_renderer.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/sector_manager.h"
+#include "game/core/transform_utils.h"
 
 namespace KavoGame::Traffic {
 namespace {
@@ -44,6 +46,7 @@ void TrafficManager::OnCreate() {
     roads = ReadMap(SerializedMapForVehicle, "Missing SerializedMapForVehicle");
     sidewalks = ReadMap(SerializedMapForPedestrian, "Missing SerializedMapForPedestrian");
     PrepareWalkers();
+    PrepareCars();
 
     if (!DebugShowLines) return;
     ShowLanes(roads, &TrafficManager::CalcTargetPoint);
@@ -89,6 +92,7 @@ void TrafficManager::GetNextRoute(Route& route) {
 // Spawning
 
 void TrafficManager::TopUp() {
+    SpawnPass(MaxCountVehicles - currentVehicleCount, roads, &TrafficManager::SpawnCar);
     SpawnPass(MaxCountPedestrians - currentPedestrianCount, sidewalks, &TrafficManager::SpawnWalker);
 }
 
@@ -116,8 +120,18 @@ std::optional<Route> TrafficManager::FindFreeRoute(RoadPoint& point, LaneGetter 
     return {};
 }
 
+bool TrafficManager::KeepAllOrNone(std::initializer_list<Ref<Object>> taken) {
+    if (std::ranges::count(taken, Ref<Object>{}) == 0) return true;
+    for (const Ref<Object> object : taken) PoolManager::Instance()->ReturnToPool(object);
+    return false;
+}
+
+void TrafficManager::PutOnLane(Object& mover, const Lane& lane) {
+    mover.SetPositionAndRotation(lane.startLine, LookRotation(lane.Direction())).SetParent(Self());
+}
+
 void TrafficManager::Carry(Object& carrier, Object& passenger) {
-    passenger.SetLocalPose({}).SetParent(carrier, Keep::LocalPose);
+    GlobalComponent::Utils::Mount(passenger, carrier);
     PoolManager::Instance()->AddBeforeReturnEvent(carrier, {passenger, [&passenger](Object& leaving) {
                                                                 if (passenger.Parent() == leaving)
                                                                     PoolManager::Instance()->ReturnToPool(passenger);

@@ -9,9 +9,16 @@
 #include "game/vehicles_traffic/roads/road_map.h"
 #include "game/vehicles_traffic/traffic/walker_tables.h"
 
+namespace KavoGame::Vehicle {
+class Autopilot;
+class DrivableVehicle;
+}
+
 namespace KavoGame::Traffic {
 
+class TrafficDriver;
 class TrafficPedestrtian;
+class VehicleDriversWeight;
 
 /// Keeps the streets around the camera busy. Every two seconds it tops up cars and walkers to their caps, in the active
 /// sectors but out of the camera's surroundings. Each leaves the count as its driver or walker goes back to the pool.
@@ -38,12 +45,22 @@ public:
     bool DebugShowLines = false;
 
     engine::Template TrafficPedestrtianPrefab;
+    engine::Template TrafficDriverPrefab;
+    engine::Template AutopilotPrefab;
+    /// The models of cars. A new car is a police car while the player's standing with the police calls for more.
+    std::vector<engine::Template> VehiclesPrefab;
+    std::vector<engine::Template> CopVehiclesPrefab;
+    engine::Ref<Traffic::VehicleDriversWeight> VehicleDriversWeight;
 
     int MaxCountVehicles = 0;
     int MaxCountPedestrians = 0;
     /// Sets both caps.
     void ChangeTrafficDensity(float value);
 
+    /// Civil and police cars together.
+    int CurrentVehicleCount() const { return currentVehicleCount; }
+    /// The police slots that are taken: by cars, and by officers who have left theirs.
+    int CurrentCopsVehicleCount() const { return currentCopsVehicleCount; }
     int CurrentPedestrianCount() const { return currentPedestrianCount; }
     const RoadMap& Roads() const { return roads; }
     const RoadMap& Sidewalks() const { return sidewalks; }
@@ -55,6 +72,8 @@ public:
 
     /// Its pedestrian has other worries now, and no longer counts.
     void TrafficPedestrtianAttacked(TrafficPedestrtian& pedestrtian);
+    void TrafficVehicleOutOfRange(Vehicle::DrivableVehicle& vehicle);
+    void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
 
 private:
     using LaneGetter = Lane (TrafficManager::*)(const Route&) const;
@@ -69,11 +88,21 @@ private:
     void SpawnPass(int count, const RoadMap& map, Spawner spawn);
     /// Along a random link, in a lane whose start has `clearance` metres of room.
     std::optional<Route> FindFreeRoute(RoadPoint& point, LaneGetter laneOf, float clearance) const;
+    /// Of what was just taken from the pool: if one is missing, the others go back.
+    static bool KeepAllOrNone(std::initializer_list<engine::Ref<engine::Object>> taken);
+    void PutOnLane(engine::Object& mover, const Lane& lane);
     /// Puts one pooled object below another, with which it goes back to the pool unless it has left by then.
     static void Carry(engine::Object& carrier, engine::Object& passenger);
 
+    void PrepareCars();
+    bool SpawnCar(RoadPoint& point);
+    void StartTrip(TrafficDriver& driver, Vehicle::DrivableVehicle& car, const Route& route);
+    void StartChase(Vehicle::Autopilot& autopilot, Vehicle::DrivableVehicle& car);
+    void OnAutopilotReturned(engine::Object& object);
+
     void PrepareWalkers();
     bool SpawnWalker(RoadPoint& point);
+    void OnWalkerReturned(engine::Object& object);
 
     static inline engine::Ref<TrafficManager> instance;
 
@@ -81,6 +110,8 @@ private:
     RoadMap sidewalks;
     WalkerTables sectorToPedestrianDestribution;
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { TopUp(); }, 2.f};
+    int currentVehicleCount = 0;
+    int currentCopsVehicleCount = 0;
     int currentPedestrianCount = 0;
 };
 

@@ -58,27 +58,23 @@ bool TrafficManager::SpawnWalker(RoadPoint& point) {
     if (!IsPedestrian(prefab)) return false;
 
     PoolManager& pool = *PoolManager::Instance();
-    const Ref<DummyNPC> pedestrian = pool.GetFromPool<DummyNPC>(prefab);
-    const Ref<TrafficPedestrtian> walker = pool.GetFromPool<TrafficPedestrtian>(TrafficPedestrtianPrefab);
-    if (!pedestrian || !walker) {
-        pool.ReturnToPool(pedestrian);
-        pool.ReturnToPool(walker);
-        return false;
-    }
+    const Ref<Object> person = pool.GetFromPool(prefab);
+    const Ref<Object> guide = pool.GetFromPool(TrafficPedestrtianPrefab);
+    if (!KeepAllOrNone({person, guide})) return false;
 
+    PutOnLane(*person, CalcTargetSidewalkPoint(*route));
+    Carry(*person, *guide);
+    DummyNPC& pedestrian = *person->Get<DummyNPC>();
+    guide->Get<TrafficPedestrtian>()->Init(pedestrian, *route);
     ++currentPedestrianCount;
-    pool.AddBeforeReturnEvent(walker, {*this, [this, walker](Object&) {
-                                           walker->DeInit();
-                                           --currentPedestrianCount;
-                                       }});
-    Carry(pedestrian->Self(), walker->Self());
-
-    const Lane lane = CalcTargetSidewalkPoint(*route);
-    pedestrian->Self().SetPositionAndRotation(lane.startLine, LookRotation(Flat(lane.Direction()))).SetParent(Self());
-    pedestrian->Init();
-    walker->Init(*pedestrian, *route);
-    SetOnPlayerIfHostile(*pedestrian);
+    pool.AddBeforeReturnEvent(guide, {*this, &TrafficManager::OnWalkerReturned});
+    SetOnPlayerIfHostile(pedestrian);
     return true;
+}
+
+void TrafficManager::OnWalkerReturned(Object& object) {
+    object.Get<TrafficPedestrtian>()->DeInit();
+    --currentPedestrianCount;
 }
 
 void TrafficManager::TrafficPedestrtianAttacked(TrafficPedestrtian& pedestrtian) {

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/transform_utils.h"
+#include "game/vehicles_traffic/traffic/traffic_driver.h"
 #include "game/vehicles_traffic/vehicles/dummy_driver_vehicle.h"
 #include "game/vehicles_traffic/vehicles/vehicle_controller.h"
 #include "game/vehicles_traffic/vehicles/vehicle_specific.h"
@@ -126,6 +127,7 @@ void DrivableVehicle::Drive(HitEntity& driver) {
 
     ShowSimpleModel(false);
     CurrentDriver = driver;
+    DismissTrafficDriver();
     AnimateGetInOut = true;
     GlobalComponent::Qwest::Events().GetIntoVehicleEvent(*this);
 }
@@ -160,6 +162,10 @@ void DrivableVehicle::SetDummyDriver(DummyDriverVehicle& driver) {
 
 void DrivableVehicle::OnDummyDriverReturned(Object& driver) {
     if (DummyDriver && &DummyDriver->Self() == &driver) DummyDriver = nullptr;
+}
+
+void DrivableVehicle::DismissTrafficDriver() const {
+    PoolManager::Instance()->ReturnToPool(Self().GetInChildren<Traffic::TrafficDriver>());
 }
 
 bool DrivableVehicle::AddObstacle() {

@@ -136,6 +136,8 @@ public:
     /// The controller stays until the door has shut.
     virtual void GetOut();
     virtual void SetDummyDriver(DummyDriverVehicle& driver);
+    /// Returns its `TrafficDriver` to the pool, if it has one. It then no longer counts as traffic.
+    void DismissTrafficDriver() const;
     virtual void OnDriverVehicleStatusDamageEvent(float /*damage*/, engine::Ref<HitEntity> /*owner*/) {}
 
     /// Makes paths lead round it. False if they did already.

@@ -8,6 +8,7 @@
 #include "game/npc_weapons/entity_manager.h"
 #include "game/npc_weapons/people/npc.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
+#include "game/vehicles_traffic/police/autopilot.h"
 #include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
 #include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
 #include "game/vehicles_traffic/vehicles/vehicle_specific.h"
@@ -96,6 +97,11 @@ void DummyDriverVehicle::OnNpcReturned(Object& npc) {
 void DummyDriverVehicle::DriverDie() {
     DriverDead = true;
     if (initDriver) CopyTransformRecurse(*localDrivableVehicle->Specific().SkeletonDead, *initDriver);
+    localDrivableVehicle->DismissTrafficDriver();
+    if (const Ref<Autopilot> autopilot = localDrivableVehicle->Self().GetInChildren<Autopilot>()) {
+        autopilot->DropedCopKillEvent();
+        autopilot->DropPassangers();
+    }
     localDrivableVehicle->StopVehicle();
 }
 
@@ -178,6 +184,7 @@ void DummyDriverVehicle::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, b
 }
 
 void DummyDriverVehicle::Leave() {
+    localDrivableVehicle->DismissTrafficDriver();
     localDrivableVehicle->StopVehicle();
     PoolManager::Instance()->ReturnToPool(*this);
 }

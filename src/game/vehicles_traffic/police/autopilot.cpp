@@ -1,0 +1,145 @@
+#include "game/vehicles_traffic/police/autopilot.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/navigation/agent.h"
+#include "engine/physics/body.h"
+#include "game/character/player/player.h"
+#include "game/character/player/player_interactions_manager.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/vehicles_traffic/traffic/traffic_manager.h"
+#include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
+#include "game/vehicles_traffic/vehicles/dummy_driver_vehicle.h"
+
+namespace KavoGame::Vehicle {
+namespace {
+
+using namespace engine;
+using GlobalComponent::PoolManager;
+using Traffic::TrafficManager;
+
+constexpr std::string_view WaterAreaName = "Water";
+constexpr float kWaterLookAhead = 50.f;  // metres of the path
+constexpr float BrakeTorque = 10.f;      // N m
+
+}  // namespace
+
+void Autopilot::OnCreate() {
+    FindSensors();
+    navMeshAgent = Self().GetInChildren<NavigationAgent>();
+    if (!navMeshAgent) return log::Error("NavMeshAgent not found");
+    navMeshAgent->movesObject = false;
+    navMeshAgent->Self().SetActive(false);
+}
+
+void Autopilot::Init(Tactic newTactic, Body& rigidBody) {
+    tactic = newTactic;
+    TakeCar(rigidBody, rigidBody.Self().Position());
+    SetUpSensors();
+    navMeshAgent->Self().SetActive(true);
+    lastTimeSetDestination = -kInfinity;
+    isWorking = true;
+}
+
+void Autopilot::InitChase(Body& rigidBody) {
+    Init(Tactic::Chase, rigidBody);
+    cruiseVel = Car().MaxSpeed;
+    rigidBody.SetVelocity(CarObject().Forward() * (std::min(cruiseVel, SpeedLimit) / kKmhPerMetreASecond));
+}
+
+void Autopilot::InitWaypointTour(std::vector<Ref<Object>> tour, Body& rigidBody) {
+    Init(Tactic::WaypointTour, rigidBody);
+    DrawCruiseVel();
+    waypoints = std::move(tour);
+    waypointIndex = 0;
+    if (waypoints.size() < 2) return;
+
+    const auto distanceTo = [&](Ref<Object> waypoint) { return Distance(waypoint->Position(), CarObject().Position()); };
+    const auto nearest = std::ranges::min_element(waypoints, {}, distanceTo);
+    waypointIndex = static_cast<std::size_t>(nearest - waypoints.begin());
+    SetDestination((*nearest)->Position());
+}
+
+void Autopilot::DeInit() {
+    if (HasCar()) SetBrakes(0.f);
+    LeaveCar();
+    navMeshAgent->Self().SetActive(false);
+    waypoints.clear();
+    instanceDriver = nullptr;
+    isWorking = isStacked = hadOfficer = DriverExit = DriverWasKilled = false;
+    stackTimer = stackSteerSign = exitBlockTime = 0.f;
+}
+
+void Autopilot::OnStep() {
+    if (HasCar()) slowUpdateProc.ProceedOnFixedUpdate();
+    if (isWorking && Car().IsOnWater) Park();
+    if (isWorking) ParkIfOfficerIsGone();
+    if (!isWorking) return;
+
+    MeasureSpeed();
+    DetectStack();
+    tactic == Tactic::Chase ? Chase() : Tour();
+    Stabilize();
+    for (SensorBox& sensor : sensors) sensor.isTouched = false;
+}
+
+void Autopilot::SlowUpdate() {
+    if (isWorking) ResizeSensors();
+    const bool isPlayerInside = static_cast<bool>(Car().CurrentDriver);
+    if (!isPlayerInside && IsOutOfRange()) PoolManager::Instance()->ReturnToPool(Car());
+}
+
+void Autopilot::Park() {
+    isWorking = false;
+    speed = 0.f;
+    ResizeSensors();
+    Car().MainRigidbody().SetVelocity(kZero);
+    SetBrakes(BrakeTorque);
+    navMeshAgent->Stop();
+}
+
+// The officer
+
+/// The player can drag or kick him out, and the car must not go on chasing without him.
+void Autopilot::ParkIfOfficerIsGone() {
+    const Ref<DummyDriverVehicle> seated = Car().DummyDriver;
+    const bool hasOfficer = seated && !seated->GetInitedHuman();
+    if (std::exchange(hadOfficer, hasOfficer) && !hasOfficer) DropPassangers();
+}
+
+bool Autopilot::CanOfficerGetOut() {
+    Vec3 offset;
+    return !Car().IsDoorBlockedOffset(DropPassengersBlockingLayer, CarObject(), offset) && !Car().IsOnWater &&
+           (navMeshAgent->AreasAhead(kWaterLookAhead) & navigation::Area(WaterAreaName)) == 0;
+}
+
+void Autopilot::DropPassangers() {
+    if (!HasCar() || std::exchange(DriverExit, true)) return;
+    Park();
+    Car().AddObstacle();
+    const Ref<DummyDriverVehicle> seated = Car().DummyDriver;
+    if (!seated) return;
+
+    seated->InitOutOfVehicle(false, Character::PlayerInteractionsManager::ScenePlayer(), false);
+    Car().OpenVehicleDoor(VehicleDoor::LeftDoor, false);
+    instanceDriver = seated->GetInitedHuman();
+    // He goes back to the pool the moment that he dies, and also when he is left behind.
+    PoolManager::Instance()->AddBeforeReturnEvent(instanceDriver, {*this, &Autopilot::OnOfficerReturned});
+}
+
+void Autopilot::OnOfficerReturned(Object& officer) {
+    if (instanceDriver && &instanceDriver->Self() == &officer) DropedCopKillEvent();
+}
+
+void Autopilot::DropedCopKillEvent() {
+    if (!std::exchange(DriverWasKilled, true)) TrafficManager::Instance().FreeCopVehicleSlot();
+}
+
+void Autopilot::ChangeDropedCopKillEvent() {
+    TrafficManager& manager = TrafficManager::Instance();
+    PoolManager::Instance()->AddBeforeReturnEvent(std::exchange(instanceDriver, nullptr),
+                                                  {manager, [&manager](Object&) { manager.FreeCopVehicleSlot(); }});
+}
+
+}  // namespace KavoGame::Vehicle

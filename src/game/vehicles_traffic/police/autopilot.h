@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/scene/layers.h"
+#include "game/core/slow_update_proc.h"
+#include "game/vehicles_traffic/police/collision_trigger.h"
+#include "game/vehicles_traffic/traffic/computer_driver.h"
+
+namespace engine {
+class BoxCollider;
+class NavigationAgent;
+}  // namespace engine
+
+namespace KavoGame::Character::CharacterController {
+class Human;
+}
+
+namespace KavoGame::Vehicle {
+
+/// Drives a police car after the player: by the navigation mesh from afar, and straight at it from close by. Five
+/// sensors slow it or push its steering aside, and when it is stuck it backs out. Once the player stands still within
+/// reach, the officer gets out.
+///
+/// Its agent, on a child, only plans. Its police slot with the `TrafficManager` is freed once: when the officer is
+/// gone, or with the car if he is still in it.
+class Autopilot final : public Traffic::ComputerDriver {
+public:
+    using Sensor = CollisionTrigger::Sensor;
+
+    /// Holds one `CollisionTrigger` of each kind.
+    engine::Ref<engine::Object> Triggers;
+    /// What keeps the officer's door shut.
+    engine::LayerMask DropPassengersBlockingLayer;
+
+    bool DriverExit = false;
+    /// Also when he has been pooled alive.
+    bool DriverWasKilled = false;
+
+    /// The car starts at speed.
+    void InitChase(engine::Body& rigidBody);
+    /// Round and round, from the nearest.
+    void InitWaypointTour(std::vector<engine::Ref<engine::Object>> tour, engine::Body& rigidBody);
+    void DeInit();
+    bool IsWorking() const { return isWorking; }
+    bool IsStacked() const { return isStacked; }
+
+    void OnSensorStay(engine::Collider& other, Sensor sensorType);
+
+    /// Parks for good, and lets the officer out.
+    void DropPassangers();
+    bool HasOfficerOnFoot() const { return instanceDriver && !DriverWasKilled; }
+    /// Frees the slot, unless that has been done.
+    void DropedCopKillEvent();
+    /// Leaves the slot to the officer on foot, for when this goes back to the pool before he does.
+    void ChangeDropedCopKillEvent();
+
+private:
+    enum class Tactic { Chase, WaypointTour };
+
+    /// Each from -1 to 1.
+    struct Command {
+        float throttle = 0.f;
+        float steer = 0.f;
+    };
+
+    struct SensorBox {
+        engine::Ref<engine::BoxCollider> box;
+        bool isTouched = false;  // in the last step
+    };
+
+    void OnCreate() override;
+    void OnStep() override;
+
+    void Init(Tactic newTactic, engine::Body& rigidBody);
+    void SlowUpdate();
+    void Park();
+    void ParkIfOfficerIsGone();
+    bool CanOfficerGetOut();
+    void OnOfficerReturned(engine::Object& officer);
+
+    // Driving
+    void DetectStack();
+    void Chase();
+    Command Pursue(const engine::Object& target, float distance);
+    void Tour();
+    void SetDestination(engine::Vec3 point);
+    Command BackOut(Command wanted);
+    void Apply(Command command);
+
+    // Sensors
+    void FindSensors();
+    void SetUpSensors();
+    void ResizeSensors();
+    SensorBox& SensorOf(Sensor kind) { return sensors[static_cast<std::size_t>(kind)]; }
+    Command ApplySensors(float wantedKmh, float steer);
+
+    engine::Ref<engine::NavigationAgent> navMeshAgent;
+    std::array<SensorBox, CollisionTrigger::kSensorCount> sensors;
+    GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSlowUpdatePeriod};
+    engine::Ref<Character::CharacterController::Human> instanceDriver;
+    bool isWorking = false;
+    bool hadOfficer = false;
+
+    Tactic tactic = Tactic::Chase;
+    std::vector<engine::Ref<engine::Object>> waypoints;
+    std::size_t waypointIndex = 0;
+    float lastTimeSetDestination = -engine::kInfinity;
+    float exitBlockTime = 0.f;  // seconds until the officer tries his door again
+
+    bool isStacked = false;
+    float stackTimer = 0.f;  // seconds: up while it is slow, and down while it backs out
+    float stackSteerSign = 0.f;
+};
+
+}  // namespace KavoGame::Vehicle

@@ -1,0 +1,88 @@
+#include <stdexcept>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "game/vehicles_traffic/police/autopilot.h"
+#include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
+#include "game/vehicles_traffic/vehicles/vehicle_specific.h"
+
+namespace KavoGame::Vehicle {
+namespace {
+
+using namespace engine;
+using enum CollisionTrigger::Sensor;
+
+// How far each kind reaches: a multiple of the look-ahead, and metres on top of that.
+constexpr float SensorsExpanders[] = {2.f, 1.f, 1.f, 1.f, 1.f};
+constexpr float SensorsShift[] = {0.f, 0.f, 0.f, 3.f, 3.f};
+constexpr float SensorSizeVelocityFactor = 0.6f;  // seconds of travel
+constexpr float MaxSensorVelocity = 50.f;         // m/s
+
+constexpr float SpeedAccuracy = 5.f;  // km/h off the wanted speed at which the throttle is full
+constexpr float kEasingOff = 0.95f;   // of the present speed, with something ahead
+constexpr float kSwerve = 0.5f;
+/// A body is no obstacle if it pulls away at this many m/s, less one for each metre of its distance.
+constexpr float kPullingAway = 5.f;
+
+}  // namespace
+
+void Autopilot::FindSensors() {
+    for (const Ref<CollisionTrigger> trigger : Triggers->GetAllInChildren<CollisionTrigger>()) {
+        SensorBox& sensor = SensorOf(trigger->SensorType);
+        if (sensor.box) throw std::logic_error("An autopilot has two sensors of one kind");
+        sensor.box = trigger->Self().Get<BoxCollider>();
+    }
+}
+
+void Autopilot::SetUpSensors() {
+    const float width = Car().Specific().MaxWidth;
+    const float height = Car().Specific().MaxHeight;
+    const auto place = [&](Sensor kind, float boxWidth, float x) {
+        BoxCollider& box = *SensorOf(kind).box;
+        box.SetSize({boxWidth, height, box.Size().z});
+        box.Self().SetLocalPosition({x, height / 2.f, box.Self().LocalPosition().z});
+    };
+    const float leftFlank = SensorOf(LeftBlocking).box->Size().x;
+    place(Front, width / 2.f, 0.f);
+    place(Right, width / 4.f, width * 0.375f);
+    place(Left, width / 4.f, -width * 0.375f);
+    place(RightBlocking, SensorOf(RightBlocking).box->Size().x, (width + leftFlank) / 2.f);
+    place(LeftBlocking, leftFlank, -(width + leftFlank) / 2.f);
+    ResizeSensors();
+}
+
+void Autopilot::ResizeSensors() {
+    const float lookAhead = std::min(std::abs(speed), MaxSensorVelocity) * SensorSizeVelocityFactor;
+    for (std::size_t kind = 0; kind < sensors.size(); ++kind) {
+        BoxCollider& box = *sensors[kind].box;
+        const float depth = lookAhead * SensorsExpanders[kind] + SensorsShift[kind];
+        box.SetSize({box.Size().x, box.Size().y, depth});
+        box.SetCenter(kForward * (depth / 2.f));
+    }
+}
+
+void Autopilot::OnSensorStay(Collider& other, Sensor sensorType) {
+    if (!isWorking) return;
+    if (const Ref<Body> body = other.AttachedBody()) {
+        const float parting = Dot(CarObject().Forward(), body->Velocity() - Car().MainRigidbody().Velocity());
+        if (parting > kPullingAway - Distance(CarObject().Position(), body->Self().Position())) return;
+    }
+    SensorOf(sensorType).isTouched = true;
+}
+
+Autopilot::Command Autopilot::ApplySensors(float wantedKmh, float steer) {
+    if (isStacked) return {0.f, steer};
+    const auto touches = [&](Sensor kind) { return SensorOf(kind).isTouched; };
+    const float kmh = speed * kKmhPerMetreASecond;
+    if (touches(Front)) wantedKmh = kmh * kEasingOff;
+
+    steer = Clamp(steer, touches(LeftBlocking) ? 0.f : -1.f, touches(RightBlocking) ? 0.f : 1.f);
+    if (touches(Left) && !touches(RightBlocking)) {
+        steer += kSwerve;
+    } else if (touches(Right) && !touches(LeftBlocking)) {
+        steer -= kSwerve;
+    }
+    return {Clamp((wantedKmh - kmh) / SpeedAccuracy, -1.f, 1.f), Clamp(steer, -1.f, 1.f)};
+}
+
+}  // namespace KavoGame::Vehicle

@@ -1,0 +1,104 @@
+#include "game/vehicles_traffic/traffic/computer_driver.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/math/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/wheel.h"
+#include "engine/scene/time.h"
+#include "game/camera_input/camera_manager.h"
+#include "game/core/sector_manager.h"
+#include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
+#include "game/vehicles_traffic/vehicles/vehicle_parts.h"
+#include "game/vehicles_traffic/vehicles/vehicle_specific.h"
+
+namespace KavoGame::Traffic {
+namespace {
+
+using namespace engine;
+using namespace Vehicle;
+
+/// Seconds for which a car that was spawned in an active sector stays, wherever it is.
+constexpr float kGraceTime = 2.f;
+/// The multiple of its top speed at which a car's wheels would not turn at all.
+constexpr float kNoSteeringAt = 1.2f;
+
+}  // namespace
+
+void ComputerDriver::TakeCar(Body& body, Vec3 origin) {
+    drivableVehicle = body.Self().Get<DrivableVehicle>();
+    steeringWheels = body.Self().Get<SteeringWheels>();
+    initPoint = origin;
+    initTime = time::SinceSceneLoad();
+    SetBrakes(0.f);
+
+    const auto* record = dynamic_cast<const CarSpecific*>(&Car().Specific());
+    if (!EngineAudioSource || !record || record->EngineSounds.empty()) return;
+    EngineAudioSource->SetClip(record->EngineSounds.front());
+    EngineAudioSource->Play();
+}
+
+void ComputerDriver::LeaveCar() {
+    if (EngineAudioSource) EngineAudioSource->SetClip(nullptr);
+    if (steeringWheels) {
+        for (const Ref<Wheel> wheel : steeringWheels->Wheels) wheel->SetSteerAngle(0.f);
+    }
+    drivableVehicle = nullptr;
+    steeringWheels = nullptr;
+    speed = 0.f;
+}
+
+DrivableVehicle& ComputerDriver::Car() const {
+    return *drivableVehicle;
+}
+
+Object& ComputerDriver::CarObject() const {
+    return Car().Self();
+}
+
+void ComputerDriver::DrawCruiseVel() {
+    cruiseVel = std::min(SpeedLimit, Car().MaxSpeed * static_cast<float>(Random().Range(20, 70)) / 100.f);
+}
+
+void ComputerDriver::MeasureSpeed() {
+    speed = Car().Speed() / kKmhPerMetreASecond;
+}
+
+float ComputerDriver::SteerTowards(Vec3 direction) const {
+    return Normalized(CarObject().DirectionToLocal(direction)).x;
+}
+
+void ComputerDriver::Pull(float force, float wheelTorque) const {
+    Car().MainRigidbody().AddLocalForce(kForward * (force * time::Delta()));
+    const auto wheels = Car().WheelColliders();
+    for (const Ref<Wheel> wheel : wheels)
+        wheel->SetMotorTorque(wheelTorque * time::Delta() / static_cast<float>(wheels.size()));
+}
+
+float ComputerDriver::Steer(float steer, float rotateForce, float maxAngle) const {
+    Car().MainRigidbody().AddLocalTorque(kUp * (Sign(speed) * steer * rotateForce * time::Delta()));
+    if (!steeringWheels) return 0.f;
+    const float angle = steer * maxAngle * (1.f - std::abs(speed) * kKmhPerMetreASecond / (kNoSteeringAt * Car().MaxSpeed));
+    for (const Ref<Wheel> wheel : steeringWheels->Wheels) wheel->SetSteerAngle(angle);
+    return angle;
+}
+
+void ComputerDriver::Stabilize() const {
+    Car().ApplyStabilization(StabilizationForce * time::Delta());
+}
+
+void ComputerDriver::SetBrakes(float torque) const {
+    for (const Ref<Wheel> wheel : Car().WheelColliders()) {
+        wheel->SetMotorTorque(0.f);
+        wheel->SetBrakeTorque(torque);
+    }
+}
+
+bool ComputerDriver::IsOutOfRange() const {
+    const auto& sectors = GlobalComponent::SectorManager::Instance();
+    const Vec3 position = CarObject().Position();
+    if (sectors.IsInActiveSector(position)) return false;
+    if (time::SinceSceneLoad() - initTime < kGraceTime && sectors.IsInActiveSector(initPoint)) return false;
+    return !Character::CameraManager::Instance().IsInCameraFrustrum(position);
+}
+
+}  // namespace KavoGame::Traffic

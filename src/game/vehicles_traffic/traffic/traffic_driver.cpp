@@ -1,0 +1,189 @@
+#include "game/vehicles_traffic/traffic/traffic_driver.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/math/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/time.h"
+#include "game/core/sound/point_sound_manager.h"
+#include "game/vehicles_traffic/lights/traffic_light.h"
+#include "game/vehicles_traffic/traffic/traffic_manager.h"
+#include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
+#include "game/vehicles_traffic/vehicles/vehicle_specific.h"
+
+namespace KavoGame::Traffic {
+namespace {
+
+using namespace engine;
+using GlobalComponent::PointSoundManager;
+
+// Metres
+constexpr float kTargetReachedWithin = 3.f;
+constexpr float SpeedLimitDistance = 30.f;
+constexpr float MinTriggerSize = 2.f;
+// Seconds
+constexpr float CollideTriggerSpeedCoef = 1.2f;  // of travel, that the trigger looks ahead
+constexpr float StayTimeout = 0.3f;
+constexpr float KlaxonTimeoutMin = 3.f;
+constexpr float KlaxonTimeoutMax = 15.f;
+constexpr float CalculateStartSpeedTime = 1.f;
+// For each second
+constexpr float OnBrakeForceRate = 3.f;
+constexpr float AccelerationImitationRate = 0.4f;
+
+constexpr float LineFollowAccuracy = 0.1f;  // of a lane's width
+constexpr float ReturnToLineSpeed = 3.f;    // how much harder it steers when it is farther off than that
+constexpr float SpeedAccuracy = 0.1f;       // m/s
+constexpr float MinSpeedValue = 0.2f;       // of the cruise speed, in the sharpest turn
+constexpr float MinPitch = 0.35f;
+constexpr float MaxPitch = 1.1f;
+
+}  // namespace
+
+void TrafficDriver::OnCreate() {
+    trigger = Self().Get<BoxCollider>();
+}
+
+void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, const Route& firstRoute) {
+    TakeCar(rigidBody, firstRoute.fromPoint->Point);
+    Car().ConstraintsSetup(true);
+    tuning = Car().Specific();
+    Self().SetPositionAndRotation(initialPoint.Position(), initialPoint.Rotation());
+    trigger->SetCenter(Vec3{0.f, 0.51f, 0.51f} * trigger->Size());
+
+    IsControlled = true;
+    route = firstRoute;
+    lane = TrafficManager::Instance().CalcTargetPoint(route);
+    DrawCruiseVel();
+    roadBlocked = false;
+    stayTimeout = 0.f;
+    klaxonTimeout = KlaxonTimeoutMin;
+    Run(CalculateStartSpeed());
+}
+
+void TrafficDriver::DeInit() {
+    IsControlled = false;
+    LeaveCar();
+}
+
+void TrafficDriver::DisableControll() {
+    IsControlled = false;
+    StopRoutines();
+    SetBrakes(tuning->BrakeTorque);
+}
+
+/// A new car looks ahead for a moment, and then joins the flow: in a queue, at a red light, or on an open road.
+Routine TrafficDriver::CalculateStartSpeed() {
+    calculateStartSpeed = true;
+    lastVehicle = nullptr;
+    isAtStopBox = false;
+    Vec3 velocity;
+    for (float elapsed = 0.f; !isAtStopBox; elapsed += time::Delta()) {
+        if (lastVehicle && Near(lastVehicle->Self().Forward(), CarObject().Forward())) {
+            velocity = lastVehicle->MainRigidbody().Velocity();
+            break;
+        }
+        if (elapsed >= CalculateStartSpeedTime) {
+            velocity = lane.Direction() * AllowedSpeed();
+            break;
+        }
+        co_await EndOfFrame();
+    }
+    Car().MainRigidbody().SetVelocity(velocity);
+    calculateStartSpeed = false;
+}
+
+void TrafficDriver::OnTriggerStay(Collider& other) {
+    if (!IsControlled) return;
+    stayTimeout = StayTimeout;
+    roadBlocked = true;
+    if (!calculateStartSpeed) return;
+    lastVehicle = other.Self().GetInParents<Vehicle::DrivableVehicle>();
+    isAtStopBox = layers::NameOf(other.Self().Layer()) == TrafficLight::TrafficObstaclesLayerName;
+}
+
+void TrafficDriver::OnFrame() {
+    if (!IsControlled || !HasCar()) return;
+    if (Car().OnGround) {
+        Honk();
+        CountDownStop();
+        FollowLane();
+    }
+    slowUpdateProc.ProceedOnFixedUpdate();
+}
+
+void TrafficDriver::Honk() {
+    klaxonTimeout = roadBlocked ? klaxonTimeout - time::Delta() : KlaxonTimeoutMin;
+    if (klaxonTimeout >= 0.f) return;
+    PointSoundManager::Instance()->PlaySoundAtPoint(Self().Position(), GlobalComponent::TypeOfSound::Klaxon);
+    klaxonTimeout = Random().Range(KlaxonTimeoutMin, KlaxonTimeoutMax);
+}
+
+void TrafficDriver::CountDownStop() {
+    if (stayTimeout < 0.f) {
+        stayTimeout = 0.f;
+        roadBlocked = false;
+    } else if (roadBlocked) {
+        stayTimeout -= time::Delta();
+    }
+}
+
+void TrafficDriver::FollowLane() {
+    const TrafficManager& manager = TrafficManager::Instance();
+    const Vec3 position = CarObject().Position();
+    if (Distance(position, lane.endLine) < kTargetReachedWithin) {
+        TrafficManager::GetNextRoute(route);
+        lane = manager.CalcTargetPoint(route);
+    }
+
+    Vec3 toward = Normalized(lane.endLine - position);
+    float alignment = Dot(CarObject().Forward(), toward);
+    const float offLane = Length(Cross(lane.endLine - position, lane.Direction()));
+    if (offLane > manager.RoadLineSize * LineFollowAccuracy) {
+        const Vec3 side = Cross(lane.Direction(), kUp);
+        toward = Normalized(toward + side * (ReturnToLineSpeed * Dot(toward, side)));
+        alignment /= 2.f;
+    }
+
+    MeasureSpeed();
+    Throttle(alignment);
+    Car().SteerStabilization(Steer(SteerTowards(toward), static_cast<float>(tuning->RotateForce),
+                                   static_cast<float>(tuning->SteerMaxAngle)));
+    Stabilize();
+}
+
+float TrafficDriver::AllowedSpeed() const {
+    const bool isLimited = Distance(CarObject().Position(), route.toPoint->Point) < SpeedLimitDistance;
+    return (isLimited ? std::min(cruiseVel, route.toPoint->SpeedLimit) : cruiseVel) / kKmhPerMetreASecond;
+}
+
+void TrafficDriver::Throttle(float alignment) {
+    const float cruise = roadBlocked ? 0.f : AllowedSpeed();
+    const float shortfall = cruise * std::max(std::abs(alignment), MinSpeedValue) - speed;
+    const float throttle = std::abs(shortfall) > SpeedAccuracy ? Sign(shortfall) : 0.f;
+    const bool isBraking = IsBraking(throttle);
+
+    const float seconds = time::Delta();
+    accelerationImitation = cruise == 0.f ? 0.f : Lerp(accelerationImitation, 1.f, seconds * AccelerationImitationRate);
+    onBrakeForceMultiplier =
+        isBraking ? Lerp(onBrakeForceMultiplier, OnBrakeForceMultiplier, seconds * OnBrakeForceRate) : 0.f;
+    if (EngineAudioSource) {
+        const float pitch = Clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch);
+        EngineAudioSource->SetPitch(Lerp(EngineAudioSource->Pitch(), pitch, seconds));
+    }
+    Pull(throttle * static_cast<float>(tuning->PullForce) * (isBraking ? onBrakeForceMultiplier : accelerationImitation),
+         throttle * static_cast<float>(tuning->EngineTorque) * accelerationImitation);
+}
+
+void TrafficDriver::SlowUpdate() {
+    Vec3 size = trigger->Size();
+    Vec3 center = trigger->Center();
+    size.z = std::max(std::abs(speed) * CollideTriggerSpeedCoef, MinTriggerSize);
+    center.z = size.z / 2.f;
+    trigger->SetSize(size);
+    trigger->SetCenter(center);
+
+    if (IsOutOfRange()) TrafficManager::Instance().TrafficVehicleOutOfRange(Car());
+}
+
+}  // namespace KavoGame::Traffic

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/core/slow_update_proc.h"
+#include "game/vehicles_traffic/roads/lanes.h"
+#include "game/vehicles_traffic/traffic/computer_driver.h"
+
+namespace engine {
+class BoxCollider;
+}
+
+namespace KavoGame::Vehicle {
+class VehicleSpecific;
+}
+
+namespace KavoGame::Traffic {
+
+/// Drives a civil car from point to point of the road graph. It stops for whatever is in the box trigger on its object,
+/// which reaches the farther ahead the faster it goes, and honks when it has to wait, at red lights too. Two that are
+/// in each other's way wait until they are out of range.
+class TrafficDriver final : public ComputerDriver {
+public:
+    bool IsControlled = true;
+
+    /// `initialPoint` is where on the car the trigger begins.
+    void Init(engine::Body& rigidBody, const engine::Object& initialPoint, const Route& firstRoute);
+    void DeInit();
+    /// Brakes, and drives no more.
+    void DisableControll();
+
+    const Route& CurrentRoute() const { return route; }
+    bool IsRoadBlocked() const { return roadBlocked; }
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+    engine::Routine CalculateStartSpeed();
+    void Honk();
+    void CountDownStop();
+    void FollowLane();
+    /// In m/s: its cruise speed, or the limit of the point that it is nearing.
+    float AllowedSpeed() const;
+    /// `alignment` is 1 when the car heads straight for its target.
+    void Throttle(float alignment);
+    void SlowUpdate();
+
+    engine::Ref<engine::BoxCollider> trigger;
+    engine::Ref<const Vehicle::VehicleSpecific> tuning;
+    GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSlowUpdatePeriod};
+    Route route;
+    Lane lane;
+
+    bool roadBlocked = false;
+    float stayTimeout = 0.f;    // seconds
+    float klaxonTimeout = 0.f;  // seconds
+    float accelerationImitation = 1.f;  // the engine's build-up, from 0 to 1
+    float onBrakeForceMultiplier = OnBrakeForceMultiplier;
+
+    // What was last in the way, while the speed to start at is still open
+    bool calculateStartSpeed = false;
+    engine::Ref<Vehicle::DrivableVehicle> lastVehicle;
+    bool isAtStopBox = false;
+};
+
+}  // namespace KavoGame::Traffic

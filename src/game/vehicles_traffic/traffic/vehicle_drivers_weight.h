@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/vehicles_traffic/traffic/prefab_distribution.h"
+
+namespace KavoGame::Traffic {
+
+/// Who sits at the wheel of which model of car. All drivers are templates of a `DummyDriverVehicle`.
+class VehicleDriversWeight final : public engine::Component {
+public:
+    struct VehicleDistribution {
+        engine::Template Vehicle;
+        PrefabDistribution Distribution;
+    };
+
+    engine::Template DefaultDriverVehicle;
+    std::vector<VehicleDistribution> VehicleDistributions;
+
+    /// The default, with a line in the log, for a model without a table. Empty for one whose table is empty.
+    engine::Template GetVehicleDriver(const engine::Template& vehicle) const;
+};
+
+}  // namespace KavoGame::Traffic
