@@ -21,13 +21,17 @@ using KavoGame::Vehicle::PoliceSiren;
 
 namespace {
 
-/// One police car on its way to the player, who stands on an avenue.
+/// One police car on its way to the player, who stands on an avenue two corners away.
 class Police : public testing::Test {
 protected:
     Autopilot& CallThePolice() {
         game.Teleport({45.f, 0.f, -10.f});
         game.SetPoliceRelation(-4.f);
-        return game.First<Autopilot>();
+        Autopilot& first = game.First<Autopilot>();
+        Body& body = game.CarOf(first).MainRigidbody();
+        body.Self().SetPositionAndRotation({-45.f, 0.f, -90.f}, kNoRotation);
+        body.SetVelocity(kForward * body.Speed());
+        return first;
     }
 
     Human& WaitForOfficer() {
@@ -45,11 +49,11 @@ protected:
 TEST(PoliceChase, TwoStarsBringTwoCarsWhoseLightsAlternate) {
     InTraffic game{5, 0};
     game.SetPoliceRelation(-8.f);
-    game.Wait(4.5f);
-    ASSERT_EQ(game.All<Autopilot>().size(), 2u);
-    EXPECT_EQ(game.All<InTraffic::TrafficDriver>().size(), 3u);
+    game.WaitUntil([&] { return game.Traffic().CurrentVehicleCount() == 5; });
+    EXPECT_EQ(game.All<Autopilot>().size(), 2u);
 
     const PoliceSiren& siren = *game.All<PoliceSiren>().front();
+    game.Teleport(siren.Self().PointToWorld(kBack * 40.f));  // so that it stays in range
     game.WaitUntil([&] { return siren.BlueLight->IsActive(); });
     game.WaitUntil([&] { return siren.RedLight->IsActive(); });
     EXPECT_NEAR(game.WaitUntil([&] { return siren.BlueLight->IsActive(); }), 0.5f, 0.03f);
@@ -66,6 +70,19 @@ TEST(PoliceChase, AfterMinutesOfCrimesTheCountsAreTrueAndTheStreetsAreFull) {
     EXPECT_EQ(game.Traffic().CurrentCopsVehicleCount(), 0);
     game.Teleport(TheLayout().PlaceNamed("Plaza").position);
     game.WaitUntil([&] { return game.All<InTraffic::TrafficDriver>().size() == 5; });
+}
+
+TEST(PoliceChase, CarsFindThePlayerAllOverTheCity) {
+    InTraffic game{0, 0};
+    for (const char* place : {"Market", "Park", "Freight Yard", "Beach", "Old Town", "Garden Lane"}) {
+        game.Teleport(TheLayout().PlaceNamed(place).position);
+        game.DoWithoutTraffic();
+        game.Wait(2.5f);
+        game.Traffic().MaxCountVehicles = 2;
+        game.SetPoliceRelation(-20.f);
+        SCOPED_TRACE(place);
+        game.WaitUntil([&] { return std::ranges::any_of(game.All<Autopilot>(), &Autopilot::DriverExit); }, 50.f);
+    }
 }
 
 TEST_F(Police, TheOfficerGetsOutNearAStandingPlayerAndHisDeathFreesTheSlot) {

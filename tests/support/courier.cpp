@@ -101,7 +101,7 @@ Courier::Quest& Courier::Begin(std::string_view name) {
     Restart();
 
     Quest& quest = Named(name);
-    Teleport(*navigation::Nearest(quest.StartPosition + kForward * 4.f, 3.f, navigation::kGround));
+    Teleport(*navigation::Nearest(quest.StartPosition + kForward * 4.f, 3.f, ~navigation::Area("Water")));
     Wait(2.5f);
     for (int frames = 0; !IsActive(quest) && frames < 500; ++frames) {
         StepTowards(quest.StartPosition);
@@ -142,7 +142,7 @@ void Courier::TurnTowards(Vec3 point, bool withPitch) {
 }
 
 void Courier::StepTowards(Vec3 point) {
-    const navigation::Path path = navigation::FindPath(Position(), point, navigation::kGround);
+    const navigation::Path path = navigation::FindPath(Position(), point, ~navigation::Area("Water"));
     const auto next =
         std::ranges::find_if(path.corners, [&](Vec3 corner) { return Length(Flat(corner - Position())) > 0.8f; });
     TurnTowards(next == path.corners.end() ? point : *next);

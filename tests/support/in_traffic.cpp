@@ -7,6 +7,7 @@
 #include "game/core/quality/quality_manager.h"
 #include "game/npc_weapons/people/npc.h"
 #include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
+#include "game/vehicles_traffic/vehicles/dummy_driver_vehicle.h"
 #include "game/vehicles_traffic/vehicles/vehicle_status.h"
 
 using namespace engine;
@@ -56,6 +57,8 @@ bool InTraffic::AreCountsTrue() {
     const auto inCars = std::ranges::count_if(
         autopilots, [](Ref<Autopilot> autopilot) { return !autopilot->DriverExit && !autopilot->DriverWasKilled; });
     const auto onFoot = std::ranges::count_if(FindComponents<NPC>(), [](Ref<NPC> npc) {
+        const Ref<DrivableVehicle> car = npc->Self().GetInParents<DrivableVehicle>();
+        if (car && car->DummyDriver->DriverDead) return false;  // it is only falling out
         return npc->Self().Name().ends_with("(Clone)") && !npc->dummyNpc && npc->Human->Faction == Faction::Police;
     });
     return Traffic().CurrentPedestrianCount() == walkers && Traffic().CurrentCopsVehicleCount() == inCars + onFoot &&

@@ -33,6 +33,15 @@ void AddSolid(NavigationSource& source, const Solid& solid, bool walkable) {
     }
 }
 
+/// Cars that keep to these lines have room on both sides, and meet nobody who keeps to a lane.
+void AddCentreLines(NavigationSource& source, const Layout& layout) {
+    constexpr Vec3 kHalfSize{0.6f, 1.f, 0.6f};
+    for (const Street& street : layout.streets) {
+        const auto centerOf = [&](int junction) { return layout.junctions[static_cast<std::size_t>(junction)].center; };
+        source.zones.push_back({kRoadArea, {centerOf(street.from) - kHalfSize, centerOf(street.to) + kHalfSize}});
+    }
+}
+
 NavigationSource WalkableSolids(const Layout& layout) {
     NavigationSource source;
     for (const Solid& solid : layout.Ground()) AddSolid(source, solid, true);
@@ -53,6 +62,7 @@ NavigationSource WalkableSolids(const Layout& layout) {
     const Rect sea = Rect{}.Grown(kSwimRange);
     AddSolid(source, Solid::Over(sea, kSeabedLevel, kSwimLevel), true);
     source.zones.push_back({"Water", {AtHeight(sea.min, kSeabedLevel), AtHeight(sea.max, kSeaLevel)}});
+    AddCentreLines(source, layout);
     source.limits = {AtHeight(sea.min, kSeabedLevel), AtHeight(sea.max, kCeilingLevel)};
     return source;
 }

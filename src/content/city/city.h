@@ -19,6 +19,9 @@ engine::Object& AddCity();
 /// The slow parts of `AddCity`, for `SceneDefinition::preparations`.
 std::vector<std::function<void()>> Preparations();
 
+/// The area of the navigation mesh that runs along the middle of every street.
+inline constexpr char kRoadArea[] = "Road";
+
 /// The part of the ground plan that the map shows.
 inline constexpr engine::Rect kMapArea{{-500.f, -500.f}, {500.f, 500.f}};
 /// The city from above, with north at the top.

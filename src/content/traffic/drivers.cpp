@@ -1,5 +1,6 @@
 #include "content/traffic/drivers.h"
 
+#include "content/city/city.h"
 #include "content/layers.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/enum_names.h"
@@ -41,9 +42,12 @@ Object& AddSensors(Object& root) {
 
 void BuildAutopilot(Object& root) {
     using namespace layer;
-    root.AddChild("Navigator").Add<NavigationAgent>();
+    auto& navigator = root.AddChild("Navigator").Add<NavigationAgent>();
+    navigator.lookAhead = 12.f;
+    navigator.corneringSpeed = 9.f;
     auto& autopilot = root.Add<Autopilot>();
     autopilot.EngineAudioSource = AddEngineSound(root);
+    autopilot.RoadAreaName = city::kRoadArea;
     autopilot.Triggers = AddSensors(root);
     autopilot.DropPassengersBlockingLayer = LayerMask::Of({kBigDynamic, kSimpleStaticObject, kComplexStaticObject});
 }

@@ -16,6 +16,7 @@ constexpr float kArrivalDistance = 0.1f;
 constexpr float kJostlingRate = 8.f;
 /// Below this speed an agent keeps its heading, in m/s.
 constexpr float kSlowestTurningSpeed = 0.1f;
+constexpr float kSharpCorner = 60.f;  // degrees
 
 PerRun<Registry<NavigationAgent>> agents;
 
@@ -46,6 +47,8 @@ void NavigationAgent::OnDisable() {
 }
 
 bool NavigationAgent::IsOnMesh() {
+    corridor->preferredAreas = preferredAreas;
+    corridor->lookAhead = lookAhead;
     return onMesh = IsRunning() && corridor->Follow(Self().Position(), areas);
 }
 
@@ -83,11 +86,24 @@ Vec3 NavigationAgent::SteeringPoint() const {
 Vec3 NavigationAgent::DesiredVelocity() const {
     if (!HasPath()) return kZero;
     const Vec3 ahead = Flat(corridor->NextCorner() - corridor->Position());
-    if (!corridor->NextCornerIsEnd()) return Normalized(ahead) * speed;
+    if (!corridor->NextCornerIsEnd()) return Normalized(ahead) * SpeedForCorners();
 
     // v² = 2as, with half of its braking power in hand.
     const float brakingRoom = std::max(Length(ahead) - stoppingDistance, 0.f);
     return Normalized(ahead) * std::min(speed, std::sqrt(acceleration * brakingRoom));
+}
+
+float NavigationAgent::SpeedForCorners() const {
+    if (!corneringSpeed) return speed;
+    const std::span<const Vec3> corners = corridor->Corners();
+    const Vec3 heading = Flat(corners.front() - corridor->Position());
+    float allowed = speed;
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+        const float sharpness = AngleBetween(heading, Flat(corners[i + 1] - corners[i])) / kSharpCorner;
+        const float brakingRoom = std::max(Distance(corridor->Position(), corners[i]) - lookAhead, 0.f);
+        allowed = std::min(allowed, std::sqrt(Square(Lerp(speed, *corneringSpeed, sharpness)) + acceleration * brakingRoom));
+    }
+    return allowed;
 }
 
 navigation::AreaMask NavigationAgent::AreasAhead(float distance) {

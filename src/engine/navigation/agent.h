@@ -29,6 +29,12 @@ public:
     /// The room that it keeps from other walking agents, and from obstacles that do not carve.
     float radius = 0.4f;
     navigation::AreaMask areas = navigation::kAllAreas;
+    /// It makes a long detour to keep to these: for a car, the roads.
+    navigation::AreaMask preferredAreas = navigation::kAllAreas;
+    /// A corner that is nearer than this many metres is rounded off: it steers for the point that far along the path.
+    float lookAhead = 0.f;
+    /// If set, it slows down ahead of a corner: to this many m/s for a sharp one.
+    std::optional<float> corneringSpeed;
 
     bool IsOnMesh();
 
@@ -66,6 +72,7 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
+    float SpeedForCorners() const;
     void Walk(float seconds);
     Vec3 Jostling() const;
 

@@ -47,7 +47,7 @@ Path FindPath(Vec3 from, Vec3 to, AreaMask areas) {
     const detail::Foothold goal = surface.Nearest(to, kReach, areas);
     if (!start || !goal) return {};
 
-    const detail::Route route = surface.Search(start, goal, areas);
+    const detail::Route route = surface.Search(start, goal, detail::FilterFor(areas));
     return {route.complete ? Path::Status::Complete : Path::Status::Partial, surface.Corners(start.position, route)};
 }
 

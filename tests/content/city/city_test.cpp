@@ -51,7 +51,7 @@ protected:
 
     testing::AssertionResult CanWalkTo(Vec3 goal) const {
         const navigation::Path path =
-            navigation::FindPath(layout.PlaceNamed("Plaza").position, goal, navigation::kGround);
+            navigation::FindPath(layout.PlaceNamed("Plaza").position, goal, ~navigation::Area("Water"));
         if (path.IsComplete() && Distance(path.corners.back(), goal) < 1.f) return testing::AssertionSuccess();
         return testing::AssertionFailure() << "no path leads to " << Describe(goal);
     }

@@ -113,6 +113,28 @@ TEST(NavigationAgent, AHundredObstaclesAtOnceAreAllCarved) {
     for (int i = 0; i < 100; ++i) EXPECT_FALSE(navigation::Nearest(spot(i), 0.3f)) << i;
 }
 
+TEST(NavigationAgent, ADriverKeepsToTheAreasThatItPrefersAndSlowsForTheirCorners) {
+    Sandbox game{[] {
+        const NavigationSource source{
+            .boxes = {{{0, -0.5f, 0}, {60, 1, 60}}},
+            .zones = {{"Road", {{-21, -1, -25}, {-19, 1, 21}}}, {"Road", {{-21, -1, 19}, {25, 1, 21}}}}};
+        CreateObject("Navigation").Add<NavigationMesh>(source.Bake());
+    }};
+    NavigationAgent& agent = AddAgent({-20, 0, -20});
+    agent.movesObject = false;
+    agent.preferredAreas = navigation::Area("Road");
+    agent.speed = 20.f;
+    agent.corneringSpeed = 5.f;
+    agent.lookAhead = 10.f;
+    ASSERT_TRUE(agent.SetDestination({20, 0, 20}));
+    EXPECT_NEAR(agent.DesiredVelocity().z, 20.f, 0.1f);
+
+    agent.Self().SetPosition({-20, 0, 15});
+    game.RunFrames();
+    EXPECT_LT(FlatDistance(agent.SteeringPoint(), {-13, 0, 19}), 1.f);
+    EXPECT_NEAR(Length(agent.DesiredVelocity()), 5.f, 0.1f);
+}
+
 TEST(NavigationAgent, APlannerLeavesItsObjectAloneAndPlansFromWhereverThatIsPut) {
     Sandbox game{BuildYard};
     NavigationAgent& agent = AddAgent({-10, 0, -10});

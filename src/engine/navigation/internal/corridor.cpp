@@ -13,7 +13,6 @@ constexpr float kSlack = 0.75f;
 constexpr float kPlanPause = 0.5f;       // seconds between searches for a goal that keeps slipping away
 constexpr float kShortcutPause = 0.25f;  // seconds
 constexpr float kCornerReached = 0.2f;   // metres
-constexpr int kCornersAhead = 3;
 
 Vec3 ToVec3(const float* point) {
     return {point[0], point[1], point[2]};
@@ -69,7 +68,9 @@ bool Corridor::SetGoal(Vec3 point) {
     const Foothold found = surface->Nearest(point, navigation::kReach, filter.getIncludeFlags());
     if (!found) return false;
 
-    const bool nudged = goal && Distance(*goal, found.position) <= kSmallMove;
+    // One who has strayed from the areas that it prefers needs a new way back to them, even for the same goal.
+    const bool hasStrayed = (surface->AreaOf(polygons.getFirstPoly()) & preferredAreas) == 0;
+    const bool nudged = goal && Distance(*goal, found.position) <= kSmallMove && !hasStrayed;
     goal = found.position;
     if (!nudged) {
         needsPlan = true;
@@ -89,24 +90,24 @@ void Corridor::Update() {
         Plan();
     }
 
-    std::array<Vec3, kCornersAhead> corners;
     std::array<unsigned char, kCornersAhead> kinds{};
     std::array<dtPolyRef, kCornersAhead> unused{};
     const auto findCorners = [&] {
         return static_cast<std::size_t>(
             polygons.findCorners(&corners[0].x, kinds.data(), unused.data(), kCornersAhead, &query, &filter));
     };
-    std::size_t count = findCorners();
-    if (count > 1 && time::Now() >= nextShortcutTime) {
+    cornerCount = findCorners();
+    if (cornerCount > 1 && time::Now() >= nextShortcutTime) {
         nextShortcutTime = time::Now() + kShortcutPause;
         TakeShortcutTo(corners[1]);
         TakeShortcutTo(End());
-        count = findCorners();
+        cornerCount = findCorners();
     }
 
-    const std::size_t next = count > 1 && Distance(Flat(corners[0]), Flat(Position())) < kCornerReached ? 1 : 0;
-    nextCornerIsEnd = count == 0 || (kinds[next] & DT_STRAIGHTPATH_END) != 0;
+    const std::size_t next = cornerCount > 1 && Distance(Flat(corners[0]), Flat(Position())) < kCornerReached ? 1 : 0;
+    nextCornerIsEnd = cornerCount == 0 || (kinds[next] & DT_STRAIGHTPATH_END) != 0;
     nextCorner = nextCornerIsEnd ? End() : corners[next];
+    if (!nextCornerIsEnd && Distance(Position(), nextCorner) < lookAhead) RoundOffCorner();
 }
 
 void Corridor::Plan() {
@@ -115,15 +116,27 @@ void Corridor::Plan() {
     nextPlanTime = time::Now() + kPlanPause;
     nextShortcutTime = 0.f;
 
+    Prefer(preferredAreas, filter);
     const Foothold start{polygons.getFirstPoly(), Position()};
     const Foothold end = surface->Nearest(*goal, navigation::kReach, filter.getIncludeFlags());
-    const Route route = surface->Search(start, end ? end : start, filter.getIncludeFlags());
+    const Route route = surface->Search(start, end ? end : start, filter);
     polygons.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
 }
 
 // A search runs between the middles of edges, so on open ground its polygons bend where nothing is in the way.
 void Corridor::TakeShortcutTo(Vec3 point) {
-    polygons.optimizePathVisibility(&point.x, Distance(Flat(point), Flat(Position())), &surface->Query(), &filter);
+    const dtQueryFilter open = FilterFor(filter.getIncludeFlags() & preferredAreas);
+    polygons.optimizePathVisibility(&point.x, Distance(Flat(point), Flat(Position())), &surface->Query(), &open);
+}
+
+void Corridor::RoundOffCorner() {
+    nextCorner = Position();
+    for (float left = lookAhead; const Vec3& corner : Corners()) {
+        const float leg = Distance(nextCorner, corner);
+        nextCorner = MoveTowards(nextCorner, corner, left);
+        left -= leg;
+        if (left <= 0.f) return;
+    }
 }
 
 navigation::AreaMask Corridor::AreasAhead(float distance) const {

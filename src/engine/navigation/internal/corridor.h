@@ -12,6 +12,10 @@ class Corridor {
 public:
     Corridor();
 
+    /// Both as in `NavigationAgent`.
+    navigation::AreaMask preferredAreas = navigation::kAllAreas;
+    float lookAhead = 0.f;
+
     /// Brings it to where the agent is now. False while that is off the mesh.
     bool Follow(Vec3 position, navigation::AreaMask areas);
     /// Slides along the mesh, and answers where the agent's feet end up.
@@ -27,13 +31,18 @@ public:
     Vec3 Position() const;
     /// The goal, or the nearest that one can get to it.
     Vec3 End() const;
+    /// The next few.
+    std::span<const Vec3> Corners() const { return std::span{corners}.first(cornerCount); }
     Vec3 NextCorner() const { return nextCorner; }
     bool NextCornerIsEnd() const { return nextCornerIsEnd; }
     navigation::AreaMask AreasAhead(float distance) const;
 
 private:
+    static constexpr int kCornersAhead = 5;
+
     void Plan();
     void TakeShortcutTo(Vec3 point);
+    void RoundOffCorner();
 
     Ref<WalkableSurface> surface;  // empty while off the mesh
     dtQueryFilter filter;
@@ -45,6 +54,8 @@ private:
     bool needsPlan = false;
     float nextPlanTime = 0.f;
     float nextShortcutTime = 0.f;
+    std::array<Vec3, kCornersAhead> corners;
+    std::size_t cornerCount = 0;
     Vec3 nextCorner;
     bool nextCornerIsEnd = false;
 };

@@ -24,6 +24,12 @@ dtQueryFilter FilterFor(navigation::AreaMask areas) {
     return filter;
 }
 
+void Prefer(navigation::AreaMask preferred, dtQueryFilter& filter) {
+    constexpr float kCostElsewhere = 8.f;
+    for (int bit = 0; bit < std::numeric_limits<navigation::AreaMask>::digits; ++bit)
+        filter.setAreaCost(bit + 1, (preferred >> bit & 1) != 0 ? 1.f : kCostElsewhere);
+}
+
 WalkableSurface::WalkableSurface(std::string_view baked) {
     BinaryReader reader{baked};
     if (reader.Read<std::uint32_t>() != kNavigationFileMark) throw std::runtime_error("This is not a navigation mesh");
@@ -98,8 +104,7 @@ Vec3 WalkableSurface::OnGround(const Foothold& foothold) {
     return height == kNoGround ? foothold.position : WithY(foothold.position, corner.y + (height - 0.5f) * kCellHeight);
 }
 
-Route WalkableSurface::Search(const Foothold& start, const Foothold& goal, navigation::AreaMask areas) {
-    const dtQueryFilter filter = FilterFor(areas);
+Route WalkableSurface::Search(const Foothold& start, const Foothold& goal, const dtQueryFilter& filter) {
     const float effort = kSearchEffort + kSearchEffortPerMetre * Distance(start.position, goal.position);
     int count = 0;
     query.initSlicedFindPath(start.polygon, goal.polygon, &start.position.x, &goal.position.x, &filter);

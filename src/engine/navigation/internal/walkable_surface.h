@@ -30,6 +30,8 @@ struct Route {
 };
 
 dtQueryFilter FilterFor(navigation::AreaMask areas);
+/// Makes a metre outside `preferred` count for several in a search.
+void Prefer(navigation::AreaMask preferred, dtQueryFilter& filter);
 
 /// A loaded navigation mesh. It carves its tiles itself, because Detour's tile cache drops requests beyond 64.
 class WalkableSurface final : public Referable {
@@ -46,7 +48,7 @@ public:
     /// The point at the height of the ground itself. A polygon only approximates that: it can span a kerb.
     Vec3 OnGround(const Foothold& foothold);
 
-    Route Search(const Foothold& start, const Foothold& goal, navigation::AreaMask areas);
+    Route Search(const Foothold& start, const Foothold& goal, const dtQueryFilter& filter);
     std::vector<Vec3> Corners(Vec3 start, const Route& route) const;
 
     /// Replaces the carving that has this number. Both take effect over the next frames.

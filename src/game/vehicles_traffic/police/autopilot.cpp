@@ -37,6 +37,8 @@ void Autopilot::Init(Tactic newTactic, Body& rigidBody) {
     tactic = newTactic;
     TakeCar(rigidBody, rigidBody.Self().Position());
     SetUpSensors();
+    navMeshAgent->speed = Car().MaxSpeed / kKmhPerMetreASecond;
+    navMeshAgent->preferredAreas = navigation::Area(RoadAreaName);
     navMeshAgent->Self().SetActive(true);
     lastTimeSetDestination = -kInfinity;
     isWorking = true;
@@ -66,6 +68,7 @@ void Autopilot::DeInit() {
     LeaveCar();
     navMeshAgent->Self().SetActive(false);
     waypoints.clear();
+    lastBackOut.reset();
     instanceDriver = nullptr;
     isWorking = isStacked = hadOfficer = DriverExit = DriverWasKilled = false;
     stackTimer = stackSteerSign = exitBlockTime = 0.f;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/layers.h"
@@ -34,6 +36,9 @@ public:
     /// What keeps the officer's door shut.
     engine::LayerMask DropPassengersBlockingLayer;
 
+    /// The area of the navigation mesh that it keeps to while it can.
+    std::string RoadAreaName;
+
     bool DriverExit = false;
     /// Also when he has been pooled alive.
     bool DriverWasKilled = false;
@@ -65,6 +70,11 @@ private:
         float steer = 0.f;
     };
 
+    struct Attempt {
+        engine::Vec3 place;
+        float steerSign;
+    };
+
     struct SensorBox {
         engine::Ref<engine::BoxCollider> box;
         bool isTouched = false;  // in the last step
@@ -85,8 +95,13 @@ private:
     void Chase();
     Command Pursue(const engine::Object& target, float distance);
     void Tour();
+    /// In km/h: what the corners ahead allow.
+    float PathSpeedLimit() const;
+    /// The steering, which is at full lock for a way that leads backwards.
+    float TurnTowards(engine::Vec3 way) const;
     void SetDestination(engine::Vec3 point);
     Command BackOut(Command wanted);
+    void ChooseWayOut(float wantedSteer);
     void Apply(Command command);
 
     // Sensors
@@ -112,6 +127,7 @@ private:
     bool isStacked = false;
     float stackTimer = 0.f;  // seconds: up while it is slow, and down while it backs out
     float stackSteerSign = 0.f;
+    std::optional<Attempt> lastBackOut;
 };
 
 }  // namespace KavoGame::Vehicle

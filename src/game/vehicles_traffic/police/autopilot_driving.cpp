@@ -22,6 +22,7 @@ constexpr float CheckChaseDistance = 2.f;  // and the aim of a chase
 constexpr float NavigatorToUseDistance = 30.f;
 constexpr float TargetForwardShift = 5.f;
 constexpr float MaxDistanceToDrop = 20.f;
+constexpr float kWedgedWithin = 2.f;  // of where it last began to back out
 // Seconds
 constexpr float StackTimeToAction = 3.f;
 constexpr float OneWayTime = 1.f;
@@ -73,7 +74,7 @@ Autopilot::Command Autopilot::Pursue(const Object& target, float distance) {
     const bool isBehind = Dot(CarObject().Forward(), way) < 0.f;
     const bool hasArrived = Distance(Flat(position), aim) < CheckChaseDistance;
     const float share = hasArrived ? 0.f : (isBehind ? kTurningShare : 1.f);
-    return ApplySensors(cruiseVel * share, isBehind ? Sign(SteerTowards(way)) : SteerTowards(way));
+    return ApplySensors(std::min(cruiseVel * share, isFar ? PathSpeedLimit() : cruiseVel), TurnTowards(way));
 }
 
 void Autopilot::Tour() {
@@ -82,9 +83,15 @@ void Autopilot::Tour() {
         waypointIndex = (waypointIndex + 1) % waypoints.size();
     SetDestination(waypoints[waypointIndex]->Position());
 
-    const Vec3 way = navMeshAgent->DesiredVelocity();
-    const bool isBehind = Dot(CarObject().Forward(), way) < 0.f;
-    Apply(BackOut(ApplySensors(cruiseVel, isBehind ? Sign(SteerTowards(way)) : SteerTowards(way))));
+    Apply(BackOut(ApplySensors(std::min(cruiseVel, PathSpeedLimit()), TurnTowards(navMeshAgent->DesiredVelocity()))));
+}
+
+float Autopilot::PathSpeedLimit() const {
+    return navMeshAgent->HasPath() ? Length(navMeshAgent->DesiredVelocity()) * kKmhPerMetreASecond : kInfinity;
+}
+
+float Autopilot::TurnTowards(Vec3 way) const {
+    return Dot(CarObject().Forward(), way) < 0.f ? Sign(SteerTowards(way)) : SteerTowards(way);
 }
 
 void Autopilot::SetDestination(Vec3 point) {
@@ -96,7 +103,7 @@ void Autopilot::SetDestination(Vec3 point) {
 /// It reverses for two seconds, steering away from where it wants to go, and then drives forward for one.
 Autopilot::Command Autopilot::BackOut(Command wanted) {
     if (!isStacked) return wanted;
-    if (stackSteerSign == 0.f) stackSteerSign = -Sign(wanted.steer);
+    if (stackSteerSign == 0.f) ChooseWayOut(wanted.steer);
     const float steer = stackSteerSign;
     if (stackTimer > 0.f) {
         stackTimer -= time::Delta();
@@ -106,6 +113,14 @@ Autopilot::Command Autopilot::BackOut(Command wanted) {
     }
     const float phase = stackTimer - std::trunc(stackTimer / 2.f);
     return phase <= OneWayTime ? Command{1.f, -steer} : Command{-1.f, steer};
+}
+
+/// At full lock the nose swings sideways, and a post on that side holds the car fast. So it then tries the other way.
+void Autopilot::ChooseWayOut(float wantedSteer) {
+    const Vec3 here = CarObject().Position();
+    const bool isWedged = lastBackOut && Distance(lastBackOut->place, here) < kWedgedWithin;
+    stackSteerSign = isWedged ? -lastBackOut->steerSign : -Sign(wantedSteer);
+    lastBackOut = {here, stackSteerSign};
 }
 
 void Autopilot::Apply(Command command) {
