@@ -1,9 +1,10 @@
+#include "content/traffic/traffic.h"
+
 #include <malloc.h>
 
 #include "content/city/layout.h"
 #include "content/layers.h"
 #include "content/templates/townsfolk.h"
-#include "content/traffic/traffic.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawing.h"
 #include "game/core/sector_manager.h"

@@ -1,9 +1,10 @@
+#include "content/traffic/traffic.h"
+
 #include <gtest/gtest.h>
 
 #include "content/city/layout.h"
 #include "content/layers.h"
 #include "content/sound/sounds.h"
-#include "content/traffic/traffic.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -53,7 +54,7 @@ Ref<TrafficLight> LightAhead(const TrafficDriver& driver, float metres) {
     return nullptr;
 }
 
-/// Brings the player, and with it the active sectors, to the sidewalk beside a car that is well under way.
+/// Brings the player, and with it the active sectors, to the side of the road.
 void StandBeside(InTraffic& game, const Object& car) {
     game.Teleport(car.Position() + car.Right() * 9.f + kUp * 0.2f);
 }
@@ -124,6 +125,7 @@ TEST(Traffic, ACarStopsForThePlayerHonksAfterThreeSecondsAndDrivesOn) {
     InTraffic game{1, 0};
     const TrafficDriver& driver = game.First<TrafficDriver>();
     const InTraffic::DrivableVehicle& car = game.CarOf(driver);
+    game.Wait(1.5f);  // for it to get up to speed
     game.WaitUntil([&] { return DistanceToTheRight(car.Self()) && car.Speed() > 15.f; }, 40.f);
     game.Teleport(car.Self().PointToWorld(kForward * (6.f + car.Speed() / 3.f)));
     const Vec3 stood = game.Position();
@@ -185,7 +187,8 @@ TEST(Walkers, ABlockedOneTurnsBackAndOneThatIsHitNoLongerCounts) {
     InTraffic game{0, 1};
     const TrafficPedestrtian& walker = game.First<TrafficPedestrtian>();
     DummyNPC& pedestrian = *walker.Self().GetInParents<DummyNPC>();
-    game.WaitUntil([&] { return Distance(walker.CurrentRoute().toPoint->Point, walker.Self().Position()) > 20.f; }, 60.f);
+    game.WaitUntil([&] { return Distance(walker.CurrentRoute().toPoint->Point, walker.Self().Position()) > 20.f; },
+                   60.f);
     game.Wait(3.f);
     const Route way = walker.CurrentRoute();
     game.Teleport(pedestrian.Self().PointToWorld(kForward * 3.f));

@@ -54,7 +54,8 @@ Object& MarkRoads(const city::Layout& layout) {
 
     for (const city::Street& street : layout.streets) {
         const auto addApproach = [&](int junction, int other) -> Node& {
-            const Vec3 place = MoveTowards(graph.Child(junction).Position(), graph.Child(other).Position(), kApproachDistance);
+            const Vec3 place =
+                MoveTowards(graph.Child(junction).Position(), graph.Child(other).Position(), kApproachDistance);
             Node& approach = AddMarker(graph, place, kApproachSpeedLimit);
             Link(MarkerAt(graph, junction), approach, street.spacer);
             return approach;

@@ -19,8 +19,12 @@ using KavoGame::Vehicle::Autopilot;
 using KavoGame::Vehicle::CollisionTrigger;
 
 SoundSource& AddEngineSound(Object& root) {
-    auto& source = root.Add<SoundSource>(SoundSettings{
-        .volume = 0.6f, .looping = true, .reach = Reach::Point, .nearDistance = 5.f, .farDistance = 60.f, .doppler = 1.f});
+    auto& source = root.Add<SoundSource>(SoundSettings{.volume = 0.6f,
+                                                       .looping = true,
+                                                       .reach = Reach::Point,
+                                                       .nearDistance = 5.f,
+                                                       .farDistance = 60.f,
+                                                       .doppler = 1.f});
     root.Add<game::BaseSoundController>().IsInGameSound = true;
     return source;
 }

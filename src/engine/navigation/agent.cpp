@@ -101,7 +101,8 @@ float NavigationAgent::SpeedForCorners() const {
     for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
         const float sharpness = AngleBetween(heading, Flat(corners[i + 1] - corners[i])) / kSharpCorner;
         const float brakingRoom = std::max(Distance(corridor->Position(), corners[i]) - lookAhead, 0.f);
-        allowed = std::min(allowed, std::sqrt(Square(Lerp(speed, *corneringSpeed, sharpness)) + acceleration * brakingRoom));
+        allowed =
+            std::min(allowed, std::sqrt(Square(Lerp(speed, *corneringSpeed, sharpness)) + acceleration * brakingRoom));
     }
     return allowed;
 }

@@ -57,7 +57,9 @@ void Autopilot::InitWaypointTour(std::vector<Ref<Object>> tour, Body& rigidBody)
     waypointIndex = 0;
     if (waypoints.size() < 2) return;
 
-    const auto distanceTo = [&](Ref<Object> waypoint) { return Distance(waypoint->Position(), CarObject().Position()); };
+    const auto distanceTo = [&](Ref<Object> waypoint) {
+        return Distance(waypoint->Position(), CarObject().Position());
+    };
     const auto nearest = std::ranges::min_element(waypoints, {}, distanceTo);
     waypointIndex = static_cast<std::size_t>(nearest - waypoints.begin());
     SetDestination((*nearest)->Position());

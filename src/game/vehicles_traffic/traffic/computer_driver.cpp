@@ -77,7 +77,8 @@ void ComputerDriver::Pull(float force, float wheelTorque) const {
 float ComputerDriver::Steer(float steer, float rotateForce, float maxAngle) const {
     Car().MainRigidbody().AddLocalTorque(kUp * (Sign(speed) * steer * rotateForce * time::Delta()));
     if (!steeringWheels) return 0.f;
-    const float angle = steer * maxAngle * (1.f - std::abs(speed) * kKmhPerMetreASecond / (kNoSteeringAt * Car().MaxSpeed));
+    const float angle =
+        steer * maxAngle * (1.f - std::abs(speed) * kKmhPerMetreASecond / (kNoSteeringAt * Car().MaxSpeed));
     for (const Ref<Wheel> wheel : steeringWheels->Wheels) wheel->SetSteerAngle(angle);
     return angle;
 }

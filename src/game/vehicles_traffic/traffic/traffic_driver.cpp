@@ -171,8 +171,9 @@ void TrafficDriver::Throttle(float alignment) {
         const float pitch = Clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch);
         EngineAudioSource->SetPitch(Lerp(EngineAudioSource->Pitch(), pitch, seconds));
     }
-    Pull(throttle * static_cast<float>(tuning->PullForce) * (isBraking ? onBrakeForceMultiplier : accelerationImitation),
-         throttle * static_cast<float>(tuning->EngineTorque) * accelerationImitation);
+    Pull(
+        throttle * static_cast<float>(tuning->PullForce) * (isBraking ? onBrakeForceMultiplier : accelerationImitation),
+        throttle * static_cast<float>(tuning->EngineTorque) * accelerationImitation);
 }
 
 void TrafficDriver::SlowUpdate() {

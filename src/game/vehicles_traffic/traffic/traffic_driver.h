@@ -52,8 +52,8 @@ private:
     Lane lane;
 
     bool roadBlocked = false;
-    float stayTimeout = 0.f;    // seconds
-    float klaxonTimeout = 0.f;  // seconds
+    float stayTimeout = 0.f;            // seconds
+    float klaxonTimeout = 0.f;          // seconds
     float accelerationImitation = 1.f;  // the engine's build-up, from 0 to 1
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;
 

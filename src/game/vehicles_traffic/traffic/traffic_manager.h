@@ -12,7 +12,7 @@
 namespace KavoGame::Vehicle {
 class Autopilot;
 class DrivableVehicle;
-}
+}  // namespace KavoGame::Vehicle
 
 namespace KavoGame::Traffic {
 
