@@ -117,7 +117,8 @@ Vec3 TestPlayer::Fight(const Object& enemy) {
 }
 
 Vec3 TestPlayer::Web(const Object& barrel) {
-    Tap(Key::G, 4 * kSecond);  // no more often than the energy comes back
+    if (SecondsStuck() > 5) return RunTo(barrel.Position());  // a web has missed
+    Tap(Key::G, 4 * kSecond);                                 // no more often than the energy comes back
     return MiddleOf(barrel);
 }
 

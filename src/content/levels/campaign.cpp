@@ -116,8 +116,8 @@ std::vector<Level> Campaign() {
         {"Airfield", "The mercenaries are flying in more men. Their rifles hurt, so never stand still.", {
             {"Stop the four soldiers", {{soldier, {{-26, 34}, {0, 46}, {28, 36}}}, {{Sergeant()}, {{90, 30}}}},
              {{box, {{-7, 10}, {-8.4f, 10.6f}, {9, 14}}}}},
-            {"Web the four barrels beside the planes", {{barrel, {{-44, 8}, {-27, -3}, {52, 10}, {72, 2}}}},
-             {{gunmen, {{-46, 16}, {-52, 10}, {66, 16}, {76, 10}}}}},
+            {"Web the four barrels beside the planes", {{barrel, {{-40, 17}, {-22, 8}, {50, 10}, {68, 17}}}},
+             {{gunmen, {{-46, 28}, {-54, 32}, {66, 28}, {76, 32}}}}},
             {"Stop the three berserkers. Do not let them corner you", {{berserker, {{16, 22}, {0, -8}, {34, 26}}}},
              {{soldier, {{10, 34}}}}},
         }, kByAir},
