@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "engine/navigation/agent.h"
 #include "engine/physics/body.h"
@@ -91,8 +92,11 @@ void Autopilot::OnStep() {
 
 void Autopilot::SlowUpdate() {
     if (isWorking) ResizeSensors();
-    const bool isPlayerInside = static_cast<bool>(Car().CurrentDriver);
-    if (!isPlayerInside && IsOutOfRange()) PoolManager::Instance()->ReturnToPool(Car());
+    if (Car().CurrentDriver) {
+        if (EngineAudioSource) EngineAudioSource->Stop();  // the player's controller has an engine of its own
+    } else if (IsOutOfRange()) {
+        PoolManager::Instance()->ReturnToPool(Car());
+    }
 }
 
 void Autopilot::Park() {
@@ -122,7 +126,7 @@ bool Autopilot::CanOfficerGetOut() {
 void Autopilot::DropPassangers() {
     if (!HasCar() || std::exchange(DriverExit, true)) return;
     Park();
-    Car().AddObstacle();
+    if (!Car().CurrentDriver) Car().AddObstacle();
     const Ref<DummyDriverVehicle> seated = Car().DummyDriver;
     if (!seated) return;
 

@@ -84,7 +84,7 @@ Routine TrafficDriver::CalculateStartSpeed() {
             break;
         }
         if (elapsed >= CalculateStartSpeedTime) {
-            velocity = lane.Direction() * AllowedSpeed();
+            velocity = lane.Direction() * AllowedSpeed();  // at full cruise speed it could overshoot a junction
             break;
         }
         co_await EndOfFrame();

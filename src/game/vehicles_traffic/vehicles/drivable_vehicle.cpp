@@ -128,6 +128,7 @@ void DrivableVehicle::Drive(HitEntity& driver) {
     ShowSimpleModel(false);
     CurrentDriver = driver;
     DismissTrafficDriver();
+    RemoveObstacle();  // a police car has one from when it was parked
     AnimateGetInOut = true;
     GlobalComponent::Qwest::Events().GetIntoVehicleEvent(*this);
 }
