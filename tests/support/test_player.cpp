@@ -32,6 +32,10 @@ constexpr float kLowestRoof = 5.f;
 constexpr LayerMask kObstacles =
     LayerMask::Of({layer::kSimpleStaticObject, layer::kComplexStaticObject, layer::kBigDynamic, layer::kSmallDynamic});
 
+navigation::AreaMask DryLand() {
+    return static_cast<navigation::AreaMask>(~navigation::Area("Water"));
+}
+
 Vec3 Here() {
     return PlayerController::instance->position;
 }
@@ -129,7 +133,7 @@ Vec3 TestPlayer::RunTo(Vec3 goal) {
     if (struggle > 0) Hold(struggle / 2 % 2 == 0 ? Key::D : Key::A);
     Hold(Key::W);
 
-    const std::vector<Vec3> corners = navigation::FindPath(Here(), goal, navigation::kGround).corners;
+    const std::vector<Vec3> corners = navigation::FindPath(Here(), goal, DryLand()).corners;
     const auto next = std::ranges::find_if(corners, [](Vec3 it) { return Length(Flat(it - Here())) > kNearEnough; });
     return Along((next == corners.end() ? goal : *next) - Here());
 }
@@ -198,7 +202,7 @@ bool TestPlayer::HasClearShotAt(const Object& target) const {
 bool TestPlayer::IsSafeToStep(Vec3 direction) const {
     const Vec3 there = Here() + direction * 2.f;
     const auto burns = [](Ref<Collider> it) { return bool{it->Self().Get<FireTrigger>()}; };
-    return navigation::Nearest(there, 0.5f, navigation::kGround) &&
+    return navigation::Nearest(there, 0.5f, DryLand()) &&
            std::ranges::none_of(physics::CollidersInSphere(there, 1.f), burns);
 }
 
