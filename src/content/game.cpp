@@ -4,6 +4,7 @@
 #include "content/desktop_axes.h"
 #include "content/layers.h"
 #include "content/scenes/city_menu.h"
+#include "content/scenes/demos/demos.h"
 #include "content/scenes/gallery/gallery.h"
 #include "content/scenes/game/game_scene.h"
 #include "content/scenes/game_play/game_play.h"
@@ -15,7 +16,7 @@
 namespace content {
 
 engine::GameDefinition Game() {
-    return {
+    engine::GameDefinition game{
         .title = "Kavo",
         .layers = Layers(),
         .desktopAxes = DesktopAxes(),
@@ -35,6 +36,8 @@ engine::GameDefinition Game() {
         .shortcuts = game_play::Shortcuts(),
         .serviceScreens = screens::ServiceScreens(),
     };
+    std::ranges::move(demos::Scenes(), std::back_inserter(game.scenes));
+    return game;
 }
 
 bool IsFailure(engine::log::Level level, std::string_view line) {

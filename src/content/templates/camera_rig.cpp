@@ -26,13 +26,6 @@ namespace {
 /// Where the camera is until its mode first places it, in the target's space.
 constexpr Vec3 kFirstView{0.f, 1.7f, -3.6f};
 
-template <class Component, class Parameters>
-Component& AddWithParameters(Object& root, std::string name) {
-    Object& object = root.AddChild(std::move(name));
-    object.Add<Parameters>();
-    return object.Add<Component>();
-}
-
 void AddEffects(Object& object) {
     object.Add<Effects::EffectManager>();
 

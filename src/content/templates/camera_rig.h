@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/object.h"
 #include "game/camera_input/camera_manager.h"
 
 namespace content {
@@ -15,5 +16,13 @@ struct CameraRig {
 /// The game's camera with its modes, its effects, its ears and the input slots. It looks after `target`, whose solid
 /// colliders need the tag "Player". The modes' parameters are in data/Config.
 CameraRig AddCameraRig(engine::Object& target);
+
+/// Adds a mode, or the collision service, to the root of a rig: an object with the component and its parameter sets.
+template <class Component, class Parameters>
+Component& AddWithParameters(engine::Object& root, std::string name) {
+    engine::Object& object = root.AddChild(std::move(name));
+    object.Add<Parameters>();
+    return object.Add<Component>();
+}
 
 }  // namespace content

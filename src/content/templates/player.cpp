@@ -12,6 +12,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/navigation/agent.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/camera_input/events/camera_event.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_initializer.h"
 #include "game/core/sound/base_sound_controller.h"
@@ -62,6 +63,7 @@ void AuthorStats(Stats::StatsManager& stats, Object& root) {
 
 void BuildPlayer(Object& root) {
     AddPlayerBody(root, AddModel(root));
+    root.Add<Events::CameraTrigger>();
     AddVoice(root);
     weapons::ArmPlayer(root);
 

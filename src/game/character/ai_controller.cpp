@@ -44,7 +44,9 @@ void AIController::OnFrame() {
     UpdateEnemyTarget();
 
     AnimationController::Input request{.smoothAimRotation = true};
-    human->Aim(Steer(request));
+    Steer(request);
+    request.AttackState = human->UpdateAttackState(attackEnemy && agent->HasPath());
+    human->Aim(request.AttackState.Aim);
 
     CameraManager& camera = CameraManager::Instance();
     request.reset = InputManager::Instance().GetInput(InputType::Reset, false);
@@ -92,10 +94,10 @@ void AIController::UpdateEnemyTarget() {
     }
 }
 
-bool AIController::Steer(AnimationController::Input& request) {
+void AIController::Steer(AnimationController::Input& request) {
     const Vec3 here = Self().Position();
     request.lookPos = here + Self().Forward() + kUp * TargetLookOffset;
-    if (!agent->HasPath()) return false;
+    if (!agent->HasPath()) return;
 
     if (attackEnemy) {
         human->Attack(enemyTarget);
@@ -107,7 +109,6 @@ bool AIController::Steer(AnimationController::Input& request) {
         request.lookPos = here + request.camMove + kUp * TargetLookOffset;
         request.inputMove.y = 1.f;
     }
-    return attackEnemy;
 }
 
 Vec3 AIController::SmoothVelocityVector(Vec3 v) {

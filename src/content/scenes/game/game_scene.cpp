@@ -41,6 +41,7 @@ void BuildGame() {
     AddMetro(visit);
     AddLandmarks();
     AddQuests(visit);
+    AddCameraVolumes();
     AddPeople(city::TheLayout());
     traffic::AddCityTraffic();
     AddWeaponShop(city::TheLayout(), visit);

@@ -24,6 +24,8 @@ void AddLandmarks();
 void AddMetro(const Visit& visit);
 /// With their screens, and the vehicles that they lend.
 void AddQuests(const Visit& visit);
+/// The places at which the camera changes as the player passes.
+void AddCameraVolumes();
 
 /// It starts switched off, for the stash.
 KavoGame::GlobalComponent::ObjectRespawner& AddRespawner(const engine::Template& what, const engine::Pose& where);

@@ -174,6 +174,15 @@ Weapon& AddWeapon(Object& root, const WeaponKind& kind, const Skill& skill) {
     return weapon;
 }
 
+Weapon& AddEndlessWeapon(Object& root, WeaponNameList name, const Skill& skill) {
+    Weapon& weapon = AddWeapon(root, KindOf(name), skill);
+    if (auto* gun = weapon.As<RangedWeapon>()) {
+        gun->IsFiniteAmmo = false;
+        gun->AmmoOutOfCartridgeCount = gun->AmmoCartridgeCapacity;  // so that it never counts as empty
+    }
+    return weapon;
+}
+
 WeaponController& AddController(Object& root) {
     auto& controller = root.Add<WeaponController>();
     controller.AudioSource = root.Get<SoundSource>();
@@ -210,16 +219,15 @@ WeaponController& ArmPlayer(Object& root) {
 
 WeaponController& ArmNpc(Object& root, WeaponNameList name) {
     WeaponController& controller = AddController(root);
-    if (name != WeaponNameList::None) {
-        Weapon& weapon = AddWeapon(root, KindOf(name), kNpcSkill);
-        if (auto* gun = weapon.As<RangedWeapon>()) {
-            gun->IsFiniteAmmo = false;
-            gun->AmmoOutOfCartridgeCount = gun->AmmoCartridgeCapacity;  // so that it never counts as empty
-        }
-        controller.Weapons.emplace_back(weapon);
-    }
+    if (name != WeaponNameList::None) controller.Weapons.emplace_back(AddEndlessWeapon(root, name, kNpcSkill));
     controller.Weapons.emplace_back(AddWeapon(root, KindOf(WeaponNameList::None), kNpcSkill));
     return controller;
+}
+
+Object& LendWeapon(Object& player, WeaponNameList name) {
+    Weapon& weapon = AddEndlessWeapon(player, name, kPlayerSkill);
+    player.Get<WeaponController>()->AddWeaponInList(weapon);
+    return weapon.Self();
 }
 
 }  // namespace content::weapons

@@ -58,7 +58,7 @@ void CameraEvent::Enter() {
             if (oldSet != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
             break;
         case EventType::LookAt:
-            if (CanLookAt()) oldModeType = CameraManager::Instance().GetCameraMode()->Type();
+            if (const auto mode = CameraManager::Instance().GetCameraMode(); mode && CanLookAt()) oldModeType = mode->Type();
             break;
         case EventType::CustomMessage:
             if (CustomObject && named) CustomObject->Send(StringParam0);

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
 #include "engine/scene/time.h"
+#include "engine/ui/debug_gui.h"
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/input/input_wrapper.h"
 #include "game/camera_input/utils/cursor_locking.h"
@@ -28,6 +29,11 @@ Vec2 LookStick() {
 
 Vec2 MouseMotion() {
     return {GetAxis("Mouse X"), GetAxis("Mouse Y")};
+}
+
+/// A drag of a slider must not drag the world as well.
+bool MouseDrags() {
+    return GetButton("Pan") && !gui::HasPointer();
 }
 
 }  // namespace
@@ -85,7 +91,7 @@ void OrbitInput::UpdateInput(InputArray& inputs) {
     const Vec2 pointer = TrackMouse();
     if (OnDevice()) return ReadTouch(inputs);
 
-    if (GetButton("Pan")) SetInput(inputs, InputType::Pan, pointer);
+    if (MouseDrags()) SetInput(inputs, InputType::Pan, pointer);
     OfferZoom(inputs, GetAxis("Mouse ScrollWheel"));
     OfferRotation(inputs, LookStick());
     if (input::IsHeld(Key::MouseRight)) SetInput(inputs, InputType::Rotate, MouseMotion());
@@ -144,7 +150,7 @@ void RTSInput::UpdateInput(InputArray& inputs) {
 
 void RTSInput::DragWithMouse(InputArray& inputs) {
     const Vec2 pointer = TrackMouse();
-    panTimeout = GetButton("Pan") ? panTimeout + time::Delta() : 0.f;
+    panTimeout = MouseDrags() ? panTimeout + time::Delta() : 0.f;
     if (panTimeout > kHoldBeforePan) SetInput(inputs, InputType::Pan, pointer);
 }
 

@@ -8,35 +8,42 @@ namespace KavoGame::Character::Input::Mobile {
 
 using namespace engine;
 
+template <class Visit>
+void MobileControls::ForEachControl(Visit visit) const {
+    Self().ForEach<BaseControl>([&](BaseControl& control) {
+        if (control.IsEnabled()) visit(control);
+    });
+}
+
 MobileControls& MobileControls::Instance() {
     return Utils::CameraInstance::FindOrCreate(instance, "MobileControls");
 }
 
 void MobileControls::OnCreate() {
     instance = *this;
-    for (const Ref<BaseControl>& control : GetControls()) control->Init(touchProcessor);
+    ForEachControl([this](BaseControl& control) { control.Init(touchProcessor); });
 }
 
 void MobileControls::OnFrame() {
     touchProcessor.ScanInput();
-    for (const Ref<BaseControl>& control : GetControls()) control->GameUpdate();
+    ForEachControl([](BaseControl& control) { control.GameUpdate(); });
 }
 
 void MobileControls::OnDebugGui() {
-    for (const Ref<BaseControl>& control : GetControls()) control->Draw();
+    ForEachControl([](const BaseControl& control) { control.Draw(); });
 }
 
 std::vector<Ref<BaseControl>> MobileControls::GetControls() const {
-    std::vector<Ref<BaseControl>> controls = Self().GetAll<BaseControl>();
-    std::erase_if(controls, [](Ref<BaseControl> control) { return !control->IsEnabled(); });
+    std::vector<Ref<BaseControl>> controls;
+    ForEachControl([&](BaseControl& control) { controls.emplace_back(control); });
     return controls;
 }
 
 template <class Kind>
 Kind* MobileControls::Find(Symbol name) const {
     BaseControl* first = nullptr;
-    Self().ForEach<BaseControl>([&](BaseControl& control) {
-        if (!first && control.IsEnabled() && (control.InputKey0 == name || control.InputKey1 == name)) first = &control;
+    ForEachControl([&](BaseControl& control) {
+        if (!first && (control.InputKey0 == name || control.InputKey1 == name)) first = &control;
     });
     return first ? first->As<Kind>() : nullptr;
 }

@@ -55,6 +55,8 @@ private:
     void OnFrame() override;
     void OnDebugGui() override;
 
+    template <class Visit>
+    void ForEachControl(Visit visit) const;
     template <class Kind>
     Kind& Create(engine::Symbol name = {});
     engine::Ref<BaseControl> Create(ControlType type);

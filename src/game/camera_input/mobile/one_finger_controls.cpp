@@ -27,6 +27,7 @@ void Button::Describe(Fields& fields) {
 }
 
 void Button::DetectTouches() {
+    if (TouchIndex == kNoTouch) State = ButtonState::None;  // also while another finger stays down
     bool ended = TouchCount() == 0;
     for (int i = 0; i < TouchCount(); ++i) {
         if (TouchAt(i).Status == TouchStatus::Start && StartedInside(i)) {
@@ -53,7 +54,7 @@ bool Button::Follow(const SimTouch& touch) {
 }
 
 void Button::EndPress() {
-    if (TouchIndex == kNoTouch || (!HoldDrag && TouchAt(TouchIndex).PressTime > HoldTimeout)) State = ButtonState::None;
+    if (TouchIndex != kNoTouch && !HoldDrag && TouchAt(TouchIndex).PressTime > HoldTimeout) State = ButtonState::None;
     TouchIndex = kNoTouch;
     if (Toggle) return;
     pressed = false;

@@ -95,6 +95,7 @@ void RTSCameraMode::MoveCamera(Vec2 move) {
 }
 
 void RTSCameraMode::MoveCameraByScreenBorder(Vec2 pointer) {
+    if (pointer == Vec2{}) return;  // the mouse has not been over the window yet
     const float border = config->GetFloat("ScreenBorderOffset");
     Vec2 direction;
     float strength = 0.f;  // in a corner, that of the top or bottom edge

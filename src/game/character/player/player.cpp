@@ -145,7 +145,7 @@ void Player::OnDieAction(bool notDie) {
     if (notDie) return;
     if (PlayerInteractionsManager::IsPlayerInVehicle()) return PlayerInteractionsManager::Instance()->DieInCar();
     Human::OnDie();
-    PlayerDieManager::Instance().OnPlayerDie();
+    if (PlayerDieManager::Exists()) PlayerDieManager::Instance().OnPlayerDie();
 }
 
 void Player::OnDieSpecific() {

@@ -45,6 +45,8 @@ public:
 
     /// The last that was created. Throws when there is none.
     static PlayerDieManager& Instance();
+    /// In a scene without one, a dead player lies until the input asks for a reset.
+    static bool Exists() { return static_cast<bool>(instance); }
 
     UILinks Links;
     /// The opacity to fade to, and what each frame adds to it. Fading out is twice as fast.

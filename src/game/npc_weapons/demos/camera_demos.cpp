@@ -11,6 +11,7 @@
 #include "game/camera_input/effects/effect_manager.h"
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/utils/cursor_locking.h"
+#include "game/character/aiming/target_manager.h"
 #include "game/character/player/player.h"
 #include "game/npc_weapons/extras/extras.h"
 
@@ -65,6 +66,7 @@ void SetUpFor(Mode mode, Ref<Object> player) {
     const bool mouseLooks = mode == Mode::ThirdPerson || mode == Mode::FPS;
     mouseLooks ? Utils::CursorLocking::Lock() : Utils::CursorLocking::Unlock();
     Effects::EffectManager::Instance()->StopAll();
+    if (const auto aiming = CharacterController::TargetManager::Instance()) aiming->HideCrosshair = !mouseLooks;
     if (const auto marker = Extras::RTSProjector::Instance) {
         mode == Mode::RTS || mode == Mode::RPG ? marker->Enable() : marker->Disable();
     }
@@ -201,6 +203,7 @@ void HelpScreen::OnDebugGui() {
 namespace KavoGame::Character::Examples {
 
 void SpawnDespawn::Spawn() {
+    if (CharacterControllerCurrent) return;
     CharacterControllerCurrent = engine::Spawn(CharacterControllerPrefab, position);
     CameraManager& cameraManager = CameraManager::Instance();
     cameraManager.SetCameraTarget(CharacterControllerCurrent);
@@ -208,6 +211,7 @@ void SpawnDespawn::Spawn() {
 }
 
 void SpawnDespawn::Despawn() {
+    if (!CharacterControllerCurrent) return;
     position = CharacterControllerCurrent->Position();
     engine::Destroy(CharacterControllerCurrent);
     CameraManager::Instance().SetMode(nullptr);

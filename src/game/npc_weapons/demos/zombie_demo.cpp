@@ -3,6 +3,8 @@
 #include "engine/host/screen.h"
 #include "engine/scene/object.h"
 #include "engine/ui/debug_gui.h"
+#include "game/character/hit_entity.h"
+#include "game/npc_weapons/extras/extras.h"
 
 namespace KavoGame::Character::Demo {
 
@@ -16,6 +18,15 @@ void ZombieHUD::OnDebugGui() {
     const Vec2 screenSize{screen::Size()};
     gui::DrawTexture(Rect::FromSize(Position * screenSize, Size * screenSize), HUD);
     gui::DrawText({Pos2 * screenSize, screenSize}, Text(), {.size = Size2 * screenSize.y});
+}
+
+void WoundDisplay::OnStart() {
+    entity = Self().Get<CharacterController::HitEntity>();
+    entity->HitEvent.Add(*Extras::BloodScreenSplash::Instance, &Extras::BloodScreenSplash::Hit);
+}
+
+void WoundDisplay::OnFrame() {
+    Extras::HealthBar::Instance->SetHealth(100.f * entity->Health.Current / entity->Health.Max);
 }
 
 ZombieSpawner::ZombieSpawner() {

@@ -9,6 +9,10 @@ namespace engine {
 class Texture;
 }  // namespace engine
 
+namespace KavoGame::Character::CharacterController {
+class HitEntity;
+}
+
 namespace KavoGame::Character::Demo {
 
 /// Counts the creatures that were killed.
@@ -34,6 +38,14 @@ private:
 
     int zombies = 0;
     int worms = 0;
+};
+
+/// Shows the health of the entity on its object in the `HealthBar`, and each wound as a `BloodScreenSplash`.
+class WoundDisplay final : public engine::Component {
+    void OnStart() override;
+    void OnFrame() override;
+
+    engine::Ref<CharacterController::HitEntity> entity;
 };
 
 class ZombieSpawner final : public engine::Component {

@@ -51,7 +51,7 @@ void RagdollWakeUper::Init(Object& rootObject, float currentHp, Faction newFacti
     rootTransform = Self().Parent();
     anim = rootTransform->Get<Animator>();
     anim->SetMachine(WakeUpAnimController->Machine());
-    anim->SetEnabled(false);
+    SetLimp(true);
     mainHuman = rootObject.Get<Human>();
     CurrentState = RagdollState::Ragdolled;
     knockdownTime = time::Now();
@@ -76,10 +76,15 @@ void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
     if (!wakeUp && CurrentState == RagdollState::Animated) KnockDown();
 }
 
+void RagdollWakeUper::SetLimp(bool limp) {
+    anim->SetEnabled(!limp);
+    for (const Ref<Body> bone : rootTransform->GetAllInChildren<Body>()) bone->SetKinematic(!limp);
+}
+
 void RagdollWakeUper::KnockDown() {
     StopRoutines();
     rdStatus->CheckWakeUpAbility();
-    anim->SetEnabled(false);
+    SetLimp(true);
     CurrentState = RagdollState::Ragdolled;
 }
 
@@ -110,7 +115,7 @@ void RagdollWakeUper::Drowning(float waterDepth) {
 
 void RagdollWakeUper::StartGettingUp() {
     rdEndTime = knockdownTime = time::Now();
-    anim->SetEnabled(true);
+    SetLimp(false);
     CurrentState = RagdollState::BlendToAnim;
     for (BodyPart& part : bodyParts) {
         part.StoredPosition = part.Transform->Position();
@@ -185,7 +190,7 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent) {
     if (const Ref<Object> anchor = mainObjectDead ? hips : rootTransform) {
         human->Self().SetPositionAndRotation(anchor->Position(), rootTransform->Rotation());
         anim->SetMachine(nullptr);
-        anim->SetEnabled(false);
+        SetLimp(true);
         rdStatus->DeInit();
         mainObjectDead ? LeaveCorpse(*human, callOnDieEvent) : BringBack(*human);
     } else {

@@ -60,6 +60,8 @@ private:
 
     void OnLateFrame() override;
 
+    /// Hands the bones to the simulation, or to the animator.
+    void SetLimp(bool limp);
     void KnockDown();
     void StartGettingUp();
     void PlaceRootUnderBody();
