@@ -52,7 +52,10 @@ void AIController::OnFrame() {
     request.reset = InputManager::Instance().GetInput(InputType::Reset, false);
     if (request.reset) {
         camera.SetMode(camera.ActivateModeOnStart);
+        // A player that is switched off, to leave the steering to this, would switch itself on again.
+        const bool wasEnabled = human->IsEnabled();
         human->Resurrect();
+        human->SetEnabled(wasEnabled);
     }
     request.die = human->IsDead();
     if (request.die) camera.SetMode(camera.CameraModeOnDead);

@@ -43,14 +43,14 @@ void AddDisplays() {
     Object& object = CreateObject("ZombieHUD");
     auto& score = object.Add<Demo::ZombieHUD>();
     score.HUD = ScorePicture();
-    score.Position = {0.84f, 0.13f};
+    score.Position = {0.84f, 0.15f};
     score.Size = {0.084f, 0.15f};
-    score.Pos2 = {0.888f, 0.15f};
+    score.Pos2 = {0.888f, 0.17f};
     score.Size2 = 0.031f;
 
     auto& bar = object.Add<Extras::HealthBar>();
     bar.PosX = 0.94f;
-    bar.PosY = 0.13f;
+    bar.PosY = 0.15f;
     bar.HealthBarEmpty = Filled(kShade);
     bar.HealthBarFull = Filled(Ink::Upwards(-1.f, palette::kRed, 1.f, palette::kDanger));
 

@@ -16,6 +16,7 @@
 #include "game/character/player/player.h"
 #include "game/npc_weapons/demos/camera_demos.h"
 #include "game/npc_weapons/extras/extras.h"
+#include "game/world/development_aids.h"
 
 namespace content::demos {
 namespace {
@@ -38,8 +39,14 @@ void BuildWithCollision(std::string_view file) {
         files::ReadData(fmt::format("{}{}.json", Config::Config::ResourceDirRel, file));
 }
 
+/// The dummy takes no orders under this mode, so an agent gives the camera something to follow.
 void BuildLookAt() {
-    BuildWithDummy(Mode::LookAt, Preset::ThirdPerson);
+    Object& dummy = *BuildWithDummy(Mode::LookAt, Preset::ThirdPerson).manager.CameraTarget;
+    dummy.Get<Body>()->SetKinematic(true);
+    auto& errand = dummy.Add<game::DemoAutoAttack>();
+    errand.navMesh = dummy.Add<NavigationAgent>();
+    errand.destination = CreateObject("Destination", {14.f, 0.f, -3.f});
+    AddToolbar({screens::Label("Space sends the robot off")});
 }
 
 // With a humanoid that goes where it is sent
@@ -54,12 +61,12 @@ void AddMarker() {
     auto& marker = object.Add<Extras::RTSProjector>();
     marker.AnimTimeout = 1.f;
     marker.Distance = 4.f;
-    marker.FovMax = 26.f;
-    marker.FovMin = 10.f;
+    marker.FovMax = 34.f;
+    marker.FovMin = 14.f;
 }
 
 /// The dummy would switch to the role-play preset, under which nothing pans.
-CameraRig BuildStrategy(Preset preset) {
+CameraRig BuildWithUnit(Preset preset) {
     AddYard();
     Object& unit = Place(ArmedPlayer());
     unit.Get<Player>()->SetEnabled(false);  // the controller below takes the place of its stick
@@ -71,9 +78,13 @@ CameraRig BuildStrategy(Preset preset) {
     AddAiming(rig);
     FindComponent<CharacterController::TargetManager>(Search::InactiveToo)->HideCrosshair = true;
     AddMarker();
-    Place(Zombie()).SetPosition({0.f, 0.f, 21.f});
     AddPanels<Demo::DummyDemo>().player = unit;
     return rig;
+}
+
+void BuildStrategy() {
+    BuildWithUnit(Preset::RTS);
+    Place(Zombie()).SetPosition({-10.f, 0.f, 15.f});
 }
 
 // With real players
@@ -128,9 +139,9 @@ std::vector<SceneDefinition> Scenes() {
         {"DemoLookAt", BuildLookAt},
         {"DemoDebug", [] { BuildWithDummy(Mode::Debug, Preset::FPS); }},
         {"DemoEmpty", [] { BuildWithDummy(Mode::None, Preset::ThirdPerson); }},
-        {"DemoStrategy", [] { BuildStrategy(Preset::RTS); }},
-        {"DemoTouch", [] { AddTouchControls(BuildStrategy(Preset::RTS)); }},
-        {"DemoCustomInput", [] { BuildStrategy(Preset::Custom).root.Add<Examples::TestCustomInput>(); }},
+        {"DemoStrategy", BuildStrategy},
+        {"DemoTouch", [] { AddTouchControls(BuildWithUnit(Preset::RTS)); }},
+        {"DemoCustomInput", [] { BuildWithUnit(Preset::Custom).root.Add<Examples::TestCustomInput>(); }},
         {"DemoCreatures", [] { AddCreatureFight(BuildWithPlayer(Mode::ThirdPerson, Preset::ThirdPerson)); }},
         {"DemoShooter", [] { AddCreatureFight(BuildWithPlayer(Mode::FPS, Preset::FPS)); }},
         {"DemoMultiplayer", BuildMultiplayer},

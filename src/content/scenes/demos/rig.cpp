@@ -61,7 +61,7 @@ void AddEffects(Object& object) {
     auto& quake = object.Add<Effects::Earthquake>();
     quake.Size = 3.f;
     quake.Length = 2.5f;
-    object.Add<Effects::SprintShake>().Size = 1.2f;
+    object.Add<Effects::SprintShake>().Size = 2.5f;
     object.Add<Effects::Yes>().Angle = 6.f;
     object.Add<Effects::No>().Angle = 6.f;
 }
@@ -69,7 +69,7 @@ void AddEffects(Object& object) {
 void AddHelp() {
     Object& object = CreateObject("Help");
     auto& help = object.Add<Demo::HelpScreen>();
-    help.guiPos = {10.f, 10.f};
+    help.guiPos = {10.f, 20.f};
     help.showLiveGUIPos = {200.f, 10.f};
     auto& cursor = object.Add<Utils::CursorLocking>();
     cursor.LockKey = Key::Tab;

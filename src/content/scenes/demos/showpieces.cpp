@@ -22,6 +22,7 @@
 #include "game/mission/menus/scene_loaders.h"
 #include "game/mission/pieces/scene_pieces.h"
 #include "game/npc_weapons/demos/ragdoll_demo.h"
+#include "game/npc_weapons/people/npc.h"
 
 namespace content::demos {
 namespace {
@@ -55,7 +56,7 @@ Object& AddOrb(std::string name, Color color, std::vector<Vec3> route, float spe
 
 void DescribeMage(StateMachine& machine) {
     const auto spell = [](const Clip& clip, Symbol on) { return clip.Looping(false).Event(0.05f, on); };
-    const Clip spells[] = {spell(people::Slam(), "ActiveElectricAttack").Event(0.1f, "ActiveElecticHandAttack"),
+    const Clip spells[] = {spell(people::Blast(), "ActiveElectricAttack").Event(0.1f, "ActiveElecticHandAttack"),
                            spell(people::EmberjetSkill(), "ActiveWaterAttck"),
                            spell(people::ThrowWeb(), "ActiveBlackMagic")};
     StateLayer& body = machine.Ints({"Attack"}).Base();
@@ -117,7 +118,8 @@ void BuildRagdollDemo() {
 }
 
 void BuildPosingDemo() {
-    Object& guard = AddPerformer(templates::Guard(), {1.f, 1.6f, 2.8f});
+    Object& guard = AddPerformer(templates::Guard(), {0.5f, 1.6f, 2.6f});
+    guard.Get<CharacterController::NPC>()->StartingWeaponName = "Fist";
     auto& body = *guard.Get<CharacterController::AnimationController>();
     body.lookTarget = AddOrb("Sight", palette::kObjective, {{-1.2f, 1.9f, 1.f}, {1.2f, 1.5f, 1.f}}, 0.8f);
     body.IkMerarig.LeftHand = AddOrb("Grip", palette::kEnergy, {{-0.5f, 1.7f, 0.25f}, {-0.3f, 1.15f, 0.35f}}, 0.3f);
@@ -141,7 +143,7 @@ void BuildSparesDemo() {
     CompleteRig(rig, Mode::None, Preset::Custom);
     auto& chase = rig.manager.Self().Add<game::CameraFollow>();
     chase.target = focus;
-    chase.offset = {-0.5f, 0.6f, 4.5f};
+    chase.offset = {-0.5f, 0.6f, 5.5f};
     chase.lerpRotationMultiplier = 4.f;
     chase.SetFollow(true);
 

@@ -29,8 +29,8 @@ void AddToolbar(screens::Parts parts);
 template <class Demo>
 Demo& AddPanels() {
     auto& demo = engine::CreateObject("Demo").Add<Demo>();
-    demo.effectsGUIPos = {10.f, 330.f};
-    demo.gameModesGUIPos = {200.f, 330.f};
+    demo.effectsGUIPos = {10.f, 310.f};
+    demo.gameModesGUIPos = {200.f, 310.f};
     return demo;
 }
 

@@ -26,12 +26,14 @@ namespace Extras = KavoGame::Character::Extras;
 template <class Kind>
 Kind& AddCreature(Object& root, float height, float health) {
     root.SetLayer(layer::kCharacter).Add<CapsuleCollider>(0.35f, height, kUp * (height / 2.f));
-    root.Add<Body>().SetKinematic(true).SetInterpolated(false);
+    // It moves itself; the body only keeps a crowd apart.
+    Body& body = root.Add<Body>(60.f).SetDrag(5.f).SetLocks(RotationLocks::All()).SetInterpolated(false);
     root.Add<NavigationAgent>().movesObject = false;
     Kind& creature = root.Add<Kind>();
     creature.Health.Max = health;
     creature.ExperienceForAKill = 0.f;  // a demo leaves the saved game alone
     creature.AttackDistance = 1.5f;
+    creature.DiedEvent.Add(body, [&body] { body.SetKinematic(true); });  // a corpse has no collider to lie on
     return creature;
 }
 

@@ -22,6 +22,13 @@ bool IsCloseBehind(Vec3 follower, Vec3 leader) {
     return Distance(Flat(follower), Flat(leader)) <= kSlack && std::abs(follower.y - leader.y) <= kWalkerHeight;
 }
 
+/// Not only at its start: a walker who keeps exactly to the seam of two polygons can have a corner behind it.
+bool IsOnLeg(Vec3 walker, Vec3 from, Vec3 to) {
+    const Vec3 way = Normalized(Flat(to - from));
+    const Vec3 offset = Flat(walker - from);
+    return Distance(offset, way * Clamp(Dot(offset, way), 0.f, Length(Flat(to - from)))) < kCornerReached;
+}
+
 }  // namespace
 
 Corridor::Corridor() {
@@ -104,7 +111,7 @@ void Corridor::Update() {
         cornerCount = findCorners();
     }
 
-    const std::size_t next = cornerCount > 1 && Distance(Flat(corners[0]), Flat(Position())) < kCornerReached ? 1 : 0;
+    const std::size_t next = cornerCount > 1 && IsOnLeg(Position(), corners[0], corners[1]) ? 1 : 0;
     nextCornerIsEnd = cornerCount == 0 || (kinds[next] & DT_STRAIGHTPATH_END) != 0;
     nextCorner = nextCornerIsEnd ? End() : corners[next];
     if (!nextCornerIsEnd && Distance(Position(), nextCorner) < lookAhead) RoundOffCorner();

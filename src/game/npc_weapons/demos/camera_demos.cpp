@@ -176,7 +176,8 @@ void HelpScreen::OnFrame() {
 
 void HelpScreen::OnDebugGui() {
     constexpr gui::TextStyle kStyle{.size = 12.f, .align = {0.f, 0.5f}};
-    Foldout("Help", guiPos, show);
+    constexpr Vec2 kClearOfTheBox{0.f, -10.f};
+    Foldout("Help", guiPos + kClearOfTheBox, show);
     Foldout("Live configuration", showLiveGUIPos, showLiveGUI);
 
     const CameraManager& camera = CameraManager::Instance();
@@ -186,11 +187,11 @@ void HelpScreen::OnDebugGui() {
 
     const Rect box = Rect::FromSize(guiPos + Vec2{0.f, 30.f}, {300.f, 200.f});
     if (show) {
-        gui::DrawBox(box,
-                     "Press Tab to lock mouse cursor\nPress Escape to unlock it\n"
-                     "Press 'H' to show/hide this window\n\n" +
-                         HelpFor(mode->Type()),
-                     kStyle);
+        const std::string text =
+            "Press Tab to lock mouse cursor\nPress Escape to unlock it\n"
+            "Press 'H' to show/hide this window\n\n" +
+            HelpFor(mode->Type());
+        gui::DrawBox(box, std::string_view{text}.substr(0, text.find_last_not_of('\n') + 1), kStyle);
     }
     const auto player = camera.CameraTarget ? camera.CameraTarget->Get<CharacterController::Player>() : nullptr;
     if (player && player->IsDead()) {

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/object.h"
+#include "game/camera_input/mobile/mobile_controls.h"
+#include "support/playtest.h"
+
+namespace {
+
+using namespace engine;
+using namespace KavoGame::Character::Input::Mobile;
+
+constexpr Vec2 kOnTheButton{1000.f, 400.f};
+
+/// A stick on the left, and a button that fills the right.
+struct KitTouch : testing::Test {
+    KitTouch() {
+        controls.CreateMasterControl("X", "Y", ControlType::Stick, ControlSide::Left);
+        button.Position = {0.5f, 0.f};
+        button.Size = {0.5f, 1.f};
+    }
+
+    /// Whether the release is reported, which it is for one frame at most.
+    bool PressFor(float seconds, float slipPixels = 0.f) {
+        game.FingerDown(kOnTheButton, 1);
+        game.RunFrames();
+        EXPECT_TRUE(controls.GetButtonDown("Fire"));
+        game.FingerMove(kOnTheButton + Vec2{slipPixels, 0.f}, 1);
+        game.Wait(seconds);
+        game.FingerUp(1);
+        game.RunFrames();
+        const bool reported = controls.GetButtonUp("Fire");
+        game.RunFrames();
+        EXPECT_FALSE(controls.GetButtonUp("Fire") || controls.GetButton("Fire"));
+        return reported;
+    }
+
+    Playtest game{[] {}};
+    MobileControls& controls = CreateObject("MobileControls").Add<MobileControls>();
+    Button& button = controls.CreateButton("Fire");
+};
+
+TEST_F(KitTouch, AButtonReportsTheEndOfAShortSteadyPressOnly) {
+    EXPECT_TRUE(PressFor(0.2f));
+    EXPECT_FALSE(PressFor(0.5f));
+    button.HoldDrag = button.InvalidateOnDrag = true;
+    EXPECT_TRUE(PressFor(0.5f, 3.f));
+    EXPECT_FALSE(PressFor(0.1f, 4.f));
+
+    game.FingerDown({200.f, 200.f});
+    game.RunFrames();
+    EXPECT_TRUE(PressFor(0.1f)) << "with the other thumb on the stick";
+}
+
+TEST_F(KitTouch, TheStickGrowsWithTheSquareOfTheDrag) {
+    game.FingerDown({200.f, 200.f});
+    game.RunFrames();
+    for (const auto& [pixels, value] : {std::pair{32.f, 0.25f}, {64.f, 1.f}, {-150.f, -1.f}}) {
+        game.FingerMove({200.f, 200.f + pixels});
+        game.RunFrames();
+        EXPECT_FLOAT_EQ(controls.GetAxis("Y"), value);
+        EXPECT_EQ(controls.GetAxis("X"), 0.f);
+    }
+    game.FingerUp();
+    game.RunFrames(2);
+    EXPECT_EQ(controls.GetAxis("Y"), 0.f);
+}
+
+TEST_F(KitTouch, ALayoutBringsTheSameControlsBackAndAnIncompleteOneIsRefused) {
+    controls.CreateZoom("Zoom").ReverseZoom = true;
+    button.HoldTimeout = 1.f;
+    MobileControls::LayoutMap layout = controls.Serialize();
+    controls.Deserialize(layout);
+    game.RunFrames();
+    ASSERT_EQ(controls.GetControls().size(), 3u);
+    EXPECT_TRUE(controls.Self().Get<Zoom>()->ReverseZoom);
+    EXPECT_TRUE(PressFor(0.5f));
+
+    layout["0"] = {{"Type", 3}};
+    EXPECT_THROW(controls.Deserialize(layout), std::out_of_range);
+}
+
+}  // namespace
