@@ -229,4 +229,24 @@ TEST(DemoSpares, EachSpellShowsAnAxeSticksInTheGateAndTheLoaderLeaves) {
     game.WaitUntil([] { return scenes::CurrentName() == "MainMenu"; }, 3.f);
 }
 
+TEST(DemoSpares, TheHeroAnswersItsUnusedEvents) {
+    DemoScene game{"DemoHeroSpares"};
+    Object& hero = game.Figure();
+    const auto hipHeight = [&] { return hero.FindInTree("hips")->Position().y - hero.Position().y; };
+    game.Tap("Rescue");
+    EXPECT_TRUE(hero.FindInTree("Child")->IsActive());
+    game.Tap("Sit");
+    game.Wait(3.f);
+    EXPECT_LT(hipHeight(), 0.8f);
+    game.Tap("Stand");
+    game.WaitUntil([&] { return hipHeight() > 0.9f; }, 3.f);
+    game.Tap("Vanish");
+    EXPECT_FALSE(hero.IsActive());
+    game.WaitUntil([&] { return hero.IsActive(); }, 1.1f);
+
+    for (const char* button : {"Cast", "Coin", "Fill", "Picture"}) game.Tap(button);
+    game.Wait(1.f);
+    EXPECT_TRUE(game.ShowsPart("Ground, "));
+}
+
 }  // namespace

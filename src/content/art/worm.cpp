@@ -24,7 +24,7 @@ struct Segment {
 };
 
 // From the tail to the head.
-constexpr Segment kSegments[] = {{0.16f, 0.f},   {0.21f, 0.f},   {0.25f, 0.f}, {0.27f, 0.f}, {0.28f, -32.f},
+constexpr Segment kSegments[] = {{0.16f, 0.f},   {0.21f, 0.f},   {0.25f, 0.f},  {0.27f, 0.f}, {0.28f, -32.f},
                                  {0.28f, -42.f}, {0.27f, -10.f}, {0.26f, 44.f}, {0.3f, 48.f}};
 constexpr int kCount = std::ssize(kSegments);
 
@@ -41,9 +41,10 @@ Asset<const Skeleton> Bones() {
 }
 
 Model Maw() {
-    return {Lathe({{0.24f, 0.1f}, {0.29f, 0.36f}, {0.2f, 0.38f}}, 8, Axis::Z).Paint(palette::kRose),
-            Cylinder(0.19f, 0.02f, 8, Axis::Z).At(0.f, 0.f, 0.38f).Paint(palette::kDanger).Shaded(0.35f),
-            Cone(0.05f, 0.22f, 4).Turned(115.f, 0.f, 0.f).At(0.f, 0.23f, 0.35f).Around(7, Axis::Z).Paint(palette::kChalk)};
+    return {
+        Lathe({{0.24f, 0.1f}, {0.29f, 0.36f}, {0.2f, 0.38f}}, 8, Axis::Z).Paint(palette::kRose),
+        Cylinder(0.19f, 0.02f, 8, Axis::Z).At(0.f, 0.f, 0.38f).Paint(palette::kDanger).Shaded(0.35f),
+        Cone(0.05f, 0.22f, 4).Turned(115.f, 0.f, 0.f).At(0.f, 0.23f, 0.35f).Around(7, Axis::Z).Paint(palette::kChalk)};
 }
 
 Model Skin() {
@@ -106,8 +107,9 @@ Clip Collapse() {
     return Cached([] {
         Posture dead = Coiled(0.6f);
         dead.rotations.front() = Euler(0.f, 0.f, 90.f);
-        return Clip::Keyed("Collapse", Bones(),
-                           {{0.f, Coiled(0.85f)}, {0.25f, Coiled(1.25f, 14.f), Ease::OutQuad}, {0.8f, dead, Ease::InQuad}});
+        return Clip::Keyed(
+            "Collapse", Bones(),
+            {{0.f, Coiled(0.85f)}, {0.25f, Coiled(1.25f, 14.f), Ease::OutQuad}, {0.8f, dead, Ease::InQuad}});
     });
 }
 

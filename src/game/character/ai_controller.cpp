@@ -52,10 +52,11 @@ void AIController::OnFrame() {
     request.reset = InputManager::Instance().GetInput(InputType::Reset, false);
     if (request.reset) {
         camera.SetMode(camera.ActivateModeOnStart);
-        // A player that is switched off, to leave the steering to this, would switch itself on again.
+        // A player comes back switched on and with its agent off, as if it were to steer itself.
         const bool wasEnabled = human->IsEnabled();
         human->Resurrect();
         human->SetEnabled(wasEnabled);
+        Activate(true);
     }
     request.die = human->IsDead();
     if (request.die) camera.SetMode(camera.CameraModeOnDead);

@@ -31,7 +31,8 @@ Asset<Texture> ScorePicture() {
     drawing.Fill(FigureOf(whole), kShade);
     for (int i = 0; i < 6; ++i) {
         const auto along = static_cast<float>(i);
-        drawing.Fill(Disc({0.5f + 0.22f * along, 3.f - 0.2f * std::sin(along)}, 0.14f + 0.03f * along), palette::kViolet);
+        drawing.Fill(Disc({0.5f + 0.22f * along, 3.f - 0.2f * std::sin(along)}, 0.14f + 0.03f * along),
+                     palette::kViolet);
     }
     drawing.Fill(Disc({1.1f, 1.15f}, 0.55f), palette::kYoungLeaf);
     drawing.Fill(FigureOf({{0.78f, 0.4f}, {1.42f, 0.9f}}), palette::kYoungLeaf);

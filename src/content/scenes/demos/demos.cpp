@@ -1,6 +1,7 @@
 #include "content/scenes/demos/demos.h"
 
 #include "content/art/effects/effects.h"
+#include "content/city/city.h"
 #include "content/layers.h"
 #include "content/scenes/demos/stage.h"
 #include "content/templates/demos/creatures.h"
@@ -149,6 +150,7 @@ std::vector<SceneDefinition> Scenes() {
         {"DemoRagdoll", BuildRagdollDemo},
         {"DemoPosing", BuildPosingDemo},
         {"DemoSpares", BuildSparesDemo},
+        {"DemoHeroSpares", BuildHeroSparesDemo, city::Preparations()},
     };
 }
 

@@ -50,5 +50,7 @@ void AddCreatureFight(engine::Object& player);
 void BuildRagdollDemo();
 void BuildPosingDemo();
 void BuildSparesDemo();
+/// The free mode, with buttons for what the hero and its screens can do but are never asked to.
+void BuildHeroSparesDemo();
 
 }  // namespace content::demos

@@ -100,7 +100,8 @@ void AddYard() {
 
     Object& ground = yard.AddChild("Ground").SetLayer(layer::kTerrain);
     AddColliders(ground, {&kGround, 1});
-    ground.Add<MeshRenderer>(MakeMeshLater([] { return GroundModel().Build(); }), AtlasMaterial()).shadow = Shadow::None;
+    ground.Add<MeshRenderer>(MakeMeshLater([] { return GroundModel().Build(); }), AtlasMaterial()).shadow =
+        Shadow::None;
 
     Object& walls = yard.AddChild("Masonry").SetLayer(layer::kComplexStaticObject);
     AddColliders(walls, Masonry());

@@ -54,7 +54,10 @@ void Simulate(Object& bone, const Piece& piece) {
     if (const float* swing = std::get_if<float>(&piece.freedom)) {
         bone.Add<BallJoint>().SetLimits(kTwist, *swing).Connect(*above, kZero, piece.reach).SetFriction(kFriction);
     } else {
-        bone.Add<Hinge>().SetLimits(std::get<AngleRange>(piece.freedom)).Connect(*above, kZero, kRight).SetFriction(kFriction);
+        bone.Add<Hinge>()
+            .SetLimits(std::get<AngleRange>(piece.freedom))
+            .Connect(*above, kZero, kRight)
+            .SetFriction(kFriction);
     }
 }
 

@@ -58,7 +58,8 @@ void CameraEvent::Enter() {
             if (oldSet != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
             break;
         case EventType::LookAt:
-            if (const auto mode = CameraManager::Instance().GetCameraMode(); mode && CanLookAt()) oldModeType = mode->Type();
+            if (const auto mode = CameraManager::Instance().GetCameraMode(); mode && CanLookAt())
+                oldModeType = mode->Type();
             break;
         case EventType::CustomMessage:
             if (CustomObject && named) CustomObject->Send(StringParam0);

@@ -148,6 +148,10 @@ public:
     float speedSprintMul = 1.f;
     float speedOrg = 1.f;
 
+    /// They also answer to messages of their names.
+    void ToogglldlsaON() { Self().SetActive(true); }
+    void ToogglldlsaOFF() { Self().SetActive(false); }
+
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -157,8 +161,6 @@ private:
     void PutOnModel();
     engine::Routine HideSprintEffect();
     void Dirverdfd();
-    void ToogglldlsaON() { Self().SetActive(true); }
-    void ToogglldlsaOFF() { Self().SetActive(false); }
 
     // The gun
     void FireBullet();

@@ -12,8 +12,8 @@ public:
     /// Holds the `RagdollWakeUper` and its `RagdollStatus`.
     engine::Template WakeUper;
 
-    /// Swaps the human for its ragdoll, whose head flies off at `velocity`, in the human's own space, and whose feet stay
-    /// behind. Does nothing to one who is down already.
+    /// Swaps the human for its ragdoll, whose head flies off at `velocity`, in the human's own space, and whose feet
+    /// stay behind. Does nothing to one who is down already.
     void KnockDown(engine::Vec3 velocity);
 };
 

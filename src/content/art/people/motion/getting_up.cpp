@@ -9,12 +9,7 @@ using namespace engine;
 namespace {
 
 Stance Squatting() {
-    return Standing()
-        .Hips(0.f, -0.5f, -0.17f)
-        .Pelvis(28.f)
-        .Torso(26.f)
-        .Head(18.f)
-        .Both(Reach{{0.24f, 0.5f, 0.32f}});
+    return Standing().Hips(0.f, -0.5f, -0.17f).Pelvis(28.f).Torso(26.f).Head(18.f).Both(Reach{{0.24f, 0.5f, 0.32f}});
 }
 
 Clip GetUp(Symbol name, const Stance& lying, const Stance& propped) {
