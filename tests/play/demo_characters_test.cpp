@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/render/projector.h"
 #include "engine/scene/scenes.h"
@@ -232,14 +233,17 @@ TEST(DemoSpares, EachSpellShowsAnAxeSticksInTheGateAndTheLoaderLeaves) {
 TEST(DemoSpares, TheHeroAnswersItsUnusedEvents) {
     DemoScene game{"DemoHeroSpares"};
     Object& hero = game.Figure();
-    const auto hipHeight = [&] { return hero.FindInTree("hips")->Position().y - hero.Position().y; };
+    const Animator& animator = *hero.Get<Animator>();
+    const auto isSeated = [&] {
+        return animator.Bone("hips")->Position().y < animator.Bone("leftShin")->Position().y + 0.2f;
+    };
     game.Tap("Rescue");
     EXPECT_TRUE(hero.FindInTree("Child")->IsActive());
     game.Tap("Sit");
     game.Wait(3.f);
-    EXPECT_LT(hipHeight(), 0.8f);
+    EXPECT_TRUE(isSeated());
     game.Tap("Stand");
-    game.WaitUntil([&] { return hipHeight() > 0.9f; }, 3.f);
+    game.WaitUntil([&] { return !isSeated(); }, 3.f);
     game.Tap("Vanish");
     EXPECT_FALSE(hero.IsActive());
     game.WaitUntil([&] { return hero.IsActive(); }, 1.1f);

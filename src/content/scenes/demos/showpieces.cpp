@@ -16,6 +16,7 @@
 #include "game/character/human.h"
 #include "game/character/locomotion/animation_controller.h"
 #include "game/character/locomotion/real_fixed_joint.h"
+#include "game/core/sector_manager.h"
 #include "game/mission/hero/camera_effects.h"
 #include "game/mission/hero/partical_controller.h"
 #include "game/mission/hero/weapon_script.h"
@@ -36,6 +37,8 @@ Object& AddPerformer(const Template& guard, Vec3 cameraPlace) {
     Object& onlooker = Place(ArmedPlayer()).SetPositionAndRotation({-6.f, 0.f, 4.f}, AroundAxis(kUp, 120.f));
     const CameraRig rig = AddServices(onlooker, Mode::Orbit, Preset::Orbit);
     onlooker.Get<CharacterController::Human>()->SetRemote(true);
+    // An orbit can zoom out without end, and must not take the sectors with it.
+    FindComponent<KavoGame::GlobalComponent::SectorManager>(Search::InactiveToo)->CenterOn(onlooker);
     rig.manager.CameraTarget = CreateObject("Focus", kUp);
     rig.manager.Self().SetPosition(cameraPlace);
     return Place(guard);
