@@ -1,12 +1,10 @@
-# What ./play, ./test and ./bench share. Each sources this file and calls `prepare`.
+# What ./play, ./test, ./bench and tools/check-arm64 share. Each sources this file.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Prints the packages that an audience (players or developers) needs, one to a line.
+# Prints the packages that an audience (players, developers or arm64) needs, one to a line.
 wanted_packages() {
-    local keep='/^developers:/d'
-    [ "$1" = developers ] && keep='s/^developers://'
-    sed -e '/^#/d' -e "$keep" "$root/tools/packages.txt" | xargs -n 1 | sort
+    sed -e '/^#/d' -e "s/^$1://" -e '/:/d' "$root/tools/packages.txt" | xargs -n 1 | sort
 }
 
 install_packages() {
