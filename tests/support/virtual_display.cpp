@@ -1,6 +1,7 @@
 #include "support/virtual_display.h"
 
 #include <csignal>
+#include <cstdlib>
 
 #include <X11/Xlib.h>
 
@@ -13,6 +14,11 @@ VirtualDisplay::VirtualDisplay()
 VirtualDisplay::~VirtualDisplay() {
     server.Signal(SIGTERM);  // so that it takes its socket away
     server.Wait();
+}
+
+void VirtualDisplay::Adopt() const {
+    setenv("DISPLAY", name.c_str(), /*overwrite=*/1);
+    unsetenv("WAYLAND_DISPLAY");
 }
 
 std::string VirtualDisplay::Do(std::vector<std::string> arguments) const {

@@ -11,9 +11,10 @@ public:
     VirtualDisplay();
     ~VirtualDisplay();
 
-    const std::string& Name() const { return name; }
     /// For the environment of a process.
     std::string Variable() const { return "DISPLAY=" + name; }
+    /// Makes it the display on which this process opens its windows.
+    void Adopt() const;
     /// Runs xdotool on this display, and returns what it printed.
     std::string Do(std::vector<std::string> arguments) const;
     /// What a window manager sends when the player clicks a window's close button.

@@ -47,8 +47,7 @@ void BuildScene() {
 }
 
 std::unique_ptr<Host> OpenWindowOn(const VirtualDisplay& display) {
-    setenv("DISPLAY", display.Name().c_str(), /*overwrite=*/1);
-    unsetenv("WAYLAND_DISPLAY");
+    display.Adopt();
     return OpenWindow({.title = kTitle, .size = {640, 360}});
 }
 

@@ -74,10 +74,10 @@ Model ExclamationMark() {
 }
 
 Model GuidingArrow() {
-    const Outline half{{0.f, 0.42f}, {0.26f, 0.04f}, {0.1f, 0.04f}, {0.1f, -0.3f}};
-    // Its nose is raised, or a camera behind it would see only its edge.
-    return Model{Extrude(outline::Symmetric(half), Axis::Y, 0.1f, 0.02f).Paint(palette::kObjective).Glow(0.6f),
-                 Extrude(outline::Symmetric(half), Axis::Y, 0.06f).Scaled({1.22f, 1.f, 1.14f}).Paint(palette::kRubber)}
+    // It is round, so that no camera sees only an edge, and its nose is raised, so that one behind it sees its length.
+    const Model head = Lathe({{0.f, 0.04f}, {0.2f, 0.04f}, {0.f, 0.46f}}, 8, Axis::Z);
+    const Model shaft = Lathe({{0.f, -0.34f}, {0.075f, -0.34f}, {0.075f, 0.04f}}, 8, Axis::Z);
+    return Model{Model{head}.Paint(palette::kObjective).Glow(0.35f), Model{shaft}.Paint(palette::kOrange).Glow(0.35f)}
         .Turned(-22.f, 0.f, 0.f);
 }
 

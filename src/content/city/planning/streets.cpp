@@ -96,7 +96,7 @@ Furnishing FurnishingOf(District district) {
             return {"?T?L?T?L?", {Tree, Tree, Tree, GoldenTree}, {Bench, Bin, Hydrant, Mailbox, Bin, BusStop}};
         case District::Houses: return {"T  l? T l", {CherryTree, Tree}, {Hydrant, Mailbox}};
         case District::Park: return {" l ? l ? ", {}, {Bench, Bin}};
-        case District::Plaza: return {"l ? l ? l", {}, {Planter}};
+        case District::Plaza: return {"l ?   ? l", {}, {Planter}};  // the middle is the way through the arch
         case District::Seafront: return {"T?l?T?l?T", {Palm}, {Bench, Bin}};
         default: return {" L ?  ?L ", {}, {Hydrant, TrafficCone, Barrel}};
     }

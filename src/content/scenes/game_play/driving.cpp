@@ -61,13 +61,14 @@ void Park(const Template& vehicle, Vec3 offset, float yaw, float roll = 0.f) {
     root.Get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOff;
 }
 
+/// The drivers' doors face the walk across the plaza.
 void ParkVehicles() {
-    Park({"Parked car", [](Object& root) { mission::BuildCar(root, Car::Sports); }}, {3.4f, 0.f, -7.f}, 180.f);
-    Park({"Parked motorbike", [](Object& root) { mission::BuildMotorbike(root); }}, {-3.6f, 0.f, -7.f}, 180.f);
+    Park({"Parked car", [](Object& root) { mission::BuildCar(root, Car::Sports); }}, {-3.4f, 0.f, -7.f}, 180.f);
+    Park({"Parked motorbike", [](Object& root) { mission::BuildMotorbike(root); }}, {3.6f, 0.f, -7.f}, 180.f);
     Park({"Car with manual gears",
           [](Object& root) { mission::BuildCar(root, Car::Coupe).carSetting.automaticGear = false; }},
-         {-3.4f, 0.f, 52.f}, 0.f);
-    Park({"Fallen motorbike", mission::BuildFallenMotorbike}, {4.f, 0.3f, 52.f}, 30.f, 80.f);
+         {3.4f, 0.f, 52.f}, 0.f);
+    Park({"Fallen motorbike", mission::BuildFallenMotorbike}, {-4.f, 0.3f, 52.f}, 30.f, 80.f);
 }
 
 }  // namespace

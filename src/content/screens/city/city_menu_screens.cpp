@@ -4,6 +4,7 @@
 #include "content/screens/city/radio.h"
 #include "content/screens/city/settings.h"
 #include "content/screens/gauges.h"
+#include "content/screens/mission/mission_parts.h"
 #include "content/screens/title_art.h"
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
@@ -54,9 +55,10 @@ Part HouseAdButton(Object& owner) {
 Part MainPanel(const Menu& menu) {
     Object& owner = menu.panels.Self();
     auto& scenes = owner.Add<game::LoadExamples>();
+    const Part play = Keyed(Button("Play", Kind::Primary, icons::kPlay).Wide().Height(72.f), keys::kConfirm);
     const Part choices =
         Column({Logo(300.f), Heading("The city").Shadowed(),
-                menu.Opening(Button("Play", Kind::Primary, icons::kPlay).Wide().Height(72.f), "Choose a day"),
+                menu.Opening(play, "Choose a day"),
                 Row({menu.Opening(Button("Settings", Kind::Secondary, icons::kSettings).Wide(), "Settings"),
                      menu.Opening(Button("Credits", Kind::Secondary, icons::kInfo).Wide(), "Credits")})
                     .Wide()});

@@ -1,6 +1,7 @@
 #include "content/screens/city/hints.h"
 
 #include "content/screens/controls/control_parts.h"
+#include "content/screens/mission/mission_parts.h"
 #include "engine/host/platform.h"
 #include "game/world/hints/clickable_reverse.h"
 #include "game/world/hints/training.h"
@@ -111,12 +112,13 @@ std::vector<Ref<TrainingBase>> AddAll(Object& panel, TrainingManager& manager, O
 Part HintCard(TrainingManager& manager) {
     const Part words = Column({Paragraph("").Tint(theme::kInk).Bind(manager.MessageText),
                                Caption("").Tint(theme::kAccent).Bind(manager.ToContinueMessageText)});
-    const Part buttons = Row(
-        {IconButton("Next hint", icons::kCheck, Kind::Quiet).OnClick(manager, &TrainingManager::CompleteThisTraining),
-         Button("No hints", Kind::Quiet).Pad({8.f, 0.f}).OnClick(manager, &TrainingManager::SkipTraining)});
-    return Row({words.Gap(4.f).Align(ui::kMidLeft).Wide().PassThrough(), buttons.Gap(0.f)})
+    const Part next = Keyed(IconButton("Next hint", icons::kCheck, Kind::Quiet), keys::kNextHint);
+    const Part stop = Keyed(Button("No hints", Kind::Quiet).Pad({12.f, 0.f}), keys::kNoHints);
+    const Part buttons = Row({next.OnClick(manager, &TrainingManager::CompleteThisTraining),
+                              stop.OnClick(manager, &TrainingManager::SkipTraining)});
+    return Row({words.Gap(4.f).Align(ui::kMidLeft).Wide().PassThrough(), buttons.Gap(theme::kTightGap)})
         .On(theme::kPanel)
-        .Pad({theme::kGap, 12.f, 4.f, 12.f})
+        .Pad({theme::kGap, 12.f})
         .Width(580.f)
         .Pin(ui::kTop, {30.f, 96.f});
 }

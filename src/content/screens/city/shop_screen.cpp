@@ -5,9 +5,8 @@
 #include "content/screens/controls/key_map.h"
 #include "content/screens/gauges.h"
 #include "content/screens/kit/kit.h"
+#include "content/screens/mission/mission_parts.h"
 #include "engine/animation/animator.h"
-#include "engine/host/platform.h"
-#include "engine/input/bindings.h"
 #include "game/core/menus/menu_panel_manager.h"
 #include "game/world/shop/shop_manager.h"
 
@@ -20,12 +19,6 @@ using KavoGame::Shop::ShopManager;
 // What fills a bar. The heaviest weapons are off the scale.
 constexpr float kFullDamage = 120.f;
 constexpr float kFullAttackSpeed = 12.f;  // a second
-
-Part Keyed(const Part& button, const keys::Action& action) {
-    const Part bound = button.Do([keys = action.Bound()](Object& it) { it.Add<TapBinding>(keys); });
-    if (platform::UsesTouchControls()) return bound;
-    return bound.With({KeyCap(KeyLabel(action.keys.front())).Pin(ui::kBottom, {0.f, -16.f}).PassThrough()});
-}
 
 Part Rating(Ref<ui::Text>& text, Ref<ui::Slider>& slider, Color color, float full) {
     return Column({Label("").Bind(text), Gauge("Rating", color, full).Height(10.f).Wide().Bind(slider)})

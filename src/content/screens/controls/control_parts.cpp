@@ -12,6 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr float kReminderSize = 48.f;
+constexpr ui::Font kWordFont{13.f, ui::Weight::ExtraBold};
 constexpr float kStickAreaWidth = 0.4f;  // of the screen
 constexpr Vec2 kStickRest{190.f, 170.f};
 constexpr float kRingSize = 200.f;
@@ -53,7 +54,8 @@ Part ActionPad(const Pad& pad) {
         return PadButton(pad.name, pad.icon, pad.size).Pin(ui::kBottomRight, pad.place - pad.size / 2.f).Do(bindKeys);
     }
     const Part cap = KeyCap(KeyLabel(pad.action.keys.front())).Pin(ui::kBottom, {0.f, -22.f}).PassThrough();
-    return PadButton(pad.name, pad.icon, kReminderSize).With({cap}).Do(bindKeys);
+    const Part word = Text(std::string{pad.action.word}, kWordFont).Shadowed().Pin(ui::kTop, {0.f, -20.f});
+    return PadButton(pad.name, pad.icon, kReminderSize).With({cap, word.PassThrough()}).Do(bindKeys);
 }
 
 Part ButtonPad(const Pad& pad) {

@@ -57,7 +57,7 @@ Part HomePanel(CanvasManagment& menu, MainMenuPopUp& ask) {
     auto& scenes = menu.Self().Add<game::LoadExamples>();
     const Part modes = Column({
         Logo(300.f),
-        Button("Missions", Kind::Primary, icons::kPlay).Wide().Height(72.f).OnClick(menu, &CanvasManagment::Play),
+        Keyed(Button("Missions", Kind::Primary, icons::kPlay).Wide().Height(72.f), keys::kConfirm).OnClick(menu, &CanvasManagment::Play),
         ModeTile("Free mode", icons::kRobot, palette::kEnergy, "NO GOALS, JUST TROUBLE")
             .OnClick(menu, &CanvasManagment::FreeMode),
         ModeTile("City", icons::kCity, palette::kMoney, "QUESTS, CARS AND SHOPS")
@@ -128,7 +128,7 @@ Part FirstGift(CanvasManagment& menu) {
         Emblem(icons::kStar, theme::kAccent, 96.f).Add<game::RotateZ>([](game::RotateZ& spin) { spin.speed = -30.f; });
     return Dialog("A gift for you",
                   {star, Label("A new hero has joined you."),
-                   Button("Thanks", Kind::Primary).Wide().OnClick(menu, &CanvasManagment::ClosePopupRewardSkin)})
+                   Keyed(Button("Thanks", Kind::Primary).Wide(), keys::kConfirm).OnClick(menu, &CanvasManagment::ClosePopupRewardSkin)})
         .Hidden()
         .Bind(menu._popupRewardSkin);
 }

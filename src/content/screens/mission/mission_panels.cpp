@@ -32,10 +32,11 @@ Part Settings(LevelManager& levels) {
         ui::Slider& own = *it.Get<ui::Slider>();
         own.Changed.Add(levels, [&levels, &own](float) { levels.SensitivitySlide(own); });
     });
-    levels._soundOn = icons::kSoundOn;
-    levels._soundOff = icons::kSoundOff;
+    // The fields are named for what a press does. The pictures show how things are, as in the main menu.
+    levels._soundOn = icons::kSoundOff;
+    levels._soundOff = icons::kSoundOn;
     const Part sound =
-        IconButton("Sound", icons::kSoundOff).Bind(levels._soundImage).OnClick(levels, &LevelManager::ToggleSound);
+        IconButton("Sound", icons::kSoundOn).Bind(levels._soundImage).OnClick(levels, &LevelManager::ToggleSound);
     return Row({Label("Sensitivity").Wide(), slider, sound}).Wide();
 }
 

@@ -58,7 +58,7 @@ game::HelicopterComponent& AddHelicopter(const Pose& pose) {
     const vehicles::HelicopterParts model = vehicles::AddHelicopter(root);
 
     auto& helicopter = root.Add<game::HelicopterComponent>();
-    AddReach(root, kHelicopter.entry + kUp, 1.6f);
+    AddReach(root, {0.f, 1.f, kHelicopter.entry.z}, 3.f);  // both sides are open
     helicopter.sitPoint = root.AddChild("SitPoint", kHelicopter.seat);
     helicopter.handleTrigger = root.AddChild("Handle", kHelicopter.entry, Euler(0.f, 90.f, 0.f));
     helicopter.door = model.door;

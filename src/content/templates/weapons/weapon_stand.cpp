@@ -33,7 +33,7 @@ constexpr Ware kWares[] = {
 
 // In metres.
 constexpr int kColumns = 6;
-constexpr int kRows = std::size(kWares) / kColumns;
+constexpr int kRows = (std::size(kWares) + kColumns - 1) / kColumns;
 constexpr Vec2 kCell{0.78f, 0.42f};
 constexpr float kWidth = kColumns * kCell.x + 0.3f;
 constexpr float kCounterHeight = 0.9f;
