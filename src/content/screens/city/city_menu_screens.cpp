@@ -57,8 +57,7 @@ Part MainPanel(const Menu& menu) {
     auto& scenes = owner.Add<game::LoadExamples>();
     const Part play = Keyed(Button("Play", Kind::Primary, icons::kPlay).Wide().Height(72.f), keys::kConfirm);
     const Part choices =
-        Column({Logo(300.f), Heading("The city").Shadowed(),
-                menu.Opening(play, "Choose a day"),
+        Column({Logo(300.f), Heading("The city").Shadowed(), menu.Opening(play, "Choose a day"),
                 Row({menu.Opening(Button("Settings", Kind::Secondary, icons::kSettings).Wide(), "Settings"),
                      menu.Opening(Button("Credits", Kind::Secondary, icons::kInfo).Wide(), "Credits")})
                     .Wide()});

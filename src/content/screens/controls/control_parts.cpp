@@ -27,11 +27,9 @@ void SetAxisWhileHeld(Object& pad, Ref<game::ControlButtonManager> axis, float v
     events.Released.Add([=] { axis->SetAxis(0.f); });
 }
 
-Part Disc(std::string name, float size, float opacity) {
-    const ui::Shape disc{.radius = ui::Shape::kRound,
-                         .fill = theme::kInk.WithAlpha(opacity),
-                         .outlineWidth = 2.f,
-                         .outline = theme::kInk.WithAlpha(0.45f)};
+Part Disc(std::string name, float size, Color fill) {
+    const ui::Shape disc{
+        .radius = ui::Shape::kRound, .fill = fill, .outlineWidth = 2.f, .outline = theme::kInk.WithAlpha(0.45f)};
     const Part bare = Part{std::move(name)}.Size(size).Pin(ui::kBottomLeft, kStickRest).Do([](Object& it) {
         ui::Box::Of(it).SetPivot(ui::kCenter).SetOffset(kStickRest);
     });
@@ -87,7 +85,9 @@ Part PadCluster(Parts pads) {
 }
 
 Part Stick(const StickAxis& horizontal, const std::optional<StickAxis>& vertical) {
-    const Part area = TouchArea("Stick").With({Disc("Ring", kRingSize, 0.08f), Disc("Knob", kKnobSize, 0.55f)});
+    // One is dark and one is light, so that they show on flagstones as well as on asphalt.
+    const Part area = TouchArea("Stick").With(
+        {Disc("Ring", kRingSize, theme::kNight.WithAlpha(0.3f)), Disc("Knob", kKnobSize, theme::kInk.WithAlpha(0.7f))});
     return Spanning(area, 0.f, kStickAreaWidth).Add<game::Joystick>([=](game::Joystick& stick) {
         stick.Thumb = stick.Self().FindChild("Knob");
         stick.Base = stick.Self().FindChild("Ring");

@@ -86,6 +86,7 @@ inline constexpr std::array kAll{
     kThrowWeb, kLaser,          kSlam,         kFireballs, kToEagle,        kToCar,      kToRobot, kClimb,
     kSink,     kRefillLaser,    kRefillSprint, kVehicle,   kHandbrake,      kNitro,      kGears,   kMoreLift,
     kLessLift, kRefillMissiles, kRadio,        kLeanBack,  kLeanForward,    kUpgrades,   kShop,    kCityMap,
-    kQuests,   kMetro,          kNextHint, kNoHints, kScreenshot,   kPause,     kConfirm,        kObjectives, kZoomIn,  kZoomOut};
+    kQuests,   kMetro,          kNextHint,     kNoHints,   kScreenshot,     kPause,      kConfirm, kObjectives,
+    kZoomIn,   kZoomOut};
 
 }  // namespace content::keys

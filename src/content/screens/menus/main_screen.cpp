@@ -57,7 +57,8 @@ Part HomePanel(CanvasManagment& menu, MainMenuPopUp& ask) {
     auto& scenes = menu.Self().Add<game::LoadExamples>();
     const Part modes = Column({
         Logo(300.f),
-        Keyed(Button("Missions", Kind::Primary, icons::kPlay).Wide().Height(72.f), keys::kConfirm).OnClick(menu, &CanvasManagment::Play),
+        Keyed(Button("Missions", Kind::Primary, icons::kPlay).Wide().Height(72.f), keys::kConfirm)
+            .OnClick(menu, &CanvasManagment::Play),
         ModeTile("Free mode", icons::kRobot, palette::kEnergy, "NO GOALS, JUST TROUBLE")
             .OnClick(menu, &CanvasManagment::FreeMode),
         ModeTile("City", icons::kCity, palette::kMoney, "QUESTS, CARS AND SHOPS")
@@ -126,9 +127,9 @@ Part SettingsDialog(CanvasManagment& menu, MainMenuPopUp& ask) {
 Part FirstGift(CanvasManagment& menu) {
     const Part star =
         Emblem(icons::kStar, theme::kAccent, 96.f).Add<game::RotateZ>([](game::RotateZ& spin) { spin.speed = -30.f; });
-    return Dialog("A gift for you",
-                  {star, Label("A new hero has joined you."),
-                   Keyed(Button("Thanks", Kind::Primary).Wide(), keys::kConfirm).OnClick(menu, &CanvasManagment::ClosePopupRewardSkin)})
+    return Dialog("A gift for you", {star, Label("A new hero has joined you."),
+                                     Keyed(Button("Thanks", Kind::Primary).Wide(), keys::kConfirm)
+                                         .OnClick(menu, &CanvasManagment::ClosePopupRewardSkin)})
         .Hidden()
         .Bind(menu._popupRewardSkin);
 }

@@ -99,7 +99,7 @@ Part LevelSelection(CanvasManagment& menu) {
     };
     return Veil({LevelList(menu), BackBar("Missions", {menu, &CanvasManagment::BackFromSelectMap}),
                  current.Pad({theme::kPadding, theme::kGap}).Width(1000.f).Pin(ui::kBottom)})
-        .On(ui::Shape{.fill = theme::kNight.WithAlpha(0.86f)})
+        .Tint(theme::kNight.WithAlpha(0.92f))
         .Named("Level selection")
         .Add<ui::Mask>()
         .Add<ui::ScrollView>(scrolls)

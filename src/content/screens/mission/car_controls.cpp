@@ -20,11 +20,13 @@ Part SteeringWheel(Symbol axis) {
         return Part{"Spoke"}.Size(size.x, size.y).Pin(anchor, {}).On(ui::Shape{.fill = ink}).PassThrough();
     };
     const Part rim = Part{"Rim"}.Size(kSize).Pin(ui::kCenter, {});
-    const Part picture =
-        rim.On(ui::Shape{.radius = ui::Shape::kRound, .fill = ink.WithAlpha(0.f), .outlineWidth = 20.f, .outline = ink})
-            .With({spoke({kSize - 40.f, 18.f}, ui::kCenter),
-                   spoke({18.f, kSize / 2.f - 29.f}, ui::kBottom).Pin(ui::kBottom, {0.f, 20.f})})
-            .PassThrough();
+    const Part picture = rim.On(ui::Shape{.radius = ui::Shape::kRound,
+                                          .fill = theme::kNight.WithAlpha(0.3f),
+                                          .outlineWidth = 20.f,
+                                          .outline = ink})
+                             .With({spoke({kSize - 40.f, 18.f}, ui::kCenter),
+                                    spoke({18.f, kSize / 2.f - 29.f}, ui::kBottom).Pin(ui::kBottom, {0.f, 20.f})})
+                             .PassThrough();
 
     const Part area = TouchArea("SteeringWheel").Size(kSize + 110.f).Pin(ui::kBottomLeft, {16.f, 0.f});
     return area.With({platform::UsesTouchControls() ? picture : rim}).Add<game::Wheel>([axis](game::Wheel& wheel) {

@@ -29,7 +29,7 @@ namespace {
 
 constexpr float kCarMassKg = 1400.f;
 constexpr float kMotorbikeMassKg = 600.f;
-constexpr float kHandleReach = 1.3f;  // metres
+constexpr float kHandleReach = 1.5f;  // metres
 
 SoundSource& AddVoice(Object& sounds, Sound sound, float volume = 1.f, bool loops = false) {
     return sounds.Add<SoundSource>(SoundSettings{
@@ -70,11 +70,12 @@ void AddHull(Object& root, std::initializer_list<Block> blocks) {
     for (const Block& block : blocks) root.Add<BoxCollider>(block.size, block.center);
 }
 
-void AddSeat(SeatComponents& seat, Object& sitPoint, const Pose& entry, Vec3 size) {
+/// The hero is offered the seat around `approach`, and mounts from `entry`.
+void AddSeat(SeatComponents& seat, Object& sitPoint, const Pose& entry, Vec3 approach, Vec3 size) {
     Object& handle = seat.Self().AddChild("HandleTrigger").SetLocalPose(entry);
     handle.SetTag("HandleTrigger")
         .SetLayer(layer::kIgnoredByRays)
-        .Add<SphereCollider>(kHandleReach, kUp)
+        .Add<SphereCollider>(kHandleReach, Inverse(entry.rotation) * (approach - entry.position) + kUp)
         .SetTrigger(true);
     seat.handleTrigger = handle;
     seat.sitPoint = sitPoint;
@@ -140,7 +141,8 @@ VehicleControl& BuildCar(Object& root, Car car, int paint) {
     auto& seat = root.Add<CarComponents>();
     seat.carName = measures.name;
     seat.door = parts.leftDoor;
-    AddSeat(seat, root.AddChild("SitPoint", measures.seat), {measures.entry, Euler(0.f, 90.f, 0.f)}, measures.size);
+    AddSeat(seat, root.AddChild("SitPoint", measures.seat), {measures.entry, Euler(0.f, 90.f, 0.f)}, measures.entry,
+            measures.size);
     return control;
 }
 
@@ -176,7 +178,7 @@ BikeControl& BuildMotorbike(Object& root) {
             return MakeMaterial({.name = "Body"});
         }));
     }
-    AddSeat(root.Add<BikeComponents>(), *parts.seat, {kMotorbike.entry}, {0.8f, 1.6f, 2.f});
+    AddSeat(root.Add<BikeComponents>(), *parts.seat, {kMotorbike.entry}, kZero, {0.8f, 1.6f, 2.f});
     return control;
 }
 
