@@ -47,6 +47,7 @@ int Play(const app::Options& options, GameDefinition game) {
         if (!options.screenshot.empty()) screen::Save(options.screenshot);
         application.Quit();
     }
+    HeadlessHost::ReleaseGraphics();  // the driver's threads would otherwise still run while the process exits
     const bool isScripted = options.frames || !options.screenshot.empty();
     return isScripted && loggedError ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -14,4 +14,8 @@ void HeadlessHost::RequireGraphics() {
     detail::GlWindow::RequireOffscreen();
 }
 
+void HeadlessHost::ReleaseGraphics() {
+    detail::GlWindow::CloseOffscreen();
+}
+
 }  // namespace engine

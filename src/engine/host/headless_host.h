@@ -37,6 +37,8 @@ public:
     void KeepScreenAwake() override {}
     bool HasWindow() override { return false; }
     void RequireGraphics() override;
+    /// Ends what `RequireGraphics` started for every headless host of the process. Call it once the last one is gone.
+    static void ReleaseGraphics();
     bool NeedsRepaint() override { return false; }
     void Present() override {}
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kDepthBits = 24;
 
-GlWindow* offscreen = nullptr;  // owned, but left open at exit, when the driver may be gone already
+GlWindow* offscreen = nullptr;  // owned; closed by a call, never by a static destructor, when the driver may be gone
 
 /// Left to itself, SDL falls back on a driver that shows nothing, and asks for Wayland where that only prints an error.
 const char* VisibleDrivers() {
@@ -41,7 +41,7 @@ Uint32 WindowFlags(GlWindow::Kind kind) {
 }  // namespace
 
 GlWindow::VideoSystem::VideoSystem(Kind kind) {
-    delete std::exchange(offscreen, nullptr);
+    CloseOffscreen();
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -61,6 +61,10 @@ GlWindow::VideoSystem::~VideoSystem() {
 
 void GlWindow::RequireOffscreen() {
     if (!offscreen) offscreen = new GlWindow{Kind::Offscreen, "", {1, 1}};
+}
+
+void GlWindow::CloseOffscreen() {
+    delete std::exchange(offscreen, nullptr);
 }
 
 GlWindow::GlWindow(Kind kind, const std::string& title, Int2 size) : video(kind) {

@@ -24,6 +24,9 @@ public:
     /// Opens the one offscreen window, unless it is open. A driver is slow to load, so it serves every run of the
     /// process until another window needs the video system.
     static void RequireOffscreen();
+    /// Closes the offscreen window, if it is open, and with it the driver's threads. A process that is done with
+    /// graphics calls it before it ends, so that nothing of the driver is still running while the process exits.
+    static void CloseOffscreen();
 
     SDL_Window* Handle() const { return window.get(); }
 
