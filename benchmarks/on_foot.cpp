@@ -1,7 +1,9 @@
 #include "support/on_foot.h"
 
 #include "engine/render/drawing.h"
+#include "engine/scene/time.h"
 #include "game/npc_weapons/weapons/ranged_weapon.h"
+#include "game/world/quests/volumes.h"
 #include "game/world/shop/player_store_profile.h"
 #include "support/figures.h"
 
@@ -11,6 +13,12 @@ using namespace engine;
 
 void RunningAndFiring(benchmark::State& state) {
     OnFoot game;
+    // Nothing may stop the game while it is measured: no quest's dialog as the player runs through its start, and no
+    // offer of help when a shot passer-by's friends or the police have worn the player down.
+    game.DoWithoutHelp();
+    for (const Ref<KavoGame::GlobalComponent::Qwest::QwestStart> start :
+         FindComponents<KavoGame::GlobalComponent::Qwest::QwestStart>())
+        Destroy(start->Self());
     KavoGame::Shop::PlayerStoreProfile::Instance().ChangeWeaponStatus("Ak74", true);
     game.Press(Key::X);
     game.RunFrames(2);
@@ -24,6 +32,7 @@ void RunningAndFiring(benchmark::State& state) {
             game.MouseBy({3.f, 0.f});
             game.RunFrames();
         }
+        game.Player().Health.Setup();
     };
     bench::Measure(10, playASecond);
     const int bullets = game.Player().CurrentGun()->AmmoCount();
@@ -31,7 +40,8 @@ void RunningAndFiring(benchmark::State& state) {
     const int shots = bullets - game.Player().CurrentGun()->AmmoCount();
     bench::AtLeast(60, "x real time", "The city with the player running and firing, undrawn",
                    1000 / second.milliseconds);
-    bench::Note("shots", "  in a second", static_cast<double>(shots) / static_cast<double>(state.iterations()));
+    bench::AtLeast(1, "shots", "  in a second", static_cast<double>(shots) / static_cast<double>(state.iterations()));
+    bench::AtLeast(1, "", "  the time scale at the end", time::Scale());
     bench::Note("allocations", "  in a second", second.allocations);
 
     game.KeyUp(Key::MouseLeft);
