@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/services/local.h"
 #include "engine/storage/files.h"
+#include "engine/storage/store.h"
 #include "engine/ui/controls.h"
 #include "game/character/stats/stats_profile.h"
 #include "game/core/levels/level_select.h"
@@ -183,6 +184,17 @@ TEST(CityMenu, BonusesPayAndAResetKeepsTheSettings) {
     EXPECT_EQ(StatsProfile::Money(), 0);
     EXPECT_EQ(QualityManager::QualityLevel(), 8);
     EXPECT_FLOAT_EQ(BaseProfile::SoundVolume(), 0.6f);
+}
+
+TEST(CityMenu, ErasingAllWipesTheMissionsToo) {
+    Visitor game;
+    game.OpenMenu();
+    StatsProfile::SetMoney(500);
+    store::SetInt("LevelClear", 4);
+    game.Taps({"Settings", "Erase all, missions too"});
+    EXPECT_FALSE(store::Has("LevelClear"));
+    EXPECT_FALSE(store::Has("v1_3_PerformanceDetected"));
+    EXPECT_EQ(StatsProfile::Money(), 0);
 }
 
 TEST(CityMenu, TheCreditsNameTheMusicAndStartAgainAndTheHouseAdWaits) {

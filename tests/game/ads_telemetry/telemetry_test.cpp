@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/log.h"
 #include "engine/services/local.h"
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
@@ -79,6 +80,34 @@ TEST_F(Telemetry, RemoteSettingsAreCachedForWhenAFetchFails) {
     play.TakeError(services::kRemoteSettingsFile);
     EXPECT_FALSE(RemoteConfigControl::instance->isDataFetched);
     EXPECT_EQ(RemoteConfigControl::instance->lv_show_rate, 6);
+}
+
+TEST_F(Telemetry, EveryEndOfAFetchIsToldAndKeepsTheCachedValues) {
+    using Service = services::RemoteSettingsService;
+    StartWithRemoteFile(R"({"lv_show_rate": 4})");
+    const struct {
+        Service::FetchReport report;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {{.outcome = Service::Outcome::Cancelled}, {"Fetch canceled.", "Latest Fetch call still pending."}},
+        {{.outcome = Service::Outcome::Faulted, .status = Service::Status::Failed, .failure = Service::Failure::Error},
+         {"Fetch encountered an error.", "Fetch failed for unknown reason"}},
+        {{.status = Service::Status::Failed,
+          .failure = Service::Failure::Throttled,
+          .throttledUntil = calendar::DateTime{std::chrono::local_days{std::chrono::year{2025} / 6 / 2}}},
+         {"Fetch completed successfully!", "Fetch throttled until "}},
+    };
+    for (const auto& [report, lines] : cases) {
+        std::string told;
+        const log::Listener listener{[&](log::Level, std::string_view line) { (told += line) += '\n'; }};
+        files::Write(play.ProfileFolder() / services::kRemoteSettingsFile, R"({"lv_show_rate": 9})");
+        play.Restart();
+        services::Faults().fetchReport = report;
+        play.RunFrames(5);
+        for (const std::string_view line : lines) EXPECT_THAT(told, HasSubstr(line));
+        EXPECT_FALSE(RemoteConfigControl::instance->isDataFetched);
+        EXPECT_EQ(RemoteConfigControl::instance->lv_show_rate, 4);
+    }
 }
 
 }  // namespace

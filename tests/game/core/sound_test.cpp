@@ -202,6 +202,20 @@ TEST_F(Sounds, ABoxFadesOutUnlessItIsEnteredAgain) {
     EXPECT_FALSE(hall.Self().Get<BoxCollider>()->IsEnabled());
 }
 
+TEST_F(Sounds, AZoneThatTheFullPoolLeavesSilentComesAndGoesQuietly) {
+    for (int i = 0; i < 100; ++i) PoolManager::Instance()->GetFromPool<SoundSource>(templates::AmbientSource());
+    AmbientSoundPoint& hall = AddZone(CreateObject("Hall"), 50.f);
+    hall.CurrZoneType = AmbientSoundPoint::ZoneType::Box;
+    hall.BoxRect = {30.f, 6.f, 12.f};
+
+    StandAt(0.f, 5.f);
+    EXPECT_FALSE(hall.AmbientPoints[0].AudioSource);
+    EXPECT_TRUE(hall.IsPlaing);
+    StandAt(20.f, 2.f);
+    EXPECT_FALSE(hall.IsPlaing);
+    EXPECT_THAT(audio::AudibleClips(), IsEmpty());
+}
+
 TEST_F(Sounds, MenuMusicWaitsForThePerformanceTestAndNeverInheritsALoop) {
     const Ref<BackgroundMusic> music = BackgroundMusic::instance;
     const SoundSource& source = *music->GetAudioSource();

@@ -125,8 +125,10 @@ Routine AmbientSoundPoint::SoftStop() {
 }
 
 bool AmbientSoundPoint::Mute(bool mute) {
+    bool isFading = false;  // a zone whose sources the full pool could not give has nothing to fade
     for (AmbientPoint& point : AmbientPoints) {
         if (!point.AudioSource) continue;
+        isFading = true;
         const float target = mute ? point.MinVolume : point.MaxVolume;
         point.CurrentVolume = Lerp(point.CurrentVolume, target, time::Delta() * MuteLerpSpeed);
         point.AudioSource->SetVolume(currentVolume * point.CurrentVolume);
@@ -134,7 +136,7 @@ bool AmbientSoundPoint::Mute(bool mute) {
         const float heard = point.AudioSource->Volume();
         if (mute ? heard <= target + kFadeTolerance : heard >= target - kFadeTolerance) return false;
     }
-    return true;
+    return isFading;
 }
 
 void AmbientSoundPoint::PlayStopSounds(bool play) {

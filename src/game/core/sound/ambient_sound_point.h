@@ -64,7 +64,8 @@ private:
 
     void StartPlaying();
     engine::Routine SoftStop();
-    /// One fading pass. False once a point has arrived, which leaves the points after it as they are.
+    /// One fading pass. False once a point has arrived, which leaves the points after it as they are, and for a zone
+    /// without sources.
     bool Mute(bool mute);
     void PlayStopSounds(bool play);
 
