@@ -6,6 +6,7 @@
 #include "content/game.h"
 #include "engine/base/log.h"
 #include "engine/host/application.h"
+#include "engine/host/screen.h"
 #include "engine/host/window_host.h"
 #include "engine/input/cursor.h"
 #include "engine/ui/queries.h"
@@ -25,7 +26,7 @@ class Sitting {
 public:
     Sitting(const VirtualDisplay& display, const Launch& launch)
         : display(display), host(OpenWindowOn(display)), application(*host, content::Game(), launch) {
-        const std::string window = std::to_string(std::stoul(display.Do({"search", "--sync", "--name", "Kavo"})));
+        window = std::to_string(std::stoul(display.Do({"search", "--sync", "--name", "Kavo"})));
         display.Do({"windowmove", "--sync", window, "0", "0", "windowfocus", "--sync", window});
     }
 
@@ -53,7 +54,14 @@ public:
         Do({"keyup", key});
     }
 
-    void PointAt(Int2 point) { Do({"mousemove", std::to_string(point.x), std::to_string(kWindowSize.y - point.y)}); }
+    void PointAt(Int2 point) { Do({"mousemove", std::to_string(point.x), std::to_string(size.y - point.y)}); }
+
+    /// From outside, as a player drags the window's corner, and waits until the game draws at the new size.
+    void Resize(Int2 newSize) {
+        Do({"windowsize", "--sync", window, std::to_string(newSize.x), std::to_string(newSize.y)});
+        WaitUntil("new size", [&] { return screen::Size() == newSize; });
+        size = newSize;
+    }
 
     /// Waits for the control to appear and to come to rest.
     void Click(std::string_view control) {
@@ -89,12 +97,15 @@ private:
     const VirtualDisplay& display;
     std::unique_ptr<Host> host;
     Application application;
+    std::string window;
+    Int2 size = kWindowSize;
 };
 
 void PlayWithKeysAndMouse(Sitting&& game) {
     game.Click("Claim");
     game.WaitFor("OK");
     game.Press("Return");
+    game.Resize({960, 540});  // the menu's buttons are where they are now drawn
     game.Click("Garage");
     game.WaitFor("Next");
     game.Press("Return");
