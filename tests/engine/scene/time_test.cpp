@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 #include "support/sandbox.h"
 
@@ -55,6 +56,19 @@ TEST(Time, StepsFollowTheScaleAndTheStepLength) {
         EXPECT_FLOAT_EQ(counter.frameLength, 0.02f * test.scale);
         EXPECT_EQ(counter.stepLength, test.scale > 0.f ? test.step : 0.f);
     }
+}
+
+TEST(Time, AScenesFirstFrameHasTime) {
+    const auto build = [] { AddCounter(); };
+    Sandbox game{GameDefinition{.scenes = {{"First", build}, {"Second", build}}}};
+    game.RunFrames();
+    EXPECT_GT(FindComponent<Counter>()->frameLength, 0.f);
+
+    scenes::Load("Second");
+    game.WaitUntil([] { return scenes::CurrentName() == "Second"; }, 1.f);
+    const Counter& second = *FindComponent<Counter>();
+    EXPECT_EQ(second.frames, 1);
+    EXPECT_GT(second.frameLength, 0.f);
 }
 
 TEST(Time, AStallSlowsTheGameAndNeverSpirals) {
