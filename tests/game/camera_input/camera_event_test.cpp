@@ -48,7 +48,13 @@ TEST_F(CameraVolume, EasesAParameterAndUndoesItOnLeavingEvenAfterASecondVisit) {
 
     StayAt(kZero, 0.5f);
     EXPECT_NEAR(Distance(), 4.f, 0.13f);
-    StayAt(kInside, 1.2f);
+    yard.player->SetPosition(kInside);  // the undo that is half done gives way, without a jump back
+    float lowest = Distance();
+    for (int frame = 0; frame < 60; ++frame) {
+        game.RunFrames();
+        lowest = std::min(lowest, Distance());
+    }
+    EXPECT_GT(lowest, 3.8f);
     EXPECT_EQ(Distance(), 6.f);
     StayAt(kZero, 1.2f);
     EXPECT_EQ(Distance(), 2.f);

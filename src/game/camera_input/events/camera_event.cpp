@@ -104,6 +104,8 @@ void CameraEvent::ChangeParam(Config::Config& config) {
     const bool undoing = std::ranges::any_of(tweens, [&](const ParamTween& it) { return it.isUndo && it.mode == set; });
     if (!undoing || set != oldSet) oldValue = Read(config, set);
     oldSet = set;
+    // The new tween takes over from the undo; left to run out, the undo would write the old value for a frame.
+    std::erase_if(tweens, [&](const ParamTween& it) { return it.isUndo && it.mode == set; });
     SmoothParam(NewValue(), false);
 }
 
