@@ -26,6 +26,18 @@ void Copy(GLuint from, GLuint to, Int2 size) {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+/// Fills `to` with the smaller picture in `from`, smoothly.
+void Enlarge(GLuint from, Int2 fromSize, GLuint to, Int2 toSize) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+/// At least a pixel along each side.
+Int2 Scaled(Int2 size, float scale) {
+    return glm::max(Int2{glm::round(Vec2{size} * scale)}, Int2{1});
+}
+
 /// Draws whole frames, and owns all that is on the device for this run.
 class FramePainter {
 public:
@@ -38,10 +50,16 @@ public:
 
         for (const Camera* camera : ontoTextures)
             cameraPainter.Paint(*camera, device.Store().FramebufferOf(*camera->target), camera->target->Size());
+        const Int2 worldSize = ontoScreen.empty() ? size : Scaled(size, preset.renderScale);
+        const GLuint world = worldSize == size ? framebuffer : reducedSurface.Framebuffer(worldSize);
         switch (ontoScreen.empty() ? Edges::Plain : preset.edges) {
-            case Edges::Plain: PaintScreenCameras(framebuffer, size); break;
-            case Edges::Filtered: PaintFiltered(framebuffer, size); break;
-            case Edges::Multisampled: PaintMultisampled(framebuffer, size); break;
+            case Edges::Plain: PaintScreenCameras(world, worldSize); break;
+            case Edges::Filtered: PaintFiltered(world, worldSize); break;
+            case Edges::Multisampled: PaintMultisampled(world, worldSize); break;
+        }
+        if (world != framebuffer) {
+            device.Clip(std::nullopt);
+            Enlarge(world, worldSize, framebuffer, size);
         }
 
         const Vec2 half = Vec2{screen::Size()} / 2.f;
@@ -94,10 +112,10 @@ private:
         device.DrawOneTriangle();
     }
 
-    /// Samples can be averaged only into a buffer of their own format, which a window's need not be.
+    /// Samples can be averaged only into a buffer of their own format, which a window's need not be. Ours are.
     void PaintMultisampled(GLuint framebuffer, Int2 size) {
         const GLuint samples = sampledSurface.Framebuffer(size, kSamplesForSmoothEdges);
-        const GLuint averaged = pictureSurface.Framebuffer(size);
+        const GLuint averaged = framebuffer == kWindow ? pictureSurface.Framebuffer(size) : framebuffer;
         PaintScreenCameras(samples, size);
         device.Clip(std::nullopt);
         Copy(samples, averaged, size);
@@ -109,6 +127,7 @@ private:
     CameraPainter cameraPainter{device, overlayPainter};
     Surface pictureSurface;
     Surface sampledSurface;
+    Surface reducedSurface;
     Texture unfiltered{Picture{}};
     std::vector<const Camera*> ontoTextures;
     std::vector<const Camera*> ontoScreen;

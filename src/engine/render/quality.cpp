@@ -26,13 +26,14 @@ detail::Preset detail::CurrentPreset(bool softwareRenderer) {
     const Edges smooth = card ? Edges::Multisampled : Edges::Filtered;
     const Edges smoothIfCheap = card ? smooth : Edges::Plain;
     switch (*current) {
-        case Quality::Low: return {.edges = smoothIfCheap, .detailReach = 0.7f};
+        case Quality::Low: return {.edges = smoothIfCheap, .detailReach = 0.7f, .renderScale = 0.75f};
         case Quality::Mid:
             return {.nearShadowSize = 768,
                     .farShadowSize = 1024,
                     .nearShadowReach = 16.f,
                     .edges = smoothIfCheap,
-                    .detailReach = 0.85f};
+                    .detailReach = 0.85f,
+                    .renderScale = 0.875f};
         case Quality::High:
             return {.nearShadowSize = card ? 2048 : 1024,
                     .farShadowSize = 2048,

@@ -23,6 +23,9 @@ struct Preset {
     Edges edges = Edges::Plain;
     /// Scales the distances at which meshes get simpler and small things vanish.
     float detailReach = 1.f;
+    /// Of the screen's pixels along each side, in which the world is drawn before it is enlarged to fill the screen.
+    /// The interface is always drawn at the screen's own size.
+    float renderScale = 1.f;
 };
 
 /// Of the current quality. What is nearly free on a graphics card comes at a higher level on a software renderer.
