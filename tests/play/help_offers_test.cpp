@@ -6,6 +6,7 @@
 #include "game/ads_telemetry/help/helpfull_integration_manager.h"
 #include "game/core/gameplay_utils.h"
 #include "support/armed.h"
+#include "support/on_foot.h"
 
 namespace {
 
@@ -67,6 +68,18 @@ TEST_F(HelpOffers, AnEmptyGunAndSpentLungsAreRefilled) {
     game.WaitUntil(IsPaused, 0.1f);
     WatchVideo();
     EXPECT_NEAR(player.stats.stamina.Current, player.stats.stamina.Max / 2.f, 1.f);
+}
+
+TEST(HelpOffersInTheCity, AVideoAvertsADeathOnFoot) {
+    OnFoot game;
+    game.Wait(1.f);
+    game.Player().Die();
+    game.Wait(0.5f);
+    EXPECT_TRUE(game::GameplayUtils::OnPause());
+    game.Tap("Watch video");
+    game.WaitUntil([] { return !game::GameplayUtils::OnPause(); }, services::kVideoLength + 2.f);
+    EXPECT_FALSE(game.Player().Dead);
+    game.WaitForText("+25% HP", 1.f);
 }
 
 }  // namespace
