@@ -18,6 +18,7 @@
 #include "game/core/sector_manager.h"
 #include "game/core/sound/background_music.h"
 #include "game/world/props/pseudo_dynamic_object.h"
+#include "game/world/shop/player_store_profile.h"
 #include "support/on_foot.h"
 
 namespace {
@@ -175,6 +176,7 @@ TEST(CityMenu, BonusesPayAndAResetKeepsTheSettings) {
     game.Escape();
     game.WaitUntil([&] { return game.ShowsPart("100$"); }, 2.f);
     EXPECT_EQ(StatsProfile::Money(), 2100);
+    KavoGame::Shop::PlayerStoreProfile::Instance().ChangeWeaponStatus("Ak74", true);
 
     game.OpenMenu();
     game.Taps({"Settings", "High"});
@@ -184,6 +186,8 @@ TEST(CityMenu, BonusesPayAndAResetKeepsTheSettings) {
     EXPECT_EQ(StatsProfile::Money(), 0);
     EXPECT_EQ(QualityManager::QualityLevel(), 8);
     EXPECT_FLOAT_EQ(BaseProfile::SoundVolume(), 0.6f);
+    game.EnterCity();
+    EXPECT_FALSE(KavoGame::Shop::PlayerStoreProfile::Instance().GetWeaponAvaible("Ak74"));
 }
 
 TEST(CityMenu, ErasingAllWipesTheMissionsToo) {
