@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "content/city/layout.h"
@@ -296,6 +298,44 @@ TEST(FreeMode, TheFullMapOpensOnTheHeroAndIsDraggedZoomedAndClosed) {
         EXPECT_FALSE(camera.IsRunning());
         EXPECT_TRUE(game.CanTap("Car"));
         open();
+    }
+}
+
+TEST(FreeModeRoads, FormANetworkWithoutDeadEnds) {
+    OnMission game{"FreeMode"};
+    const auto isJunction = [](const Ref<Object>& end) { return end && end->Get<WaysControl>(); };
+    for (const Ref<VehiclePath> path : FindComponents<VehiclePath>()) {
+        const std::vector<Ref<Object>> points = path->Self().Children();
+        ASSERT_GE(points.size(), 2u);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            SCOPED_TRACE(points[i]->Path());
+            const Node& node = *points[i]->Get<Node>();
+            EXPECT_EQ(points[i]->Name(), std::to_string(i + 1));
+            EXPECT_TRUE(node.widthDistance >= 3.f && node.widthDistance <= 20.f) << node.widthDistance;
+            const bool isEnd = i == 0 || i + 1 == points.size();  // a junction's lights rule the ends
+            EXPECT_TRUE(isEnd || node.trafficMode == TrafficMode::Go);
+            if (i > 0) {
+                EXPECT_GT(Distance(points[i - 1]->Position(), points[i]->Position()), 20.f);
+            }
+        }
+        const Node& first = *points.front()->Get<Node>();
+        const Node& last = *points.back()->Get<Node>();
+        EXPECT_EQ(first.nodeState, Node::kPreviousPoint);
+        EXPECT_EQ(last.nodeState, Node::kNextPoint);
+        EXPECT_TRUE(isJunction(first.previousNode) && isJunction(last.nextNode)) << path->Self().Path();
+    }
+    for (const Ref<WaysControl> junction : FindComponents<WaysControl>()) {
+        SCOPED_TRACE(junction->Self().Path());
+        ASSERT_TRUE(junction->ways >= 2 && junction->ways <= 4) << junction->ways;
+        std::set<const Node*> exits;
+        for (int i = 0; i < junction->ways; ++i) {
+            const Ref<Node> exit = junction->waysConnected.at(static_cast<std::size_t>(i)).node;
+            ASSERT_TRUE(exit);
+            exits.insert(exit.Pointer());
+            EXPECT_GT(Distance(exit->Self().Position(), junction->Self().Position()), 10.f);
+        }
+        EXPECT_EQ(exits.size(), static_cast<std::size_t>(junction->ways));
+        EXPECT_EQ(junction->TrafficTime, 10.f);
     }
 }
 
