@@ -55,6 +55,18 @@ TEST(SuperKicking, APersonTakesAHundredAndTheKickEnds) {
     EXPECT_FALSE(*SuperKick::isInKickState);
 }
 
+TEST(SuperKicking, LeavesNothingThatKeepsThePlayerOutOfACar) {
+    Driving game;
+    game.AddPedestrian(Street::Person::Clerk, kForward * 1.2f);
+    game.Wait(0.3f);
+    const float stamina = game.Player().stats.stamina.Current;
+    game.Press(Key::V);
+    game.Wait(1.f);
+    EXPECT_LT(game.Player().stats.stamina.Current, stamina - 40.f) << "the kick";
+    game.Take(game.ParkSaloon({-3.f, 0.f, 3.f}));
+    EXPECT_TRUE(Driving::Hub().inVehicle);
+}
+
 TEST(SuperKicking, LaunchesAVehicleAndThrowsARiderOff) {
     namespace templates = content::templates;
     for (const auto& [kind, multiplier] :
