@@ -15,7 +15,8 @@ Sandbox::Sandbox(engine::GameDefinition definition, std::string scene, const Run
     : game(std::move(definition)),
       launch{.scene = std::move(scene), .profileFolder = profile.Path(), .touchControls = settings.touchControls},
       listener([this](engine::log::Level level, std::string_view text) {
-          lines.emplace_back(text);
+          // A line that repeats is kept once, so that a long fight neither allocates nor grows for it.
+          if (!lines.contains(text)) lines.emplace(text);
           if (content::IsFailure(level, text)) errors.emplace_back(text);
       }) {
     host.screenSize = settings.screenSize;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ private:
     engine::GameDefinition game;
     TemporaryFolder profile;
     engine::Launch launch;
-    std::vector<std::string> lines;
+    std::set<std::string, std::less<>> lines;  // each distinct one
     std::vector<std::string> errors;
     engine::log::Listener listener;
     engine::HeadlessHost host;

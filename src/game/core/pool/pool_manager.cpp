@@ -72,12 +72,12 @@ void PoolManager::InitCustomConfig(PoolConfig config) {
     CreateItems(pool, pool.InitialCount);
 }
 
-void PoolManager::CreateItems(const PoolConfig& pool, int count) {
+void PoolManager::CreateItems(PoolConfig& pool, int count) {
     for (int i = 0; i < count; ++i) {
         Object& item = Spawn(pool.Prefab);  // switched on for a moment, so that its create hooks run now
         MoveToOrigin(item, pool.wrapper);
         item.SetActive(false);
-        storage[pool.Prefab.Name()].emplace_back(item);
+        pool.free.emplace_back(item);
         ++TotalItemsCount;
     }
 }
@@ -88,15 +88,21 @@ const Template& PoolManager::TemplateOf(const Component& sample) {
 }
 
 Ref<Object> PoolManager::GetFromPool(const Template& prefab) {
-    InitPoolingPrefab(prefab);
-    return GetFromPoolNotInitable(prefab.Name());
+    auto found = poolConfigsByName.find(prefab.Name());
+    if (found == poolConfigsByName.end()) {
+        InitPoolingPrefab(prefab);
+        found = poolConfigsByName.find(prefab.Name());
+    }
+    return TakeFrom(found->second);
 }
 
 Ref<Object> PoolManager::GetFromPoolNotInitable(const std::string& poolName) {
     const auto found = poolConfigsByName.find(poolName);
     if (found == poolConfigsByName.end()) ThrowNoSuchPool(poolName);
-    PoolConfig& pool = found->second;
+    return TakeFrom(found->second);
+}
 
+Ref<Object> PoolManager::TakeFrom(PoolConfig& pool) {
     const Ref<Object> item = TakeFreeItem(pool);
     if (!item) return {};
     MoveToOrigin(*item, nullptr);
@@ -110,12 +116,17 @@ Ref<Object> PoolManager::GetFromPoolNotInitable(const std::string& poolName) {
     return item;
 }
 
-Ref<Object> PoolManager::TakeFreeItem(const PoolConfig& pool) {
-    const std::string& name = pool.Prefab.Name();
-    std::vector<Ref<Object>>& free = storage[name];
+Ref<Object> PoolManager::TakeFreeItem(PoolConfig& pool) {
+    std::vector<Ref<Object>>& free = pool.free;
     if (free.empty()) {
+        const std::string& name = pool.Prefab.Name();
         if (pool.itemsInUse >= pool.MaximumCount) {
-            log::Warning("PoolManager: pool, named {0} exceed maximum object count {1}", name, pool.MaximumCount);
+            // A busy fight asks a full pool for effects many times a second: the line is made once.
+            if (std::exchange(pool.fullWarningCount, pool.MaximumCount) != pool.MaximumCount) {
+                pool.fullWarning = fmt::format("PoolManager: pool, named {0} exceed maximum object count {1}", name,
+                                               pool.MaximumCount);
+            }
+            log::Write(log::Level::Warning, pool.fullWarning);
             return {};
         }
         CreateItems(pool, std::min(pool.MaximumCount, 2 * pool.itemsInUse) - pool.itemsInUse);
@@ -140,7 +151,7 @@ bool PoolManager::ReturnToPool(Item item) {
 
     itemsInUse.erase(object);
     std::erase_if(debugItemsInUse, [&](const DebugEntry& entry) { return entry.object == object; });
-    storage[pool.Prefab.Name()].push_back(object);
+    pool.free.push_back(object);
     MoveToOrigin(*object, pool.wrapper);
     --ItemInUseCount;
     return true;

@@ -43,6 +43,10 @@ public:
 
         engine::Ref<engine::Object> wrapper;
         int itemsInUse = 0;
+        std::vector<engine::Ref<engine::Object>> free;
+        /// The warning for a full pool, made once for the limit that it names.
+        std::string fullWarning;
+        int fullWarningCount = -1;
     };
 
     /// A pooled object, named by itself or by one of its components. It may be empty.
@@ -123,15 +127,15 @@ private:
         return object ? object->Get<T>() : nullptr;
     }
 
-    void CreateItems(const PoolConfig& pool, int count);
-    engine::Ref<engine::Object> TakeFreeItem(const PoolConfig& pool);
+    void CreateItems(PoolConfig& pool, int count);
+    engine::Ref<engine::Object> TakeFreeItem(PoolConfig& pool);
+    engine::Ref<engine::Object> TakeFrom(PoolConfig& pool);
     engine::Routine ReturnLater(engine::Ref<engine::Object> object, std::uint64_t takeNumber, float seconds);
     void ListItemsInUse();
 
     static inline engine::Ref<PoolManager> instance;
 
     std::unordered_map<std::string, PoolConfig> poolConfigsByName;
-    std::unordered_map<std::string, std::vector<engine::Ref<engine::Object>>> storage;  // the free objects
     std::pmr::unsynchronized_pool_resource takeMemory;
     std::pmr::unordered_map<engine::Ref<engine::Object>, Take> itemsInUse{&takeMemory};
     std::uint64_t takeCount = 0;
