@@ -63,12 +63,16 @@ Ref<EntityManager::Human> EntityManager::Player() const {
 
 std::vector<Ref<EntityManager::Human>> EntityManager::FindAllClosestHumans(Vec3 aroundPosition, float radius) const {
     std::vector<Ref<Human>> found;
+    AddClosestHumans(aroundPosition, radius, found);
+    return found;
+}
+
+void EntityManager::AddClosestHumans(Vec3 aroundPosition, float radius, std::vector<Ref<Human>>& found) const {
     for (HitEntity& entity : enemies.Existing()) {
         Human* const human = entity.As<Human>();
         if (human && human->Faction != Faction::Player && IsActiveWithin(*human, aroundPosition, radius))
             found.emplace_back(human);
     }
-    return found;
 }
 
 Ref<HitEntity> EntityManager::Find(Vec3 pos, float radius, Symbol ignoreTag) const {
@@ -89,9 +93,15 @@ void EntityManager::SingleAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim)
 
 void EntityManager::OverallAlarm(HitEntity& disturber, Vec3 position, float range) {
     if (!TakeTurnToAlarm(disturber)) return;
-    for (const Ref<Human> human : FindAllClosestHumans(position, range)) {
+    // Every shot alarms, so the list keeps its memory. An alarm that raises another one meets an empty list, and
+    // makes its own.
+    std::vector<Ref<Human>> alarmed = std::move(alarmedHumans);
+    alarmed.clear();
+    AddClosestHumans(position, range, alarmed);
+    for (const Ref<Human> human : alarmed) {
         if (human.Pointer() != &disturber && !AreFriends(disturber, *human)) human->OnHitAlarm(disturber);
     }
+    alarmedHumans = std::move(alarmed);
 }
 
 bool EntityManager::TakeTurnToAlarm(HitEntity& disturber) {

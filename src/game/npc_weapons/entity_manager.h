@@ -57,12 +57,14 @@ public:
 private:
     /// False while the disturber's last alarm is too recent.
     bool TakeTurnToAlarm(HitEntity& disturber);
+    void AddClosestHumans(engine::Vec3 aroundPosition, float radius, std::vector<engine::Ref<Human>>& found) const;
 
     game::RefSet<HitEntity> enemies;  // all the living, the player too
     game::RefSet<HitEntity> players;
     game::RefSet<HitEntity> killedEntities;
     game::RefSet<Enemy::RagdollStatus> livingRagdolls;
-    std::unordered_map<engine::Ref<HitEntity>, float> overallCallers;  // the game time of each one's last alarm
+    std::unordered_map<engine::Ref<HitEntity>, float> overallCallers;
+    std::vector<engine::Ref<Human>> alarmedHumans;  // for `OverallAlarm`  // the game time of each one's last alarm
 };
 
 }  // namespace KavoGame::Character::Extras
