@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+#include "engine/physics/internal/bullet_memory.h"
 #include "engine/physics/internal/stepping.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
@@ -58,6 +60,7 @@ void ShowInterpolatedPoses() {
 }
 
 Simulation::Simulation() {
+    if (!RecyclesBulletMemory()) log::Warning("The simulation allocates as colliders come and go");
     // Overlap is always undone by moving, never by a velocity, which would make characters hop.
     solverSettings.m_splitImpulse = true;
     solverSettings.m_splitImpulsePenetrationThreshold = 0.f;
