@@ -39,6 +39,7 @@ void SectorManager::OnCreate() {
     instance = this;
     viewerSector = GetSector(DynamicWorldCenter());
     activeSectors = GetAroundSectors(viewerSector);
+    NoteActiveSectors();
 
     if (!IsDebug) return;
     AddOnActivateListener({*this, [this](auto cells) { debugActiveSectors.assign(cells.begin(), cells.end()); }});
@@ -101,10 +102,9 @@ std::vector<int> SectorManager::GetAroundSectors(int centerSector) const {
     return around;
 }
 
-std::vector<int> SectorManager::GetAllActiveSectors() const {
-    std::vector<int> all = activeSectors;
-    all.push_back(viewerSector);
-    return all;
+void SectorManager::NoteActiveSectors() {
+    allActiveSectors.assign(activeSectors.begin(), activeSectors.end());
+    allActiveSectors.push_back(viewerSector);
 }
 
 bool SectorManager::IsInActiveSector(Vec3 position) const {
@@ -152,6 +152,7 @@ void SectorManager::EnterSector(int sector) {
     deactivateSectors(Without(activeSectors, wanted));
     activeSectors = std::move(wanted);
     viewerSector = sector;
+    NoteActiveSectors();
 }
 
 int SectorManager::SectorAheadOf(int sector) const {

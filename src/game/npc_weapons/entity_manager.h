@@ -44,6 +44,8 @@ public:
     engine::Ref<Human> Player() const;
     /// The active ones, apart from the player's faction.
     std::vector<engine::Ref<Human>> FindAllClosestHumans(engine::Vec3 aroundPosition, float radius) const;
+    /// The same, into `found`, which it clears first.
+    void FindAllClosestHumans(engine::Vec3 aroundPosition, float radius, std::vector<engine::Ref<Human>>& found) const;
     /// The nearest living entity strictly within the radius, even one that lies in the pool.
     engine::Ref<HitEntity> Find(engine::Vec3 pos, float radius, engine::Symbol ignoreTag) const;
 
@@ -63,8 +65,8 @@ private:
     game::RefSet<HitEntity> players;
     game::RefSet<HitEntity> killedEntities;
     game::RefSet<Enemy::RagdollStatus> livingRagdolls;
-    std::unordered_map<engine::Ref<HitEntity>, float> overallCallers;
-    std::vector<engine::Ref<Human>> alarmedHumans;  // for `OverallAlarm`  // the game time of each one's last alarm
+    std::unordered_map<engine::Ref<HitEntity>, float> overallCallers;  // the game time of each one's last alarm
+    std::vector<engine::Ref<Human>> alarmedHumans;  // of the alarm being raised, kept for its capacity
 };
 
 }  // namespace KavoGame::Character::Extras

@@ -108,6 +108,7 @@ private:
 
     RoadMap roads;
     RoadMap sidewalks;
+    std::vector<int> spawnSectors;
     WalkerTables sectorToPedestrianDestribution;
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { TopUp(); }, 2.f};
     int currentVehicleCount = 0;
