@@ -45,13 +45,19 @@ private:
         Vec3 extent;
         const float& length;
 
+        // Axis by axis and in registers: it runs for every node that a query passes.
         bool Meets(const btDbvtVolume& volume) const {
-            const Vec3 a = (FromBullet(volume.Mins()) - extent - origin) * inverseDirection;
-            const Vec3 b = (FromBullet(volume.Maxs()) + extent - origin) * inverseDirection;
-            const Vec3 entry = glm::min(a, b);
-            const Vec3 exit = glm::max(a, b);
-            return std::max(std::max(entry.x, entry.y), std::max(entry.z, 0.f)) <=
-                   std::min(std::min(exit.x, exit.y), std::min(exit.z, length));
+            float entry = 0.f;
+            float exit = length;
+            for (int i = 0; i < 3; ++i) {
+                const float a = (volume.Mins()[i] - extent[i] - origin[i]) * inverseDirection[i];
+                const float b = (volume.Maxs()[i] + extent[i] - origin[i]) * inverseDirection[i];
+                const float near = a < b ? a : b;
+                const float far = a < b ? b : a;
+                entry = entry < near ? near : entry;
+                exit = far < exit ? far : exit;
+            }
+            return entry <= exit;
         }
     };
 
