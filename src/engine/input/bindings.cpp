@@ -26,6 +26,9 @@ struct Bindings {
     Registry<Binding> running;
     std::vector<Ref<Binding>> updating;  // a copy, because a tap can switch bindings; kept for its capacity
     int cursorRequests = 0;
+    /// Changes with each update and each pointer event that a binding sends. Only such an event can change what is
+    /// live in the middle of an update, so a binding may keep what it found out under the same count.
+    std::uint64_t calm = 0;
 };
 
 PerRun<Bindings> bindings;
@@ -35,6 +38,7 @@ bool IsBindable(Key key) {
 }
 
 void SendPointer(Object& object, void (ui::PressHandler::*event)(const ui::Pointer&)) {
+    ++bindings->calm;
     const Vec2 position = ui::ReachablePoint(object).value_or(Vec2{});
     ui::Send(object, event, ui::Pointer{.id = kKeyPointer, .position = position, .pressPosition = position});
 }
@@ -42,6 +46,7 @@ void SendPointer(Object& object, void (ui::PressHandler::*event)(const ui::Point
 }  // namespace
 
 void Binding::UpdateAll() {
+    ++bindings->calm;
     const auto running = bindings->running.Items();
     detail::UpdateCursor(bindings->cursorRequests == 0 && std::ranges::any_of(running, &Binding::WantsMouse));
 
@@ -118,13 +123,21 @@ void TapBinding::LetGo() {
 
 void LookBinding::Apply() {
     const Devices& devices = Devices::Get();
-    if (!devices.mouseIsCaptured || devices.mouseMotion == Vec2{} || !IsLive()) return;
+    if (!devices.mouseIsCaptured || devices.mouseMotion == Vec2{} || !IsLiveStill()) return;
     detail::AddToVirtualAxis(horizontal, 0.f, devices.mouseMotion.x * scale);
     detail::AddToVirtualAxis(vertical, 0.f, devices.mouseMotion.y * scale);
 }
 
 bool LookBinding::WantsMouse() const {
-    return !platform::UsesTouchControls() && time::Scale() > 0.f && IsLive();
+    return !platform::UsesTouchControls() && time::Scale() > 0.f && IsLiveStill();
+}
+
+bool LookBinding::IsLiveStill() const {
+    if (liveAt != bindings->calm) {
+        liveAt = bindings->calm;
+        wasLive = IsLive();
+    }
+    return wasLive;
 }
 
 void CursorRequest::OnEnable() {

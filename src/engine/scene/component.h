@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -191,6 +192,7 @@ void Destroy(Ref<Component> component);
 
 template <class T>
 T* Component::As() {
+    if constexpr (std::is_same_v<T, Component>) return this;  // as when visiting every component
     constexpr std::int32_t kUnknown = INT32_MIN;
     constexpr std::int32_t kUnrelated = INT32_MAX;
     static constinit std::vector<std::int32_t> offsets;  // from a component to its T, by class

@@ -44,6 +44,26 @@ bool IsHit(Object& object, const Inherited& inherited, Vec2 pixel) {
     return isHit;
 }
 
+/// Like `WalkFrontToBack`, but it skips an object that lets the pointer through, or is cut away at the pixel, with all
+/// below it: nothing there can be hit, because a child inherits both. Several controls are hit-tested every frame.
+template <class Visit>
+bool WalkHittable(Object& object, const Inherited& inherited, Vec2 pixel, Visit& visit) {
+    if (!inherited.blocksPointer || !inherited.clip.Contains(pixel)) return false;
+    for (int i = object.ChildCount() - 1; i >= 0; --i) {
+        Object& child = object.Child(i);
+        if (child.IsActiveItself() && WalkHittable(child, inherited.At(child), pixel, visit)) return true;
+    }
+    return visit(object, inherited);
+}
+
+template <class Visit>
+void WalkHittable(Vec2 pixel, Visit visit) {
+    const auto canvases = SettledCanvases();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (WalkHittable((*canvas)->Self(), Inherited::Of((*canvas)->Self()), pixel, visit)) return;
+    }
+}
+
 /// The nearest collider that the front-most camera shows at a pixel.
 Ref<Object> HitInWorld(Vec2 pixel) {
     const Camera* front = nullptr;
@@ -162,7 +182,7 @@ std::optional<Pointer> FindPointer(int id) {
 
 Ref<Object> HitTest(Vec2 pixel) {
     Object* front = nullptr;
-    WalkFrontToBack([&](Object& object, const Inherited& inherited) {
+    WalkHittable(pixel, [&](Object& object, const Inherited& inherited) {
         if (IsHit(object, inherited, pixel)) front = &object;
         return front != nullptr;
     });
@@ -171,7 +191,7 @@ Ref<Object> HitTest(Vec2 pixel) {
 
 std::vector<Ref<Object>> HitTestAll(Vec2 pixel) {
     std::vector<Ref<Object>> all;
-    WalkFrontToBack([&](Object& object, const Inherited& inherited) {
+    WalkHittable(pixel, [&](Object& object, const Inherited& inherited) {
         if (IsHit(object, inherited, pixel)) all.emplace_back(object);
         return false;
     });
