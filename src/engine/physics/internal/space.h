@@ -67,6 +67,9 @@ private:
     static void Descend(const btDbvtNode* node, const btDbvtVolume& volume, Visit& visit);
     template <class Visit>
     static void Descend(const btDbvtNode* node, const Path& path, Visit& visit);
+    /// Of a node that the path is known to meet.
+    template <class Visit>
+    static void DescendMet(const btDbvtNode* node, const Path& path, Visit& visit);
 
     void Place(Proxy& proxy, bool wasChanged);
     void Unplace(Proxy& proxy);
@@ -120,13 +123,31 @@ void Space::Descend(const btDbvtNode* node, const btDbvtVolume& volume, Visit& v
 
 template <class Visit>
 void Space::Descend(const btDbvtNode* node, const Path& path, Visit& visit) {
-    while (node && path.Meets(node->volume)) {
-        if (node->isleaf()) return visit(ProxyOf(*node));
-        const btVector3 towardsSecond = node->childs[1]->volume.Center() - node->childs[0]->volume.Center();
-        const int nearer = Dot(FromBullet(towardsSecond), path.direction) < 0.f ? 1 : 0;
-        Descend(node->childs[nearer], path, visit);
-        node = node->childs[1 - nearer];
+    if (node && path.Meets(node->volume)) DescendMet(node, path, visit);
+}
+
+// Which child is nearer matters only when the path meets both, and the farther one is tested again only if `visit`
+// has shortened the path meanwhile: that visits the same leaves in the same order as testing each child in turn.
+template <class Visit>
+void Space::DescendMet(const btDbvtNode* node, const Path& path, Visit& visit) {
+    while (!node->isleaf()) {
+        const btDbvtNode* const first = node->childs[0];
+        const btDbvtNode* const second = node->childs[1];
+        const bool meetsFirst = path.Meets(first->volume);
+        const bool meetsSecond = path.Meets(second->volume);
+        if (meetsFirst != meetsSecond) {
+            node = meetsFirst ? first : second;
+            continue;
+        }
+        if (!meetsFirst) return;
+        const btVector3 towardsSecond = second->volume.Center() - first->volume.Center();
+        const bool isSecondNearer = Dot(FromBullet(towardsSecond), path.direction) < 0.f;
+        const float length = path.length;
+        DescendMet(isSecondNearer ? second : first, path, visit);
+        node = isSecondNearer ? first : second;
+        if (path.length != length && !path.Meets(node->volume)) return;
     }
+    visit(ProxyOf(*node));
 }
 
 }  // namespace engine::detail
