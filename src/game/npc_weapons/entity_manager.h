@@ -44,8 +44,6 @@ public:
     engine::Ref<Human> Player() const;
     /// The active ones, apart from the player's faction.
     std::vector<engine::Ref<Human>> FindAllClosestHumans(engine::Vec3 aroundPosition, float radius) const;
-    /// The same, into `found`, which it clears first.
-    void FindAllClosestHumans(engine::Vec3 aroundPosition, float radius, std::vector<engine::Ref<Human>>& found) const;
     /// The nearest living entity strictly within the radius, even one that lies in the pool.
     engine::Ref<HitEntity> Find(engine::Vec3 pos, float radius, engine::Symbol ignoreTag) const;
 
