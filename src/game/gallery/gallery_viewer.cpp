@@ -3,9 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/debug_gui.h"
 
 namespace game {
@@ -54,7 +56,13 @@ void GalleryViewer::OnFrame() {
 }
 
 void GalleryViewer::OnDebugGui() {
-    if (showsCaption) gui::DrawBox({{16.f, 16.f}, {396.f, 60.f}}, caption, {.align = {0.5f, 0.5f}});
+    if (!showsCaption) return;
+    // A screen has its own title and buttons in the corners.
+    const Vec2 size{380.f, 44.f};
+    const Vec2 corner = showsScreen ? Vec2{(static_cast<float>(screen::Size().x) - size.x) * 0.5f,
+                                           static_cast<float>(screen::Size().y) - size.y - 16.f}
+                                    : Vec2{16.f, 16.f};
+    gui::DrawBox({corner, corner + size}, caption, {.align = {0.5f, 0.5f}});
 }
 
 void GalleryViewer::ShowAt(int index) {
@@ -66,13 +74,22 @@ void GalleryViewer::ShowAt(int index) {
         fmt::format("{}  ({} of {})\nLeft, Right: browse    Space: stop turning", names[place], current + 1, count);
 
     Destroy(std::exchange(shown, {}));
+    showsScreen = false;
     if (place < views.size()) {
         Self().SetPosition(views[place].from).LookAt(views[place].towards);
         return;
     }
     turntable->SetRotation(Euler(0.f, 180.f, 0.f));
     shown = Spawn(exhibits[place - views.size()], turntable);
-    Frame(*shown);
+    if (shown->GetAllInChildren<ui::Canvas>().empty()) {
+        Frame(*shown);
+        return;
+    }
+    // A screen lies flat on the camera, as in play, in front of the first view.
+    shown->SetParent({}, Keep::LocalPose);
+    showsScreen = true;
+    caption = fmt::format("{}  ({} of {})\nLeft, Right: browse", names[place], current + 1, count);
+    if (!views.empty()) Self().SetPosition(views.front().from).LookAt(views.front().towards);
 }
 
 void GalleryViewer::Frame(Object& subject) {

@@ -20,7 +20,8 @@ public:
     };
 
     std::vector<View> views;
-    /// Each is spawned on the turntable while it is shown. The camera stands back until all of it fits.
+    /// Each is spawned on the turntable while it is shown, and the camera stands back until all of it fits; but one
+    /// that holds a canvas is a screen, which faces the camera without turning.
     std::vector<engine::Template> exhibits;
     engine::Ref<engine::Object> turntable;
     float degreesPerSecond = 24.f;
@@ -30,6 +31,8 @@ public:
     void Show(std::string_view name);
     /// The views, then the exhibits.
     std::vector<std::string> Names() const;
+    /// The exhibit on show, if it is not a view.
+    engine::Ref<engine::Object> Shown() const { return shown; }
 
 private:
     void OnStart() override;
@@ -43,6 +46,7 @@ private:
     std::string caption;
     engine::Ref<engine::Object> shown;
     bool turning = true;
+    bool showsScreen = false;
 };
 
 }  // namespace game

@@ -5,8 +5,9 @@
 
 #include "engine/scene/template.h"
 
-/// An exhibit is any template that stands on its origin and faces +z. Each family of models lists its own in a file of
-/// this folder, and has a line here and one in gallery.cpp.
+/// An exhibit is any template that stands on its origin and faces +z, or a screen on a canvas of its own, which is
+/// shown flat and unturned. Each family of models lists its own in a file of this folder, and has a line here and one
+/// in gallery.cpp.
 namespace content::gallery {
 
 using Exhibits = std::vector<engine::Template>;

@@ -65,7 +65,7 @@ Exhibits People() {
                       Group("Monsters and a child", Person::Zombie, Person::BurntSkeleton, 1.5f)};
     for (const auto& [person, name] : kMembersOf<Person>) {
         exhibits.push_back(
-            InMotion(std::string{name}, PersonExhibit, person, {Idle, Walk, Run}, 1.2f * ScaleOf(person)));
+            InMotion(std::string{name}, PersonExhibit, person, {Idle, Walk, Run, Sprint}, 1.2f * ScaleOf(person)));
     }
     return exhibits;
 }
