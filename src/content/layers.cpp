@@ -15,6 +15,7 @@ std::vector<engine::LayerDefinition> Layers() {
     return {
         {kDefault, "Default", kAll},
         {kIgnoredByRays, "IgnoredByRays", ~kScenery},
+        {kCameraOnly, "CameraOnly", kNone},
         {kWater, "Water", ~kScenery},
         {kInterface, "Interface", kNone},
         {kCharacter, "Character", kAll},

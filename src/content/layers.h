@@ -11,6 +11,8 @@ namespace layer {
 inline constexpr int kDefault = engine::layers::kDefault;
 /// Volumes that rays must not hit: zones, and the shell around the city.
 inline constexpr int kIgnoredByRays = engine::layers::kIgnoredByRays;
+/// What only the camera's rays see, and nothing meets: the shapes by which it knows to fade leaves.
+inline constexpr int kCameraOnly = engine::layers::kCameraOnly;
 inline constexpr int kWater = 4;
 inline constexpr int kInterface = 5;
 inline constexpr int kCharacter = 8;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/time.h"
@@ -14,6 +15,7 @@
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/utils/camera_math.h"
 #include "support/camera_yard.h"
+#include "support/city_walk.h"
 #include "support/playtest.h"
 
 namespace {
@@ -207,6 +209,66 @@ TEST_F(DesktopCamera, WallsPullItInAndFencesFade) {
     ASSERT_LT(wire->color.a, 0.6f);
     game.Restart();
     EXPECT_EQ(wire->color.a, 1.f);
+}
+
+/// The city's leaves and hedges fade one by one: what else is drawn alike stays as it was.
+TEST(CityCamera, SeesThePlayerThroughAHedgeInFrontAndTheLeavesOverhead) {
+    using namespace content::city;
+    CityWalk game{"Plaza"};
+    OnFoot::DoWithoutTraffic();
+    const auto opacity = [](const Object& object) { return object.Get<MeshRenderer>()->FirstMaterial()->color.a; };
+    /// Of those named so, but for `other`.
+    const auto nearest = [](std::string_view name, Vec3 point, Ref<Object> other = {}) {
+        Ref<Object> found;
+        float least = kInfinity;
+        for (const Ref<Object>& each : FindTagged("CameraTransparent")) {
+            const float distance = Distance(each->Get<Collider>()->WorldBounds().Center(), point);
+            if (each->Name() == name && each != other && distance < least) {
+                std::tie(found, least) = std::pair{each, distance};
+            }
+        }
+        return found;
+    };
+
+    // Behind a hedge, with the camera low on its other side
+    const Fixture& hedge = *std::ranges::find(TheLayout().fixtures, "Hedge", &Fixture::name);
+    const content::Solid& plan = hedge.solids.front();
+    const Vec3 away = plan.size.x > plan.size.z ? kForward : kRight;
+    game.GoTo(WithY(plan.center, kGroundLevel) + away * 1.5f, EulerAngles(LookRotation(away)).y);
+    game.Look(away + kUp * 0.3f);
+    game.Wait(1.f);
+    const Ref<Object> leaves = nearest("Hedge", plan.center);
+    ASSERT_TRUE(leaves);
+    const Vec3 eye = Camera::Main()->Self().Position();
+    EXPECT_LT(Dot(eye - plan.center, away), -plan.size.y) << "the camera stays on the far side";
+    EXPECT_LT(eye.y, kGroundLevel + plan.size.y);
+    EXPECT_LT(opacity(*leaves), 0.6f);
+    EXPECT_EQ(opacity(*nearest("Hedge", plan.center, leaves)), 1.f);
+
+    // Under a tree, with the camera up in its crown
+    const PlacedProp& tree = *std::ranges::min_element(TheLayout().props, {}, [&](const PlacedProp& each) {
+        return each.prop == content::Prop::Tree ? Distance(each.pose.position, game.Position()) : kInfinity;
+    });
+    game.GoTo(tree.pose.position + kRight * 2.5f, 90.f);
+    game.Look(kRight + kDown * 0.7f);
+    game.Wait(1.f);
+    const Ref<Object> crown = nearest("Crown", tree.pose.position + kUp * 5.f);
+    ASSERT_TRUE(crown);
+    EXPECT_TRUE(crown->Get<Collider>()->WorldBounds().Contains(Camera::Main()->Self().Position()));
+    EXPECT_LT(opacity(*crown), 0.6f);
+    const Ref<Object> another = nearest("Crown", tree.pose.position, crown);
+    EXPECT_EQ(opacity(*another), 1.f);
+    EXPECT_EQ(opacity(*leaves), 1.f) << "the hedge is back";
+    // Only the camera sees the crown: a shot through it goes on.
+    const Vec3 middle = crown->Get<Collider>()->WorldBounds().Center();
+    const auto shot = physics::CastRay({middle + kBack * 10.f, kForward}, 20.f);
+    EXPECT_TRUE(!shot || shot->collider->Self().Name() != "Crown");
+
+    game.Hold(Key::W, 2.f);
+    game.Wait(1.f);
+    EXPECT_EQ(opacity(*crown), 1.f);
+    EXPECT_EQ(crown->Get<MeshRenderer>()->FirstMaterial(), another->Get<MeshRenderer>()->FirstMaterial())
+        << "it draws with the others again";
 }
 
 TEST(TunedCamera, BlendsBetweenItsModesWithoutAJumpFarFromTheOrigin) {

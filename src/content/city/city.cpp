@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "game/camera_input/collision/markers.h"
 
 namespace content::city {
 
@@ -29,6 +30,13 @@ constexpr float kPostHeight = 3.5f;
 constexpr float kClimbableWidth = 1.f;
 constexpr float kShellThickness = 25.f;
 
+/// The camera fades what has it when it stands in the way, and looks on through.
+constexpr std::string_view kSeeThroughTag = "CameraTransparent";
+/// One of these stands in for the tint of each tree's leaves: few, so that crowns alike share a draw call.
+constexpr Color kCrownTints[] = {{0.9f, 0.95f, 0.89f}, {0.98f, 0.995f, 0.97f}};
+/// The camera begins to see through a crown a little inside its outline.
+constexpr float kCrownShapeShare = 0.9f;
+
 struct ChunkMeshes {
     Chunk::Kind kind;
     Asset<Mesh> near;
@@ -43,6 +51,66 @@ const std::vector<ChunkMeshes>& SceneryMeshes() {
         }
         return meshes;
     });
+}
+
+struct SeeThroughMeshes {
+    Asset<Mesh> near;
+    Asset<Mesh> distant;
+    Bounds bounds;
+};
+
+MeshData Tinted(MeshData mesh, Color tint) {
+    for (Vertex& vertex : mesh.vertices) vertex.color = Pack(Unpack(vertex.color) * tint);
+    return mesh;
+}
+
+const SeeThroughMeshes& CrownMeshes(Prop prop, int tint) {
+    return Cached(Symbol{fmt::format("{} {}", DesignOf(prop).name, tint)}, [prop, tint] {
+        const PropDesign::Crown& crown = DesignOf(prop).crown;
+        const Color color = kCrownTints[tint];
+        return SeeThroughMeshes{MakeMeshLater([&crown, color] { return Tinted(crown.near.Build(), color); }),
+                                MakeMeshLater([&crown, color] { return Tinted(crown.distant.Build(), color); }),
+                                crown.near.Bounds()};
+    });
+}
+
+/// For each fixture that the camera sees through, in order.
+const std::vector<SeeThroughMeshes>& FixtureMeshes() {
+    return Cached([] {
+        std::vector<SeeThroughMeshes> meshes;
+        for (const Fixture& fixture : TheLayout().fixtures) {
+            if (!fixture.isSeeThrough) continue;
+            const Asset<Mesh> whole = MakeMeshLater([&fixture] {
+                return Model{fixture.model, fixture.detail}.Build();
+            });
+            meshes.push_back(
+                {whole, fixture.detail.IsEmpty() ? whole : MakeMeshLater([&fixture] { return fixture.model.Build(); }),
+                 fixture.model.Bounds()});
+        }
+        return meshes;
+    });
+}
+
+/// A renderer of its own, which the camera can fade without fading the rest.
+MeshRenderer& AddSeeThrough(Object& object, const SeeThroughMeshes& meshes) {
+    object.SetTag(kSeeThroughTag).Add<KavoGame::Character::CollisionSystem::FadesAlone>();
+    MeshRenderer& renderer = object.Add<MeshRenderer>(meshes.near, AtlasMaterial());
+    if (meshes.distant != meshes.near) renderer.simpler = {{kNearStructureRange, meshes.distant}};
+    return renderer;
+}
+
+int NearestCrownTint(Color tint) {
+    const auto away = [&](Color each) { return Length(Vec3{each.r - tint.r, each.g - tint.g, each.b - tint.b}); };
+    return static_cast<int>(std::ranges::min_element(kCrownTints, {}, away) - std::begin(kCrownTints));
+}
+
+/// The leaves of a tree, which the camera's rays alone meet.
+void AddCrown(Object& tree, const PlacedProp& placed) {
+    if (DesignOf(placed.prop).crown.near.IsEmpty()) return;
+    const SeeThroughMeshes& meshes = CrownMeshes(placed.prop, NearestCrownTint(placed.tint));
+    Object& crown = tree.AddChild("Crown").SetLayer(layer::kCameraOnly);
+    crown.Add<BoxCollider>(meshes.bounds.Size() * kCrownShapeShare, meshes.bounds.Center());
+    AddSeeThrough(crown, meshes).shadow = Shadow::Far;
 }
 
 /// Drawn after the walls, which hide most of it.
@@ -83,6 +151,7 @@ void AddProp(Object& parent, const PlacedProp& placed) {
     } else if (size.x > kClimbableWidth) {
         object.VisitTree(Search::InactiveToo, [](Object& part) { part.SetLayer(layer::kComplexStaticObject); });
     }
+    AddCrown(object, placed);
 }
 
 void AddSolids(Object& city, const Layout& layout) {
@@ -98,9 +167,15 @@ void AddSolids(Object& city, const Layout& layout) {
     }
 
     Object& props = city.AddChild("Props").SetLayer(layer::kSimpleStaticObject);
+    auto seeThrough = FixtureMeshes().begin();
     for (const Fixture& fixture : layout.fixtures) {
-        if (!fixture.solids.empty())
-            AddColliders((fixture.isTerrain ? ground : props).AddChild(fixture.name), fixture.solids);
+        if (fixture.solids.empty() && !fixture.isSeeThrough) continue;
+        Object& object = (fixture.isTerrain ? ground : props).AddChild(fixture.name);
+        AddColliders(object, fixture.solids);
+        if (!fixture.isSeeThrough) continue;
+        MeshRenderer& renderer = AddSeeThrough(object, *seeThrough++);
+        renderer.shadow = Shadow::Near;
+        renderer.drawDistance = kTrimRange;  // farther off, the scenery's distant meshes have it
     }
     for (const PlacedProp& placed : layout.props) AddProp(props, placed);
 }
@@ -149,7 +224,7 @@ Object& AddCity() {
 }
 
 std::vector<std::function<void()>> Preparations() {
-    return {TheLayout, AtlasMaterial, SceneryMeshes};
+    return {TheLayout, AtlasMaterial, SceneryMeshes, FixtureMeshes};
 }
 
 Asset<Texture> MapTexture() {

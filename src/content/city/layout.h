@@ -159,6 +159,8 @@ struct Fixture {
     bool isTerrain = false;
     /// What is added close by.
     Model detail;
+    /// Whether the camera fades it when it is in the way, rather than stopping short of it: a hedge or a fence.
+    bool isSeeThrough = false;
 };
 
 // Places

@@ -40,6 +40,11 @@ public:
         return chunks.try_emplace({kind, FloorToInt(cell.x), FloorToInt(cell.y)}, Chunk{kind}).first->second;
     }
 
+    /// Only from afar, for something that has a renderer of its own close by.
+    void AddDistant(const Model& model) {
+        if (!model.IsEmpty()) Append(At(Chunk::Kind::Structures, model.Bounds().Center()).distant, model.Build());
+    }
+
     /// `detail` shows only close by.
     void Add(Chunk::Kind kind, const Model& model, const Model& detail = {}) {
         if (model.IsEmpty()) return;
@@ -77,6 +82,10 @@ std::vector<Chunk> MergeScenery(const Layout& layout) {
     Merger merger;
     for (const GroundPiece& piece : GroundOf(layout)) merger.Add(Ground, piece.model, piece.detail);
     for (const Fixture& fixture : layout.fixtures) {
+        if (fixture.isSeeThrough) {
+            merger.AddDistant(fixture.model);
+            continue;
+        }
         const bool liesFlat = fixture.isTerrain || fixture.model.Bounds().max.y < kGroundLevel + 0.1f;
         merger.Add(liesFlat ? Ground : Structures, fixture.model);
         merger.Add(Trim, fixture.detail);

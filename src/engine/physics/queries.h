@@ -28,7 +28,7 @@ using Hits = std::pmr::vector<Hit>;
 using Colliders = std::pmr::vector<Ref<Collider>>;
 
 /// What a cast looks at unless it is given a mask.
-inline constexpr LayerMask kCastLayers = ~LayerMask::Of({layers::kIgnoredByRays});
+inline constexpr LayerMask kCastLayers = ~LayerMask::Of({layers::kIgnoredByRays, layers::kCameraOnly});
 
 /// The nearest hit.
 std::optional<Hit> CastRay(const Ray& ray, float length = kInfinity, LayerMask mask = kCastLayers);

@@ -39,6 +39,8 @@ inline constexpr int kCount = 32;
 inline constexpr int kDefault = 0;
 /// Queries pass through this layer unless their mask asks for it.
 inline constexpr int kIgnoredByRays = 2;
+/// The same; for what only the camera looks for, such as the crowns of trees that it fades.
+inline constexpr int kCameraOnly = 3;
 
 /// Sets the table for this run. A layer without a row has no name and meets everything that lists it.
 void Define(std::span<const LayerDefinition> table);

@@ -43,10 +43,11 @@ PropDesign Broadleaf(std::string_view name, Color shade, Color light) {
     const Model wood{Turnery({{0.27f, 0.f}, {0.15f, 4.f}}, 5).Without(kUp),
                      Strut({0, 2.3f, 0}, {1.2f, 3.8f, 0.3f}, 0.13f)};
     return {name,
-            {Model(wood).Paint(kBark), crown.Graded(shade, light).Glow(kLightThroughLeaves)},
-            {DistantTrunk(),
-             Clump(1).Scaled({2.6f, 2.3f, 2.6f}).At(0.f, 5.1f, 0.f).Graded(shade, light).Glow(kLightThroughLeaves)},
-            {Trunk()}};
+            Model(wood).Paint(kBark),
+            DistantTrunk(),
+            {Trunk()},
+            {crown.Graded(shade, light).Glow(kLightThroughLeaves),
+             Clump(1).Scaled({2.6f, 2.3f, 2.6f}).At(0.f, 5.1f, 0.f).Graded(shade, light).Glow(kLightThroughLeaves)}};
 }
 
 PropDesign Tree() {
@@ -67,20 +68,22 @@ PropDesign Poplar() {
                 Clump(3).Scaled({1.3f, 1.8f, 1.3f}).At(0.15f, 5.8f, 0.f),
                 Clump(4).Scaled({0.9f, 1.7f, 0.9f}).At(-0.05f, 7.7f, 0.1f)};
     return {"Poplar",
-            {Turnery({{0.2f, 0.f}, {0.12f, 3.f}}, 5).Without(kUp).Paint(kBark),
-             tufts.Graded(kLeaf.Shaded(0.85f), kYoungLeaf).Glow(kLightThroughLeaves)},
-            {DistantTrunk(), Model(crown).Graded(kLeaf.Shaded(0.85f), kYoungLeaf).Glow(kLightThroughLeaves)},
-            {Trunk()}};
+            Turnery({{0.2f, 0.f}, {0.12f, 3.f}}, 5).Without(kUp).Paint(kBark),
+            DistantTrunk(),
+            {Trunk()},
+            {tufts.Graded(kLeaf.Shaded(0.85f), kYoungLeaf).Glow(kLightThroughLeaves),
+             Model(crown).Graded(kLeaf.Shaded(0.85f), kYoungLeaf).Glow(kLightThroughLeaves)}};
 }
 
 PropDesign Pine() {
     Model crown{Cone(2.5f, 3.6f, 7).At(0.f, 2.f, 0.f), Cone(1.9f, 3.2f, 6).At(0.f, 4.1f, 0.f),
                 Cone(1.3f, 3.f, 5).At(0.f, 6.1f, 0.f)};
     return {"Pine",
-            {Turnery({{0.3f, 0.f}, {0.2f, 2.4f}}, 5).Without(kUp).Paint(kBark),
-             crown.Roughened(0.2f).Graded(kPine, kLeaf).Glow(kLightThroughLeaves)},
-            {DistantTrunk(), Cone(2.3f, 7.f, 5).At(0.f, 2.f, 0.f).Graded(kPine, kLeaf).Glow(kLightThroughLeaves)},
-            {Trunk()}};
+            Turnery({{0.3f, 0.f}, {0.2f, 2.4f}}, 5).Without(kUp).Paint(kBark),
+            DistantTrunk(),
+            {Trunk()},
+            {crown.Roughened(0.2f).Graded(kPine, kLeaf).Glow(kLightThroughLeaves),
+             Cone(2.3f, 7.f, 5).At(0.f, 2.f, 0.f).Graded(kPine, kLeaf).Glow(kLightThroughLeaves)}};
 }
 
 PropDesign Palm() {
@@ -92,10 +95,10 @@ PropDesign Palm() {
     Model crown{Model(frond).Around(6), Model(frond).Scaled(0.7f).Turned(-32.f, 30.f, 0.f).Around(4)};
     Model flatCrown = Polygon({kZero, tip * 0.85f, edge * 1.5f}).TwoSided().Around(5);
     return {"Palm",
-            {Tube({kZero, {0.15f, 2.5f, 0.f}, {0.45f, 5.f, 0.f}, top}, 0.19f, 5).Graded(kBark, kWood),
-             crown.At(top).Graded(kPine, kYoungLeaf)},
-            {Strut(kZero, top, 0.3f).Paint(kWood), flatCrown.At(top).Paint(kLeaf)},
-            {Trunk()}};
+            Tube({kZero, {0.15f, 2.5f, 0.f}, {0.45f, 5.f, 0.f}, top}, 0.19f, 5).Graded(kBark, kWood),
+            Strut(kZero, top, 0.3f).Paint(kWood),
+            {Trunk()},
+            {crown.At(top).Graded(kPine, kYoungLeaf), flatCrown.At(top).Paint(kLeaf)}};
 }
 
 PropDesign Bush() {

@@ -35,8 +35,9 @@ const PropDesign& DesignOf(Prop prop) {
 }
 
 Asset<Mesh> MeshOf(Prop prop) {
-    return Cached(DesignOf(prop).name,
-                  [prop] { return MakeMeshLater([prop] { return DesignOf(prop).model.Build(); }); });
+    return Cached(DesignOf(prop).name, [prop] {
+        return MakeMeshLater([prop] { return Model{DesignOf(prop).model, DesignOf(prop).crown.near}.Build(); });
+    });
 }
 
 Template TemplateOf(Prop prop) {

@@ -78,14 +78,23 @@ enum class Prop : std::uint8_t {
 };
 
 struct PropDesign {
+    /// The leaves of a tree, which the camera sees through when they are in its way, and so are drawn apart.
+    struct Crown {
+        Model near;
+        Model distant;
+    };
+
     std::string_view name;
+    /// Without the crown.
     Model model;
     /// What shows from afar. A prop without it is small, and is not drawn there at all.
     Model distant;
     std::vector<Solid> solids;
+    Crown crown;
 };
 
 const PropDesign& DesignOf(Prop prop);
+/// All of it, crown and all.
 engine::Asset<engine::Mesh> MeshOf(Prop prop);
 /// The prop by itself, drawn and solid, with its colliders on the root unless they are tilted.
 engine::Template TemplateOf(Prop prop);

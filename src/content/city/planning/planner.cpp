@@ -81,6 +81,8 @@ void Planner::Wall(const Rect& plan, float height, Page page, Color color) {
 
 void Planner::Hedge(const Rect& plan, float height) {
     Wall(plan, height, Page::Foliage, kLeaf);
+    layout.fixtures.back().name = "Hedge";
+    layout.fixtures.back().isSeeThrough = true;
 }
 
 void Planner::Fence(Vec2 from, Vec2 to) {
@@ -98,7 +100,8 @@ void Planner::Fence(Vec2 from, Vec2 to) {
         {.name = "Fence",
          .model = rails.TwoSided().Placed(pose).Paint(kChalk).Glow(0.2f),
          .solids = {Solid::Over(Between(from, to).Grown(0.15f), kGroundLevel, kGroundLevel + kHeight)},
-         .detail = pickets.TwoSided().Placed(pose).Paint(kChalk).Glow(0.2f)});
+         .detail = pickets.TwoSided().Placed(pose).Paint(kChalk).Glow(0.2f),
+         .isSeeThrough = true});
 }
 
 float Planner::Mound(Vec2 center, Vec2 topSize, float yaw, float height) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
+#include "game/camera_input/collision/markers.h"
 #include "game/camera_input/utils/camera_instance.h"
 
 namespace KavoGame::Character::CollisionSystem {
@@ -38,6 +39,13 @@ void TransparencyManager::UpdateObject(Object& obj) {
     if (!material) return;
     if (const auto known = std::ranges::find(objects, material, &TransObject::material); known != objects.end()) {
         known->fadeoutTimer = 0.f;
+    } else if (obj.Get<FadesAlone>()) {
+        const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>();
+        renderer->SetMaterial(MakeMaterial(*material));
+        objects.push_back({.material = renderer->FirstMaterial(),
+                           .originalAlpha = material->color.a,
+                           .alone = Ref<Renderer>{renderer},
+                           .shared = material});
     } else {
         objects.push_back({material, GetAlpha(obj)});
     }
@@ -45,7 +53,9 @@ void TransparencyManager::UpdateObject(Object& obj) {
 
 void TransparencyManager::OnFrame() {
     const auto finished = std::ranges::find_if(objects, [this](TransObject& entry) { return Fade(entry); });
-    if (finished != objects.end()) objects.erase(finished);
+    if (finished == objects.end()) return;
+    if (finished->alone) finished->alone->SetMaterial(finished->shared);
+    objects.erase(finished);
 }
 
 bool TransparencyManager::Fade(TransObject& entry) {
@@ -62,7 +72,10 @@ bool TransparencyManager::Fade(TransObject& entry) {
 }
 
 void TransparencyManager::RestoreAll() {
-    for (const TransObject& entry : objects) entry.material->color.a = entry.originalAlpha;
+    for (const TransObject& entry : objects) {
+        entry.material->color.a = entry.originalAlpha;
+        if (entry.alone) entry.alone->SetMaterial(entry.shared);
+    }
 }
 
 }  // namespace KavoGame::Character::CollisionSystem

@@ -6,13 +6,14 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Renderer;
 struct Material;
-}
+}  // namespace engine
 
 namespace KavoGame::Character::CollisionSystem {
 
 /// Fades the see-through objects that stand between the camera and the player, and brings them back afterwards. The
-/// opacity is the shared material's, so everything of that material fades together.
+/// opacity is the shared material's, so everything of that material fades together, unless the object `FadesAlone`.
 class TransparencyManager final : public engine::Component {
 public:
     static TransparencyManager& Instance();
@@ -37,6 +38,9 @@ private:
     struct TransObject {
         engine::Asset<engine::Material> material;
         float originalAlpha = 1.f;
+        /// For one that fades alone: its renderer, which gets `shared` back at the end.
+        engine::Ref<engine::Renderer> alone;
+        engine::Asset<engine::Material> shared;
         float fadeoutTimer = 0.f;  // seconds since it was last in the way
     };
 

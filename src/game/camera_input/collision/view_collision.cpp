@@ -10,6 +10,12 @@ namespace KavoGame::Character::CollisionSystem {
 using namespace engine;
 using CollisionClass = ViewCollision::CollisionClass;
 
+namespace {
+
+constexpr LayerMask kViewLayers = ViewCollision::kLayers;
+
+}  // namespace
+
 CollisionClass ViewCollision::GetCollisionClass(Collider& collider, Symbol ignoreTag, Symbol transparentTag) {
     const Object& object = collider.Self();
     const auto isTagged = [&](Symbol tag) { return !tag.IsEmpty() && object.Tag() == tag; };
@@ -40,7 +46,7 @@ float ViewCollision::Allow(const physics::Hits& hits, float margin, float distan
 
 float SimpleCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) const {
     const float tolerance = config->GetFloat("RaycastTolerance");
-    return Allow(physics::CastRayThrough({cameraTarget, -dir}, tolerance + distance), tolerance, distance);
+    return Allow(physics::CastRayThrough({cameraTarget, -dir}, tolerance + distance, kViewLayers), tolerance, distance);
 }
 
 float SphericalCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) const {
@@ -50,8 +56,8 @@ float SphericalCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) c
     const bool startsInside = std::ranges::any_of(
         physics::CollidersInSphere(ray.origin, radius),
         [&](Ref<Collider> each) { return GetCollisionClass(*each, *config) == CollisionClass::Collision; });
-    return Allow(startsInside ? physics::CastRayThrough(ray, tolerance + distance - radius)
-                              : physics::CastSphereThrough(ray, radius, radius + distance),
+    return Allow(startsInside ? physics::CastRayThrough(ray, tolerance + distance - radius, kViewLayers)
+                              : physics::CastSphereThrough(ray, radius, radius + distance, kViewLayers),
                  tolerance, distance);
 }
 
@@ -62,7 +68,7 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) 
     float allowed = kInfinity;
     for (const Vec3& spread : {kLeft, kForward, kRight, kBack}) {
         const physics::Hits hits =
-            physics::CastRayThrough({cameraTarget, toCamera + spread}, tolerance + Length(toCamera));
+            physics::CastRayThrough({cameraTarget, toCamera + spread}, tolerance + Length(toCamera), kViewLayers);
         allowed = std::min(allowed, Allow(hits, tolerance - offset, distance));
     }
     return allowed;
@@ -71,7 +77,8 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) 
 float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {
     const float radius = config->GetFloat("TargetSphereRadius");
     // The ray has the same length however far off the target is.
-    for (const physics::Hit& hit : physics::CastRayThrough({targetHead, cameraTarget - targetHead}, radius + 1.f)) {
+    for (const physics::Hit& hit :
+         physics::CastRayThrough({targetHead, cameraTarget - targetHead}, radius + 1.f, kViewLayers)) {
         if (ViewCollision::GetCollisionClass(*hit.collider, *config) != CollisionClass::Collision) continue;
         return Clamp01((hit.distance - radius) / Distance(targetHead, cameraTarget));
     }

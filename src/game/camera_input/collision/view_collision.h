@@ -10,6 +10,10 @@ class ViewCollision {
 public:
     enum class CollisionClass { Collision, Trigger, Ignore, IgnoreTransparent };
 
+    /// What the camera's rays look at: also the shapes that only they see.
+    static constexpr engine::LayerMask kLayers =
+        engine::physics::kCastLayers | engine::LayerMask::Of({engine::layers::kCameraOnly});
+
     explicit ViewCollision(engine::Ref<Config::Config> parameters) : config(parameters) {}
     virtual ~ViewCollision() = default;
 
