@@ -9,8 +9,10 @@ namespace content {
 namespace layer {
 
 inline constexpr int kDefault = engine::layers::kDefault;
-/// Volumes that rays must not hit: zones, and the shell around the city.
+/// Volumes that rays must not hit: zones, and the like.
 inline constexpr int kIgnoredByRays = engine::layers::kIgnoredByRays;
+/// The shell around the city, which rays pass too, but which stops everything that moves, projectiles too.
+inline constexpr int kBoundary = engine::layers::kBoundary;
 /// What only the camera's rays see, and nothing meets: the shapes by which it knows to fade leaves.
 inline constexpr int kCameraOnly = engine::layers::kCameraOnly;
 inline constexpr int kWater = 4;

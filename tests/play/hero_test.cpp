@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/art/people/heroes.h"
+#include "content/city/layout.h"
 #include "content/sound/sounds.h"
 #include "content/templates/mission/pieces.h"
 #include "content/templates/mission/walkers.h"
@@ -17,6 +18,7 @@
 #include "game/mission/hero/burning.h"
 #include "game/mission/hero/energy.h"
 #include "game/mission/hero/eye_shooting.h"
+#include "game/mission/hero/fireball_controll.h"
 #include "game/mission/hero/forms.h"
 #include "game/mission/hero/player_attack.h"
 #include "game/mission/hero/player_controller.h"
@@ -174,6 +176,31 @@ TEST(Hero, FiveFireballsExplodeInEveryVolley) {
         EXPECT_FALSE(hero.chargeEffect->IsActive());
         EXPECT_TRUE(hero.camManager->IsEnabled());
         EXPECT_EQ(hero.playerState, PlayerState::Idle);
+    }
+}
+
+TEST(Hero, FireballsFiredOffTheTallestRoofEndAtTheCitysShell) {
+    using namespace content::city;
+    Alone game;
+    PlayerController& hero = game.Hero();
+    const Building& tallest = *std::ranges::max_element(
+        TheLayout().buildings, {}, [](const Building& building) { return building.tiers.back().top; });
+    const Building::Tier& roof = tallest.tiers.back();
+    game.Teleport(AtHeight({roof.plan.Center().x, roof.plan.max.y - 1.f}, roof.top));
+    game.Wait(1.f);
+    for (int i = 0; i < 60; ++i) game.AimTowards(game.Body().Position() + Vec3{0.f, 200.f, 400.f});
+    game.Press(Key::X);
+    const auto flying = [](const Ref<FireballControll>& ball) { return ball->Self().IsActive(); };
+    game.WaitUntil([&] { return std::ranges::any_of(hero._fireball, flying); }, 3.f);
+    game.WaitUntil([&] { return std::ranges::none_of(hero._fireball, flying); }, 40.f);
+    for (const Ref<Object> explosion : hero._effFireball) {
+        const Vec3 place = explosion->Position();
+        SCOPED_TRACE(fmt::format("at {:.0f}, {:.0f}, {:.0f}", place.x, place.y, place.z));
+        const float outwards = std::max(std::abs(place.x), std::abs(place.z));
+        EXPECT_LT(outwards, kBoundary + 1.f);
+        EXPECT_LT(place.y, kCeilingLevel + 1.f);
+        EXPECT_TRUE(outwards > kBoundary - 1.f || place.y > kCeilingLevel - 1.f)
+            << "it burst on the shell, over everything else";
     }
 }
 

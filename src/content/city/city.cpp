@@ -207,7 +207,7 @@ void AddShell(Object& city) {
     std::vector<Solid> solids{Solid::Over(outside, kCeilingLevel, kCeilingLevel + kShellThickness)};
     for (const Rect& wall : Subtract(outside, inside))
         solids.push_back(Solid::Over(wall, kSeabedLevel - kShellThickness, kCeilingLevel));
-    AddColliders(city.AddChild("Boundary").SetLayer(layer::kIgnoredByRays), solids);
+    AddColliders(city.AddChild("Boundary").SetLayer(layer::kBoundary), solids);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ using Hits = std::pmr::vector<Hit>;
 using Colliders = std::pmr::vector<Ref<Collider>>;
 
 /// What a cast looks at unless it is given a mask.
-inline constexpr LayerMask kCastLayers = ~LayerMask::Of({layers::kIgnoredByRays, layers::kCameraOnly});
+inline constexpr LayerMask kCastLayers =
+    ~LayerMask::Of({layers::kIgnoredByRays, layers::kCameraOnly, layers::kBoundary});
 
 /// The nearest hit.
 std::optional<Hit> CastRay(const Ray& ray, float length = kInfinity, LayerMask mask = kCastLayers);

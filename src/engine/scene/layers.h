@@ -41,6 +41,8 @@ inline constexpr int kDefault = 0;
 inline constexpr int kIgnoredByRays = 2;
 /// The same; for what only the camera looks for, such as the crowns of trees that it fades.
 inline constexpr int kCameraOnly = 3;
+/// The same; for the walls round the world, which end whatever flies off.
+inline constexpr int kBoundary = 1;
 
 /// Sets the table for this run. A layer without a row has no name and meets everything that lists it.
 void Define(std::span<const LayerDefinition> table);
