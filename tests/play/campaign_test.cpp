@@ -7,6 +7,7 @@
 #include "game/camera_input/camera_manager.h"
 #include "game/mission/damage/enemy_entity.h"
 #include "game/mission/hero/player_attack.h"
+#include "game/mission/hud/marker.h"
 #include "game/mission/level/level_manager.h"
 #include "game/mission/save/game_configration.h"
 #include "support/test_player.h"
@@ -45,6 +46,53 @@ TEST_P(EveryLevel, HasItsThingsOnFreeGroundAndIsWonWithTheControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::Range(1, kLevelCount + 1), testing::PrintToStringParamName());
+
+/// What the distances over the targets overlap: each other, and the texts and controls of the interface.
+std::vector<std::string> WhatTheDistancesOverlap() {
+    Object& marks = *Marker::instance->canvas;
+    std::vector<std::pair<Rect, std::string>> distances;
+    for (const MarkerInfor& mark : Marker::instance->markers) {
+        if (mark.uiMarker->IsActive() && mark.meter->IsEnabled()) {
+            distances.emplace_back(mark.meter->ScreenRect(), mark.meter->Value());
+        }
+    }
+    std::vector<std::pair<Rect, std::string>> readouts;
+    Ref<Object> screen = marks;
+    while (!screen->Get<ui::Canvas>()) screen = screen->Parent();
+    screen->VisitTree(Search::ActiveOnly, [&](Object& object) {
+        if (object.IsInside(marks)) return;
+        if (const Ref<ui::Text> text = object.Get<ui::Text>(); text && text->IsEnabled() && !text->Value().empty()) {
+            readouts.emplace_back(text->ScreenRect(), object.Path());
+        } else if (object.Get<ui::Control>()) {
+            readouts.emplace_back(ui::Box::Of(object).ScreenRect(), object.Path());
+        }
+    });
+    std::vector<std::string> overlaps;
+    for (auto mark = distances.begin(); mark != distances.end(); ++mark) {
+        for (auto other = mark + 1; other != distances.end(); ++other) {
+            if (mark->first.Overlaps(other->first)) overlaps.push_back(mark->second + " and " + other->second);
+        }
+        for (const auto& [rect, path] : readouts) {
+            if (mark->first.Overlaps(rect)) overlaps.push_back(mark->second + " over " + path);
+        }
+    }
+    return overlaps;
+}
+
+/// Far targets have their marks at the edge of the screen or in a crowd, among the readouts and the briefing.
+TEST(Campaign, TheDistancesOfFarTargetsKeepClearOfTheReadoutsAndOfEachOther) {
+    for (const int level : {7, 16}) {
+        for (const Int2& size : {Int2{1280, 720}, Int2{1024, 768}}) {
+            SCOPED_TRACE(fmt::format("Level {} at {} x {}", level, size.x, size.y));
+            OnMission game{fmt::format("Level{}", level), {.screenSize = size}};
+            ASSERT_TRUE(game.Shows(fmt::format("Level {}", level)));
+            int shown = 0;
+            for (const MarkerInfor& mark : Marker::instance->markers) shown += mark.meter->IsEnabled() ? 1 : 0;
+            EXPECT_GE(shown, 2);
+            EXPECT_THAT(WhatTheDistancesOverlap(), testing::IsEmpty());
+        }
+    }
+}
 
 /// Turns down whatever is offered before the panel of a won level can be used.
 void WaitForNextButton(OnMission& game) {

@@ -58,6 +58,7 @@ void AddInterface(const GamePlay& scene, const levels::Level* played) {
     marker.offset = kUp * 2.3f;
     marker.minX = 48.f;
     marker.minY = 112.f;
+    marker.keepOutOf = {scene.screen.controls, scene.screen.vehicleControls, scene.screen.hud, scene.screen.panels};
     AddDashboardAndMaps(scene);
 }
 

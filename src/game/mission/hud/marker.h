@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -27,7 +29,8 @@ struct MarkerInfor {
 };
 
 /// Keeps a mark with a distance over each tracked object, or at the edge of the screen when that is out of view. It
-/// belongs on the main camera: its own object decides what is behind.
+/// belongs on the main camera: its own object decides what is behind. Marks stand aside from the readouts, and where
+/// they crowd together only the nearest one tells its distance.
 class Marker final : public engine::Component {
 public:
     static constexpr engine::Order kOrder = engine::Order::Late;  // after the camera has moved
@@ -46,6 +49,9 @@ public:
     /// The pixels that marks keep from the edges of the screen.
     float minX = 0.f;
     float minY = 0.f;
+    /// Layers of the interface whose plates, buttons and texts the marks keep out of, but for what covers much of the
+    /// screen, such as a veil.
+    std::vector<engine::Ref<engine::Object>> keepOutOf;
 
     std::vector<MarkerInfor> markers;
 
@@ -54,6 +60,10 @@ private:
     void OnLateFrame() override;
 
     engine::Vec2 ScreenPointOf(engine::Vec3 target) const;
+    /// What is drawn on the layers of `keepOutOf`.
+    std::vector<engine::Rect> Readouts() const;
+    /// The nearest point to `point` at which the mark and its distance lie clear of `readouts` and on the screen.
+    engine::Vec2 ClearOf(const MarkerInfor& info, engine::Vec2 point, std::span<const engine::Rect> readouts) const;
 };
 
 /// Has its object tracked from its start until it is first switched off.
