@@ -41,11 +41,13 @@ void SendPointer(Object& object, void (ui::PressHandler::*event)(const ui::Point
     ++bindings->calm;
     const Vec2 position = ui::ReachablePoint(object).value_or(Vec2{});
     ui::Send(object, event, ui::Pointer{.id = kKeyPointer, .position = position, .pressPosition = position});
+    ui::SteadyInterface::Unsettle();
 }
 
 }  // namespace
 
 void Binding::UpdateAll() {
+    const ui::SteadyInterface steady;  // only the taps that bindings send change it meanwhile
     ++bindings->calm;
     const auto running = bindings->running.Items();
     detail::UpdateCursor(bindings->cursorRequests == 0 && std::ranges::any_of(running, &Binding::WantsMouse));

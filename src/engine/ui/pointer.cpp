@@ -24,10 +24,19 @@ struct Finger {
     bool isDragging = false;
 };
 
+struct Hittable {
+    Object* object;
+    Inherited inherited;
+};
+
 struct State {
     std::vector<Finger> fingers;
     Finger mouse{{Pointer::kHovering}};
     bool mouseIsInUse = false;  // false after a real finger, which leaves no pointer behind
+    // Of the steady interface
+    int steadyScopes = 0;
+    bool isListed = false;
+    std::vector<Hittable> hittable;  // from front to back; kept for its capacity
 };
 
 PerRun<State> state;
@@ -42,6 +51,23 @@ bool IsHit(Object& object, const Inherited& inherited, Vec2 pixel) {
         isHit |= rect.Contains(point) && graphic.IsSolidAt(point, rect) && object.Scale().x * object.Scale().y != 0.f;
     });
     return isHit;
+}
+
+/// Whether `IsHit` can be true anywhere.
+bool MayBeHit(Object& object, const Inherited& inherited) {
+    if (!inherited.blocksPointer) return false;
+    bool blocks = false;
+    object.ForEach<Graphic>([&](Graphic& graphic) { blocks |= graphic.blocksPointer && graphic.IsEnabled(); });
+    return blocks;
+}
+
+void ListHittable() {
+    state->hittable.clear();
+    WalkFrontToBack([](Object& object, const Inherited& inherited) {
+        if (MayBeHit(object, inherited)) state->hittable.push_back({&object, inherited});
+        return false;
+    });
+    state->isListed = true;
 }
 
 /// Like `WalkFrontToBack`, but it skips an object that lets the pointer through, or is cut away at the pixel, with all
@@ -181,6 +207,13 @@ std::optional<Pointer> FindPointer(int id) {
 }
 
 Ref<Object> HitTest(Vec2 pixel) {
+    if (state->steadyScopes > 0) {
+        if (!state->isListed) ListHittable();
+        for (const auto& [object, inherited] : state->hittable) {
+            if (IsHit(*object, inherited, pixel)) return *object;
+        }
+        return nullptr;
+    }
     Object* front = nullptr;
     WalkHittable(pixel, [&](Object& object, const Inherited& inherited) {
         if (IsHit(object, inherited, pixel)) front = &object;
@@ -196,6 +229,19 @@ std::vector<Ref<Object>> HitTestAll(Vec2 pixel) {
         return false;
     });
     return all;
+}
+
+SteadyInterface::SteadyInterface() {
+    ++state->steadyScopes;
+    Unsettle();
+}
+
+SteadyInterface::~SteadyInterface() {
+    --state->steadyScopes;
+}
+
+void SteadyInterface::Unsettle() {
+    state->isListed = false;
 }
 
 }  // namespace engine::ui

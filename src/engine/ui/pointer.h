@@ -77,6 +77,20 @@ Ref<Object> HitTest(Vec2 pixel);
 /// All of them, from front to back.
 std::vector<Ref<Object>> HitTestAll(Vec2 pixel);
 
+/// While one lives, `HitTest` goes through a list of what can be hit, made at the first test, instead of walking the
+/// whole interface for each. Its owner changes nothing of the interface meanwhile but by `Send`, after which it calls
+/// `Unsettle`. For the key bindings, which test several controls every frame.
+class SteadyInterface {
+public:
+    SteadyInterface();
+    ~SteadyInterface();
+    SteadyInterface(const SteadyInterface&) = delete;
+    SteadyInterface& operator=(const SteadyInterface&) = delete;
+
+    /// What an event may have changed is looked at again at the next test.
+    static void Unsettle();
+};
+
 /// Passes an event to the running handlers on one object: `Send(object, &PressHandler::OnPointerDown, pointer)`.
 template <class Handler, class Parameter, class Argument>
 void Send(Object& object, void (Handler::*event)(Parameter), const Argument& argument) {
