@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/virtual_input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/controls.h"
 #include "game/camera_input/config/default_configs.h"
+#include "game/camera_input/controls/buttons.h"
 #include "game/camera_input/effects/noise.h"
 #include "game/camera_input/input/game_input.h"
 #include "game/camera_input/input/input_manager.h"
@@ -96,6 +99,23 @@ TEST(CameraUtilities, NearPlaneCornersDebugSpheresAndFiles) {
     IO::DeleteDir(folder / "a");
     EXPECT_EQ(IO::ReadTextFile(folder / "a/b/one.TXT"), std::nullopt);
     EXPECT_EQ(IO::ReadTextFile(folder / "c/b/one.TXT"), "1");
+}
+
+TEST(InputButton, ClicksItsButtonOnceInTheFrameAfterTheVirtualButtonWentDown) {
+    Sandbox game{[] {
+        Object& object = CreateObject("Shoot");
+        object.Add<ui::Button>();
+        object.Add<KavoGame::GlobalComponent::InputButton>().InputButtonName = "Fire";
+    }};
+    int clicks = 0;
+    FindComponent<ui::Button>()->Clicked.Add([&] { ++clicks; });
+    VirtualButton fire;
+    fire.Press("Fire");
+    EXPECT_EQ(clicks, 0);
+    game.RunFrames();
+    EXPECT_EQ(clicks, 1);
+    game.RunFrames(3);
+    EXPECT_EQ(clicks, 1) << "held, not pressed again";
 }
 
 }  // namespace
