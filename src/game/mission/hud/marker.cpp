@@ -20,6 +20,8 @@ constexpr int kRounds = 4;
 constexpr float kLargestReadout = 0.2f;
 /// Pixels between a mark and a readout.
 constexpr float kClearance = 6.f;
+/// The readouts seldom move, and finding them all is not free.
+constexpr int kFramesPerSurvey = 15;
 
 Rect Moved(const Rect& rect, Vec2 by) {
     return {rect.min + by, rect.max + by};
@@ -57,12 +59,20 @@ void Marker::OnLateFrame() {
     std::ranges::sort(nearestFirst, {},
                       [&](const MarkerInfor* info) { return Distance(info->target->Position(), hero); });
 
-    const std::vector<Rect> readouts = Readouts();
+    if (framesToSurvey-- <= 0) {
+        readouts = Readouts();
+        framesToSurvey = kFramesPerSurvey;
+    }
     std::vector<Rect> distances;
     for (const MarkerInfor* info : nearestFirst) {
         info->uiMarker->SetActive(shown);
         const Vec3 target = info->target->Position();
-        info->img->Self().SetPosition({ClearOf(*info, ScreenPointOf(target), readouts), 0.f});
+        // Where it and its distance are now, from the point at which it stands.
+        const Vec2 now{info->img->Self().Position()};
+        const Rect label = Moved(info->meter->ScreenRect(), -now);
+        const Rect shape = Around(Moved(ui::Box::Of(info->img->Self()).ScreenRect(), -now), label);
+        const Vec2 point = ClearOf(shape, ScreenPointOf(target));
+        info->img->Self().SetPosition({point, 0.f});
         info->meter->SetValue(fmt::format("{} m", FloorToInt(Distance(target, hero))));
         const Rect distance = info->meter->ScreenRect().Grown(kClearance);
         const bool isCrowded =
@@ -75,7 +85,7 @@ void Marker::OnLateFrame() {
 std::vector<Rect> Marker::Readouts() const {
     const Vec2 screenSize{screen::Size()};
     const float largest = screenSize.x * screenSize.y * kLargestReadout;
-    std::vector<Rect> readouts;
+    std::vector<Rect> found;
     for (const Ref<Object>& layer : keepOutOf) {
         if (!layer || !layer->IsActive()) continue;
         layer->VisitTree(Search::ActiveOnly, [&](Object& object) {
@@ -89,15 +99,13 @@ std::vector<Rect> Marker::Readouts() const {
                 return;
             }
             const Vec2 size = rect.Size();
-            if (!rect.IsEmpty() && size.x * size.y < largest) readouts.push_back(rect.Grown(kClearance));
+            if (!rect.IsEmpty() && size.x * size.y < largest) found.push_back(rect.Grown(kClearance));
         });
     }
-    return readouts;
+    return found;
 }
 
-Vec2 Marker::ClearOf(const MarkerInfor& info, Vec2 point, std::span<const Rect> readouts) const {
-    const Vec2 now{info.img->Self().Position()};
-    const Rect shape = Moved(Around(ui::Box::Of(info.img->Self()).ScreenRect(), info.meter->ScreenRect()), -now);
+Vec2 Marker::ClearOf(const Rect& shape, Vec2 point) const {
     const Rect screen{{minX, minY}, Vec2{screen::Size()} - Vec2{minX, minY}};
     const auto onScreen = [&](Vec2 at) {
         const Rect whole = Moved(shape, at);

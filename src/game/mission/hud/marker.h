@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -62,8 +61,12 @@ private:
     engine::Vec2 ScreenPointOf(engine::Vec3 target) const;
     /// What is drawn on the layers of `keepOutOf`.
     std::vector<engine::Rect> Readouts() const;
-    /// The nearest point to `point` at which the mark and its distance lie clear of `readouts` and on the screen.
-    engine::Vec2 ClearOf(const MarkerInfor& info, engine::Vec2 point, std::span<const engine::Rect> readouts) const;
+    /// The nearest point to `point` at which a mark of `shape`, around its own point, lies clear of the readouts and on
+    /// the screen.
+    engine::Vec2 ClearOf(const engine::Rect& shape, engine::Vec2 point) const;
+
+    std::vector<engine::Rect> readouts;
+    int framesToSurvey = 0;
 };
 
 /// Has its object tracked from its start until it is first switched off.
