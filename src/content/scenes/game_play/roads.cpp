@@ -1,4 +1,5 @@
 #include "content/art/kit/palette.h"
+#include "content/art/kit/shapes.h"
 #include "content/city/layout.h"
 #include "content/layers.h"
 #include "content/scenes/game_play/game_play.h"
@@ -6,7 +7,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/primitives.h"
 #include "game/mission/traffic/road_nodes.h"
 
 namespace content::game_play {
@@ -28,12 +28,14 @@ constexpr float kAvenueWidth = 3.7f;
 constexpr float kGreenSeconds = 10.f;
 
 Ref<Object> AddLens(Object& signal, std::size_t lens, Color color) {
+    // Unlit, so only its outline shows, and a few sides make that round enough.
+    const Asset<Mesh>& ball = Cached([] { return std::make_shared<Mesh>(Sphere(0.5f, 12).Build()); });
     const Asset<Material>& glow = Cached(Symbol{fmt::format("Lens {}", lens)}, [color] {
         return MakeMaterial({.name = "Lens", .shading = Shading::Unlit, .color = color});
     });
     constexpr float kAcross = 2.4f * kSignalLensRadius;
     Object& lamp = signal.AddChild("Lens", kSignalLenses[lens]).SetLocalScale({kAcross, kAcross, kAcross / 2.f});
-    lamp.Add<MeshRenderer>(primitives::Sphere(), glow).shadow = Shadow::None;
+    lamp.Add<MeshRenderer>(ball, glow).shadow = Shadow::None;
     return lamp.SetActive(false);
 }
 
