@@ -1,9 +1,15 @@
 // The program itself, started as a player starts it.
 
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
 
 #include "engine/render/picture.h"
+#include "engine/services/local.h"
 #include "engine/storage/files.h"
+#include "support/monkey.h"
 #include "support/virtual_display.h"
 
 namespace {
@@ -98,6 +104,28 @@ TEST_F(Program, AdmitsOneCopyToAProfileAndEndsCleanlyOnASignal) {
         EXPECT_EQ(first.Wait().status, 0);
         EXPECT_EQ(Run(briefly).status, 0);
     }
+}
+
+TEST_F(Program, KilledAtAnyMomentStartsAgainWithWhatItHadStored) {
+    ASSERT_EQ(Run(briefly).status, 0);  // the first start, which is told once and then stored
+    std::mt19937 chance{7};
+    std::uniform_int_distribution<int> lifetime{0, 1500};  // milliseconds
+    for (int kill = 0; kill < 8 * SoakFactor(); ++kill) {
+        const int milliseconds = lifetime(chance);
+        SCOPED_TRACE(testing::Message() << "killed after " << milliseconds << " ms");
+        Process game = Start({"--headless"});
+        std::this_thread::sleep_for(std::chrono::milliseconds{milliseconds});
+        game.Signal(SIGKILL);
+        game.Wait();
+
+        const Process::Result next = Run(briefly);
+        EXPECT_EQ(next.status, 0) << next.errors;
+        EXPECT_THAT(next.errors, testing::Not(HasSubstr("damaged")));
+    }
+    std::ifstream analytics{profile / services::kAnalyticsFile};
+    int firstStarts = 0;
+    for (std::string line; std::getline(analytics, line);) firstStarts += line.find("is-first-start") != line.npos;
+    EXPECT_EQ(firstStarts, 1) << "a start after a kill took itself for the first";
 }
 
 TEST_F(Program, PlaysInAWindowWithoutASoundDeviceUntilItIsClosed) {
