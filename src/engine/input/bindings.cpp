@@ -26,9 +26,6 @@ struct Bindings {
     Registry<Binding> running;
     std::vector<Ref<Binding>> updating;  // a copy, because a tap can switch bindings; kept for its capacity
     int cursorRequests = 0;
-    /// Changes with each update and each pointer event that a binding sends. Only such an event can change what is
-    /// live in the middle of an update, so a binding may keep what it found out under the same count.
-    std::uint64_t calm = 0;
 };
 
 PerRun<Bindings> bindings;
@@ -38,7 +35,6 @@ bool IsBindable(Key key) {
 }
 
 void SendPointer(Object& object, void (ui::PressHandler::*event)(const ui::Pointer&)) {
-    ++bindings->calm;
     const Vec2 position = ui::ReachablePoint(object).value_or(Vec2{});
     ui::Send(object, event, ui::Pointer{.id = kKeyPointer, .position = position, .pressPosition = position});
     ui::SteadyInterface::Unsettle();
@@ -48,7 +44,6 @@ void SendPointer(Object& object, void (ui::PressHandler::*event)(const ui::Point
 
 void Binding::UpdateAll() {
     const ui::SteadyInterface steady;  // only the taps that bindings send change it meanwhile
-    ++bindings->calm;
     const auto running = bindings->running.Items();
     detail::UpdateCursor(bindings->cursorRequests == 0 && std::ranges::any_of(running, &Binding::WantsMouse));
 
@@ -125,21 +120,13 @@ void TapBinding::LetGo() {
 
 void LookBinding::Apply() {
     const Devices& devices = Devices::Get();
-    if (!devices.mouseIsCaptured || devices.mouseMotion == Vec2{} || !IsLiveStill()) return;
+    if (!devices.mouseIsCaptured || devices.mouseMotion == Vec2{} || !IsLive()) return;
     detail::AddToVirtualAxis(horizontal, 0.f, devices.mouseMotion.x * scale);
     detail::AddToVirtualAxis(vertical, 0.f, devices.mouseMotion.y * scale);
 }
 
 bool LookBinding::WantsMouse() const {
-    return !platform::UsesTouchControls() && time::Scale() > 0.f && IsLiveStill();
-}
-
-bool LookBinding::IsLiveStill() const {
-    if (liveAt != bindings->calm) {
-        liveAt = bindings->calm;
-        wasLive = IsLive();
-    }
-    return wasLive;
+    return !platform::UsesTouchControls() && time::Scale() > 0.f && IsLive();
 }
 
 void CursorRequest::OnEnable() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -117,14 +116,10 @@ public:
 private:
     void Apply() override;
     bool WantsMouse() const override;
-    /// A hit test is not free, and both the above make it.
-    bool IsLiveStill() const;
 
     Symbol horizontal;
     Symbol vertical;
     float scale;
-    mutable std::uint64_t liveAt = 0;
-    mutable bool wasLive = false;
 };
 
 /// Keeps the mouse free while it runs: for a panel that wants a click, but neither covers nor pauses the game.

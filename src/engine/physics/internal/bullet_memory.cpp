@@ -67,16 +67,10 @@ void Free(void* block) {
     freeBlocks[header.sizeClass] = spare;
 }
 
-// Before main, because a block must go back to the allocator that it came from.
-const bool isRecycling = [] {
-    btAlignedAllocSetCustomAligned(Allocate, Free);
-    return true;
-}();
-
 }  // namespace
 
-bool RecyclesBulletMemory() {
-    return isRecycling;
+void RecycleBulletMemory() {
+    btAlignedAllocSetCustomAligned(Allocate, Free);
 }
 
 }  // namespace engine::detail

@@ -2,8 +2,8 @@
 
 namespace engine::detail {
 
-/// Whether Bullet's small blocks are kept for reuse, which starts before main. Calling it also keeps the code that does
-/// that in every program that simulates.
-bool RecyclesBulletMemory();
+/// From now on Bullet's small blocks are kept for reuse, so that colliders that come and go allocate nothing. Call it
+/// before Bullet allocates anything.
+void RecycleBulletMemory();
 
 }  // namespace engine::detail

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "engine/physics/internal/bullet_memory.h"
 #include "engine/physics/internal/stepping.h"
 #include "engine/scene/object.h"
@@ -10,6 +9,10 @@
 
 namespace engine::detail {
 namespace {
+
+// Before main, because a block must go back to the allocator that it came from. Here, because every program that
+// simulates has this file.
+[[maybe_unused]] const bool isRecyclingBulletMemory = (RecycleBulletMemory(), true);
 
 constexpr int kIterations = 10;
 constexpr int kIterationsWithJoints = 30;  // unlike contacts, joints start each step from nothing
@@ -60,7 +63,6 @@ void ShowInterpolatedPoses() {
 }
 
 Simulation::Simulation() {
-    if (!RecyclesBulletMemory()) log::Warning("The simulation allocates as colliders come and go");
     // Overlap is always undone by moving, never by a velocity, which would make characters hop.
     solverSettings.m_splitImpulse = true;
     solverSettings.m_splitImpulsePenetrationThreshold = 0.f;

@@ -54,16 +54,16 @@ void Marker::OnLateFrame() {
     const bool shown =
         !PlayerController::instance || PlayerController::instance->playerState != PlayerState::Transforming;
     const Vec3 hero = PlayerController::instance ? PlayerController::instance->position : Self().Position();
-    std::vector<const MarkerInfor*> nearestFirst;
+    nearestFirst.clear();
     for (const MarkerInfor& info : markers) nearestFirst.push_back(&info);
     std::ranges::sort(nearestFirst, {},
                       [&](const MarkerInfor* info) { return Distance(info->target->Position(), hero); });
 
     if (framesToSurvey-- <= 0) {
-        readouts = Readouts();
+        SurveyReadouts();
         framesToSurvey = kFramesPerSurvey;
     }
-    std::vector<Rect> distances;
+    distances.clear();
     for (const MarkerInfor* info : nearestFirst) {
         info->uiMarker->SetActive(shown);
         const Vec3 target = info->target->Position();
@@ -82,10 +82,10 @@ void Marker::OnLateFrame() {
     }
 }
 
-std::vector<Rect> Marker::Readouts() const {
+void Marker::SurveyReadouts() {
     const Vec2 screenSize{screen::Size()};
     const float largest = screenSize.x * screenSize.y * kLargestReadout;
-    std::vector<Rect> found;
+    readouts.clear();
     for (const Ref<Object>& layer : keepOutOf) {
         if (!layer || !layer->IsActive()) continue;
         layer->VisitTree(Search::ActiveOnly, [&](Object& object) {
@@ -99,10 +99,9 @@ std::vector<Rect> Marker::Readouts() const {
                 return;
             }
             const Vec2 size = rect.Size();
-            if (!rect.IsEmpty() && size.x * size.y < largest) found.push_back(rect.Grown(kClearance));
+            if (!rect.IsEmpty() && size.x * size.y < largest) readouts.push_back(rect.Grown(kClearance));
         });
     }
-    return found;
 }
 
 Vec2 Marker::ClearOf(const Rect& shape, Vec2 point) const {

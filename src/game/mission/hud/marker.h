@@ -59,13 +59,16 @@ private:
     void OnLateFrame() override;
 
     engine::Vec2 ScreenPointOf(engine::Vec3 target) const;
-    /// What is drawn on the layers of `keepOutOf`.
-    std::vector<engine::Rect> Readouts() const;
+    /// Finds `readouts`: what is drawn on the layers of `keepOutOf`.
+    void SurveyReadouts();
     /// The nearest point to `point` at which a mark of `shape`, around its own point, lies clear of the readouts and on
     /// the screen.
     engine::Vec2 ClearOf(const engine::Rect& shape, engine::Vec2 point) const;
 
+    // Kept for their capacity, as they are made anew every frame or survey.
     std::vector<engine::Rect> readouts;
+    std::vector<const MarkerInfor*> nearestFirst;
+    std::vector<engine::Rect> distances;
     int framesToSurvey = 0;
 };
 
