@@ -107,12 +107,15 @@ TEST(SampleEnemies, RunOnceTheyAreHitAndAreCountedWhenShotDown) {
 
     game.Press(Key::Tab);
     game.KeyDown(Key::MouseLeft);
+    bool bled = false;
     for (const Ref<EnemyAI> enemy : FindComponents<EnemyAI>()) {
         game.WaitUntil([&] {
             game.MouseBy((game.PixelOf(enemy->Self().Position() + kUp) - DemoScene::kMiddle) * 0.1f);
+            for (const Ref<BloodSFX> blood : FindComponents<BloodSFX>()) bled |= blood->Self().IsActive();
             return enemy->IsDead();
         });
     }
+    EXPECT_TRUE(bled) << "a creature bleeds";
     EXPECT_EQ(Demo::ZombieHUD::Instance->Text(), "1\n\n1");
 }
 

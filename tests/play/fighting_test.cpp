@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "content/layers.h"
+#include "content/sound/sounds.h"
 #include "content/templates/weapons/arsenal.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particles.h"
 #include "engine/ui/image.h"
 #include "game/character/aiming/target_manager.h"
 #include "game/character/factions/factions_manager.h"
+#include "game/npc_weapons/extras/extras.h"
 #include "game/npc_weapons/weapons/melee_weapon.h"
 #include "support/armed.h"
 
@@ -165,6 +169,14 @@ TEST(Fighting, ARocketDealsItsHitAndABlastThatCoverStops) {
 
     FireOnce(game);
     game.WaitUntil([&] { return game.CountOf("BlastEffect") == 1; }, 1.f);
+    const auto blasts = FindComponents<KavoGame::Character::Extras::ExplosionSFX>();
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_LT(Distance(blasts[0]->Self().Position(), place), 1.5f);
+    int particles = 0;
+    blasts[0]->Self().ForEach<ParticleEmitter>(
+        [&](const ParticleEmitter& layer) { particles += layer.ParticleCount(); });
+    EXPECT_GT(particles, 0);
+    EXPECT_EQ(std::ranges::count(audio::AudibleClips(), content::ClipOf(content::Sound::Explosion)->Name()), 1);
     ASSERT_EQ(damages.size(), 2u);
     EXPECT_EQ(damages[0], 500.f);
     EXPECT_GT(damages[1], 100.f);
@@ -181,10 +193,10 @@ TEST(Fighting, AShellDrawsEightTracesAndEachHitShows) {
     FireOnce(game);
     EXPECT_EQ(game.Gun().AmmoCount(), 5);
     EXPECT_EQ(game.CountOf("BulletTrace"), 8);
-    EXPECT_EQ(game.CountOf("GroundHit"), 8);
+    EXPECT_EQ(game.CountOf("Ricochet"), 8);
     EXPECT_GE(game.HarmTo(dummy), 5 * game.Gun().Damage);
     game.Wait(1.1f);
-    EXPECT_EQ(game.CountOf("BulletTrace") + game.CountOf("GroundHit"), 0);
+    EXPECT_EQ(game.CountOf("BulletTrace") + game.CountOf("Ricochet"), 0);
 }
 
 TEST(Fighting, TheMinigunSpinsUpFirst) {

@@ -57,6 +57,7 @@ enum class Sound {
     WoodHit,    ///< also a kicked prop
     BulletHit,  ///< takes
     Ricochet,   ///< takes
+    WaterHit,   ///< takes; a shot into water
     CrateBreak,
     GlassBreak,
     Explosion,  ///< takes

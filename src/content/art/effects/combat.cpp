@@ -1,10 +1,23 @@
 #include "content/art/effects/effects.h"
 #include "content/art/effects/layers.h"
 #include "content/art/kit/palette.h"
+#include "engine/scene/object.h"
+#include "game/npc_weapons/extras/extras.h"
 
 // Shots, hits and explosions.
 namespace content::effects {
 namespace {
+
+using namespace KavoGame::Character::Extras;
+
+/// Tags an effect with the marker of its kind, under the same name.
+template <class Marker>
+Template Marked(const Template& look) {
+    return {look.Name(), [look](engine::Object& root) {
+                look.BuildOn(root);
+                root.Add<Marker>();
+            }};
+}
 
 Layer Bullet(Color color, float width, float speed) {
     constexpr float kReach = 50.f;
@@ -105,23 +118,32 @@ Template EnergyFlash() {
 }
 
 Template Sparks() {
-    return Aimed("Sparks",
-                 {Embers(kFlameYellow, 0.07f).Burst(18).Thrown({0.f, 65.f}, {3.f, 9.f}), Flash(kFlameYellow, 0.7f)});
+    return Marked<SparksSFX>(Aimed(
+        "Sparks", {Embers(kFlameYellow, 0.07f).Burst(18).Thrown({0.f, 65.f}, {3.f, 9.f}), Flash(kFlameYellow, 0.7f)}));
 }
 
 Template GroundHit() {
-    return Aimed("GroundHit",
-                 {Billows(kDust, 1.1f).Burst(4).Thrown({0.f, 30.f}, {0.6f, 3.5f}).Lasting({0.4f, 0.7f}),
-                  Chips(palette::kStone, 0.11f).Burst(7).Thrown({0.f, 45.f}, {2.5f, 5.f}).Lasting({0.4f, 0.6f}),
-                  Flash(kWhiteHot, 0.55f)});
+    return Marked<SparksSFX>(Aimed(
+        "GroundHit", {Billows(kDust, 1.1f).Burst(4).Thrown({0.f, 30.f}, {0.6f, 3.5f}).Lasting({0.4f, 0.7f}),
+                      Chips(palette::kStone, 0.11f).Burst(7).Thrown({0.f, 45.f}, {2.5f, 5.f}).Lasting({0.4f, 0.6f}),
+                      Embers(kFlameYellow, 0.05f).Burst(7).Thrown({0.f, 70.f}, {4.f, 10.f}).Lasting({0.15f, 0.35f}),
+                      Flash(kWhiteHot, 0.55f)}));
+}
+
+Template WaterHit() {
+    return Marked<WaterSpraySFX>(
+        Upright("WaterHit",
+                {Wave(kFoam, 1.8f).Lasting(0.7f),
+                 Billows(kFoam.WithAlpha(0.6f), 0.8f).Burst(4).Thrown({0.f, 20.f}, {0.8f, 2.f}).Lasting({0.4f, 0.7f}),
+                 Drops(kFoam, 0.13f).Burst(24).Within(0.1f).Thrown({0.f, 12.f}, {3.5f, 7.f}).Lasting({0.5f, 0.9f})}));
 }
 
 Template BodyHit() {
-    return Wound("BodyHit", Color::Hex(0xC42B2B));
+    return Marked<BloodSFX>(Wound("BodyHit", Color::Hex(0xC42B2B)));
 }
 
 Template ZombieHit() {
-    return Wound("ZombieHit", Color::Hex(0x86C232));
+    return Marked<BloodSFX>(Wound("ZombieHit", Color::Hex(0x86C232)));
 }
 
 Template PunchHit() {
@@ -145,19 +167,19 @@ Template Debris() {
 }
 
 Template Splash() {
-    return Upright(
+    return Marked<WaterSpraySFX>(Upright(
         "Splash",
         {Wave(kFoam, 4.5f).Lasting(1.1f), Wave(kFoam, 3.f).After(0.25f).Lasting(1.f),
          Billows(kFoam, 1.2f).Burst(7).Thrown({0.f, 22.f}, {2.f, 6.5f}).Slowed(1.f).Lifted(-9.f).Lasting({0.6f, 0.9f}),
-         Drops(kFoam, 0.17f).Burst(36).Within(0.3f).Thrown({8.f, 35.f}, {3.f, 7.f}).Lasting({0.6f, 1.1f})});
+         Drops(kFoam, 0.17f).Burst(36).Within(0.3f).Thrown({8.f, 35.f}, {3.f, 7.f}).Lasting({0.6f, 1.1f})}));
 }
 
 Template Explosion() {
-    return Blast("Explosion", 4.f);
+    return Marked<ExplosionSFX>(Blast("Explosion", 4.f));
 }
 
 Template BigExplosion() {
-    return Blast("BigExplosion", 7.5f);
+    return Marked<ExplosionSFX>(Blast("BigExplosion", 7.5f));
 }
 
 Template Landing() {

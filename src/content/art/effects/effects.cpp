@@ -17,12 +17,12 @@ float Seconds(const Template& effect) {
 }
 
 std::vector<Template> All() {
-    return {MuzzleFlash(), CannonBlast(),  Tracer(),        EnergyShot(), EnergyFlash(),   Sparks(),   GroundHit(),
-            BodyHit(),     ZombieHit(),    PunchHit(),      WebHit(),     Dust(),          Debris(),   Splash(),
-            Explosion(),   BigExplosion(), Landing(),       GroundSlam(), LevelUp(),       Heal(),     Collected(),
-            LightSmoke(),  Smoke(),        BurningEngine(), Fire(),       BurningPerson(), FireZone(), FireTrail(),
-            Fireball(),    RocketTrail(),  NitroFlame(),    TyreSmoke(),  Exhaust(),       Wake(),     Glint(),
-            Charge(),      SprintWind(),   Electricity(),   WaterSwirl(), DarkMagic(),     BeamFlare()};
+    return {MuzzleFlash(), CannonBlast(), Tracer(),       EnergyShot(),    EnergyFlash(), Sparks(),        GroundHit(),
+            WaterHit(),    BodyHit(),     ZombieHit(),    PunchHit(),      WebHit(),      Dust(),          Debris(),
+            Splash(),      Explosion(),   BigExplosion(), Landing(),       GroundSlam(),  LevelUp(),       Heal(),
+            Collected(),   LightSmoke(),  Smoke(),        BurningEngine(), Fire(),        BurningPerson(), FireZone(),
+            FireTrail(),   Fireball(),    RocketTrail(),  NitroFlame(),    TyreSmoke(),   Exhaust(),       Wake(),
+            Glint(),       Charge(),      SprintWind(),   Electricity(),   WaterSwirl(),  DarkMagic(),     BeamFlare()};
 }
 
 }  // namespace content::effects

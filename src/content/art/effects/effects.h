@@ -11,8 +11,9 @@ struct Material;
 }
 
 /// Visual effects, without sound or behaviour: extend one with `BuildOn` to add those. Each plays whenever its object
-/// is activated, so it can be pooled, and none removes itself. Its layers are `ParticleEmitter`s on its root.
-/// "Aimed" ones go along the object's forward axis; the others stand on its up axis.
+/// is activated, so it can be pooled, and none removes itself. Its layers are `ParticleEmitter`s on its root; blood,
+/// sparks, explosions and water spray also carry the marker of their kind. "Aimed" ones go along the object's forward
+/// axis; the others stand on its up axis.
 namespace content::effects {
 
 using engine::Template;
@@ -34,7 +35,10 @@ Template EnergyFlash();
 // Hits: one-off, and aimed out of what was hit
 
 Template Sparks();
+/// Dust, chips and a few sparks, off anything hard.
 Template GroundHit();
+/// A spout of spray; it stands up whatever way the shot came.
+Template WaterHit();
 Template BodyHit();
 Template ZombieHit();
 /// The star and ring of a fist or a foot.

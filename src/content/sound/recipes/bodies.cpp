@@ -52,6 +52,12 @@ Signal Splash() {
            Bubbles(0.9, 35, 0).Peak(0.4).After(0.15);
 }
 
+/// A slap on the surface, and the spray falling back.
+Signal WaterHit(int take) {
+    return Snap(0.05, 1500 + 300 * take, 0.8).Peak(0.8) + Thump(0.08, 120).Peak(0.4) +
+           Spray(0.4, 7 + take).Peak(0.7).After(0.02) + Bubbles(0.3, 6, take).Peak(0.3).After(0.04);
+}
+
 Signal Jump() {
     return Snap(0.07, 800).Peak(0.7) + Thump(0.1, 90).Peak(0.6) + Whoosh(0.3, {400, 1300}, 0.3).Peak(0.7);
 }
@@ -94,6 +100,7 @@ std::vector<Recipe> BodySounds() {
         Varied(Sound::RobotFootstep, "RobotFootstep", -23, 4, RobotFootstep),
         Varied(Sound::SwimStroke, "SwimStroke", -24, 3, SwimStroke),
         Effect(Sound::Splash, "Splash", -16, Splash),
+        Varied(Sound::WaterHit, "WaterHit", -21, 2, WaterHit),
         Effect(Sound::Jump, "Jump", -24, Jump),
         Effect(Sound::Landing, "Landing", -21, Landing),
         Effect(Sound::HardLanding, "HardLanding", -13, HardLanding),

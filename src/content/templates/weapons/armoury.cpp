@@ -151,7 +151,8 @@ Weapon& AddUse(Object& object, const WeaponKind& kind, const Firearm& firearm, c
     gun.RechargeSound = ClipOf(firearm.reload);
     gun.SoundHit = ClipOf(Sound::BulletHit);
     gun.HitEffect = effects::BodyHit();
-    gun.RicochetEffect = firearm.shot == Shot::Bullet ? effects::GroundHit() : effects::Sparks();
+    gun.RicochetEffect = firearm.shot == Shot::Bullet ? Ricochet() : effects::Sparks();
+    gun.WaterEffect = WaterSpout();
     return gun;
 }
 

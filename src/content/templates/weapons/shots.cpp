@@ -51,16 +51,21 @@ Template Projectile(std::string name, Flight flight) {
             }};
 }
 
+/// `look`, heard from where it shows each time that it is taken from the pool.
+Template Heard(std::string name, const Template& look, Sound sound, float nearMetres, float farMetres) {
+    return {std::move(name), [=](Object& root) {
+                look.BuildOn(root);
+                root.Add<SoundSource>(SoundSettings{.clip = ClipOf(sound),
+                                                    .playsOnEnable = true,
+                                                    .reach = Reach::Point,
+                                                    .nearDistance = nearMetres,
+                                                    .farDistance = farMetres});
+                root.Add<game::BaseSoundController>().IsInGameSound = true;
+            }};
+}
+
 Template Explosion(std::string name, const Template& look, Sound sound, float maxDamage, float radius, float force) {
-    const Template heard{name + "Effect", [look, sound](Object& root) {
-                             look.BuildOn(root);
-                             root.Add<SoundSource>(SoundSettings{.clip = ClipOf(sound),
-                                                                 .playsOnEnable = true,
-                                                                 .reach = Reach::Point,
-                                                                 .nearDistance = 20.f,
-                                                                 .farDistance = 250.f});
-                             root.Add<game::BaseSoundController>().IsInGameSound = true;
-                         }};
+    const Template heard = Heard(name + "Effect", look, sound, 20.f, 250.f);
     return {std::move(name), [=](Object& root) {
                 auto& explosion = root.Add<KavoGame::Vehicle::VehicleExplosion>();
                 explosion.MaxDamage = maxDamage;
@@ -83,6 +88,14 @@ Template BoltTrace() {
 
 Template BeamFlash() {
     return Trace("BeamFlash", {effects::EnergyFlash()});
+}
+
+Template Ricochet() {
+    return Heard("Ricochet", effects::GroundHit(), Sound::Ricochet, 4.f, 60.f);
+}
+
+Template WaterSpout() {
+    return Heard("WaterSpout", effects::WaterHit(), Sound::WaterHit, 4.f, 60.f);
 }
 
 Template GrenadeProjectile() {

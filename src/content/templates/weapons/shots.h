@@ -16,6 +16,10 @@ engine::Template RocketProjectile();
 engine::Template FireballProjectile();
 inline constexpr float kProjectileMass = 1.f;  // kilograms
 
+/// Where a shot strikes: a bullet off anything hard, which whines, and any shot into water.
+engine::Template Ricochet();
+engine::Template WaterSpout();
+
 /// `VehicleExplosion`s that are seen and heard: a projectile's, and a vehicle's.
 engine::Template Blast();
 engine::Template BigBlast();

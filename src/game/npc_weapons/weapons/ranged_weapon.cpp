@@ -2,12 +2,15 @@
 
 #include "engine/base/log.h"
 #include "engine/math/random.h"
+#include "engine/physics/queries.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/time.h"
 #include "game/ads_telemetry/help/helpfull_integration_manager.h"
 #include "game/character/aiming/target_manager.h"
 #include "game/character/factions/factions_manager.h"
 #include "game/character/player/player.h"
 #include "game/npc_weapons/entity_manager.h"
+#include "game/npc_weapons/extras/enemy_ai.h"
 #include "game/npc_weapons/weapons/weapon_manager.h"
 #include "game/world/shop/player_store_profile.h"
 
@@ -124,13 +127,27 @@ void RangedWeapon::LandPellet(Ref<HitEntity> owner, CastResult shot) {
         InflictDamageEvent(*this, owner, *shot.HitEntity, shot.HitPosition, shot.HitVector);
         PlayHitSound(shot.HitPosition);
     }
-    if (shot.TargetObject) {
-        const bool wounds = shot.TargetType == TargetType::Enemy && shot.TargetObject->GetInParents<Human>();
-        WeaponManager::StartHitSfx(wounds ? HitEffect : RicochetEffect, shot.HitPosition, shot.HitVector);
+    const bool wounds =
+        shot.TargetObject && shot.TargetType == TargetType::Enemy &&
+        (shot.TargetObject->GetInParents<Human>() || shot.TargetObject->Get<Character::Extras::EnemyAI>());
+    if (wounds) {
+        WeaponManager::StartHitSfx(HitEffect, shot.HitPosition, shot.HitVector);
+    } else if (const std::optional<Vec3> surface = WaterOnTheWay(shot.HitPosition)) {
+        WeaponManager::StartHitSfx(WaterEffect, *surface, kForward);  // the spray goes up, whichever way the shot came
+    } else if (shot.TargetObject) {
+        WeaponManager::StartHitSfx(RicochetEffect, shot.HitPosition, shot.HitVector);
     }
     LastHitPosition = shot.HitPosition;
     MakeShootTrace(LastHitDirectionVector);
     AfterAttackEvent(*this);
+}
+
+std::optional<Vec3> RangedWeapon::WaterOnTheWay(Vec3 end) const {
+    if (!WaterEffect) return std::nullopt;
+    const Vec3 start = MuzzleOrSelf().Position();
+    const auto surface =
+        physics::CastRay({start, Normalized(end - start)}, Distance(start, end), layers::Mask({"Water"}));
+    return surface ? std::optional{surface->point} : std::nullopt;
 }
 
 void RangedWeapon::MakeShootTrace(Vec3 directionVector) const {

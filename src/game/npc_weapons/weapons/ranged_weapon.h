@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/npc_weapons/weapons/weapon.h"
@@ -77,8 +78,10 @@ public:
     /// Empty for the muzzle effect of `WeaponManager`.
     engine::Ref<GunSFX> GunSfx;
     engine::Template Tracer;
-    /// Shown where a shot strikes anything but an enemy's body.
+    /// Shown where a shot strikes anything but an enemy's body, or water.
     engine::Template RicochetEffect;
+    /// Shown where a shot strikes water.
+    engine::Template WaterEffect;
     Clip RechargeSound;
 
     int ShotgunBulletsCount = 8;
@@ -125,6 +128,8 @@ private:
     bool IsFriendInTheWay() const;
     int PelletCount() const;
     void LandPellet(engine::Ref<HitEntity> owner, Character::CharacterController::CastResult shot);
+    /// Where a shot from the muzzle to `end` goes into water, if it does and there is an effect to show.
+    std::optional<engine::Vec3> WaterOnTheWay(engine::Vec3 end) const;
     void MakeShootTrace(engine::Vec3 directionVector) const;
     void RechargeStart();
     void Discharge();
