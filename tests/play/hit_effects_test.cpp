@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/ui/world_text.h"
 #include "game/npc_weapons/extras/extras.h"
 #include "support/city_walk.h"
 #include "support/street.h"
@@ -116,7 +117,7 @@ TEST(HitsInTheCity, AShotIntoTheSeaThrowsUpASpoutThatIsHeard) {
     EXPECT_FALSE(Showing<SparksSFX>()) << "nothing shows on the seabed";
 }
 
-TEST(HitsInTheCity, OnThePlazaAShotStrikesSparksOffStoneAndAGangsterBleeds) {
+TEST(HitsInTheCity, OnThePlazaAShotStrikesSparksOffStoneAndAGangsterBleedsAndShowsWhatIsLeft) {
     ArmedInTheCity game{"Plaza"};
     game.DoWithoutTraffic();
     KavoGame::Weapon::RangedWeapon& gun = game.Wield(Name::Glock);
@@ -133,13 +134,30 @@ TEST(HitsInTheCity, OnThePlazaAShotStrikesSparksOffStoneAndAGangsterBleeds) {
     game.Wait(1.f);
 
     const Vec3 ahead = game.Position() + Flat(Camera::Main()->Self().Forward()) * 7.f;
-    Street::AddPedestrian(Street::Person::GangRunner, ahead);
+    Street::DummyNPC& gangster = Street::AddPedestrian(Street::Person::GangRunner, ahead);
     game.Wait(0.5f);
     game.FireAt(ahead + kUp * 1.2f);
     const Ref<Object> blood = Showing<BloodSFX>();
     ASSERT_TRUE(blood);
     EXPECT_LT(Distance(blood->Position(), ahead + kUp * 1.2f), 0.8f);
     EXPECT_FALSE(Showing<SparksSFX>());
+
+    game.WaitUntil([&] { return static_cast<bool>(gangster.GetSmartNpcInstant()); }, 1.f);
+    const Street::NPC& mind = Street::MindOf(gangster);
+    const auto& health = mind.Human->Health;
+    const Ref<ui::WorldText> text = mind.Self().GetInChildren<ui::WorldText>();
+    ASSERT_TRUE(text) << "the bar over the head shows, with its text";
+    const auto shown = [&] { return fmt::format("{}/100", std::lround(100.f * health.Current / health.Max)); };
+    EXPECT_EQ(text->Value(), shown());
+
+    mind.Human->OnHit(KavoGame::Character::CharacterController::HitEntity::DamageType::Bullet, game.Player(), 7.f,
+                      kZero, kZero);
+    game.Wait(1.f);
+    EXPECT_EQ(text->Value(), shown());
+    EXPECT_LT(AngleBetween(text->Self().Rotation(), Camera::Main()->Self().Rotation()), 1.f) << "it faces the camera";
+    mind.Human->Health.Set(health.Max);
+    game.RunFrames(2);
+    EXPECT_FALSE(text->Self().IsActive()) << "nobody unhurt wears one";
 }
 
 }  // namespace

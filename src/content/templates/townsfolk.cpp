@@ -15,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/ui/world_text.h"
 #include "game/character/stats/stat_displays.h"
 #include "game/core/sound/base_sound_controller.h"
 #include "game/npc_weapons/people/dummy_npc.h"
@@ -120,6 +121,9 @@ game::WorldStatBar& AddHealthBar(Object& root) {
     bar.SpriteFrontTrf = object.AddChild("Front", kLeft * (kWidth / 2.f));
     AddStrip(*bar.SpriteFrontTrf, "Fill", palette::kDanger,
              {kRight * (kWidth / 2.f), kNoRotation, {kWidth, 0.06f, 0.005f}});
+    auto& text = object.AddChild("Text", kUp * 0.15f).Add<ui::WorldText>("", 0.2f);
+    text.dropShadow = palette::kRubber.WithAlpha(0.8f);
+    bar.TextMesh = text;
     return bar;
 }
 
