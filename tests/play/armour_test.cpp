@@ -139,6 +139,10 @@ TEST(Armour, ADragOrbitsTheTanksCameraAndTheGunFollowsWithinItsLimits) {
 
     drag({0.f, 300.f});
     EXPECT_NEAR(Pitch(pivot), 0.f, 0.5f);
+    const Quat dragged = pivot.Rotation();
+    game.MouseTo({200.f, 600.f});
+    game.Wait(1.f);
+    EXPECT_LT(AngleBetween(pivot.Rotation(), dragged), 0.5f) << "the view stays where the finger left it";
     EXPECT_LT(Pitch(gun), -10.f);
     EXPECT_GE(Pitch(gun), -25.01f);
     EXPECT_LT(AngleBetween(Flat(gun.Forward()), Flat(pivot.Forward())), 3.f);

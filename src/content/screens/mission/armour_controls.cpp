@@ -5,6 +5,7 @@
 #include "game/mission/armour/helicopter.h"
 #include "game/mission/armour/tank.h"
 #include "game/mission/driving/vehicle_cameras.h"
+#include "game/mission/pieces/small_behaviours.h"
 
 namespace content::screens {
 
@@ -51,10 +52,13 @@ Part ArmourStick() {
 
 Part TankControls(game::TankComponent& tank) {
     game::TankCamera& orbit = *tank.cameraTank->GetInChildren<game::TankCamera>(Search::InactiveToo);
-    const Part view = LookArea().Add<ui::PressEvents>([&orbit](ui::PressEvents& events) {
-        events.Pressed.Add(orbit, &game::TankCamera::OnPoiterDown);
-        events.Released.Add(orbit, &game::TankCamera::OnPointerUp);
-    });
+    const Part view = LookArea()
+                          .Add<ui::PressEvents>([&orbit](ui::PressEvents& events) {
+                              events.Pressed.Add(orbit, &game::TankCamera::OnPoiterDown);
+                          })
+                          .Add<game::ButtonOnUp>([&orbit](game::ButtonOnUp& release) {
+                              release.OnUpEvents.Add(orbit, &game::TankCamera::OnPointerUp);
+                          });
     game::TankGunController& gun = *tank.gunControl;
     return Part{"TankControls", {view, Stock(gun), PadCluster({RefillPad(gun), FirePad(gun).Bind(gun.buttonFire)})}};
 }

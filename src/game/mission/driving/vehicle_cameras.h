@@ -61,6 +61,8 @@ public:
 
 private:
     void OnLateFrame() override;
+    /// The view goes with the tank, and a finger that lifts then is not heard.
+    void OnDisable() override { OnPointerUp(); }
 
     std::optional<engine::Vec2> mPrevPos;  // while it is dragged
 };
