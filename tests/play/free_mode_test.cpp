@@ -8,6 +8,8 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/text.h"
 #include "game/mission/damage/entity.h"
 #include "game/mission/driving/game_control.h"
@@ -18,6 +20,7 @@
 #include "game/mission/hud/game_ui.h"
 #include "game/mission/hud/status_bar.h"
 #include "game/mission/hud/ui_manager.h"
+#include "game/mission/pieces/small_behaviours.h"
 #include "game/mission/spawning/ai_contoller.h"
 #include "game/mission/spawning/create_ai.h"
 #include "game/mission/spawning/kavo_manager.h"
@@ -124,6 +127,27 @@ TEST(FreeMode, TenMinutesOfTrafficKeepToTheRoadsAndTheCaps) {
     }
     EXPECT_GE(Town().currentVehicles, 6);
     EXPECT_LE(pooled[2], pooled[1] + 5);
+}
+
+TEST(FreeMode, ZombiesOfOneLookWearDifferentPallorsAndStillShareTheirMaterials) {
+    Streets game;
+    std::vector<Ref<SkinnedMeshRenderer>> bodies;
+    for (int i = 0; i < 8; ++i) {
+        Object& zombie = game.AddZombie(kOnTheSidewalk + kForward * (2.f * static_cast<float>(i)));
+        bodies.push_back(zombie.GetInChildren<SkinnedMeshRenderer>());
+    }
+    game.RunFrames(2);
+    const std::vector<Asset<Texture>>& pallors = bodies.front()->Self().Get<SkinManager>()->textures;
+    std::set<const Texture*> worn;
+    std::set<const Material*> materials;
+    for (const Ref<SkinnedMeshRenderer> body : bodies) {
+        const Asset<Material> material = body->FirstMaterial();
+        EXPECT_NE(std::ranges::find(pallors, material->texture), pallors.end());
+        worn.insert(material->texture.get());
+        materials.insert(material.get());
+    }
+    EXPECT_GE(worn.size(), 2u);
+    EXPECT_EQ(materials.size(), worn.size());
 }
 
 TEST(FreeMode, EveryKillBringsAnOfficerAndFiveStarsAreTheMost) {

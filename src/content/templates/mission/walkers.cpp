@@ -16,8 +16,10 @@
 #include "engine/navigation/agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particles.h"
+#include "engine/render/texture.h"
 #include "game/mission/damage/zombie_entity.h"
 #include "game/mission/enemies/walker_kinds.h"
+#include "game/mission/pieces/small_behaviours.h"
 
 namespace content::mission {
 namespace {
@@ -61,6 +63,18 @@ Mind& AddWalker(Object& root, const Figure& figure, Asset<const StateMachine> ma
     return mind;
 }
 
+/// Over the colours of its skin and clothes, so that the few looks of the dead make a crowd.
+std::vector<Asset<Texture>> Pallors() {
+    return Cached([] {
+        std::vector<Asset<Texture>> pallors;
+        for (const Color tint : {kWhite, Color{0.8f, 0.94f, 0.76f}, Color{0.82f, 0.86f, 0.96f},
+                                 Color{0.93f, 0.82f, 0.9f}, Color{0.86f, 0.84f, 0.78f}}) {
+            pallors.push_back(MakeTexture(Picture{{1, 1}, Pack(tint)}));
+        }
+        return pallors;
+    });
+}
+
 /// Returns its muzzle flash.
 ParticleEmitter& AddPistol(Object& hand) {
     Object& pistol = hand.AddChild("Pistol").SetLocalPose(people::kGrip);
@@ -94,6 +108,7 @@ Figure AddFigure(Object& root, Person look) {
 Template Zombie(Person look) {
     return {NameFor("Zombie", look), [look](Object& root) {
                 auto& mind = AddWalker<ZombieAI>(root, AddFigure(root, look), people::ZombieMachine(), kZombie);
+                root.FindChild("Model/Body")->Add<SkinManager>().textures = Pallors();
                 mind.speedWalk = people::kShamble.velocity.z;
                 mind.countAnimAttack = people::kWalkerAttacks;
                 // Hidden in a mission, where the objective's mark floats in its place.

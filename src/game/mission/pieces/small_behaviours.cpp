@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/render/atmosphere.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
@@ -36,8 +37,32 @@ void SkyboxRotate::OnStep() {
     Atmosphere::Current().sky.SetNumber("_Rotation", time::Now() * kSpeed);
 }
 
+namespace {
+
+/// Those who wear the same texture over the same material share one, so that they are still drawn together. An entry
+/// holds on to the bare material, whose address therefore stays its own.
+struct Dressing {
+    Asset<Material> bare;
+    Asset<Texture> texture;
+    Asset<Material> dressed;
+};
+
+PerRun<std::vector<Dressing>> dressings;
+
+Asset<Material> Dressed(const Asset<Material>& bare, const Asset<Texture>& texture) {
+    for (const Dressing& it : *dressings) {
+        if (it.bare == bare && it.texture == texture) return it.dressed;
+    }
+    Material dressed = bare ? *bare : Material{};
+    dressed.texture = texture;
+    return dressings->emplace_back(bare, texture, MakeMaterial(std::move(dressed))).dressed;
+}
+
+}  // namespace
+
 void SkinManager::OnStart() {
-    Self().Get<SkinnedMeshRenderer>()->OwnMaterial().texture = Random().Pick(textures);
+    Renderer& skin = *Self().Get<SkinnedMeshRenderer>();
+    skin.SetMaterial(Dressed(skin.FirstMaterial(), Random().Pick(textures)));
 }
 
 void AlphaButton::OnStart() {
