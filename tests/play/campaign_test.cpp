@@ -1,3 +1,4 @@
+#include "content/art/props/mission_props.h"
 #include "content/city/layout.h"
 #include "content/layers.h"
 #include "engine/physics/physics.h"
@@ -9,6 +10,8 @@
 #include "game/mission/hero/player_attack.h"
 #include "game/mission/hud/marker.h"
 #include "game/mission/level/level_manager.h"
+#include "game/mission/level/task_sources.h"
+#include "game/mission/pieces/small_behaviours.h"
 #include "game/mission/save/game_configration.h"
 #include "support/test_player.h"
 
@@ -173,6 +176,27 @@ TEST(Campaign, TheChildIsCarriedFromTheMarketToTheHospital) {
     EXPECT_TRUE(child.IsActive());
     EXPECT_TRUE(player.Win());
     EXPECT_FALSE(child.IsActive());
+}
+
+TEST(Campaign, TheBoysBallLiesByHimAndRollsAwayWhenTheHeroRunsIntoIt) {
+    OnMission game{"Level6"};
+    const Object& ball = FindComponent<Ball>()->Self();
+    const Object& boy = FindComponent<ChildTempor>()->Self();
+    game.Tap("OK");
+    game.Wait(2.f);
+    const Vec3 resting = ball.Position();
+    EXPECT_NEAR(resting.y - ball.Parent()->Position().y, content::mission_props::kBallRadius, 0.02f);
+    EXPECT_LT(Distance(Flat(resting), Flat(boy.Position())), 3.f);
+
+    // Across the way from the boy to the ball, and not so near him as to pick him up.
+    const Vec3 across = Cross(kUp, Normalized(Flat(resting - boy.Position())));
+    game.Teleport(resting + across * 4.f);
+    const Vec3 beyond = resting - across * 3.f;
+    game.RunTowards(beyond, [&] { return Distance(Flat(game.Hero().position), Flat(beyond)) < 0.5f; });
+    game.Wait(1.f);
+    EXPECT_EQ(Played().objectiveCount, 0);
+    EXPECT_GT(Distance(Flat(ball.Position()), Flat(resting)), 1.f);
+    EXPECT_LT(std::abs(ball.Position().y - resting.y), 0.3f) << "it rolls, and neither sinks nor flies";
 }
 
 TEST(Campaign, TheSirenHoldsTheHeroUntilTheZombiesAreDead) {

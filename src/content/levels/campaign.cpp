@@ -21,7 +21,7 @@ std::vector<Level> Campaign() {
     const std::vector traffic{PathCar(Car::Taxi), PathCar(Car::Hatchback), PathCar(Car::Estate), PathCar(Car::Van)};
     const std::vector convoy{TargetCar(Car::Van), TargetCar(Car::OffRoader), TargetCar(Car::Pickup)};
     const std::vector berserker{Berserker()}, soldier{Soldier()}, boss{Boss()}, tank{TargetTank()};
-    const std::vector zone{Zone()}, child{LostChild()}, kit{HealthKit()};
+    const std::vector zone{Zone()}, child{LostChild()}, ball{Ball()}, kit{HealthKit()};
     const std::vector barrel{Barrel()}, fire{FireZone()}, box{BreakableBox()};
 
     // clang-format off
@@ -59,7 +59,8 @@ std::vector<Level> Campaign() {
         // 6
         {"Market", "A boy is hiding among the market's stalls, and the zombies have smelt him. Get him out!", {
             {"Find the boy in the market", {{child, {{0, 20}}}},
-             {{zombies, {{0, 2}, {-8, 14}, {8, 15}, {0, -12}}}, {box, {{-2, -20}, {2, 13}}}}, ActiveChild},
+             {{zombies, {{0, 2}, {-8, 14}, {8, 15}, {0, -12}}}, {box, {{-2, -20}, {2, 13}}}, {ball, {{2.2f, 20.8f}}}},
+             ActiveChild},
             {.details = "Carry him to the hospital", .sources = {{zone, {{0, 2, "Hospital"}}}}, .action = DisActiveChild,
              .atOnce = true},
         }},
@@ -170,7 +171,7 @@ std::vector<Level> Campaign() {
             {"Beat the five thugs on the promenade", {{brawlers, Circle(5, 3, {24, -18})}}, {{soldier, {{0, -16}}}}},
             {"Stop the four berserkers on the sand", {{berserker, Line(4, {-16, 8}, {2, 10})}},
              {{gunmen, {{-24, -4}, {-22, 12}}}}},
-            {"Free the girl", {{child, {{-40, 6}}}}, {}, ActiveChild},
+            {"Free the girl", {{child, {{-40, 6}}}}, {{ball, {{-37.8f, 5.2f}}}}, ActiveChild},
             {.details = "Carry her to the ambulance", .sources = {{zone, {OnMap(-220, -45)}}},
              .extras = {{zombies, Line(4, OnMap(-280, -44), OnMap(-240, -46))}, {{ParkedCar(Car::Ambulance)}, {OnMap(-212, -43)}}},
              .action = DisActiveChild, .atOnce = true},

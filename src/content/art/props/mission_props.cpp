@@ -48,6 +48,19 @@ Model Coin() {
         .Glow(0.35f);
 }
 
+Model Ball() {
+    // Six panels of two colours about the vertical, and white caps.
+    const auto panel = [](Vec3 middle) {
+        return static_cast<int>(std::floor(std::atan2(middle.z, middle.x) / (kPi / 3.f)));
+    };
+    return Sphere(kBallRadius, 12)
+        .Paint(kRed)
+        .PaintWhere(kCabYellow, [&](Vec3 middle, Vec3) { return panel(middle) % 2 == 0; })
+        .PaintWhere(kChalk, [](Vec3 middle, Vec3) { return std::abs(middle.y) > 0.8f * kBallRadius; })
+        .Smooth()
+        .Gloss(0.5f);
+}
+
 Model FirstAidCase() {
     return {
         Box({0.7f, 0.5f, 0.24f}, 0.05f).Paint(kChalk).Glow(0.3f),

@@ -8,6 +8,9 @@ namespace content::mission_props {
 Model Banknotes();
 Model Coin();
 Model FirstAidCase();
+/// A child's beach ball.
+Model Ball();
+inline constexpr float kBallRadius = 0.24f;
 
 /// These stand.
 Model ExplosiveBarrel();

@@ -20,6 +20,7 @@
 #include "game/mission/level/task_sources.h"
 #include "game/mission/pieces/drops.h"
 #include "game/mission/pieces/scene_pieces.h"
+#include "game/mission/pieces/small_behaviours.h"
 #include "game/mission/spawning/kavo_manager.h"
 
 namespace content::mission {
@@ -87,6 +88,16 @@ void BuildLostChild(Object& root) {
     root.Add<ChildTempor>();
     people::AddPerson(root.AddChild("Model"), people::Person::Child);
     Perform(root, "Waving", people::Waving);
+}
+
+/// It rolls away from whoever runs into it.
+void BuildBall(Object& root) {
+    using mission_props::kBallRadius;
+    Object& ball = root.AddChild("Ball", kUp * kBallRadius).SetLayer(layer::kSmallDynamic);
+    AddModel(ball, "Ball", mission_props::Ball).shadow = Shadow::Near;
+    ball.Add<SphereCollider>(kBallRadius);
+    ball.Add<Body>(0.4f);
+    ball.Add<game::Ball>();
 }
 
 void BuildBarrel(Object& root) {
@@ -166,6 +177,10 @@ Template Zone() {
 
 Template LostChild() {
     return {"LostChild", BuildLostChild};
+}
+
+Template Ball() {
+    return {"Ball", BuildBall};
 }
 
 Template HealthKit() {

@@ -11,6 +11,8 @@ namespace content::mission {
 engine::Template Zone();
 /// A child to pick up.
 engine::Template LostChild();
+/// A child's ball, which rolls when it is run into.
+engine::Template Ball();
 /// Restores half of the hero's health.
 engine::Template HealthKit();
 /// Only a web sets it off.
