@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/store.h"
+#include "game/ads_telemetry/ads/ad_buttons.h"
 #include "game/ads_telemetry/ads/usage.h"
 #include "game/mission/save/manager.h"
 #include "support/analytics_log.h"
@@ -61,6 +62,8 @@ TEST(StartUp, LoadingTheSplashAgainLeavesOneOfEachService) {
         EXPECT_EQ(count, 1) << name;
     }
     EXPECT_EQ(usage::Session(), 1);
+    EXPECT_EQ(FindComponents<AdsProfiler>(Search::InactiveToo).size(), 1u);
+    EXPECT_TRUE(AdsProfiler::AdsEnabled());
 }
 
 TEST(StartUp, TerminatingTheProgramStoresTheRecord) {

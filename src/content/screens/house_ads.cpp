@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/kit.h"
 #include "engine/services/configuration.h"
+#include "game/ads_telemetry/ads/ad_buttons.h"
 #include "game/ads_telemetry/ads/ad_panels.h"
 
 namespace content::screens {
@@ -37,6 +38,7 @@ Ad& AddAd(Object& parent, const std::string& name, const std::string& slogan) {
 void AddHouseAds() {
     Object& canvas = AddCanvas("HouseAds", kDepth);
     canvas.Add<game::AdsPrefabController>();
+    canvas.Add<game::AdsProfiler>();
     Object& panels = Part{"Panels"}.AddTo(canvas);
     AddAd<OfflineAdsFullscreen>(panels, "OfflineAd", "Twenty missions. One city. Three forms.");
     AddAd<game::ExternalLinkFullscreen>(panels, "LinkAd", "Tap to see more from the makers").ExternalLink =

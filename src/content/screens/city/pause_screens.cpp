@@ -6,6 +6,7 @@
 #include "content/templates/managers.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "game/ads_telemetry/ads/ad_buttons.h"
 #include "game/ads_telemetry/ads/ads_manager.h"
 #include "game/ads_telemetry/ads/free_money.h"
 #include "game/core/levels/ui_game.h"
@@ -43,11 +44,17 @@ Part Leaving(const Part& button, UIGame& screen, LoadSceneController& exit) {
 }
 
 Part FreeMoney(FreeMoneyManager& purse) {
+    auto& video = purse.Self().Add<game::RewardedAds>();
     return Button(fmt::format("Watch a video for {}$", purse.RewardedMoneyCount), Kind::Reward, icons::kVideo)
         .Wide()
-        .OnClick(purse, [&purse] {
+        .OnClick(video, &game::RewardedAds::Click)
+        .OnClick(purse, [&purse, &video] {
             purse.ButtonClick();
-            game::AdsManager::instance->ShowReward({purse, [&purse] { purse.Callback(game::RewardResult::Finished); }},
+            game::AdsManager::instance->ShowReward({purse,
+                                                    [&purse, &video] {
+                                                        video.Callback(game::RewardResult::Finished);
+                                                        purse.Callback(game::RewardResult::Finished);
+                                                    }},
                                                    "free_money");
         });
 }
