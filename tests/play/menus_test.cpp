@@ -2,11 +2,13 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "engine/storage/store.h"
 #include "engine/ui/ui.h"
 #include "game/mission/level/level_manager.h"
 #include "game/mission/menus/canvas_managment.h"
 #include "game/mission/menus/garage.h"
+#include "game/mission/menus/pop_ups.h"
 #include "game/mission/menus/scene_loaders.h"
 #include "game/mission/pieces/small_behaviours.h"
 #include "game/mission/save/database.h"
@@ -162,6 +164,18 @@ TEST_F(Menus, SettingsLastAndOnlyTheLatestQuestionIsAnswered) {
     EXPECT_FLOAT_EQ(GameConfigration::Sensitivity(), 0.2f);
     Tap("City");
     WaitForScene("PerformanceDetecting");
+}
+
+TEST_F(Menus, MoreGamesAsksAndThenOffersTheOtherGameInTheStore) {
+    files::Write(ProfileFolder() / "services.json", R"({"storeDetailsPrefix": "https://example.org/details?id="})");
+    Taps({"Claim", "OK"});
+    Reopen();
+    const MoregameControl& tile = *FindComponent<MoregameControl>();
+    EXPECT_FALSE(tile.Self().Get<checkInstall>()->CheckInstallPackage(tile.pkn));
+    Taps({"More games"});
+    EXPECT_TRUE(Shows("Do you want to try more games from our store ?"));
+    Taps({"Yes"});
+    EXPECT_THAT(Host().requestedLinks, testing::ElementsAre("https://example.org/details?id=" + tile.pkn));
 }
 
 TEST_F(Menus, TheGarageWrapsRoundSellsAndStartsFreeMode) {

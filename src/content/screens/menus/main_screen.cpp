@@ -43,14 +43,17 @@ Asset<const StateMachine> Ringing() {
     });
 }
 
+/// The game cannot tell whether the other one is installed, so the tile always offers it from the store.
 Part MoreGamesTile(MainMenuPopUp& ask) {
-    return IconButton("More games", icons::kShop).Add<game::MoregameControl>([&ask](game::MoregameControl& tile) {
-        tile._image = tile.Self().Get<ui::Image>();
-        tile._anim = tile.Self().Add<Animator>(Ringing());
-        tile.Self().Get<ui::Button>()->Clicked.Add(tile, [&] {
-            ask.MoreGames({tile, &game::MoregameControl::ClickMe});
-        });
-    });
+    return IconButton("More games", icons::kShop)
+        .Add<game::MoregameControl>([&ask](game::MoregameControl& tile) {
+            tile._image = tile.Self().Get<ui::Image>();
+            tile._anim = tile.Self().Add<Animator>(Ringing());
+            tile.Self().Get<ui::Button>()->Clicked.Add(tile, [&] {
+                ask.MoreGames({tile, &game::MoregameControl::ClickMe});
+            });
+        })
+        .Add<game::checkInstall>();
 }
 
 Part HomePanel(CanvasManagment& menu, MainMenuPopUp& ask) {
