@@ -14,6 +14,7 @@
 #include "game/mission/hud/ui_manager.h"
 #include "game/mission/level/level_manager.h"
 #include "game/mission/menus/rate_game.h"
+#include "game/mission/pieces/small_behaviours.h"
 #include "game/mission/save/game_configration.h"
 #include "game/mission/spawning/ai_contoller.h"
 
@@ -39,6 +40,7 @@ LevelManager& AddLevelManager(const Hero& hero) {
     Object& object = CreateObject("LevelManager");
     object.Add<SoundSource>(SoundSettings{.clip = ClipOf(Sound::Back)});
     auto& manager = object.Add<LevelManager>();
+    object.Add<ql_LevelManager>();
     manager.Player = hero.object;
     manager.Joystick = hero.stick;
     manager.rate5Star = screens::AddRatePanel().main;

@@ -8,6 +8,7 @@
 #include "game/mission/hud/ui_manager.h"
 #include "game/mission/level/level_manager.h"
 #include "game/mission/level/objective_box.h"
+#include "game/mission/pieces/small_behaviours.h"
 
 namespace content::screens {
 namespace {
@@ -139,6 +140,7 @@ void AddMoneyFlight(Object& parent, UIManager& hud) {
 
 MissionScreen AddMissionScreen() {
     Object& canvas = AddCanvas("Canvas");
+    canvas.Add<game::UICompatibility>();
     const auto layer = [&](const char* name) -> Object& { return Part{name}.AddTo(canvas); };
     return {canvas, layer("Controls"), layer("Vehicle controls"), layer("HUD"), layer("Marks"), layer("Panels")};
 }

@@ -89,7 +89,7 @@ public:
     void OnPointerUp(const engine::ui::Pointer&) override { OnUpEvents(); }
 };
 
-/// Whether gestures would pass through the interface. The game has no gestures, so it only keeps the flag.
+/// Whether gestures may begin over the interface. None of the game's gestures asks, so it only keeps the flag.
 class UICompatibility final : public engine::Component {
 public:
     void SetCompatibility(bool value) { compatible = value; }
