@@ -153,9 +153,10 @@ TEST(CityMap, ItZoomsScrollsTakesAMarkAndTheCheatsGoThere) {
 }
 
 TEST(CityMap, APictureOfItIsNamedByItsSceneSizeAndTime) {
-    Sandbox game;
-    EXPECT_THAT(CreateObject("Tool").Add<KavoGame::MiniMap::SnapShotForMiniMap>().SnapshotName(),
-                testing::EndsWith("/data/MiniMap/MapsPhotos/MapSnapshot_Sandbox_1024x1024_2025-06-02_12-00-00.png"));
+    OnFoot game;
+    game.SetDate(std::chrono::year{2025} / 6 / 2, std::chrono::hours{9});
+    EXPECT_THAT(FindComponent<KavoGame::MiniMap::SnapShotForMiniMap>()->SnapshotName(),
+                testing::EndsWith("/data/MiniMap/MapsPhotos/MapSnapshot_Game_1024x1024_2025-06-02_09-00-00.png"));
 }
 
 TEST(Radio, AStationGoesOnWhileAnotherPlays) {

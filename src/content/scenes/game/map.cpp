@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "game/world/map/marks.h"
 #include "game/world/map/mini_map.h"
+#include "game/world/map/snap_shot.h"
 
 namespace content {
 
@@ -59,6 +60,7 @@ MiniMap& AddMap(Object& player, Object& eye, const screens::CityHud& hud) {
     map.WorldSpace->Size = city::kMapArea.Size();
     map.MapTexture = city::MapTexture();
     map.tintColor = kWhite;
+    map.Self().Add<SnapShotForMiniMap>();
 
     map.UserMark = CreateObject("UserMark").SetActive(false);
     AddGuidingMapMark(*map.UserMark, icons::kPlace, palette::kViolet);
