@@ -36,12 +36,18 @@ public:
 
 namespace game {
 
-/// Remembers markers in the order in which they were placed, so that the placing can be undone.
+/// For authors of the graphs: remembers markers in the order in which they were placed, so that the placing can be
+/// undone. The graphs are written in code and baked by the build, so no scene of the game has one.
 class TrafficPointClick final : public engine::Component {
 public:
     /// The last marker of each graph, to which the next one is linked.
     engine::Ref<KavoGame::Traffic::Node> CarsNode;
     engine::Ref<KavoGame::Traffic::Node> PedestrainNode;
+    /// Which graph is being edited.
+    bool selectCarTraffic = false;
+    bool selectPedestrainTraffic = false;
+    /// The label of the undoing button.
+    std::string DeleteLastPoint;
     std::vector<engine::Ref<KavoGame::Traffic::Node>> tmpArray;
 
     /// Destroys the last marker, and goes on from the one before it.
