@@ -3,6 +3,7 @@
 #include "content/city/layout.h"
 #include "content/scenes/game/services.h"
 #include "content/templates/townsfolk.h"
+#include "content/templates/weapons/arsenal.h"
 #include "engine/audio/audio.h"
 #include "engine/host/platform.h"
 #include "engine/physics/physics.h"
@@ -146,7 +147,7 @@ TEST(CityMap, ItZoomsScrollsTakesAMarkAndTheCheatsGoThere) {
             game.Tap(cheat);
         game.Wait(0.5f);
         EXPECT_LT(Distance(game.Position(), park), 1.5f);
-        EXPECT_EQ(game.Weapons().Weapons.size(), 25u);
+        EXPECT_EQ(game.Weapons().Weapons.size(), content::weapons::Arsenal().size());
         EXPECT_EQ(game.Player().stats.money.Current, 1e6f);
         EXPECT_TRUE(game.Logged("no marked qwest"));
     }

@@ -43,6 +43,15 @@ HitEntity& AimAtDummy(Armed& game, float metres, Faction faction = Faction::Gang
     return dummy;
 }
 
+/// The weapons of one use, `Melee` (with the fists) or `Firearm`, in the order of the arsenal.
+template <class Use>
+std::vector<content::weapons::WeaponKind> KindsUsedAs() {
+    std::vector<content::weapons::WeaponKind> kinds;
+    std::ranges::copy_if(content::weapons::Arsenal(), std::back_inserter(kinds),
+                         [](const auto& kind) { return std::holds_alternative<Use>(kind.use); });
+    return kinds;
+}
+
 bool CrosshairIsRed() {
     const Color color = TargetManager::Instance()->CrosshairImage->color;
     return color.r > 0.9f && color.g < 0.1f;
@@ -94,7 +103,7 @@ TEST(Fighting, OneThumbAimsAndFires) {
 }
 
 TEST(Fighting, EveryGunPointsAtTheCrosshairAndHurtsWhatIsUnderIt) {
-    for (const auto& kind : content::weapons::Arsenal().subspan(8)) {
+    for (const auto& kind : KindsUsedAs<content::weapons::Firearm>()) {
         SCOPED_TRACE(kind.title);
         Armed game{Armed::Yard()};
         game.Wield(kind.name);
@@ -111,7 +120,7 @@ TEST(Fighting, EveryGunPointsAtTheCrosshairAndHurtsWhatIsUnderIt) {
 }
 
 TEST(Fighting, EveryMeleeWeaponHurtsOnceABlowAndOnlyInItsWindow) {
-    for (const auto& kind : content::weapons::Arsenal().first(8)) {
+    for (const auto& kind : KindsUsedAs<content::weapons::Melee>()) {
         SCOPED_TRACE(kind.title);
         Armed game{Armed::Yard()};
         game.Wield(kind.name);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/city/layout.h"
+#include "engine/base/enum_names.h"
 #include "engine/render/camera.h"
 #include "engine/services/local.h"
 #include "engine/ui/text.h"
@@ -84,13 +85,14 @@ TEST_F(Shopping, AGlockAndItsAmmunitionAreBoughtFiredAndKept) {
     game.WaitForText("12 / 7", 1.f);
 }
 
-TEST_F(Shopping, AVideoPaysForAKnifeAndBrowsingEndsTheBlink) {
-    game.Player().ChangeMoney(stand.Weapons.back().Price - 300);
+TEST_F(Shopping, AVideoPaysForTheLastWareAndBrowsingEndsTheBlink) {
+    const WeaponInSale& last = stand.Weapons.back();
+    game.Player().ChangeMoney(last.Price - 300);
     InGameLogManager::Instance().RegisterNewMessage(MessageType::Money, "95");
     game.WaitForText("95$");
     Enter();
     game.Press(Key::A);
-    EXPECT_TRUE(game.Shows("Knife"));
+    EXPECT_TRUE(game.Shows(NameOf(last.WeaponName)));
     game.Tap("Buy");
     game.Wait(0.5f);
     game.Tap("Watch video");
