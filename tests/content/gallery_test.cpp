@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include "content/scenes/gallery/exhibits.h"
+#include "content/templates/weapons/arsenal.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -48,6 +50,13 @@ TEST(Gallery, BrowsingShowsEveryExhibitInTurnAndAllTheirMeshesAreSound) {
         }
     }
     EXPECT_EQ(screens, 1);
+}
+
+TEST(Gallery, EveryWeaponButTheFistsIsOnARack) {
+    const Sandbox sandbox;
+    int shown = 0;
+    for (const Template& rack : content::gallery::Weapons()) shown += Spawn(rack).ChildCount();
+    EXPECT_EQ(shown, std::ssize(content::weapons::Arsenal()) - 1);
 }
 
 TEST(Gallery, EachPersonIsShownStandingWalkingRunningAndSprinting) {

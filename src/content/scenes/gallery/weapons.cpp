@@ -10,10 +10,10 @@ using weapons::WeaponKind;
 namespace {
 
 /// Side on, in columns of three.
-Template Rack(std::string name, std::span<const WeaponKind> kinds) {
+Template Rack(std::string name, std::vector<WeaponKind> kinds) {
     static constexpr int kRows = 3;
     static constexpr Vec2 kCell{1.4f, 0.5f};  // metres
-    return {std::move(name), [kinds](Object& root) {
+    return {std::move(name), [kinds = std::move(kinds)](Object& root) {
                 for (int i = 0; const WeaponKind& kind : kinds) {
                     const Vec2 cell = Vec2{Int2{-(i / kRows), kRows - i % kRows}} * kCell;
                     const float pitch = std::holds_alternative<weapons::Melee>(kind.use) ? 90.f : 0.f;
@@ -27,11 +27,15 @@ Template Rack(std::string name, std::span<const WeaponKind> kinds) {
 
 Exhibits Weapons() {
     using enum weapons::WeaponNameList;
-    const auto range = [](weapons::WeaponNameList first, weapons::WeaponNameList last) {
-        return std::span{&weapons::KindOf(first), &weapons::KindOf(last) + 1};
-    };
-    return {Rack("Melee weapons", range(Baton, Axe)), Rack("Firearms", range(Glock, SPAS)),
-            Rack("Special weapons", range(Uzi, Minigun))};
+    // Firearms from the submachine gun on are special.
+    std::vector<WeaponKind> melee, firearms, special;
+    for (const WeaponKind& kind : weapons::Arsenal()) {
+        if (kind.name == None) continue;
+        const bool isMelee = std::holds_alternative<weapons::Melee>(kind.use);
+        (isMelee ? melee : kind.name < Uzi ? firearms : special).push_back(kind);
+    }
+    return {Rack("Melee weapons", std::move(melee)), Rack("Firearms", std::move(firearms)),
+            Rack("Special weapons", std::move(special))};
 }
 
 }  // namespace content::gallery
