@@ -61,6 +61,30 @@ TEST(CityCar, ShiftsUpToItsTopSpeedCornersUprightAndBrakes) {
     EXPECT_NEAR(car.Speed(), -50.f, 3.f);
 }
 
+TEST(CityCar, EveryModelReachesItsTopSpeedTurnsUprightAndLetsThePlayerOut) {
+    for (const content::vehicles::Car model : content::vehicles::kCars) {
+        SCOPED_TRACE(NameOf(model));
+        Driving game;
+        game.Teleport({0.f, 0.f, -220.f});
+        DrivableVehicle& car = game.Park(content::templates::DrivableCar(model), {3.f, 0.f, -217.f});
+        game.Take(car);
+        game.KeyDown(Key::W);
+        game.WaitUntil([&] { return car.Speed() > car.MaxSpeed - 5.f; }, 30.f);
+        game.KeyDown(Key::D);
+        for (int frame = 0; frame < 150; ++frame) {
+            game.RunFrames();
+            ASSERT_GT(car.Self().Up().y, 0.98f);
+        }
+        game.KeyUp(Key::D);
+        game.KeyUp(Key::W);
+        game.KeyDown(Key::S);
+        game.WaitUntil([&] { return car.Speed() < 5.f; });
+        game.KeyUp(Key::S);
+        game.GetOut();
+        EXPECT_TRUE(game.CanWalk());
+    }
+}
+
 TEST(CityCar, BrakesFromTownSpeedWithinSevenMetres) {
     Driving game;
     DrivableVehicle& car = game.ParkSaloon();

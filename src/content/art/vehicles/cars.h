@@ -5,14 +5,19 @@
 #include <string_view>
 
 #include "content/art/vehicles/measures.h"
+#include "engine/base/enum_names.h"
 #include "engine/math/color.h"
 
 namespace content::vehicles {
 
 enum class Car { Saloon, Hatchback, Estate, Coupe, Sports, OffRoader, Pickup, Van, Taxi, Ambulance, Police };
 
-inline constexpr std::array kCars{Car::Saloon, Car::Hatchback, Car::Estate, Car::Coupe,     Car::Sports, Car::OffRoader,
-                                  Car::Pickup, Car::Van,       Car::Taxi,   Car::Ambulance, Car::Police};
+/// Every member of `Car`, in order.
+inline constexpr auto kCars = [] {
+    std::array<Car, engine::kMembersOf<Car>.size()> cars{};
+    std::ranges::transform(engine::kMembersOf<Car>, cars.begin(), &engine::EnumMember<Car>::value);
+    return cars;
+}();
 
 struct CarMeasures {
     std::string_view name;

@@ -4,6 +4,7 @@
 #include "content/art/kit/palette.h"
 #include "content/art/vehicles/two_wheelers.h"
 #include "content/layers.h"
+#include "content/templates/vehicles/fleet.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"
@@ -88,11 +89,6 @@ void Raise(Object& wheel, const WheelSetting& tyres) {
     wheel.SetLocalPosition(wheel.LocalPosition() + kUp * tyres.Distance / 2.f);
 }
 
-Sound EngineOf(Car car) {
-    if (car == Car::Sports || car == Car::Coupe) return Sound::SportsEngine;
-    return car == Car::Van || car == Car::Ambulance || car == Car::Pickup ? Sound::TruckEngine : Sound::CarEngine;
-}
-
 Ref<Light> AddBrakeLight(Object& frame) {
     auto& light = frame.AddChild("BrakeLight", {0.f, 0.85f, -0.42f}).Add<Light>();
     light.color = Color::Hex(0x500604);
@@ -134,8 +130,8 @@ VehicleControl& BuildCar(Object& root, Car car, int paint) {
     const vehicles::CarMeasures measures = vehicles::MeasuresOf(car);
     const vehicles::CarParts parts = vehicles::AddCar(root, car, paint);
     AddHull(root, {measures.hull, measures.cabin});
-    VehicleControl& control = AddCarMotor(root, {parts.wheels, measures.wheelRadius, measures.exhaust, EngineOf(car),
-                                                 car == Car::Sports ? 150.f : 120.f});
+    VehicleControl& control = AddCarMotor(root, {parts.wheels, measures.wheelRadius, measures.exhaust,
+                                                 templates::EngineOf(car), car == Car::Sports ? 150.f : 120.f});
     control.carSetting.carSteer = parts.steeringWheel;
 
     auto& seat = root.Add<CarComponents>();

@@ -51,6 +51,11 @@ constexpr CarModel kModels[] = {
     {Car::Police,    VehicleList::Police,    1100.f, 120.f, 1300.f, Sound::SportsEngine},
 };
 // clang-format on
+static_assert(std::ranges::equal(kModels, vehicles::kCars, {}, &CarModel::car), "a row for each car, in order");
+
+const CarModel& ModelOf(Car car) {
+    return kModels[static_cast<std::size_t>(car)];
+}
 
 std::string NameFor(Car car, std::string_view part) {
     return std::string{NameOf(car)}.append(part);
@@ -202,8 +207,12 @@ void BuildCar(Object& root, const CarModel& model) {
 }  // namespace
 
 Template DrivableCar(Car car) {
-    const CarModel& model = *std::ranges::find(kModels, car, &CarModel::car);
+    const CarModel& model = ModelOf(car);
     return {NameFor(car, "Car"), [&model](Object& root) { BuildCar(root, model); }};
+}
+
+Sound EngineOf(Car car) {
+    return ModelOf(car).engine;
 }
 
 }  // namespace content::templates

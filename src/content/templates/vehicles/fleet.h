@@ -2,6 +2,7 @@
 
 #include "content/art/people/cast.h"
 #include "content/art/vehicles/cars.h"
+#include "content/sound/sounds.h"
 #include "engine/scene/template.h"
 
 // The vehicles of the open city, and their drivers. All must be taken from the pool, in a scene that has the player's
@@ -13,6 +14,8 @@ engine::Template DrivableCar(vehicles::Car car);
 engine::Template Motorcycle();
 engine::Template Bicycle();
 engine::Template CityTank();
+/// The engine that a car sounds with, here and in the missions.
+Sound EngineOf(vehicles::Car car);
 
 /// A `DummyDriverVehicle`, for a car or a motorcycle. Its faction and temper go with its look, as a pedestrian's do.
 engine::Template Driver(people::Person person);
