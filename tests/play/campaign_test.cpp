@@ -20,7 +20,7 @@ namespace {
 using namespace engine;
 using namespace game;
 
-constexpr int kLevelCount = 20;
+const int kLevelCount = static_cast<int>(content::levels::Campaign().size());
 
 const LevelController& Played() {
     return *LevelManager::Instance->MylevelController;
@@ -130,7 +130,8 @@ TEST(Campaign, IsPlayedFromAFreshProfileToItsEndAndTheRewardsAddUp) {
     game.Tap("Home");
     game.WaitForText("Garage");
     EXPECT_EQ(game.Coins(), fortune);
-    for (const char* button : {"Close", "Missions", "Level 21"}) {
+    for (const std::string& button :
+         {std::string{"Close"}, std::string{"Missions"}, fmt::format("Level {}", kLevelCount + 1)}) {
         game.Wait(1.f);
         game.Tap(button);
     }

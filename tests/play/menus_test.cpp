@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/levels/level.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -119,9 +120,15 @@ TEST_F(Menus, TheListOpensAtTheCurrentLevelAndEndsInComingSoon) {
         Press(Key::Escape);
     }
 
-    store::SetInt("LevelClear", 20);
+    const int count = static_cast<int>(content::levels::Campaign().size());
+    store::SetInt("LevelClear", count - 1);
     Reopen();
-    Taps({"Missions", "Level 21"});
+    Taps({"Missions", fmt::format("Level {}", count)});
+    EXPECT_TRUE(CanTap("Start")) << "the last level";
+
+    store::SetInt("LevelClear", count);
+    Reopen();
+    Taps({"Missions", fmt::format("Level {}", count + 1)});
     EXPECT_TRUE(Shows("Coming Soon"));
     EXPECT_FALSE(CanTap("Start"));
 }

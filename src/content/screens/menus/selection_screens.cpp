@@ -25,8 +25,8 @@ ui::Artwork LevelFace(Color outline, float glow) {
     return {face, kLevelTileSize};
 }
 
-Part LevelTile(CanvasManagment& menu, int level, std::string_view place) {
-    const bool exists = level < CanvasManagment::kLevelCount;
+/// `exists` is false for the tile after the last level.
+Part LevelTile(CanvasManagment& menu, int level, std::string_view place, bool exists = true) {
     const Part reward =
         Row({Glyph(icons::kCoin, 20.f, theme::kAccent), Label(std::to_string(CanvasManagment::RewardOf(level)))});
     const Vec2 center{theme::kMargin + (static_cast<float>(level / 2) + 0.5f) * kColumnWidth,
@@ -47,7 +47,8 @@ Part LevelList(CanvasManagment& menu) {
         tiles.push_back(LevelTile(menu, static_cast<int>(tiles.size()), level.place));
         menu.LevelInfo.push_back(level.briefing);
     }
-    tiles.push_back(LevelTile(menu, CanvasManagment::kLevelCount, "To be continued"));
+    menu.LevelCount = static_cast<int>(tiles.size());
+    tiles.push_back(LevelTile(menu, menu.LevelCount, "To be continued", false));
     menu.LevelInfo.emplace_back("The city is safe, for now. Play any mission again, or roam in free mode.");
 
     const float width = static_cast<float>((tiles.size() + 1) / 2) * kColumnWidth + 2.f * theme::kMargin;

@@ -64,7 +64,7 @@ void CanvasManagment::ShowProgress() {
         image->UseNativeSize();
         image->Self().Get<ui::Button>()->SetInteractive(level++ <= cleared);
     }
-    GameConfigration::SetCurrentLevel(Clamp(cleared, 0, kLevelCount));
+    GameConfigration::SetCurrentLevel(Clamp(cleared, 0, LevelCount));
     DescribeLevel(GameConfigration::CurrentLevel());
 }
 
@@ -100,7 +100,7 @@ void CanvasManagment::SetLevel(int level) {
 }
 
 void CanvasManagment::LevelSelection_oK() {
-    if (GameConfigration::CurrentLevel() >= kLevelCount) return ComingSoon();
+    if (GameConfigration::CurrentLevel() >= LevelCount) return ComingSoon();
     LevelPanel->SetActive(false);
     OpenCharacterSelection();
 }

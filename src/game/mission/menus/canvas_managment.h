@@ -37,7 +37,6 @@ public:
     using TextRef = engine::Ref<engine::ui::Text>;
     using ImageRef = engine::Ref<engine::ui::Image>;
 
-    static constexpr int kLevelCount = 20;
     static constexpr int kFreeCoins = 1500;
     static constexpr int RewardOf(int level) { return level * 500 + 1000; }
 
@@ -89,6 +88,8 @@ public:
     /// Its first child holds the buttons.
     ObjectRef LevelPanel;
     TextRef LevelHeader, LevelDetail, txtRewardMission;
+    /// The levels that there are to play; choosing one beyond them is "Coming Soon".
+    int LevelCount = 0;
     /// One each for every level, and one more for what comes after the last.
     std::vector<ImageRef> _levelImage;
     std::vector<std::string> LevelInfo;
