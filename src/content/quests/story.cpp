@@ -37,10 +37,15 @@ city::Place Parked(std::string_view name, float right, float ahead, float turn =
 
 Loan LoanOf(const Wanted& vehicle) {
     const std::vector<Loan> loans = Loans();
-    return *std::ranges::find_if(loans, [&](const Loan& loan) {
+    const auto found = std::ranges::find_if(loans, [&](const Loan& loan) {
         return loan.vehicle.SpecificVehicleName == vehicle.SpecificVehicleName &&
                loan.vehicle.VehicleType == vehicle.VehicleType;
     });
+    if (found == loans.end()) {
+        throw std::invalid_argument{fmt::format("no loan stands ready for a {} {}", NameOf(vehicle.VehicleType),
+                                                NameOf(vehicle.SpecificVehicleName))};
+    }
+    return *found;
 }
 
 /// Before its nose.
