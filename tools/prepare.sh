@@ -30,8 +30,13 @@ install_packages() {
     fi
 }
 
-# A compiler can take 1 GiB, so a machine with many cores and little memory runs fewer of them.
+# JOBS=n runs at most n compilers or tests at once. Without it, a compiler can take 1 GiB, so a machine with many cores
+# and little memory runs fewer of them.
 parallel_jobs() {
+    if [ -n "${JOBS:-}" ]; then
+        echo "$JOBS"
+        return
+    fi
     local gibibytes cores
     gibibytes=$(awk '/^MemAvailable/ { print int($2 / 1048576) }' /proc/meminfo)
     cores=$(nproc)
