@@ -20,11 +20,16 @@ install_packages() {
         sed -n 's/^installed //p' | sort -u | comm -13 - <(echo "$wanted") || true)
     [ -n "$missing" ] || return 0
 
-    echo "Installing:" $missing >&2
+    # What apt and dpkg say goes to a file, and is shown only if they fail.
+    local log=$root/build/packages.log
+    mkdir -p "$root/build"
+    echo "Installing, with what apt says in $log:" $missing >&2
     [ "$(id -u)" = 0 ] || as_root=(sudo)
     if ! { "${as_root[@]}" apt-get update -qq &&
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing; } >&2
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing; } \
+        >"$log" 2>&1
     then
+        tail -n 20 "$log" >&2
         echo "The packages could not be installed. Run as root: apt-get install" $missing >&2
         exit 1
     fi
