@@ -63,6 +63,11 @@ void Process::Signal(int signal) const {
     if (id != 0) kill(id, signal);
 }
 
+bool Process::Running() const {
+    siginfo_t info{};
+    return id != 0 && waitid(P_PID, id, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
 std::string Process::Output() const {
     return engine::files::Read(streams.Path() / "output").value_or("");
 }

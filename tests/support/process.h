@@ -25,6 +25,8 @@ public:
     Process& operator=(const Process&) = delete;
 
     void Signal(int signal) const;
+    /// False once it has ended, though it is still to be waited for.
+    bool Running() const;
     /// What it has written to its standard output so far.
     std::string Output() const;
     /// Kills one that takes longer than any sound run could.

@@ -7,7 +7,11 @@
 
 VirtualDisplay::VirtualDisplay()
     : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}) {
-    if (!Eventually([&] { return server.Output().ends_with('\n'); })) throw std::runtime_error("Xvfb did not start");
+    const auto started = [&] { return server.Output().ends_with('\n'); };
+    if (!Eventually([&] { return started() || !server.Running(); }) || !started()) {
+        server.Signal(SIGTERM);
+        throw std::runtime_error("Xvfb did not start. It said:\n" + server.Wait().errors);
+    }
     name = ":" + std::to_string(std::stoi(server.Output()));
 }
 
