@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 class Program : public testing::Test {
 protected:
     /// Without a display unless `environment` gives one, and with its home in the test's folder.
-    Process Start(Texts arguments, const Texts& environment = {}) const {
-        arguments.insert(arguments.begin(), GameProgram());
+    Process Start(Texts arguments, const Texts& environment = {}, const std::string& program = GameProgram()) const {
+        arguments.insert(arguments.begin(), program);
         Texts all{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_DATA_HOME=" + home.Path().string()};
         all.insert(all.end(), environment.begin(), environment.end());
         return Process{arguments, all};
@@ -137,6 +137,20 @@ TEST_F(Program, PlaysInAWindowWithoutASoundDeviceUntilItIsClosed) {
     const Process::Result result = game.Wait();
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.errors, testing::Not(HasSubstr("error")));
+}
+
+TEST_F(Program, RunsWhereItIsInstalledWithAMenuEntryAndAnIcon) {
+    const fs::path prefix = home.Path() / "my games";
+    const Process::Result installed =
+        Process{{"cmake", "--install", fs::path{GameProgram()}.parent_path(), "--prefix", prefix}}.Wait();
+    ASSERT_EQ(installed.status, 0) << installed.errors;
+
+    const fs::path program = prefix / "bin/kavo";
+    const Process::Result result = Start(briefly, {}, program).Wait();
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_THAT(files::Read(prefix / "share/applications/kavo.desktop").value_or(""),
+                HasSubstr("\nExec=\"" + program.string() + "\"\n"));
+    EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/kavo.svg"));
 }
 
 }  // namespace
