@@ -28,7 +28,13 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+    # A cross compiler's -fuse-ld=mold looks for a mold named after its target. mold keeps a plain `ld` in a folder of
+    # its own, which links for any target.
+    file(REAL_PATH ${MOLD} mold)
+    cmake_path(GET mold PARENT_PATH folder)
+    add_link_options(-B${folder}/../libexec/mold)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(-Wl,--as-needed)
