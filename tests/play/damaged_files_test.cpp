@@ -121,8 +121,9 @@ TEST_P(ADamagedDataFile, IsNamedAndNeverCrashesTheGame) {
     const fs::path file = folder.Path() / "data" / GetParam().path;
     const std::string whole = files::Read(file).value();
 
-    std::vector<std::string> command{program, "--headless", "--scene", "Game",      "--frames",
-                                     "5",     "--size",     "320x200", "--profile", folder.Path() / "profile"};
+    std::vector<std::string> command = GameCommand(program);
+    command.insert(command.end(), {"--headless", "--scene", "Game", "--frames", "5", "--size", "320x200", "--profile",
+                                   folder.Path() / "profile"});
     if (file.extension() == ".png") command.insert(command.end(), {"--screenshot", folder.Path() / "last.png"});
     for (const auto& contents :
          std::initializer_list<std::optional<std::string>>{{}, "", whole.substr(0, whole.size() / 2), "[true, 99]"}) {

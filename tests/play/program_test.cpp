@@ -22,11 +22,13 @@ namespace fs = std::filesystem;
 class Program : public testing::Test {
 protected:
     /// Without a display unless `environment` gives one, and with its home in the test's folder.
-    Process Start(Texts arguments, const Texts& environment = {}, const std::string& program = GameProgram()) const {
-        arguments.insert(arguments.begin(), program);
+    Process Start(const Texts& arguments, const Texts& environment = {},
+                  const fs::path& program = GameProgram()) const {
+        Texts command = GameCommand(program);
+        command.insert(command.end(), arguments.begin(), arguments.end());
         Texts all{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_DATA_HOME=" + home.Path().string()};
         all.insert(all.end(), environment.begin(), environment.end());
-        return Process{arguments, all};
+        return Process{command, all};
     }
     Process::Result Run(const Texts& arguments, const Texts& environment = {}) const {
         return Start(arguments, environment).Wait();

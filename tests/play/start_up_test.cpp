@@ -73,7 +73,9 @@ TEST(StartUp, TerminatingTheProgramStoresTheRecord) {
     store::Flush();
     play.Kill();
 
-    Process program{{GameProgram(), "--headless", "--profile", play.ProfileFolder()}};
+    std::vector<std::string> command = GameCommand();
+    command.insert(command.end(), {"--headless", "--profile", play.ProfileFolder()});
+    Process program{command};
     ASSERT_TRUE(Eventually([&] { return AnalyticsLines(play, "UITemplate-is-first-start").size() == 2; }));
     program.Signal(SIGTERM);
     EXPECT_EQ(program.Wait().status, 0);

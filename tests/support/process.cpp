@@ -1,6 +1,8 @@
 #include "support/process.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -86,6 +88,16 @@ Process::Result Process::Wait() {
 
 std::string GameProgram() {
     return engine::files::DataFolder().parent_path() / "kavo";
+}
+
+std::vector<std::string> GameCommand(const std::filesystem::path& program) {
+    std::vector<std::string> command;
+    if (const char* emulator = std::getenv("KAVO_TEST_EMULATOR")) {
+        std::istringstream words{emulator};
+        for (std::string word; words >> word;) command.push_back(word);
+    }
+    command.push_back(program);
+    return command;
 }
 
 bool Eventually(const std::function<bool()>& condition) {

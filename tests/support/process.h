@@ -39,6 +39,8 @@ private:
 
 /// The game's own program, in the build that the tests belong to.
 std::string GameProgram();
+/// What starts `program`: the program itself, or in a cross build the emulator that also runs the tests, then it.
+std::vector<std::string> GameCommand(const std::filesystem::path& program = GameProgram());
 
 /// Looks again and again, in real time, for up to a minute. For what another process brings about.
 bool Eventually(const std::function<bool()>& condition);
