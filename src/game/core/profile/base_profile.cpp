@@ -8,6 +8,7 @@
 #include "game/core/json/conversion.h"
 #include "game/core/json/torvel_serializier.h"
 #include "game/core/profile/profile_names.h"
+#include "game/world/hints/training.h"
 
 namespace game {
 namespace {
@@ -119,7 +120,7 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
     RemoveEntriesNamedBy<KavoGame::Shop::WeaponNameList>();
     RemoveEntriesNamedBy<KavoGame::GlobalComponent::Qwest::QwestProfileList>();
     store::Remove(EntryKey(kSkipTraining));
-    ClearArray(kCompletedTrainings);
+    KavoGame::GlobalComponent::Training::TrainingManager::ClearCompletedTrainingsInfo();
     store::Flush();
 }
 
