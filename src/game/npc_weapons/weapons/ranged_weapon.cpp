@@ -179,7 +179,9 @@ void RangedWeapon::ChangeAmmo(int amount) {
 void RangedWeapon::CheckRecharge() {
     const bool hasBullets = Reserve() > 0 || !IsFiniteAmmo;
     if (!IsRecharging && hasBullets && AmmoInCartridgeCount < AmmoCartridgeCapacity) RechargeCall();
-    if (Reserve() <= 0 && BaseHuman.As<Player>()) HelpfullIntegrationManager::Offer(HelpfullAdsType::Ammo);
+    if (Reserve() > 0) return;
+    if (const Ref<Player> player = BaseHuman.As<Player>(); player && player->CheckIsPlayerWeapon(this))
+        HelpfullIntegrationManager::Offer(HelpfullAdsType::Ammo);
 }
 
 Routine RangedWeapon::Recharge() {
