@@ -357,6 +357,7 @@ TEST(FreeModeRoads, FormANetworkWithoutDeadEnds) {
             ASSERT_TRUE(exit);
             exits.insert(exit.Pointer());
             EXPECT_GT(Distance(exit->Self().Position(), junction->Self().Position()), 10.f);
+            EXPECT_EQ(exit->mode, Node::kTwoWay) << "cars would leave on either side of the road";
         }
         EXPECT_EQ(exits.size(), static_cast<std::size_t>(junction->ways));
         EXPECT_EQ(junction->TrafficTime, 10.f);

@@ -65,7 +65,7 @@ struct End {
 void AddExit(const End& end, Node& node) {
     WaysControl& control = end.control;
     const int exit = control.ways++;
-    control.waysConnected.at(static_cast<std::size_t>(exit)) = {node};
+    control.waysConnected.at(static_cast<std::size_t>(exit)) = {.node = node, .isTwoWay = true};  // as every road here
     if (!end.Arm().signal) return;
     control.TCActive = true;
     control.trafficNumbers[static_cast<std::size_t>(end.Arm().side) % 2] |= 1 << exit;

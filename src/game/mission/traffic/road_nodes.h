@@ -44,11 +44,11 @@ public:
     struct Way {
         /// The end of a road.
         engine::Ref<Node> node;
-        bool isTwoWay = true;
+        bool isTwoWay = false;
     };
 
-    /// The first `ways` of them are in use.
-    std::array<Way, 4> waysConnected;
+    /// The first `ways` of them are in use. Unless told otherwise, only the last leads onto a two-way road.
+    std::array<Way, 4> waysConnected{{{}, {}, {}, {.isTwoWay = true}}};
     int ways = 1;
 
     /// Whether it has lights. They stand still while the hero is far away.
