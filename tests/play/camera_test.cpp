@@ -8,6 +8,7 @@
 #include "engine/render/primitives.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
+#include "game/camera_input/collision/markers.h"
 #include "game/camera_input/config/default_configs.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/camera_input/effects/effect_kinds.h"
@@ -221,7 +222,9 @@ TEST(CityCamera, SeesThePlayerThroughAHedgeInFrontAndTheLeavesOverhead) {
     const auto nearest = [](std::string_view name, Vec3 point, Ref<Object> other = {}) {
         Ref<Object> found;
         float least = kInfinity;
-        for (const Ref<Object>& each : FindTagged("CameraTransparent")) {
+        for (const Ref<CollisionSystem::TransparentCollision>& marker :
+             FindComponents<CollisionSystem::TransparentCollision>()) {
+            const Ref<Object> each{marker->Self()};
             const float distance = Distance(each->Get<Collider>()->WorldBounds().Center(), point);
             if (each->Name() == name && each != other && distance < least) {
                 std::tie(found, least) = std::pair{each, distance};

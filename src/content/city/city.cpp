@@ -30,8 +30,6 @@ constexpr float kPostHeight = 3.5f;
 constexpr float kClimbableWidth = 1.f;
 constexpr float kShellThickness = 25.f;
 
-/// The camera fades what has it when it stands in the way, and looks on through.
-constexpr std::string_view kSeeThroughTag = "CameraTransparent";
 /// One of these stands in for the tint of each tree's leaves: few, so that crowns alike share a draw call.
 constexpr Color kCrownTints[] = {{0.9f, 0.95f, 0.89f}, {0.98f, 0.995f, 0.97f}};
 /// The camera begins to see through a crown a little inside its outline.
@@ -91,9 +89,12 @@ const std::vector<SeeThroughMeshes>& FixtureMeshes() {
     });
 }
 
-/// A renderer of its own, which the camera can fade without fading the rest.
+/// The camera looks on through it and fades it while it stands in the way, with a renderer of its own, so that the
+/// rest drawn alike stays as it was.
 MeshRenderer& AddSeeThrough(Object& object, const SeeThroughMeshes& meshes) {
-    object.SetTag(kSeeThroughTag).Add<KavoGame::Character::CollisionSystem::FadesAlone>();
+    using namespace KavoGame::Character::CollisionSystem;
+    object.Add<TransparentCollision>();
+    object.Add<FadesAlone>();
     MeshRenderer& renderer = object.Add<MeshRenderer>(meshes.near, AtlasMaterial());
     if (meshes.distant != meshes.near) renderer.simpler = {{kNearStructureRange, meshes.distant}};
     return renderer;
