@@ -108,6 +108,16 @@ TEST_F(Menus, VideosDoubleADayAndGiveCoinsAndALockedDayGivesItsHero) {
     EXPECT_EQ(Coins(), 3500);
 }
 
+TEST_F(Menus, TheSecondSessionBringsNoGiftForEveryHeroIsFreeAlready) {
+    Taps({"Claim", "OK"});
+    store::SetInt("session", 1);
+    GameConfigration::SetPlayerUnlock(2, false);
+    Reopen();
+    ASSERT_EQ(store::Int("session"), 2);
+    EXPECT_FALSE(Shows("A gift for you"));
+    EXPECT_TRUE(GameConfigration::PlayerUnlock(2));
+}
+
 TEST_F(Menus, TheListOpensAtTheCurrentLevelAndEndsInComingSoon) {
     Taps({"Claim"});
     store::SetInt("LevelClear", 11);
@@ -215,6 +225,7 @@ TEST(SmallPieces, TimedLoadersSpinnersAndABar) {
     Playtest game{[] {
         CreateObject("Loader").Add<NextLevel>();
         CreateObject("Spinner", kZero, Euler(20.f, 0.f, 0.f)).Add<Rotate>();
+        CreateObject("Star", kZero, Euler(0.f, 90.f, 0.f)).Add<RotateZ>().speed = -30.f;
         CreateObject("Bar").Add<ui::Image>();
     }};
     const Ref<ui::Image> bar = FindObject("Bar")->Get<ui::Image>();
@@ -222,6 +233,7 @@ TEST(SmallPieces, TimedLoadersSpinnersAndABar) {
     game.Wait(0.5f);
     EXPECT_NEAR(bar->Fill(), 0.3f, 0.02f);
     EXPECT_LT(AngleBetween(FindObject("Spinner")->Rotation(), Euler(20.f, 52.f, 0.f)), 2.5f);
+    EXPECT_LT(AngleBetween(FindObject("Star")->Rotation(), Euler(0.f, 90.f, -15.f)), 1.f) << "about its own z axis";
     EXPECT_NEAR(game.WaitUntil([] { return scenes::CurrentName() == "MainMenu"; }), 1.5f, 0.1f);
 
     CreateObject("Loader").Add<SceneLoader>().sceneNum = 3;
