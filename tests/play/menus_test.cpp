@@ -63,6 +63,10 @@ TEST_F(Menus, AFreshProfileClaimsItsFirstDayAndStartsLevelOne) {
     Taps({"Level 1"});
     EXPECT_TRUE(Shows("UNLOCKED 11/11"));
     ExpectCleanLayout();
+    Taps({"Back"});
+    EXPECT_FALSE(Shows("Choose your hero"));
+    EXPECT_TRUE(Shows("LEVEL 1") && CanTap("Level 1")) << "back on the list of levels";
+    Taps({"Level 1"});
     Taps({FindComponent<CanvasManagment>()->characters[9].Name});
     EXPECT_TRUE(Shows("Type : Legendary"));
 
@@ -147,7 +151,10 @@ TEST_F(Menus, ALockedHeroIsBoughtOnceThereAreCoinsOrTriedForAVideo) {
     const auto& characters = FindComponent<CanvasManagment>()->characters;
     GameConfigration::SetPlayerUnlock(1, false);
     GameConfigration::SetPlayerUnlock(2, false);
-    Taps({"Claim", "OK", "Free mode", characters[1].Name});
+    Taps({"Claim", "OK", "Free mode", "Back"});
+    EXPECT_FALSE(Shows("Choose your hero"));
+    EXPECT_TRUE(CanTap("Missions") && CanTap("Free mode")) << "back on the main panel";
+    Taps({"Free mode", characters[1].Name});
     EXPECT_TRUE(Shows("UNLOCKED 9/11"));
     EXPECT_EQ(GameConfigration::Skin(), 0);
     Taps({"Buy", "No thanks"});
