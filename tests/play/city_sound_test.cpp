@@ -2,6 +2,7 @@
 
 #include "content/art/people/motion/ground.h"
 #include "content/city/layout.h"
+#include "content/sound/sounds.h"
 #include "support/ears.h"
 #include "support/on_foot.h"
 
@@ -22,6 +23,26 @@ TEST(CitySound, EachQuarterHasItsOwnAmbience) {
     EXPECT_THAT(heardAt("Downtown"), AllOf(Contains(HasSubstr("Streets")), Not(Contains(HasSubstr("Harbour")))));
     EXPECT_THAT(heardAt("Park"), Contains(HasSubstr("Park")));
     EXPECT_THAT(heardAt("Quay"), AllOf(Contains(HasSubstr("Harbour")), Not(Contains(HasSubstr("Park")))));
+}
+
+TEST(CitySound, AMetroStationIsHeardOnItsStairsAndFadesAwayOnceOneIsUpAgain) {
+    OnFoot game;
+    const content::city::MetroStation& station = content::city::TheLayout().stations.front();
+    const auto hearsTheStation = [] {
+        return std::ranges::count(audio::AudibleClips(), content::ClipOf(content::Sound::MetroStation)->Name()) > 0;
+    };
+    game.Teleport(station.entrance.position);
+    game.Wait(4.f);
+    EXPECT_FALSE(hearsTheStation()) << "in front of the stairs";
+    // Halfway down, short of the landing, where the metro's screen would stop the game
+    game.Teleport(station.entrance.position - station.entrance.Rotation() * kForward * 6.f);
+    game.Wait(4.f);
+    EXPECT_TRUE(hearsTheStation());
+
+    game.Teleport(station.entrance.position);
+    game.Wait(1.f);
+    EXPECT_TRUE(hearsTheStation()) << "it fades";
+    game.WaitUntil([&] { return !hearsTheStation(); }, 30.f);
 }
 
 TEST(CitySound, FootstepsKeepTimeWithARunnersLegs) {

@@ -189,7 +189,7 @@ struct Layout {
     std::vector<Block> blocks;
     /// The land outside the ring road. The pieces overlap, and end in quay walls.
     std::vector<Block> shores;
-    /// Holes in the ground, for stairs.
+    /// Holes in the ground, for stairs: one for each metro station, in the same order.
     std::vector<engine::Rect> stairwells;
     std::vector<Patch> patches;
     std::vector<Building> buildings;
