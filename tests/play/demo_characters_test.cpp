@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/projector.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -198,6 +199,33 @@ TEST(DemoRagdoll, ComesToRestAndGetsUpFromItsBackAndFromItsChest) {
         EXPECT_GT(lastHead.y, 1.5f);
         game.Wait(0.5f);
     }
+}
+
+TEST(DemoRagdoll, OneThatFallsIntoTheTankDrownsAndFloats) {
+    DemoScene game{"DemoRagdoll"};
+    Human& man = *FindObject("StuntMan")->Get<Human>();
+    const Object& water = *FindObject("Tank")->FindChild("Water");
+    const Bounds tank = water.Get<Collider>()->WorldBounds();
+    game.Tap("Into the tank");
+    const Ref<Object> hips = man.GetRagdollHips();
+    game.WaitUntil([&] { return man.Dead; }, 3.f);
+    EXPECT_TRUE(hips->Get<KavoGame::Enemy::RagdollDrowning>());
+    game.Wait(1.f);
+    // It bobs in the water, and drifts no faster than the water lets it.
+    constexpr float kStep = 0.25f;  // seconds
+    Vec3 last = hips->Position();
+    for (float waited = 0.f; waited < 4.f; waited += kStep) {
+        game.Wait(kStep);
+        const Vec3 at = hips->Position();
+        EXPECT_TRUE(tank.Contains(at)) << "under the surface";
+        EXPECT_GT(at.y, tank.min.y + 0.5f) << "held off the bottom";
+        EXPECT_LT(Length(Flat(at - std::exchange(last, at))), 0.5f * kStep + 0.05f);
+    }
+    EXPECT_FALSE(man.Self().IsActive());
+
+    game.Tap("Onto his back");
+    game.Wait(1.f);
+    EXPECT_FALSE(man.Self().IsActive()) << "a drowned man does no more stunts";
 }
 
 TEST(DemoPosing, HandsFootAndGazeFollowTheirOrbs) {

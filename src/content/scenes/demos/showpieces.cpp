@@ -1,9 +1,12 @@
+#include "content/art/atlas/atlas.h"
 #include "content/art/effects/effects.h"
 #include "content/art/kit/palette.h"
 #include "content/art/kit/shapes.h"
 #include "content/art/people/heroes.h"
 #include "content/art/people/motion/ground.h"
 #include "content/art/people/motion/hero_moves.h"
+#include "content/art/props/props.h"
+#include "content/art/props/solid.h"
 #include "content/art/weapons/weapon_models.h"
 #include "content/layers.h"
 #include "content/scenes/demos/stage.h"
@@ -111,13 +114,51 @@ screens::Part LeaveButton(std::string label) {
     return screens::Button(std::move(label)).OnClick([] { CreateObject("Loader").Add<Loader>(); });
 }
 
+// A tank of water beside the stunt man, deep enough for one who falls in to drown and float.
+constexpr Vec3 kTank{-8.f, 0.f, -5.f};
+constexpr Vec3 kTankInside{4.f, 4.f, 4.f};
+constexpr float kTankWall = 0.2f;
+
+void AddTank() {
+    const Vec3 outside = kTankInside + Vec3{2.f * kTankWall, kTankWall, 2.f * kTankWall};
+    const float apartX = (outside.x - kTankWall) / 2.f;
+    const float apartZ = (outside.z - kTankWall) / 2.f;
+    const std::vector<Solid> walls{Solid::Standing({kTankWall, outside.y, outside.z}, kRight * apartX),
+                                   Solid::Standing({kTankWall, outside.y, outside.z}, kLeft * apartX),
+                                   Solid::Standing({outside.x, outside.y, kTankWall}, kForward * apartZ),
+                                   Solid::Standing({outside.x, outside.y, kTankWall}, kBack * apartZ)};
+    Object& tank = CreateObject("Tank", kTank).SetLayer(layer::kSimpleStaticObject);
+    AddColliders(tank, walls);
+    tank.Add<MeshRenderer>(MakeMeshLater([walls] {
+                               Model model;
+                               for (const Solid& wall : walls) model.Add(wall.Shape());
+                               return model.Paint(palette::kSand).Textured(Page::Masonry, 4.f).Build();
+                           }),
+                           AtlasMaterial());
+
+    Object& water = tank.AddChild("Water").SetLayer(layer::kWater);
+    water.Add<BoxCollider>(kTankInside, kUp * kTankInside.y / 2.f).SetTrigger(true);
+    water.Add<MeshRenderer>(
+        MakeMeshLater(
+            [] { return Box(WithY(kTankInside, 0.02f)).At(0.f, kTankInside.y, 0.f).Paint(palette::kSea).Build(); }),
+        MakeMaterial({.name = "Tank water", .shading = Shading::Water, .twoSided = true}));
+}
+
 }  // namespace
 
 void BuildRagdollDemo() {
     constexpr float kShove = 4.f;  // m/s
-    auto& demo = *AddPerformer(StuntMan(), {4.2f, 2.4f, 1.5f}).Get<Demo::RagdollDemo>();
+    Object& stuntMan = AddPerformer(StuntMan(), {4.2f, 2.4f, 1.5f});
+    auto& demo = *stuntMan.Get<Demo::RagdollDemo>();
+    AddTank();
     AddToolbar({screens::Button("Onto his back").OnClick(demo, [&demo] { demo.KnockDown(kBack * kShove); }),
-                screens::Button("Onto his chest").OnClick(demo, [&demo] { demo.KnockDown(kForward * kShove); })});
+                screens::Button("Onto his chest").OnClick(demo, [&demo] { demo.KnockDown(kForward * kShove); }),
+                // His last stunt: he drowns, and the water holds him up.
+                screens::Button("Into the tank").OnClick(demo, [&demo, &stuntMan] {
+                    if (!stuntMan.IsActive()) return;
+                    stuntMan.SetPosition(kTank + kUp * (kTankInside.y + 0.5f));
+                    demo.KnockDown(kForward * kShove / 2.f);
+                })});
 }
 
 void BuildPosingDemo() {
