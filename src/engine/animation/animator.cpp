@@ -131,17 +131,9 @@ StateInfo Animator::Current(int layer) const {
     return CheckLayer(layer) ? run->Current(layer) : StateInfo{};
 }
 
-bool Animator::IsFading(int layer) const {
-    return CheckLayer(layer) && run->IsFading(layer);
-}
-
 void Animator::Play(Symbol state, const PlayOptions& options) {
     if (!CheckLayer(options.layer) || !CheckFinite(state, options.phase + options.fade)) return;
     if (!run->Play(state, options)) log::Error("{}: the animator has no state \"{}\"", Self().Path(), state.Text());
-}
-
-void Animator::Rewind(int layer) {
-    if (CheckLayer(layer)) run->Play(run->Current(layer).name, {.layer = layer, .fade = 0.f});
 }
 
 Vec3 Animator::RootVelocity() const {

@@ -69,16 +69,12 @@ public:
 
     /// During a transition, the state that is being left.
     StateInfo Current(int layer = 0) const;
-    bool IsFading(int layer = 0) const;
     /// Starts a state, even the current one, and silences the events of what was playing.
     void Play(Symbol state, const PlayOptions& options = {});
-    /// Sets the current state's phase to 0, without a fade.
-    void Rewind(int layer = 0);
 
     // Root motion. When a component of the object overrides `OnRootMotion`, the animator moves nothing and calls that
     // each frame, whatever this switch says.
 
-    bool AppliesRootMotion() const { return appliesRootMotion; }
     void SetAppliesRootMotion(bool value) { appliesRootMotion = value; }
     /// This frame's, in the world, along the object's axes as they are now. A larger model takes longer strides.
     Vec3 RootVelocity() const;

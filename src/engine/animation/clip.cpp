@@ -107,10 +107,6 @@ bool Clip::Loops() const {
     return data->loops;
 }
 
-Vec3 Clip::Velocity() const {
-    return data->velocity;
-}
-
 Posture Clip::PostureAt(float phase) const {
     Require(data->frames != nullptr, Name(), "has no postures");
     const auto [rootPosition, before, after, t] = data->frames->At(detail::Playhead{phase}.Within(data->loops));

@@ -75,7 +75,6 @@ public:
     Symbol Name() const;
     float Seconds() const;
     bool Loops() const;
-    Vec3 Velocity() const;
     /// Throws for a clip without postures.
     Posture PostureAt(float phase) const;
 

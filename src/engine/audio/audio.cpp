@@ -16,20 +16,8 @@ void SetVolume(float volume) {
     Mixer::Get().volume = Clamp01(volume);
 }
 
-float GroupVolume(SoundGroup group) {
-    return Mixer::Get().groupVolumes[static_cast<std::size_t>(group)];
-}
-
 void SetGroupVolume(SoundGroup group, float volume) {
     Mixer::Get().groupVolumes[static_cast<std::size_t>(group)] = Clamp01(volume);
-}
-
-bool IsPaused() {
-    return Mixer::Get().IsPaused();
-}
-
-void SetPaused(bool paused) {
-    Mixer::Get().SetPaused(paused);
 }
 
 void Play(const Asset<SoundClip>& clip, float volume) {

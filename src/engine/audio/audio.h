@@ -14,12 +14,7 @@ inline constexpr int kMostVoices = 32;
 /// The volume of everything, 0..1.
 float Volume();
 void SetVolume(float volume);
-float GroupVolume(SoundGroup group);
 void SetGroupVolume(SoundGroup group, float volume);
-
-/// Paused, every sound is silent at once and keeps its position. The application does this for its own pause.
-bool IsPaused();
-void SetPaused(bool paused);
 
 /// Plays `clip` once, the same wherever the listener is. It outlasts whatever asked for it, and the scene.
 void Play(const Asset<SoundClip>& clip, float volume = 1.f);

@@ -44,10 +44,8 @@ public:
     void SetPitch(float pitch);
     bool IsLooping() const { return settings.looping; }
     void SetLooping(bool looping) { settings.looping = looping; }
-    bool IsMuted() const { return settings.muted; }
     void SetMuted(bool muted) { settings.muted = muted; }
     SoundGroup Group() const { return settings.group; }
-    float FarDistance() const { return settings.farDistance; }
     void SetFarDistance(float metres) { settings.farDistance = metres; }
 
 private:

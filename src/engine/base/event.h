@@ -94,10 +94,6 @@ public:
     }
     void Clear() { std::fill(listeners.begin(), listeners.end(), nullptr); }
 
-    bool HasListeners() const {
-        return std::any_of(listeners.begin(), listeners.end(), [](const Listener& l) { return static_cast<bool>(l); });
-    }
-
     void operator()(Args... args) {
         const Calling calling{depth};
         for (std::size_t i = 0, count = listeners.size(); i < count; ++i) {

@@ -11,11 +11,6 @@ int RoundToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
 }
 
-bool Near(float a, float b) {
-    constexpr float kRelativeTolerance = 1e-6f;
-    return a == b || std::abs(a - b) < kRelativeTolerance * std::max(std::abs(a), std::abs(b));
-}
-
 float Wrap(float value, float length) {
     return length > 0.f ? Clamp(value - std::floor(value / length) * length, 0.f, length) : 0.f;
 }
@@ -35,11 +30,6 @@ float AngleDifference(float from, float to) {
 
 float LerpAngle(float from, float to, float t) {
     return from + AngleDifference(from, to) * Clamp01(t);
-}
-
-float MoveAngleTowards(float current, float target, float maxStep) {
-    const float difference = AngleDifference(current, target);
-    return std::abs(difference) <= maxStep ? target : current + Sign(difference) * maxStep;
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float seconds, float maxSpeed) {

@@ -43,9 +43,6 @@ inline int CeilToInt(double value) {
     return RoundToInt(std::ceil(value));
 }
 
-/// Equal but for rounding error.
-bool Near(float a, float b);
-
 /// Like every blend here, it clamps `t` to 0..1.
 constexpr float Lerp(float from, float to, float t) {
     return from + (to - from) * Clamp01(t);
@@ -70,7 +67,6 @@ float MoveTowards(float current, float target, float maxStep);
 /// The shorter way round from one angle to another, in -180..180.
 float AngleDifference(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveAngleTowards(float current, float target, float maxStep);
 
 /// One step of `seconds` of a critically damped spring that reaches `target` in about `smoothTime` and never passes it.
 /// `velocity` carries the spring's state from call to call.

@@ -1,7 +1,6 @@
 #include "engine/math/vector.h"
 
 #include "engine/math/internal/spring.h"
-#include "engine/math/rotation.h"
 
 namespace engine {
 
@@ -12,12 +11,6 @@ Vec3 Project(Vec3 v, Vec3 direction) {
 
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
     return AngleBetween(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
-
-Vec3 Slerp(Vec3 from, Vec3 to, float t) {
-    if (Near(from, kZero) || Near(to, kZero)) return Lerp(from, to, t);
-    const Quat turn = Slerp(kNoRotation, RotationBetween(from, to), t);
-    return turn * Normalized(from) * Lerp(Length(from), Length(to), t);
 }
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float seconds, float maxSpeed) {

@@ -109,13 +109,8 @@ Vec3 Project(Vec3 v, Vec3 direction);
 inline Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
     return v - Project(v, normal);
 }
-inline Vec3 Reflect(Vec3 v, Vec3 unitNormal) {
-    return glm::reflect(v, unitNormal);
-}
 /// In -180..180; positive when `to` is clockwise of `from` for someone who looks down on the tip of `axis`.
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
-/// Blends the direction along an arc, and the length in a line.
-Vec3 Slerp(Vec3 from, Vec3 to, float t);
 /// The spring of the scalar `SmoothDamp`, with the overshoot test made on the whole vector.
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float seconds, float maxSpeed = kInfinity);
 

@@ -51,7 +51,6 @@ public:
     void ClearPath();
 
     /// A stopped agent stands, but goes on planning. Switching the agent on again resumes it.
-    bool IsStopped() const { return stopped; }
     void Stop() { stopped = true; }
     void Resume() { stopped = false; }
 

@@ -57,17 +57,9 @@ Body& Body::SetMass(float kilograms) {
     return *this;
 }
 
-float Body::Drag() const {
-    return state->drag;
-}
-
 Body& Body::SetDrag(float value) {
     if (Accepts(*this, "a drag", IsZeroOrMore(value))) state->drag = value;
     return *this;
-}
-
-float Body::AngularDrag() const {
-    return state->angularDrag;
 }
 
 Body& Body::SetAngularDrag(float value) {
@@ -78,10 +70,6 @@ Body& Body::SetAngularDrag(float value) {
 Body& Body::SetMaxAngularSpeed(float value) {
     if (Accepts(*this, "an angular speed", IsZeroOrMore(value))) state->maxAngularSpeed = value;
     return *this;
-}
-
-bool Body::HasGravity() const {
-    return state->hasGravity;
 }
 
 Body& Body::SetGravity(bool value) {
@@ -100,10 +88,6 @@ Body& Body::SetKinematic(bool value) {
     state->TakeObjectPose();
     NoteChangeBelow();
     return *this;
-}
-
-RotationLocks Body::Locks() const {
-    return state->locks;
 }
 
 Body& Body::SetLocks(RotationLocks value) {

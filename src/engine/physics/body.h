@@ -47,20 +47,16 @@ public:
     float Mass() const;
     Body& SetMass(float kilograms);
     /// The share of the velocity that is lost per second; 0 unless set.
-    float Drag() const;
     Body& SetDrag(float value);
     /// 0.05 unless set.
-    float AngularDrag() const;
     Body& SetAngularDrag(float value);
     /// In rad/s; 7 unless set.
     Body& SetMaxAngularSpeed(float value);
-    bool HasGravity() const;
     Body& SetGravity(bool value);
     /// A kinematic body goes only where it is put or its parent takes it, and pushes others out of its way. It ignores
     /// pushes and writes to its velocity.
     bool IsKinematic() const;
     Body& SetKinematic(bool value);
-    RotationLocks Locks() const;
     Body& SetLocks(RotationLocks value);
     /// Whether, outside the fixed step, the object glides between the last two simulated poses. On unless set.
     Body& SetInterpolated(bool value);

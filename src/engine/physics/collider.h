@@ -145,7 +145,6 @@ public:
     ~MeshCollider() override;
 
     const MeshData& Data() const { return *mesh; }
-    bool IsConvex() const { return convex; }
     void SetConvex(bool value);
 
 private:

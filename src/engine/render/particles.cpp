@@ -76,10 +76,6 @@ void ParticleEmitter::Stop() {
     ForEachEmitter(Self(), [](ParticleEmitter& emitter) { emitter.playing = false; });
 }
 
-void ParticleEmitter::Clear() {
-    ForEachEmitter(Self(), [](ParticleEmitter& emitter) { emitter.particles.clear(); });
-}
-
 void ParticleEmitter::OnEnable() {
     Renderer::OnEnable();
     if (playsOnEnable) Begin();

@@ -87,11 +87,10 @@ public:
     /// Off, it plays on but gives off nothing.
     bool emits = true;
 
-    /// These three also reach the emitters of all active objects below, so that they work on a whole effect. `Play`
+    /// These two also reach the emitters of all active objects below, so that they work on a whole effect. `Play`
     /// starts a new round, except on a loop that is going. `Stop` lets the living particles end by themselves.
     void Play();
     void Stop();
-    void Clear();
 
     /// Until its round is over or it is stopped.
     bool IsPlaying() const { return playing; }

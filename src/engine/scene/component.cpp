@@ -52,12 +52,6 @@ void Component::CancelCall(Symbol name) {
     }
 }
 
-void Component::CancelCalls() {
-    for (Scheduler::Call& call : Scheduler::Get().Calls()) {
-        if (call.owner == this) call.owner = nullptr;
-    }
-}
-
 void Destroy(Ref<Component> component) {
     if (component) detail::World::Get().Doom(*component);
 }

@@ -104,7 +104,6 @@ public:
     void CallEvery(Symbol name, float firstAfter, float period, std::function<void()> function);
     bool IsCallPending(Symbol name) const;
     void CancelCall(Symbol name);
-    void CancelCalls();
 
     /// This component as a base class or interface, or null. After the first time for a class, it costs one look-up.
     template <class T>

@@ -116,9 +116,6 @@ std::string_view CurrentName() {
 int CurrentIndex() {
     return SceneLoader::Get().current;
 }
-int Count() {
-    return static_cast<int>(SceneLoader::Get().definitions.size());
-}
 Event<std::string_view>& Loaded() {
     return SceneLoader::Get().loaded;
 }

@@ -58,7 +58,6 @@ SceneLoad LoadInBackground(int index);
 /// Empty, and -1, before the first load.
 std::string_view CurrentName();
 int CurrentIndex();
-int Count();
 
 /// Raised with the scene's name after its create hooks and before its start hooks.
 Event<std::string_view>& Loaded();

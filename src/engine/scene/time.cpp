@@ -71,9 +71,6 @@ bool InStep() {
 float StepBlend() {
     return Clamp01(static_cast<float>(state->gameTime - state->stepTime) / state->step);
 }
-int FrameRateTarget() {
-    return state->frameRateTarget;
-}
 void SetFrameRateTarget(int framesPerSecond) {
     state->frameRateTarget = framesPerSecond;
 }

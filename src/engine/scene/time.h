@@ -33,7 +33,6 @@ bool InStep();
 float StepBlend();
 
 /// Many speeds in the game are per frame, so this is a real limit. 0 or less means none.
-int FrameRateTarget();
 void SetFrameRateTarget(int framesPerSecond);
 
 }  // namespace engine::time

@@ -69,11 +69,6 @@ void Move(Object& object, Vec3 worldPosition, Options options) {
     StartVector(object, "position", &Object::Position, &Object::SetPosition, worldPosition, std::move(options));
 }
 
-void MoveLocally(Object& object, Vec3 localPosition, Options options) {
-    StartVector(object, "position", &Object::LocalPosition, &Object::SetLocalPosition, localPosition,
-                std::move(options));
-}
-
 void Scale(Object& object, Vec3 localScale, Options options) {
     StartVector(object, "scale", &Object::LocalScale, &Object::SetLocalScale, localScale, std::move(options));
 }

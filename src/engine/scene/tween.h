@@ -20,7 +20,6 @@ struct Options {
 };
 
 void Move(Object& object, Vec3 worldPosition, Options options);
-void MoveLocally(Object& object, Vec3 localPosition, Options options);
 void Rotate(Object& object, Quat worldRotation, Options options);
 void Scale(Object& object, Vec3 localScale, Options options);
 /// Tweens any number of a component; `property` names it. `write` may capture the component by reference.

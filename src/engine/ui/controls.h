@@ -112,7 +112,6 @@ public:
     float Value() const { return value; }
     /// It is clamped to the range.
     void SetValue(float newValue, Notify notify = Notify::Yes);
-    float Min() const { return min; }
     float Max() const { return max; }
     /// Clamps the value, which may raise `Changed`.
     void SetRange(float newMin, float newMax);

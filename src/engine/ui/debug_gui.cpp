@@ -267,16 +267,6 @@ bool NumberFields(std::string_view label, std::span<float> values, float labelWi
     });
 }
 
-bool Choice(std::string_view label, std::span<const std::string> entries, int& index, float labelWidth) {
-    const auto entryAt = [](void* list, int i, const char** text) {
-        *text = (*static_cast<std::span<const std::string>*>(list))[static_cast<std::size_t>(i)].c_str();
-        return true;
-    };
-    return EditorRow(label, labelWidth, [&] {
-        return ImGui::Combo("##input", &index, entryAt, &entries, static_cast<int>(entries.size()));
-    });
-}
-
 bool HasPointer() {
     if (!state->hasWindows || cursor::IsCaptured()) return false;
     const Vec2 mouse = Flipped(input::MousePosition());

@@ -43,7 +43,6 @@ public:
     const Playback* OwnClipOf(const SoundSource& source) const;
     std::span<const Playback> Playbacks() const { return playbacks; }
 
-    bool IsPaused() const { return paused; }
     void SetPaused(bool value);
 
     SoundOutput* Output() const { return output.get(); }
