@@ -89,8 +89,7 @@ public:
     /// values and `Ref`s.
     Part OnClick(engine::Delegate<> action) const;
     Part OnClick(auto& owner, auto action) const { return OnClick({owner, std::move(action)}); }
-    /// The same for its toggle, whose action takes a bool, or its slider, whose action takes a float.
-    Part OnToggle(auto& owner, auto action) const;
+    /// The same for its slider, whose action takes a float.
     Part OnSlide(auto& owner, auto action) const;
     /// Adds a component, which `setUp(T&)` may then fill in.
     template <class T>
@@ -131,10 +130,6 @@ Part Part::Bind(engine::Ref<T>& field) const {
 template <class T>
 Part Part::Bind(std::vector<engine::Ref<T>>& list) const {
     return Do([&list, subject = subject](engine::Object& object) { list.push_back(Find<T>(object, subject)); });
-}
-
-Part Part::OnToggle(auto& owner, auto action) const {
-    return Do([&owner, action](engine::Object& it) { Find<engine::ui::Toggle>(it, {})->Changed.Add(owner, action); });
 }
 
 Part Part::OnSlide(auto& owner, auto action) const {

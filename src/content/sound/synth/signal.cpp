@@ -181,10 +181,6 @@ Signal Signal::After(double seconds) const {
     return out;
 }
 
-Signal Signal::Reversed() const {
-    return {{samples.rbegin(), samples.rend()}};
-}
-
 Signal Signal::Repeated(int count, double period) const {
     Signal out;
     for (int i = 0; i < count; ++i) out.Add(*this, i * period);

@@ -58,7 +58,6 @@ public:
     // Time
 
     Signal After(double seconds) const;
-    Signal Reversed() const;
     Signal Repeated(int count, double period) const;
     /// A loop of `seconds` from events: what rings past the end is heard at the start.
     Signal Wrapped(double seconds) const;
