@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/enum_names.h"
+#include "game/character/stats/stats_profile.h"
 #include "game/core/profile/base_profile.h"
 #include "game/npc_weapons/weapons/ranged_weapon.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
@@ -13,12 +14,6 @@ namespace KavoGame::Shop {
 using namespace engine;
 using game::BaseProfile;
 using Weapon::RangedWeapon;
-
-namespace {
-
-constexpr std::string_view kMoneyKey = NameOf(Character::Stats::StatsProfileList::Money);
-
-}  // namespace
 
 PlayerStoreProfile& PlayerStoreProfile::Instance() {
     if (!instance) throw std::logic_error("PlayerStoreProfile is not initialized");
@@ -92,11 +87,11 @@ void PlayerStoreProfile::SaveWeaponsAmmo(std::string_view weaponName, int ammoCo
 }
 
 int PlayerStoreProfile::Money() const {
-    return BaseProfile::ResolveValue(kMoneyKey, 0);
+    return Character::Stats::StatsProfile::Money();
 }
 
 void PlayerStoreProfile::SetMoney(int value) {
-    BaseProfile::StoreValue(value, kMoneyKey);
+    Character::Stats::StatsProfile::SetMoney(value);
 }
 
 }  // namespace KavoGame::Shop

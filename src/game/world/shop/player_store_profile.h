@@ -42,6 +42,7 @@ public:
     void SaveWeaponsAmmo(engine::Ref<Weapon::Weapon> savedWeapon, int ammoCount);
     void SaveWeaponsAmmo(std::string_view weaponName, int ammoCount);
 
+    /// The player's money, which the stats keep: see `StatsProfile::Money`.
     int Money() const;
     void SetMoney(int value);
 
