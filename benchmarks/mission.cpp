@@ -1,9 +1,9 @@
 #include "content/game.h"
-#include "engine/render/drawing.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "game/mission/hud/status_bar.h"
 #include "support/figures.h"
+#include "support/frames.h"
 #include "support/test_player.h"
 
 namespace {
@@ -20,17 +20,9 @@ void FirstMission(benchmark::State& state) {
     bench::AtMost(1000, "ms", "Loading \"GamePlay\"", load.milliseconds);
 
     game.Wait(10.f);  // until the ride has dropped the hero
-    const bench::Cost frame = bench::Measure(state, [&] { game.RunFrames(); });
-    bench::AtLeast(40, "x real time", "Simulating level 1", 1000.0 * time::kDefaultStep / frame.milliseconds);
-    bench::Note("allocations", "  in a frame", frame.allocations);
-
-    const auto draw = [&] {
-        game.RunFrames();
-        render::DrawUnseen();
-    };
-    draw();
-    bench::AtMost(16, "ms", "A drawn frame of level 1", bench::Measure(200, draw).milliseconds);
-    bench::Note("triangles", "  in it", render::LastFrame().triangles);
+    const auto frame = [&] { game.RunFrames(); };
+    bench::SimulatedFrame(state, 40, "Simulating level 1", frame);
+    bench::DrawnFrame(16, "A drawn frame of level 1", frame);
 }
 BENCHMARK(FirstMission)->Iterations(300);
 
@@ -43,18 +35,8 @@ void BusyLevel(benchmark::State& state, int level, float secondsToFight) {
         game.RunFrames();
         game::StatusBar::instance->Power = 1.f;  // a death would stop the clock
     };
-    const auto draw = [&] {
-        frame();
-        render::DrawUnseen();
-    };
-    draw();
-    bench::AtMost(20, "ms", fmt::format("A drawn frame of level {}", level), bench::Measure(200, draw).milliseconds);
-    bench::Note("triangles", "  in it", render::LastFrame().triangles);
-
-    const bench::Cost cost = bench::Measure(state, frame);
-    bench::AtLeast(25, "x real time", fmt::format("Simulating level {}", level),
-                   1000.0 * time::kDefaultStep / cost.milliseconds);
-    bench::Note("allocations", "  in a frame", cost.allocations);
+    bench::DrawnFrame(20, fmt::format("A drawn frame of level {}", level), frame);
+    bench::SimulatedFrame(state, 25, fmt::format("Simulating level {}", level), frame);
 }
 BENCHMARK_CAPTURE(BusyLevel, Fires, 11, 74.f)->Iterations(300);
 BENCHMARK_CAPTURE(BusyLevel, Horde, 18, 50.f)->Iterations(300);
