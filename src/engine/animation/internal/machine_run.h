@@ -29,7 +29,6 @@ public:
     bool HasLayer(int layer) const { return layer >= 0 && layer < LayerCount(); }
     int LayerCount() const { return static_cast<int>(layers.size()); }
     StateInfo Current(int layer) const;
-    bool IsFading(int layer) const { return layers[static_cast<std::size_t>(layer)].stack.IsFading(); }
     /// False if there is no such state.
     bool Play(Symbol state, const PlayOptions& options);
 
