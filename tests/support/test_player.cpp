@@ -75,7 +75,6 @@ void TestPlayer::PlayUntil(const std::function<bool()>& isDone, float limitSecon
         const Vec3 focus = Decide();
         MoveFingers();
         game.AimTowards(focus);
-        lowestHealth = std::min(lowestHealth, game.Health());
     }
     MoveFingers();
     game.RunFrames();

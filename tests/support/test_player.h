@@ -17,9 +17,6 @@ public:
     /// The same, stopping early once `isDone`.
     void PlayUntil(const std::function<bool()>& isDone, float limitSeconds = 600.f);
 
-    /// The least health that the hero has had.
-    float LowestHealth() const { return lowestHealth; }
-
 private:
     // Each of these settles the keys for one frame, and returns the point to look at.
     engine::Vec3 Decide();
@@ -49,7 +46,6 @@ private:
     OnMission& game;
     std::set<engine::Key> held, wanted;
     int frame = 0;
-    float lowestHealth = 1.f;
     /// Where the hero was when it last made headway, and for how many frames it has tried since.
     engine::Vec3 lastHeadway;
     int framesStuck = 0;
