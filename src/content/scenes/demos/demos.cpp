@@ -9,7 +9,6 @@
 #include "engine/navigation/agent.h"
 #include "engine/physics/body.h"
 #include "engine/render/projector.h"
-#include "engine/storage/files.h"
 #include "game/camera_input/config/default_configs.h"
 #include "game/camera_input/input/kit_presets.h"
 #include "game/character/ai_controller.h"
@@ -36,8 +35,7 @@ CameraRig BuildWithDummy(Mode mode, Preset preset) {
 
 void BuildWithCollision(std::string_view file) {
     const CameraRig rig = BuildWithDummy(Mode::ThirdPerson, Preset::ThirdPerson);
-    rig.root.GetInChildren<Config::CollisionConfig>(Search::InactiveToo)->ResourceAsset =
-        files::ReadData(fmt::format("{}{}.json", Config::Config::ResourceDirRel, file));
+    rig.root.GetInChildren<Config::CollisionConfig>(Search::InactiveToo)->RefreshResourceAsset(file);
 }
 
 /// The dummy takes no orders under this mode, so an agent gives the camera something to follow.

@@ -57,7 +57,8 @@ public:
     /// A file here is read in place of the resource.
     static std::filesystem::path ResourceDir();
     std::filesystem::path DefaultConfigPath() const;
-    void RefreshResourceAsset();
+    /// Reads the resource of the class's name, or of another.
+    void RefreshResourceAsset(std::string_view name = {});
     /// A malformed entry is logged and skipped.
     void Deserialize(const std::filesystem::path& file);
     void Serialize(const std::filesystem::path& file) const;
@@ -130,6 +131,7 @@ private:
     ParamSet oldParams;  // the current values when the set changed
     bool enableLiveGUI = false;
     bool showTransitions = false;
+    std::string resourceFile;  // where the resource was read from, for what the log says of it
 };
 
 }  // namespace KavoGame::Character::Config

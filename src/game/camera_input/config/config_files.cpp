@@ -38,26 +38,30 @@ std::filesystem::path Config::DefaultConfigPath() const {
     return ResourceDir() / (ClassName() + ".json");
 }
 
-void Config::RefreshResourceAsset() {
-    ResourceAsset = files::ReadData(fmt::format("{}{}.json", ResourceDirRel, ClassName()));
+void Config::RefreshResourceAsset(std::string_view name) {
+    resourceFile = fmt::format("{}{}.json", ResourceDirRel, name.empty() ? ClassName() : name);
+    ResourceAsset = files::ReadData(resourceFile);
 }
 
 void Config::Deserialize(const std::filesystem::path& file) {
     std::string text = Utils::IO::ReadTextFile(file).value_or("");
+    std::string source = file.string();
     if (text.empty()) {
-        if (!ResourceAsset) RefreshResourceAsset();
+        if (!ResourceAsset && resourceFile.empty()) RefreshResourceAsset();
         text = ResourceAsset.value_or("");
+        source = resourceFile.empty() ? fmt::format("{}{}.json", ResourceDirRel, ClassName()) : resourceFile;
     }
-    if (text.empty()) return;
+    if (text.empty()) return log::Info("{} keeps its own values, since {} is missing or empty", ClassName(), source);
 
     Graph graph;
     try {
         graph = TorvelSerializier::JSONDeserialize(text);
     } catch (const std::exception& error) {
-        log::Error("The parameter file of {} cannot be read: {}", ClassName(), error.what());
+        return log::Error("The parameter file {} of {} cannot be read: {}", source, ClassName(), error.what());
     }
     const ValueMap* const sets = graph.root.As<ValueMap>();
-    if (!sets) return;
+    if (!sets)
+        return log::Warning("The parameter file {} of {} is ignored, since it holds no sets", source, ClassName());
     for (const auto& [name, set] : *sets) {
         const ValueMap* const entries = set.As<ValueMap>();
         if (!entries) continue;
