@@ -1,5 +1,6 @@
 #include "engine/services/configuration.h"
 
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/services/internal/json_file.h"
 #include "engine/storage/files.h"
@@ -13,7 +14,12 @@ constexpr std::string_view kFile = "services.json";
 
 PerRun<JsonMembers> configuration{[] {
     JsonMembers members = detail::ReadJsonFile(detail::InProfile(kFile)).value_or(JsonMembers{});
-    members.merge(detail::ReadJsonFile(files::DataFolder() / kFile).value_or(JsonMembers{}));
+    const std::filesystem::path shipped = files::DataFolder() / kFile;
+    std::error_code error;
+    if (!std::filesystem::exists(shipped, error)) {
+        log::Warning("{} is missing, so the services keep their defaults", shipped.string());
+    }
+    members.merge(detail::ReadJsonFile(shipped).value_or(JsonMembers{}));
     return members;
 }};
 
