@@ -8,6 +8,7 @@
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 
 namespace engine::ui::faces {
@@ -23,6 +24,7 @@ struct CloseLibrary {
 
 struct OpenFace {
     std::string bytes;
+    bool isUnreadable = false;   // said once
     FT_Face outlines = nullptr;  // goes with the library
     stbtt_fontinfo pairs{};      // FreeType does not read the table that holds these fonts' kerning
     std::unordered_map<char32_t, Glyph> glyphs;
@@ -38,11 +40,32 @@ struct Fonts {
 
 PerRun<Fonts> fonts;
 
+/// Whether every table that the file lists lies inside it. FreeType opens a file that is cut short, and the kerning
+/// would be read past its end.
+bool IsWhole(std::string_view bytes) {
+    const auto number = [&](std::size_t at, std::size_t size) {
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < size; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+        return value;
+    };
+    constexpr std::size_t kDirectory = 12;
+    constexpr std::size_t kEntry = 16;
+    if (bytes.size() < kDirectory) return false;
+    const std::size_t tables = number(4, 2);
+    if (bytes.size() < kDirectory + tables * kEntry) return false;
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t entry = kDirectory + table * kEntry;
+        if (number(entry + 8, 4) + number(entry + 12, 4) > bytes.size()) return false;
+    }
+    return true;
+}
+
 void Load(OpenFace& face, const char* file) {
     if (FT_Library library = nullptr; !fonts->library && FT_Init_FreeType(&library) == 0) fonts->library.reset(library);
     face.bytes = files::ReadData(file).value_or("");
     const auto* bytes = reinterpret_cast<const unsigned char*>(face.bytes.data());
-    if (FT_New_Memory_Face(fonts->library.get(), bytes, std::ssize(face.bytes), 0, &face.outlines) != 0) {
+    if (!IsWhole(face.bytes) ||
+        FT_New_Memory_Face(fonts->library.get(), bytes, std::ssize(face.bytes), 0, &face.outlines) != 0) {
         throw std::runtime_error(fmt::format("The font {} cannot be read", (files::DataFolder() / file).string()));
     }
     stbtt_InitFont(&face.pairs, bytes, 0);
@@ -52,6 +75,22 @@ OpenFace& Open(Face which) {
     const auto index = static_cast<std::size_t>(which);
     if (!fonts->faces[index].outlines) Load(fonts->faces[index], kFiles[index]);
     return fonts->faces[index];
+}
+
+/// The face asked for, or else the first that can be read: text stays legible, and icons show as boxes.
+Face Readable(Face wanted) {
+    for (const Face which : {wanted, Face::Regular, Face::SemiBold, Face::ExtraBold}) {
+        OpenFace& face = fonts->faces[static_cast<std::size_t>(which)];
+        if (face.isUnreadable) continue;
+        try {
+            Open(which);
+            return which;
+        } catch (const std::runtime_error& error) {
+            log::Error("{}, so another is drawn in its place", error.what());
+            face.isUnreadable = true;
+        }
+    }
+    throw std::runtime_error("No font can be read");
 }
 
 }  // namespace
@@ -66,7 +105,7 @@ void Coverage::Stamp(Picture& picture, Int2 origin) const {
 
 Glyph Find(char32_t code, Weight weight) {
     const bool isIcon = (code >= 0xE000 && code <= 0xF8FF) || code >= 0xF0000;
-    const Face which = isIcon ? Face::Icons : static_cast<Face>(weight);
+    const Face which = Readable(isIcon ? Face::Icons : static_cast<Face>(weight));
     OpenFace& face = Open(which);
     const auto [entry, isNew] = face.glyphs.try_emplace(code);
     if (isNew) {

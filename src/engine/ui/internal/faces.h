@@ -34,7 +34,8 @@ struct Coverage {
     void Stamp(Picture& picture, Int2 origin) const;
 };
 
-/// Characters of the private-use area come from the icon font. Throws if a font file is missing.
+/// Characters of the private-use area come from the icon font. A font that cannot be read is logged, and another takes
+/// its place; this throws only if none can be read.
 Glyph Find(char32_t code, Weight weight);
 float Kerning(const Glyph& left, const Glyph& right);
 /// At a font size of `pixels`, moved right by `shift` pixels, and grown by `rim` pixels all round.
