@@ -29,7 +29,15 @@ auto ReadOrReport(const std::filesystem::path& file, Read read) -> decltype(read
 }  // namespace
 
 Asset<SoundClip> SoundClip::FromFile(std::string name, const std::filesystem::path& file) {
-    const float seconds = ReadOrReport(file, [&] { return wav::Seconds(HeaderOf(file)); });
+    // Only the header is read now, so a file that is cut short is found by its size.
+    const float seconds = ReadOrReport(file, [&] {
+        const std::string header = HeaderOf(file);
+        std::error_code unknown;
+        if (std::filesystem::file_size(file, unknown) < wav::FileBytes(header) && !unknown) {
+            throw std::runtime_error("The sound is cut short");
+        }
+        return wav::Seconds(header);
+    });
     return std::make_shared<SoundClip>(std::move(name), seconds, [file] {
         return ReadOrReport(file, [&] { return wav::Decode(files::Read(file).value_or("")); });
     });

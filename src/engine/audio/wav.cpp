@@ -215,4 +215,9 @@ float Seconds(std::string_view bytes) {
     return static_cast<float>(header.frameCount) / static_cast<float>(header.framesPerSecond);
 }
 
+std::size_t FileBytes(std::string_view header) {
+    BinaryReader reader{header};
+    return kHeaderBytes + ReadHeader(reader).dataBytes;
+}
+
 }  // namespace engine::wav

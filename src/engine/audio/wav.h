@@ -14,12 +14,14 @@ enum class Packing {
     Compact,  ///< ADPCM: a quarter of the size, for a faint hiss that busy sound hides
 };
 
-/// How much of a file `Seconds` needs.
+/// How much of a file `Seconds` and `FileBytes` need.
 inline constexpr std::size_t kHeaderBytes = 92;
 
 std::string Encode(const Waveform& waveform, Packing packing);
-/// These two throw if the bytes are cut short or of another form.
+/// These throw if the bytes are cut short or of another form.
 Waveform Decode(std::string_view bytes);
 float Seconds(std::string_view header);
+/// How long the whole file is, by what its header says.
+std::size_t FileBytes(std::string_view header);
 
 }  // namespace engine::wav
