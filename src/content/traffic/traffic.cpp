@@ -8,6 +8,7 @@
 #include "content/traffic/bake_traffic.h"
 #include "content/traffic/drivers.h"
 #include "content/traffic/signal.h"
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "game/core/json/describe.h"
 #include "game/core/json/torvel_serializier.h"
@@ -94,14 +95,20 @@ void AddFleet(TrafficManager& manager) {
 std::optional<BakedMap> ReadMap(std::string_view file) {
     const std::string name = fmt::format("baked/traffic/{}", file);
     std::optional<std::string> text = files::ReadData(name);
-    if (!text) return {};
+    if (!text) {
+        log::Error("The baked file {} is missing; build the game again", name);
+        return {};
+    }
     return BakedMap{name, std::move(*text)};
 }
 
 void AddLights() {
     std::vector<PlacedLight> lights;
     ParseBaked(fmt::format("traffic/{}", kLightsFile), [&](const std::string& text) {
-        lights = *KavoGame::GlobalComponent::TorvelSerializier::JSONDeserialize<std::vector<PlacedLight>>(text);
+        auto read = KavoGame::GlobalComponent::TorvelSerializier::JSONDeserialize<std::vector<PlacedLight>>(text);
+        if (read.undecoded > 0)
+            throw std::runtime_error(fmt::format("{} of its values cannot be read", read.undecoded));
+        lights = *read;
     });
     Object& container = CreateObject(std::string{TrafficLightsGenerator::kContainerName});
     for (const PlacedLight& placed : lights) {

@@ -104,7 +104,7 @@ private:
         while (pending.size() > depth) {
             const Work work = pending.back();
             pending.pop_back();
-            Decode(*work.node, *work.type, work.place);
+            if (!Decode(*work.node, *work.type, work.place)) ++graph.undecoded;
         }
     }
 

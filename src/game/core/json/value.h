@@ -76,6 +76,8 @@ private:
 struct Graph {
     Heap heap;
     Value root;
+    /// The members and elements that could not be decoded, and stay as they were constructed.
+    std::size_t undecoded = 0;
 };
 
 /// A graph whose root is a `T`, or nothing.
