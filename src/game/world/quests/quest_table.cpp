@@ -95,9 +95,9 @@ QuestTable QuestTable::Read(std::string_view text) {
     for (const Ref<Qwest>& quest : quests) {
         if (quest) std::erase(quest->TasksList, Ref<BaseTask>{});
     }
-    std::erase_if(quests, isUnplayable);
+    const std::size_t leftOut = std::erase_if(quests, isUnplayable);
     for (const Ref<Qwest>& quest : quests) std::erase_if(quest->QwestTree, isUnplayable);
-    return {std::move(graph.heap), std::move(quests)};
+    return {std::move(graph.heap), std::move(quests), leftOut};
 }
 
 std::string QuestTable::Write() const {

@@ -107,6 +107,8 @@ private:
 struct QuestTable {
     game::json::Heap heap;
     std::vector<engine::Ref<Qwest>> quests;
+    /// Those that could not be read, or have no task.
+    std::size_t leftOut = 0;
 
     /// Throws `json::Error`, with the place, for a malformed text or an unbound reference.
     static QuestTable Read(std::string_view text);

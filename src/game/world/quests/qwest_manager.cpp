@@ -111,7 +111,10 @@ void QwestManager::ReadTable() {
     try {
         allQwests = QuestTable::Read(*text);
     } catch (const game::json::Error& error) {
-        log::Error("{} is broken, so there are no quests: {}", SerializedQwests, error.what());
+        return log::Error("{} is broken, so there are no quests: {}", SerializedQwests, error.what());
+    }
+    if (allQwests.leftOut > 0) {
+        log::Error("{} has {} quests that cannot be played, which are left out", SerializedQwests, allQwests.leftOut);
     }
 }
 
