@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 
 namespace content {
@@ -23,11 +24,16 @@ void ParseBaked(std::string_view name, const std::function<void(const std::strin
     }
 }
 
-engine::Picture ReadBakedPicture(std::string_view name) {
-    const std::string png = ReadBaked(name);
-    std::optional<engine::Picture> picture = engine::Picture::FromPng(std::as_bytes(std::span{png}));
-    if (!picture) throw std::runtime_error(fmt::format("The baked file {} is damaged; build the game again", name));
-    return std::move(*picture);
+engine::Picture ReadBakedPicture(std::string_view name, engine::Int2 standInSize) {
+    try {
+        const std::string png = ReadBaked(name);
+        std::optional<engine::Picture> picture = engine::Picture::FromPng(std::as_bytes(std::span{png}));
+        if (!picture) throw std::runtime_error(fmt::format("The baked file {} is damaged; build the game again", name));
+        return std::move(*picture);
+    } catch (const std::runtime_error& error) {
+        engine::log::Error("{}", error.what());
+        return engine::Picture{standInSize, {128, 128, 128, 255}};
+    }
 }
 
 void WriteBaked(const std::filesystem::path& file, const engine::Picture& picture) {

@@ -4,6 +4,7 @@
 #include "content/city/ground_model.h"
 #include "content/city/scenery.h"
 #include "content/layers.h"
+#include "engine/base/log.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -220,7 +221,11 @@ Object& AddCity() {
     AddSolids(city, layout);
     AddSea(city, layout);
     AddShell(city);
-    ParseBaked("city/navigation.bin", [&](const std::string& mesh) { city.Add<NavigationMesh>(mesh); });
+    try {
+        ParseBaked("city/navigation.bin", [&](const std::string& mesh) { city.Add<NavigationMesh>(mesh); });
+    } catch (const std::runtime_error& error) {
+        log::Error("{}", error.what());  // without a way to find, the people stand still, and the rest plays
+    }
     return city;
 }
 

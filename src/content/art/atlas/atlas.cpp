@@ -24,7 +24,9 @@ Cutting RowOf(Page firstPage, int index, int rowsPerPage) {
 
 std::vector<Picture> LoadPages() {
     std::vector<Picture> pages;
-    for (int page = 0; page < kPageCount; ++page) pages.push_back(ReadBakedPicture(fmt::format("atlas/{}.png", page)));
+    for (int page = 0; page < kPageCount; ++page) {
+        pages.push_back(ReadBakedPicture(fmt::format("atlas/{}.png", page), Int2{Canvas::kPixels}));
+    }
     return pages;
 }
 
