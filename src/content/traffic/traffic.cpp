@@ -104,12 +104,17 @@ std::optional<BakedMap> ReadMap(std::string_view file) {
 
 void AddLights() {
     std::vector<PlacedLight> lights;
-    ParseBaked(fmt::format("traffic/{}", kLightsFile), [&](const std::string& text) {
-        auto read = KavoGame::GlobalComponent::TorvelSerializier::JSONDeserialize<std::vector<PlacedLight>>(text);
-        if (read.undecoded > 0)
-            throw std::runtime_error(fmt::format("{} of its values cannot be read", read.undecoded));
-        lights = *read;
-    });
+    try {
+        ParseBaked(fmt::format("traffic/{}", kLightsFile), [&](const std::string& text) {
+            auto read = KavoGame::GlobalComponent::TorvelSerializier::JSONDeserialize<std::vector<PlacedLight>>(text);
+            if (read.undecoded > 0) {
+                throw std::runtime_error(fmt::format("{} of its values cannot be read", read.undecoded));
+            }
+            lights = *read;
+        });
+    } catch (const std::runtime_error& error) {
+        log::Error("{}", error.what());  // the streets go without lights, and the rest of the city still loads
+    }
     Object& container = CreateObject(std::string{TrafficLightsGenerator::kContainerName});
     for (const PlacedLight& placed : lights) {
         Object& signal = Place(Signal(), container).SetPositionAndRotation(placed.position, placed.rotation);
