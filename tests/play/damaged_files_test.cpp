@@ -1,7 +1,11 @@
 // The game with a profile or data that is not as it left it.
 
+#include <set>
+
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -105,53 +109,189 @@ TEST_P(AProfileWhoseEntriesAre, StillPlays) {
 INSTANTIATE_TEST_SUITE_P(Damage, AProfileWhoseEntriesAre, testing::ValuesIn(kDamages),
                          [](const auto& test) { return test.param.name; });
 
+/// The scenes that may read a data file before anything is played, by the start of its path; the first that fits holds.
+/// A scene that opens the file is run with each damage, the others no further.
+struct Readers {
+    std::string_view start;
+    std::vector<std::string> scenes;
+};
+
+const Readers kReaders[] = {
+    {"baked/title/", {"Garage", "splpage", "Level1"}},
+    {"baked/sound/", {"Game", "Level1", "Level3", "Menu", "splpage"}},
+    {"fonts/", {"MainMenu", "Game", "DemoDebug"}},
+    {"Config/",
+     {"Game", "Level1", "DemoSpherical", "DemoVolumetric", "DemoFirstPerson", "DemoRolePlay", "DemoOrbit", "DemoDebug",
+      "DemoStrategy"}},
+    {"", {"Game", "Level1", "MainMenu"}},
+};
+
+/// One file of each kind, with a scene that reads it; by default only these are damaged. Traffic has two readers.
+const std::pair<std::string_view, std::string_view> kSamples[] = {
+    {"services.json", "Game"},
+    {"Config/ThirdPersonConfig.json", "Game"},
+    {"Config/SphericalCollision.json", "DemoSpherical"},
+    {"fonts/Inter-SemiBold.otf", "MainMenu"},
+    {"fonts/MaterialIcons-Regular.ttf", "Game"},
+    {"baked/atlas/3.png", "Game"},
+    {"baked/city/map.png", "Game"},
+    {"baked/city/navigation.bin", "Game"},
+    {"baked/quests/quests.json", "Game"},
+    {"baked/sound/Footstep1.wav", "Game"},
+    {"baked/title/logo.png", "Garage"},
+    {"baked/traffic/roads.json", "Game"},
+    {"baked/traffic/lights.json", "Game"},
+};
+
+/// Where a kind of file is and what it ends in.
+std::string KindOf(const fs::path& file) {
+    return (file.parent_path() / "*").concat(file.extension().string()).string();
+}
+
 struct DataFile {
-    const char* path;
-    /// What the game calls it when it cannot use it.
-    const char* word;
+    std::string path;  ///< in the data folder
+    std::vector<std::string> scenes;
+};
+
+std::vector<DataFile> DataFiles() {
+    std::vector<DataFile> files;
+    if (SoakFactor() <= 1) {
+        for (const auto& [path, scene] : kSamples) files.push_back({std::string{path}, {std::string{scene}}});
+        return files;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator{files::DataFolder()}) {
+        if (!entry.is_regular_file()) continue;
+        const std::string path = entry.path().lexically_relative(files::DataFolder()).string();
+        const auto fits = [&](const Readers& readers) { return path.starts_with(readers.start); };
+        files.push_back({path, std::ranges::find_if(kReaders, fits)->scenes});
+    }
+    std::ranges::sort(files, {}, &DataFile::path);
+    return files;
+}
+
+/// Whether anyone opens a file, from one look to the next.
+class Watch {
+public:
+    explicit Watch(const fs::path& file) : events(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(events, file.c_str(), IN_OPEN);
+    }
+    ~Watch() { close(events); }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    bool SawAnOpening() const {
+        std::array<char, 4096> buffer;
+        bool opened = false;
+        while (read(events, buffer.data(), buffer.size()) > 0) opened = true;
+        return opened;
+    }
+
+private:
+    int events;
+};
+
+/// The program and its data, each file a link to the build's but the one that is damaged.
+class Installed {
+public:
+    explicit Installed(const std::string& damaged) : file(folder.Path() / "data" / damaged) {
+        for (const auto& [from, to] : {std::pair<fs::path, fs::path>{GameProgram(), folder.Path() / "kavo"},
+                                       {files::DataFolder(), folder.Path() / "data"}}) {
+            std::error_code linked;
+            fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
+            if (!linked) continue;
+            fs::remove_all(to);  // a copy over a link would write through it
+            fs::copy(from, to, fs::copy_options::recursive);
+        }
+        whole = files::Read(file).value();
+    }
+
+    /// Replaces the file, and never writes through its link. Nothing stands for a missing file.
+    void Damage(const std::optional<std::string>& contents) const {
+        fs::remove(file);
+        if (contents) files::Write(file, *contents);
+    }
+
+    struct Run {
+        Process::Result result;
+        std::string log;  ///< of every level, which the terminal is not shown
+    };
+
+    /// With a new profile each time.
+    Run Play(const std::string& scene) const {
+        const fs::path profile = folder.Path() / "profile";
+        fs::remove_all(profile);
+        std::vector<std::string> command = GameCommand(folder.Path() / "kavo");
+        command.insert(command.end(), {"--headless", "--scene", scene, "--frames", "300", "--size", "320x200",
+                                       "--profile", profile, "--screenshot", folder.Path() / "last.png"});
+        Process::Result result = Process{command}.Wait();
+        return {std::move(result), files::Read(profile / "game.log").value_or("")};
+    }
+
+    const fs::path& File() const { return file; }
+    const std::string& Whole() const { return whole; }
+
+private:
+    TemporaryFolder folder;
+    fs::path file;
+    std::string whole;
 };
 
 class ADamagedDataFile : public testing::TestWithParam<DataFile> {};
 
 TEST_P(ADamagedDataFile, IsNamedAndNeverCrashesTheGame) {
-    const TemporaryFolder folder;
-    const fs::path program = folder.Path() / "kavo";
-    fs::copy(GameProgram(), program);
-    fs::copy(files::DataFolder(), folder.Path() / "data", fs::copy_options::recursive);
-    const fs::path file = folder.Path() / "data" / GetParam().path;
-    const std::string whole = files::Read(file).value();
+    const Installed game{GetParam().path};
+    const fs::path& file = game.File();
+    const std::string& whole = game.Whole();
+    // The first damage leaves a file to open, and so finds the scenes that read it.
+    const std::pair<const char*, std::optional<std::string>> damages[] = {
+        {"of the wrong type", "[true, 99]"},
+        {"empty", ""},
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"missing", std::nullopt},
+    };
+    // An atlas page is called by its folder as well.
+    const std::string stem = file.stem();
+    const bool isNumbered = std::ranges::all_of(stem, [](unsigned char c) { return std::isdigit(c); });
+    const auto named = testing::AnyOf(testing::HasSubstr((file.parent_path().filename() / file.filename()).string()),
+                                      testing::HasSubstr(isNumbered ? file.filename().string() : stem));
 
-    std::vector<std::string> command = GameCommand(program);
-    command.insert(command.end(), {"--headless", "--scene", "Game", "--frames", "5", "--size", "320x200", "--profile",
-                                   folder.Path() / "profile"});
-    if (file.extension() == ".png") command.insert(command.end(), {"--screenshot", folder.Path() / "last.png"});
-    for (const auto& contents :
-         std::initializer_list<std::optional<std::string>>{{}, "", whole.substr(0, whole.size() / 2), "[true, 99]"}) {
-        SCOPED_TRACE(contents ? fmt::format("{} bytes", contents->size()) : "missing");
-        fs::remove(file);
-        if (contents) files::Write(file, *contents);
-        const Process::Result result = Process{command}.Wait();
-        EXPECT_LE(result.status, 1) << result.errors;
-        if (result.status != 0) {
-            EXPECT_THAT(result.errors,
-                        testing::AnyOf(testing::HasSubstr(GetParam().word), testing::HasSubstr(file.filename())));
+    std::vector<std::string> readers;
+    for (const auto& [damage, contents] : damages) {
+        game.Damage(contents);
+        const bool isFirst = damage == damages[0].first;
+        const std::optional<Watch> watch = isFirst ? std::make_optional<Watch>(file) : std::nullopt;
+        for (const std::string& scene : isFirst ? GetParam().scenes : std::vector{readers}) {
+            SCOPED_TRACE(fmt::format("{} in {}", damage, scene));
+            const auto [result, log] = game.Play(scene);
+            EXPECT_LE(result.status, 1) << result.errors;
+            // It starts, and keeps the rest: no scene stops loading halfway.
+            EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("has shown its first frame"),
+                                            testing::Not(testing::HasSubstr("While loading the scene"))))
+                << result.errors;
+            if (isFirst && !watch->SawAnOpening()) continue;
+            if (isFirst) readers.push_back(scene);
+            EXPECT_THAT(log, named) << "It was read, and not a word was said";
+        }
+        if (readers.empty()) {
+            GTEST_SKIP() << fmt::format("{} do not read it before it is played", fmt::join(GetParam().scenes, ", "));
         }
     }
 }
 
-const DataFile kDataFiles[] = {
-    {"services.json", "services"},
-    {"Config/ThirdPersonConfig.json", "ThirdPersonConfig"},
-    {"fonts/Inter-SemiBold.otf", "SemiBold"},
-    {"baked/atlas/3.png", "atlas"},
-    {"baked/city/map.png", "map"},
-    {"baked/city/navigation.bin", "navigation"},
-    {"baked/quests/quests.json", "quests"},
-    {"baked/traffic/roads.json", "SerializedMapForVehicle"},
-    {"baked/traffic/lights.json", "lights"},
-};
+TEST(ADamagedDataFile, HasASampleOfEachKind) {
+    std::set<std::string> kinds;
+    for (const auto& entry : fs::recursive_directory_iterator{files::DataFolder()}) {
+        if (entry.is_regular_file()) kinds.insert(KindOf(entry.path().lexically_relative(files::DataFolder())));
+    }
+    for (const auto& [path, scene] : kSamples) kinds.erase(KindOf(path));
+    EXPECT_THAT(kinds, testing::IsEmpty());
+}
 
-INSTANTIATE_TEST_SUITE_P(Damage, ADamagedDataFile, testing::ValuesIn(kDataFiles),
-                         [](const auto& test) { return test.param.word; });
+INSTANTIATE_TEST_SUITE_P(Damage, ADamagedDataFile, testing::ValuesIn(DataFiles()), [](const auto& test) {
+    std::string name = test.param.path;
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
 
 }  // namespace
