@@ -151,12 +151,13 @@ std::string KindOf(const fs::path& file) {
 struct DataFile {
     std::string path;  ///< in the data folder
     std::vector<std::string> scenes;
+    bool isSample = false;  ///< and so read by its scene
 };
 
 std::vector<DataFile> DataFiles() {
     std::vector<DataFile> files;
     if (SoakFactor() <= 1) {
-        for (const auto& [path, scene] : kSamples) files.push_back({std::string{path}, {std::string{scene}}});
+        for (const auto& [path, scene] : kSamples) files.push_back({std::string{path}, {std::string{scene}}, true});
         return files;
     }
     for (const auto& entry : fs::recursive_directory_iterator{files::DataFolder()}) {
@@ -173,7 +174,10 @@ std::vector<DataFile> DataFiles() {
 class Watch {
 public:
     explicit Watch(const fs::path& file) : events(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        inotify_add_watch(events, file.c_str(), IN_OPEN);
+        if (inotify_add_watch(events, file.c_str(), IN_OPEN) < 0) {
+            close(events);
+            throw std::system_error(errno, std::generic_category(), file);
+        }
     }
     ~Watch() { close(events); }
     Watch(const Watch&) = delete;
@@ -272,6 +276,7 @@ TEST_P(ADamagedDataFile, IsNamedAndNeverCrashesTheGame) {
             if (isFirst) readers.push_back(scene);
             EXPECT_THAT(log, named) << "It was read, and not a word was said";
         }
+        ASSERT_FALSE(readers.empty() && GetParam().isSample) << GetParam().scenes.front() << " does not open it";
         if (readers.empty()) {
             GTEST_SKIP() << fmt::format("{} do not read it before it is played", fmt::join(GetParam().scenes, ", "));
         }
