@@ -3,12 +3,14 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "engine/base/log.h"
 #include "engine/host/screen.h"
 #include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "engine/scene/internal/world.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
+#include "engine/ui/internal/faces.h"
 #include "engine/ui/internal/frame.h"
 #include "engine/ui/internal/painter.h"
 
@@ -64,7 +66,14 @@ ui::Painter BackdropPainter(const ui::Placement& placement = {}) {
 }
 
 Asset<Texture> MakeFontTexture(ImFontAtlas& fonts) {
-    fonts.AddFontFromFileTTF((files::DataFolder() / "fonts/Inter-Regular.otf").c_str(), kFontPixels);
+    // The library gives up on the whole program for a font that it cannot read.
+    const std::filesystem::path file = files::DataFolder() / "fonts/Inter-Regular.otf";
+    if (ui::faces::IsWholeFont(files::Read(file).value_or(""))) {
+        fonts.AddFontFromFileTTF(file.c_str(), kFontPixels);
+    } else {
+        log::Error("The font {} cannot be read, so the debugging windows use the library's own", file.string());
+        fonts.AddFontDefault();
+    }
     unsigned char* alpha = nullptr;
     Int2 size;
     fonts.GetTexDataAsAlpha8(&alpha, &size.x, &size.y);

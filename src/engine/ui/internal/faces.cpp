@@ -40,9 +40,9 @@ struct Fonts {
 
 PerRun<Fonts> fonts;
 
-/// Whether every table that the file lists lies inside it. FreeType opens a file that is cut short, and the kerning
-/// would be read past its end.
-bool IsWhole(std::string_view bytes) {
+}  // namespace
+
+bool IsWholeFont(std::string_view bytes) {
     const auto number = [&](std::size_t at, std::size_t size) {
         std::uint64_t value = 0;
         for (std::size_t i = 0; i < size; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
@@ -51,6 +51,9 @@ bool IsWhole(std::string_view bytes) {
     constexpr std::size_t kDirectory = 12;
     constexpr std::size_t kEntry = 16;
     if (bytes.size() < kDirectory) return false;
+    const bool isFont =
+        bytes.starts_with(std::string_view{"\0\1\0\0", 4}) || bytes.starts_with("OTTO") || bytes.starts_with("true");
+    if (!isFont) return false;
     const std::size_t tables = number(4, 2);
     if (bytes.size() < kDirectory + tables * kEntry) return false;
     for (std::size_t table = 0; table < tables; ++table) {
@@ -60,11 +63,13 @@ bool IsWhole(std::string_view bytes) {
     return true;
 }
 
+namespace {
+
 void Load(OpenFace& face, const char* file) {
     if (FT_Library library = nullptr; !fonts->library && FT_Init_FreeType(&library) == 0) fonts->library.reset(library);
     face.bytes = files::ReadData(file).value_or("");
     const auto* bytes = reinterpret_cast<const unsigned char*>(face.bytes.data());
-    if (!IsWhole(face.bytes) ||
+    if (!IsWholeFont(face.bytes) ||
         FT_New_Memory_Face(fonts->library.get(), bytes, std::ssize(face.bytes), 0, &face.outlines) != 0) {
         throw std::runtime_error(fmt::format("The font {} cannot be read", (files::DataFolder() / file).string()));
     }

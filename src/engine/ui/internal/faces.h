@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/font.h"
@@ -33,6 +34,10 @@ struct Coverage {
     /// Adds it to the alpha of a picture, with its origin at `origin`.
     void Stamp(Picture& picture, Int2 origin) const;
 };
+
+/// Whether the bytes are a font file whose tables all lie inside it. FreeType opens one that is cut short, and the
+/// kerning would be read past its end.
+bool IsWholeFont(std::string_view bytes);
 
 /// Characters of the private-use area come from the icon font. A font that cannot be read is logged, and another takes
 /// its place; this throws only if none can be read.
