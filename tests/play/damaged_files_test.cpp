@@ -220,13 +220,16 @@ public:
         std::string log;  ///< of every level, which the terminal is not shown
     };
 
-    /// With a new profile each time.
+    /// With a new profile each time. Fonts and pictures are drawn too.
     Run Play(const std::string& scene) const {
         const fs::path profile = folder.Path() / "profile";
         fs::remove_all(profile);
         std::vector<std::string> command = GameCommand(folder.Path() / "kavo");
-        command.insert(command.end(), {"--headless", "--scene", scene, "--frames", "300", "--size", "320x200",
-                                       "--profile", profile, "--screenshot", folder.Path() / "last.png"});
+        command.insert(command.end(),
+                       {"--headless", "--scene", scene, "--frames", "300", "--size", "320x200", "--profile", profile});
+        for (const char* drawn : {".png", ".otf", ".ttf"}) {
+            if (file.extension() == drawn) command.insert(command.end(), {"--screenshot", folder.Path() / "last.png"});
+        }
         Process::Result result = Process{command}.Wait();
         return {std::move(result), files::Read(profile / "game.log").value_or("")};
     }
