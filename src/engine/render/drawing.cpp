@@ -79,6 +79,7 @@ public:
     }
 
     Statistics LastFrame() const { return device.statistics; }
+    int ObjectsOfAssets() { return device.Store().ObjectsInUse(); }
 
 private:
     /// Leaves out those that a later one would paint over.
@@ -162,6 +163,10 @@ void DrawUnseen() {
 
 Statistics LastFrame() {
     return painter.IfMade() ? painter->LastFrame() : Statistics{};
+}
+
+int ObjectsOfAssets() {
+    return painter.IfMade() ? painter->ObjectsOfAssets() : 0;
 }
 
 }  // namespace engine::render

@@ -31,4 +31,8 @@ void DrawUnseen();
 /// Of what was drawn last.
 Statistics LastFrame();
 
+/// How many of OpenGL's objects hold the meshes and textures that are still in use. The renderer's own objects are
+/// the others.
+int ObjectsOfAssets();
+
 }  // namespace engine::render

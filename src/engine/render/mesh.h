@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/base/per_run.h"
+#include "engine/base/tally.h"
 #include "engine/math/geometry.h"
 #include "engine/render/mesh_data.h"
 
@@ -37,6 +38,8 @@ public:
     const Bounds& LocalBounds() const { return Made().bounds; }
     int TriangleCount() const { return static_cast<int>(Data().indices.size() / 3); }
     bool HasGloss() const { return Made().hasGloss; }
+    /// How many meshes there are.
+    static int Count() { return Tally<Mesh>::Living(); }
 
     /// Makes the mesh anew, as one section: `fill(MeshData&)` gets it empty, with its memory kept. Like the
     /// constructors, it throws if an index or a skin does not fit the vertices.
@@ -73,6 +76,7 @@ private:
     mutable Contents contents;
     int revision = 0;
     mutable std::shared_ptr<detail::GpuMesh> onDevice;
+    [[no_unique_address]] Tally<Mesh> tally;
 };
 
 inline Asset<Mesh> MakeMesh(MeshData triangles = {}) {

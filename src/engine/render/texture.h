@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/per_run.h"
+#include "engine/base/tally.h"
 #include "engine/render/picture.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ public:
     /// What a camera draws into the texture does not show here.
     const Picture& Pixels() const { return pages.front(); }
     std::span<const Picture> Pages() const { return pages; }
+    /// How many textures there are.
+    static int Count() { return Tally<Texture>::Living(); }
     /// For changing or replacing the picture. Ask again for each change.
     Picture& Edit() {
         ++revision;
@@ -50,6 +53,7 @@ private:
     Sampling sampling;
     int revision = 0;
     mutable std::shared_ptr<detail::GpuTexture> onDevice;
+    [[no_unique_address]] Tally<Texture> tally;
 };
 
 inline Asset<Texture> MakeTexture(Picture pixels, Sampling sampling = {}) {

@@ -74,6 +74,8 @@ public:
     /// The framebuffer, made anew if the size has changed. With a texture, which must be of that size, the colour goes
     /// there.
     GLuint Framebuffer(Int2 wantedSize, int samples = 0, GLuint colorTexture = 0);
+    /// How many of OpenGL's objects it holds.
+    int Objects() const { return framebuffer.Exists() + color.Exists() + depth.Exists(); }
 
 private:
     Int2 size;

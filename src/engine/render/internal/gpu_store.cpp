@@ -18,6 +18,12 @@ bool HasAnisotropy() {
     return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "texture_filter_anisotropic");
 }
 
+/// The store shares each copy with its asset, and holds it alone once the asset has gone.
+template <class Copy>
+bool InUse(const std::shared_ptr<Copy>& copy) {
+    return copy.use_count() > 1;
+}
+
 template <class Copy>
 Copy& Held(std::shared_ptr<Copy>& copy, std::vector<std::shared_ptr<Copy>>& store) {
     if (!copy || copy->revision < 0) copy = store.emplace_back(std::make_shared<Copy>());
@@ -93,9 +99,18 @@ GLuint GpuStore::FramebufferOf(const Texture& texture) {
 }
 
 void GpuStore::Sweep() {
-    const auto abandoned = [](const auto& copy) { return copy.use_count() == 1; };
+    const auto abandoned = [](const auto& copy) { return !InUse(copy); };
     std::erase_if(meshes, abandoned);
     std::erase_if(textures, abandoned);
+}
+
+int GpuStore::ObjectsInUse() const {
+    int count = 0;
+    for (const auto& mesh : meshes)
+        if (InUse(mesh)) count += mesh->layout.Exists() + mesh->vertices.Exists() + mesh->indices.Exists();
+    for (const auto& texture : textures)
+        if (InUse(texture)) count += texture->pixels.Exists() + texture->surface.Objects();
+    return count;
 }
 
 }  // namespace engine::detail

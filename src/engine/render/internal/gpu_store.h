@@ -42,6 +42,8 @@ public:
 
     /// Frees the copies of assets that have gone.
     void Sweep();
+    /// How many of OpenGL's objects hold the copies of assets that are still there.
+    int ObjectsInUse() const;
 
 private:
     void UploadBound(const Texture& texture, GLenum target) const;
