@@ -8,6 +8,8 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/render/drawing.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "support/monkey.h"
@@ -40,43 +42,67 @@ std::vector<std::string> Starts() {
 INSTANTIATE_TEST_SUITE_P(Endurance, AMonkeyIn, testing::ValuesIn(Starts()),
                          [](const auto& test) { return test.param; });
 
+/// Each scene in turn, each for a few frames.
+void Tour(Playtest& game, bool drawn) {
+    for (const char* scene : {"Garage", "GamePlay", "BonusGame", "Game", "MainMenu"}) {
+        scenes::Load(scene);
+        game.RunFrames(5);
+        if (drawn) render::DrawUnseen();
+    }
+}
+
+/// 0 under the address sanitizer, which looks for leaks itself.
+std::size_t HeapBytes() {
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+}
+
 struct Census {
     int objects = 0;
     std::size_t bodies = FindComponents<Body>(Search::InactiveToo).size();
     std::size_t soundSources = FindComponents<SoundSource>(Search::InactiveToo).size();
+    int meshes = Mesh::Count();
+    int textures = Texture::Count();
     int glObjects = 0;
-    /// 0 under the address sanitizer, which looks for leaks itself.
-    std::size_t heapBytes = mallinfo2().uordblks + mallinfo2().hblkhd;
+    int glObjectsOfAssets = render::ObjectsOfAssets();
 
     Census() {
         FindObjectIf(Search::InactiveToo, [&](Object&) { return ++objects < 0; });
         for (GLuint name = 1; name < 20'000; ++name) {
-            glObjects += glIsTexture(name) + glIsBuffer(name) + glIsFramebuffer(name) + glIsVertexArray(name);
+            glObjects += glIsTexture(name) + glIsBuffer(name) + glIsFramebuffer(name) + glIsRenderbuffer(name) +
+                         glIsVertexArray(name) + glIsProgram(name) + glIsShader(name);
         }
     }
 };
 
 TEST(Endurance, SceneChangesLeaveNothingBehind) {
     Playtest game{std::string{"MainMenu"}, {.screenSize = {320, 180}}};
-    const auto tour = [&] {
-        for (const char* scene : {"Garage", "GamePlay", "BonusGame", "Game", "MainMenu"}) {
-            scenes::Load(scene);
-            game.RunFrames(5);
-            render::DrawUnseen();
-        }
-    };
-    tour();
-    tour();
+    Tour(game, true);
+    Tour(game, true);
     const Census early;
-    for (int i = 0; i < 2 * SoakFactor(); ++i) tour();
+    for (int i = 0; i < 2 * SoakFactor(); ++i) Tour(game, true);
     const Census late;
 
     EXPECT_EQ(late.objects, early.objects);
     EXPECT_EQ(late.bodies, early.bodies);
     EXPECT_EQ(late.soundSources, early.soundSources);
-    // Which people and cars have been seen by then is a matter of chance, and each model is kept once it has been made.
-    EXPECT_LE(late.glObjects, early.glObjects + 20);
-    EXPECT_LE(late.heapBytes, early.heapBytes + 4'000'000);
+    EXPECT_EQ(late.meshes, early.meshes);
+    EXPECT_EQ(late.textures, early.textures);
+    // A mesh or texture reaches the device when it is first drawn, and stays there while it is kept. The cars, people,
+    // tints and scenery of the city are kept for the run, and which of them have been seen by then is a matter of
+    // chance; so the device may only gain copies of what was already there, and nothing else.
+    EXPECT_EQ(late.glObjects - late.glObjectsOfAssets, early.glObjects - early.glObjectsOfAssets);
+}
+
+TEST(Endurance, SceneChangesLeaveNoMemoryBehind) {
+    // Unseen, for the memory of a run that draws grows by chance for a while: the software renderer keeps what it has
+    // compiled for each way of drawing that it has met, and a model keeps its triangles once it has been seen.
+    Playtest game{std::string{"MainMenu"}, {.screenSize = {320, 180}}};
+    Tour(game, false);
+    Tour(game, false);
+    const std::size_t early = HeapBytes();
+    for (int i = 0; i < 2 * SoakFactor(); ++i) Tour(game, false);
+
+    EXPECT_LE(HeapBytes(), early + 64'000);
 }
 
 }  // namespace
