@@ -14,9 +14,6 @@ enum class Sound {
     Back,
     PanelOpen,
     Denied,
-    Purchase,
-    Notice,
-    Tick,
     MoneyPickUp,
     CoinPickUp,
     HealthPickUp,
@@ -26,7 +23,6 @@ enum class Sound {
     // Jingles
     Logo,
     QuestStart,
-    Checkpoint,
     Reward,
     LevelUp,
     Victory,
@@ -43,7 +39,6 @@ enum class Sound {
     BodyFall,
     RopeShoot,
     WebShot,
-    Breathless,
 
     // Blows and hits
     Swing,  ///< takes; a fist or a foot through the air
@@ -59,7 +54,6 @@ enum class Sound {
     Ricochet,   ///< takes
     WaterHit,   ///< takes; a shot into water
     CrateBreak,
-    GlassBreak,
     Explosion,  ///< takes
     BigExplosion,
     Fire,  ///< loop
@@ -109,13 +103,11 @@ enum class Sound {
     BikeEngine,
     TankEngine,
     Rotor,
-    BicycleChain,  ///< loop
     GearShift,
-    Nitro,   ///< loop
-    Skid,    ///< loop
-    Scrape,  ///< loop
-    Horn,    ///< takes
-    Siren,   ///< loop
+    Nitro,  ///< loop
+    Skid,   ///< loop
+    Horn,   ///< takes
+    Siren,  ///< loop
     DoorOpen,
     DoorClose,
     CarBump,   ///< takes
@@ -124,7 +116,6 @@ enum class Sound {
     CarHitsBody,
 
     // Voices, all in takes
-    ManGreeting,
     ManAlarm,
     ManAttack,
     ManPanic,
@@ -132,7 +123,6 @@ enum class Sound {
     ManDeath,
     WomanPanic,
     WomanHurt,
-    ChildCall,
     PoliceAlarm,
     PoliceAttack,
     ZombieGroan,
@@ -145,7 +135,6 @@ enum class Sound {
     Harbour,
     Yard,
     MetroStation,
-    MetroTrain,
 
     // Music. A clip's name is its title. The first three loop; the rest have an ending.
     CityMusic,

@@ -100,18 +100,6 @@ Signal MetroStation(int side) {
            Around(1, side, 2.2, farTrain).Peak(0.9);
 }
 
-/// The doors chime and close, and the train gathers speed over the joints of the rails.
-Signal MetroTrain() {
-    const Signal axles = (Thump(0.14, 75) + Clack(380).Peak(0.6)).Repeated(2, 0.11);
-    Signal joints;
-    for (const double start : {0.5, 1.3, 1.95, 2.45, 2.88, 3.25}) joints.Add(axles, start);
-    const Signal ride =
-        Noise(3.8).LowPass({150, 500, 900}).Peak(0.9) + Servo(3.8, {110, 330, 560}).Peak(0.25) + joints.Peak(0.7);
-    return (Phrase(Bell, 110, "E5 C5").Peak(0.35) + Whoosh(0.5, {4000, 2500}, 0.15).Peak(0.2).After(0.5) +
-            Clack(330).Peak(0.5).After(0.9) + ride.Swell(0.55).After(0.8))
-        .Reverb(1.4, 0.3);
-}
-
 }  // namespace
 
 std::vector<Recipe> AmbientSounds() {
@@ -121,7 +109,6 @@ std::vector<Recipe> AmbientSounds() {
         Bed(Sound::Harbour, "Harbour", -23, Harbour),
         Bed(Sound::Yard, "Yard", -25, Yard),
         Bed(Sound::MetroStation, "MetroStation", -25, MetroStation),
-        Effect(Sound::MetroTrain, "MetroTrain", -16, MetroTrain),
     };
 }
 

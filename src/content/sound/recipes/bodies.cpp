@@ -86,12 +86,6 @@ Signal WebShot() {
     return Noise(0.3).BandPass(Settle(900, 4200, 0.05), 4).Struck(0.01).Peak(1) + Thump(0.09, 170).Peak(0.5);
 }
 
-Signal Breathless() {
-    return (Say({}, "hhh", 0.3, 1) + Say({.size = 0.8}, "hh", 0.24, 1).Gain(0.45).After(0.34))
-        .LowPass(3500)
-        .Repeated(2, 0.65);
-}
-
 }  // namespace
 
 std::vector<Recipe> BodySounds() {
@@ -107,7 +101,6 @@ std::vector<Recipe> BodySounds() {
         Effect(Sound::BodyFall, "BodyFall", -20, BodyFall),
         Effect(Sound::RopeShoot, "RopeShoot", -18, RopeShoot),
         Effect(Sound::WebShot, "WebShot", -17, WebShot),
-        Effect(Sound::Breathless, "Breathless", -26, Breathless),
     };
 }
 

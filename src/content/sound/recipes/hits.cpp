@@ -68,7 +68,6 @@ std::vector<Recipe> HitSounds() {
         Varied(Sound::BulletHit, "BulletHit", -19, 2, [](int take) { return Blow(125 + 25 * take, 0.11); }),
         Varied(Sound::Ricochet, "Ricochet", -21, 2, Ricochet),
         Effect(Sound::CrateBreak, "CrateBreak", -14, CrateBreak),
-        Effect(Sound::GlassBreak, "GlassBreak", -16, [] { return Shards(0.7, 0); }),
         Varied(Sound::Explosion, "Explosion", -9, 3, [](int take) { return Blast(2.2 + 0.25 * take, 50 - 4 * take); }),
         Effect(
             Sound::BigExplosion, "BigExplosion", -8,

@@ -25,11 +25,6 @@ Signal Sparkle(double seconds) {
     return Crackle(seconds, 90).BandPass({4000, 8000}, 40).Swell(0.25).Peak(1);
 }
 
-Signal Purchase() {
-    return Clack(900) + Coins(0.25, 5).Peak(0.4).After(0.06) +
-           Phrase(Bell, 150, "G5+E6:1 C6+G6:2").Peak(0.7).After(0.08);
-}
-
 Signal HealthPickUp() {
     return (Phrase(ElectricPiano, 210, "C5:1 E5:1 G5:1 C6:3") + Whoosh(0.45, {600, 3500}).Peak(0.15)).Reverb(0.7, 0.3);
 }
@@ -81,9 +76,6 @@ std::vector<Recipe> InterfaceSounds() {
                    return Tap(784) + Whoosh(0.2, {700, 2800}).Peak(0.35);
                }),
         Effect(Sound::Denied, "Denied", -19, [] { return Phrase(SynthPluck, 150, "Eb3+A3:1 D3+Ab3:2"); }),
-        Effect(Sound::Purchase, "Purchase", -16, Purchase),
-        Effect(Sound::Notice, "Notice", -20, [] { return Phrase(Marimba, 160, "G5:1 C6:2").Reverb(0.6, 0.2); }),
-        Effect(Sound::Tick, "Tick", -26, Rim),
 
         Effect(Sound::MoneyPickUp, "MoneyPickUp", -16,
                [] { return Coins(0.18, 4).Peak(0.6) + Phrase(Marimba, 220, "E6:1 G6:2"); }),
@@ -95,8 +87,6 @@ std::vector<Recipe> InterfaceSounds() {
 
         Effect(Sound::Logo, "Logo", -14, Logo),
         Effect(Sound::QuestStart, "QuestStart", -14, QuestStart),
-        Effect(Sound::Checkpoint, "Checkpoint", -15,
-               [] { return Phrase(Bell, 170, "C5+G5:1 G5+D6:3").Reverb(0.9, 0.25); }),
         Effect(Sound::Reward, "Reward", -14,
                [] { return Phrase(Bell, 180, "C5:1 E5:1 G5:1 B5:1 C6+E6:6") + Coins(0.7, 11).Peak(0.3); }),
         Effect(Sound::LevelUp, "LevelUp", -13, LevelUp),

@@ -70,24 +70,12 @@ Signal Rotor() {
     return (chop.Drive(2) + turbine).Looped(kLoopSeconds);
 }
 
-Signal BicycleChain() {
-    const Signal pawl = (Puffs(22, {1, 0.7}, 0.012) * Noise(kWithSurplus)).BandPass(3800, 4).Peak(1);
-    return (pawl + Noise(kWithSurplus, 1).BandPass(350).Gain(Curve(1).Wobble(0.3, 2)).Peak(0.15)).Looped(kLoopSeconds);
-}
-
 Signal Skid() {
     Signal squeal;
     for (const int hertz : {870, 1130, 1760})
         squeal.Add(Bent(kWithSurplus, Curve(hertz).Wander(0.035, 9).Wander(0.025, 170, hertz), 1, 0.7)
                        .Gain(Curve(900.0 / hertz).Wander(0.6, 23, hertz)));
     return (squeal.Peak(1) + Noise(kWithSurplus).BandPass(1000, 0.8).Peak(0.55)).LowPass(4500).Looped(kLoopSeconds);
-}
-
-Signal Scrape() {
-    const Signal grit = Crackle(kWithSurplus, 2500).Gain(Curve(1).Wander(0.7, 17));
-    return (grit.BandPass(760, 14).Peak(0.8) + grit.BandPass(1930, 18).Peak(1) + grit.BandPass(3400, 2).Peak(0.7))
-        .Drive(2)
-        .Looped(kLoopSeconds);
 }
 
 /// Two reeds a third apart: a long blast, a double tap, or a lorry's.
@@ -149,7 +137,6 @@ std::vector<Recipe> VehicleSounds() {
               {.firings = 84, .cylinders = {1, 0.45}, .pipe = 520, .rasp = 0.8, .brightness = 4400}),
         Loop(Sound::TankEngine, "TankEngine", -17, TankEngine),
         Loop(Sound::Rotor, "Rotor", -15, Rotor),
-        Loop(Sound::BicycleChain, "BicycleChain", -30, BicycleChain),
         Effect(Sound::GearShift, "GearShift", -24,
                [] {
                    return Clack(420).LowPass(1800) + Whoosh(0.25, {3800, 2200}, 0.15).Peak(0.25).After(0.03);
@@ -160,7 +147,6 @@ std::vector<Recipe> VehicleSounds() {
                      .Looped(kLoopSeconds);
              }),
         Loop(Sound::Skid, "Skid", -16, Skid),
-        Loop(Sound::Scrape, "Scrape", -20, Scrape),
         Varied(Sound::Horn, "Horn", -15, 3, Horn),
         Loop(Sound::Siren, "Siren", -15, Siren),
         Effect(

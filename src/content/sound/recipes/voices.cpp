@@ -12,7 +12,6 @@ using namespace synth;
 constexpr Throat kMan{.hertz = 135, .rasp = 0.05};
 constexpr Throat kThug{.hertz = 150, .size = 1.04, .breath = 0.2, .rasp = 0.22};
 constexpr Throat kWoman{.hertz = 270, .size = 0.85, .breath = 0.15, .rasp = 0.03};
-constexpr Throat kChild{.hertz = 360, .size = 0.74, .breath = 0.12};
 constexpr Throat kOfficer{.hertz = 155, .rasp = 0.1};
 constexpr Throat kZombie{.hertz = 78, .size = 1.15, .breath = 0.6, .rasp = 0.75};
 constexpr Throat kBoss{.hertz = 62, .size = 1.5, .breath = 0.5, .rasp = 0.9};
@@ -51,8 +50,6 @@ Recipe Voice(Sound sound, std::string name, double loudness, Throat throat, cons
 
 std::vector<Recipe> VoiceSounds() {
     return {
-        Voice(Sound::ManGreeting, "ManGreeting", -20, kMan,
-              {{"haaii", 0.38, {1.1, 1.25, 0.9}}, {"helloou", 0.5, {1, 1.05, 1.35, 0.9}}}),
         Voice(Sound::ManAlarm, "ManAlarm", -16, kThug,
               {{"heeei", 0.4, {1.2, 1.6, 1.1}},
                {"hei iuuu", 0.65, {1.3, 1.4, 1.2, 1.65, 1}},
@@ -73,8 +70,6 @@ std::vector<Recipe> VoiceSounds() {
             Sound::WomanPanic, "WomanPanic", -16, kWoman,
             {{"aaaaa", 0.85, Curve{1.8, 2.6, 2.7, 2.5, 1.9}.Wobble(0.02, 8)}, {"heeell p", 0.6, {1.5, 1.9, 1.8, 1.3}}}),
         Voice(Sound::WomanHurt, "WomanHurt", -17, kWoman, {{"aah", 0.25, {1.6, 1.1}}, {"oou", 0.3, {1.4, 1.6, 1}}}),
-        Voice(Sound::ChildCall, "ChildCall", -17, kChild,
-              {{"heel p mii", 0.85, {1.2, 1.45, 1.3, 1.25, 1}}, {"ieeeii", 0.55, {1, 1.45, 1.5, 1.2}}}),
         Voice(Sound::PoliceAlarm, "PoliceAlarm", -16, kOfficer,
               {{"ss taaa p", 0.55, {1.2, 1.3, 1.45, 1}}, {"py liiiss", 0.65, {1, 1.05, 1.45, 1.1}}},
               ThroughALoudhailer),
