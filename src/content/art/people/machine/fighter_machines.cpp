@@ -51,11 +51,12 @@ Clip LastingDeath() {
     return MarkedDeath().Hold({"solid", setSolid, {}}, 0.f);
 }
 
-void AddSuffering(StateMachine& machine, const Clip& flinch, Symbol afterFlinch, const Clip& death = LastingDeath()) {
+void AddSuffering(StateMachine& machine, const Clip& flinch, Symbol afterFlinch, const Clip& death = LastingDeath(),
+                  const Asset<SoundClip>& cry = ClipOf(Sound::ManHurt)) {
     machine.Bools({"Hit", "Die"});
     StateLayer& body = machine.Base();
     body.Add("Dead", death).FromAny(On("Die")).YieldsOnlyTo({}).With<Voice>(Takes(Sound::ManDeath).front());
-    body.Add("Hit", flinch).Tagged("Hit").FromAny(On("Hit"), kSnap).Then(afterFlinch);
+    body.Add("Hit", flinch).Tagged("Hit").FromAny(On("Hit"), kSnap).Then(afterFlinch).With<Voice>(cry);
 }
 
 /// The states "Wait", "Chase" and "Recover", which is `recovery` times as long as a cycle of `wait`.
@@ -118,8 +119,9 @@ void DescribeBoss(StateMachine& machine) {
             .Drive(Shown(kCrater), {{kBefore, 0.f}, {kSmashImpact, 1.f}});
 
     AddChase(machine, Looming(), Stomp(), 0.3f);
-    AddSuffering(machine, Rooted(Flinch()), "Wait", LastingDeath().Hold(Shown(kShockwave), 0.f));
-    AddMove(machine.Base(), game::GloamAI::kMove, smash).YieldsOnlyTo({"Dead"});
+    AddSuffering(machine, Rooted(Flinch()), "Wait", LastingDeath().Hold(Shown(kShockwave), 0.f),
+                 Takes(Sound::BossRoar).back());
+    AddMove(machine.Base(), game::GloamAI::kMove, smash).YieldsOnlyTo({"Dead"}).With<Voice>(ClipOf(Sound::BossRoar));
     // Blows must not keep it from recovering, or it would stand there and take them all.
     machine.Base()["Recover"].YieldsOnlyTo({"Dead"});
 }

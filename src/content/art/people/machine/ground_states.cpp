@@ -1,10 +1,13 @@
 #include "content/art/people/machine/states.h"
 #include "content/art/people/motion/ground.h"
 #include "content/art/people/motion/traversal.h"
+#include "content/sound/sounds.h"
+#include "game/core/sound/animation_sounds.h"
 
 namespace content::people {
 
 using namespace engine;
+using Voice = KavoGame::GlobalComponent::PlaySoundOnAnimation;
 
 namespace {
 
@@ -49,9 +52,15 @@ void AddGroundStates(StateMachine& machine) {
 
     body.Add("Swim", Blended("Forward", {{0.f, TreadWater()}, {0.8f, Swim()}}))
         .WithoutLooking()
+        .With<Voice>(ClipOf(Sound::Splash))
         .To("Air", Off("OnGround"), 0.25f)
         .To("Grounded", Off("IsOnWater"), 0.3f);
-    body.Add("Death", Death()).FromAny(On("Die"), 0.1f).YieldsOnlyTo({}).WithoutLooking().To("Grounded", On("Reset"));
+    body.Add("Death", Death())
+        .FromAny(On("Die"), 0.1f)
+        .YieldsOnlyTo({})
+        .WithoutLooking()
+        .With<Voice>(ClipOf(Sound::BodyFall))
+        .To("Grounded", On("Reset"));
 }
 
 }  // namespace content::people

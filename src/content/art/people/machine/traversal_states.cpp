@@ -1,5 +1,6 @@
 #include "content/art/people/machine/states.h"
 #include "content/art/people/motion/traversal.h"
+#include "content/sound/sounds.h"
 #include "game/core/sound/animation_sounds.h"
 
 namespace content::people {
@@ -7,13 +8,14 @@ namespace content::people {
 using namespace engine;
 using KavoGame::GlobalComponent::TypeOfSound;
 using Sounding = game::PlaySoundTypeOnAnimation;
+using Voice = KavoGame::GlobalComponent::PlaySoundOnAnimation;
 
 void AddAirStates(StateMachine& machine) {
     constexpr float kHardFall = -7.f;  // metres a second; a step off a kerb is no occasion for a pose
     machine.Floats({"Jump", "JumpLeg"}).Smoothed("Rising", "Jump", 0.05f).Bools({"Gliding", "UseSuperheroLandings"});
     StateLayer& body = machine.Base();
 
-    body.Add("Air", Airborne("Rising", "JumpLeg"));
+    body.Add("Air", Airborne("Rising", "JumpLeg")).With<Voice>(ClipOf(Sound::Jump));
     body.Add("Glide", Glide()).WithoutLooking();
     const std::vector<Symbol> falling{"Air", "Glide"};
     body.Link(falling, "Swim", On("OnGround") && On("IsOnWater"), 0.25f)
