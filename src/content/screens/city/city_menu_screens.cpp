@@ -158,7 +158,7 @@ Part FollowUsPanel(const Menu& menu) {
 
 void AddCityMenu(MenuPanelManager& panels) {
     const Menu menu{panels, AddCanvas("Menu")};
-    panels.Self().Add<SoundSource>(SoundSettings{.clip = ClipOf(Sound::Back), .volume = 0.4f});
+    panels.Self().Add<SoundSource>(SoundSettings{.clip = ClipOf(Sound::PanelOpen), .volume = 0.4f});
     EveningSkyline().AddTo(menu.canvas);
     panels.FirstOpen = menu.Add(MainPanel(menu));
 

@@ -26,7 +26,9 @@ Part DayTile(UILogin7Day& login, int day) {
 
 Part Coin(UILogin7Day& login, int index) {
     const Vec3 place = Euler(0.f, 0.f, 360.f * static_cast<float>(index) / kCoinCount) * kUp * 56.f;
-    return Glyph(icons::kCoin, 40.f, theme::kAccent)
+    // The coins fly only when a day is claimed, and the first of them rings for all.
+    const Part coin = Glyph(icons::kCoin, 40.f, theme::kAccent);
+    return (index == 0 ? Sounding(coin, Sound::Reward) : coin)
         .Pin(ui::kCenter, place)
         .Hidden()
         .Add<game::CoinEff>([&login](game::CoinEff& coin) {

@@ -44,7 +44,8 @@ void AddGarageScreen(ShopPlayer& shop) {
           Arrow(shop, "Next", icons::kRight, keys::kRight, 1).Pin(ui::kMidRight),
           Toast("Drag to look around", icons::kTouch).Pin(ui::kTop).Add<game::AutoDeactive>(),
           actions.Pin(ui::kBottomRight),
-          CoinOffer("Not enough coins", {shop, &ShopPlayer::VideoFreeCash}).Bind(shop.watchvideoNotEnough)}}
+          Sounding(CoinOffer("Not enough coins", {shop, &ShopPlayer::VideoFreeCash}), Sound::Denied)
+              .Bind(shop.watchvideoNotEnough)}}
         .AddTo(AddCanvas("Canvas", 1));
     shop._loading = AddLoadingPanel();
 }

@@ -130,11 +130,10 @@ Part SettingsDialog(CanvasManagment& menu, MainMenuPopUp& ask) {
 Part FirstGift(CanvasManagment& menu) {
     const Part star =
         Emblem(icons::kStar, theme::kAccent, 96.f).Add<game::RotateZ>([](game::RotateZ& spin) { spin.speed = -30.f; });
-    return Dialog("A gift for you", {star, Label("A new hero has joined you."),
-                                     Keyed(Button("Thanks", Kind::Primary).Wide(), keys::kConfirm)
-                                         .OnClick(menu, &CanvasManagment::ClosePopupRewardSkin)})
-        .Hidden()
-        .Bind(menu._popupRewardSkin);
+    const Part dialog = Dialog("A gift for you", {star, Label("A new hero has joined you."),
+                                                  Keyed(Button("Thanks", Kind::Primary).Wide(), keys::kConfirm)
+                                                      .OnClick(menu, &CanvasManagment::ClosePopupRewardSkin)});
+    return Sounding(dialog, Sound::Reward).Hidden().Bind(menu._popupRewardSkin);
 }
 
 Part Question(MainMenuPopUp& ask) {
@@ -172,7 +171,8 @@ void AddMainMenu(CanvasManagment& menu) {
     Part{"Screens",
          {HomePanel(menu, ask), LevelSelection(menu), HeroSelection(menu), Purse(menu, ask), SettingsDialog(menu, ask),
           CoinOffer("Free coins", watch).Bind(menu.popupWatchVideo),
-          CoinOffer("Not enough coins", watch, {menu, &CanvasManagment::ClickLatter}).Bind(menu.watchvideoNotEnough),
+          Sounding(CoinOffer("Not enough coins", watch, {menu, &CanvasManagment::ClickLatter}), Sound::Denied)
+              .Bind(menu.watchvideoNotEnough),
           FirstGift(menu), Question(ask)}}
         .AddTo(canvas);
     AddDailyLogin(menu, canvas);

@@ -104,12 +104,12 @@ Part RevivalOffer(LevelManager& levels) {
 
 Part RewardCharacter(LevelManager& levels) {
     const Part close = Keyed(Button("Continue", Kind::Primary), keys::kConfirm).Wide();
-    return Dialog("A New Hero",
-                  {Emblem(icons::kRobot, palette::kEnergy, 88.f),
-                   Message("Another hero is waiting for you in the garage."),
-                   close.OnClick(levels, &LevelManager::ClosePopupRewardSkin)},
-                  440.f)
-        .Bind(levels._popupRewardSkin);
+    const Part dialog = Dialog(
+        "A New Hero",
+        {Emblem(icons::kRobot, palette::kEnergy, 88.f), Message("Another hero is waiting for you in the garage."),
+         close.OnClick(levels, &LevelManager::ClosePopupRewardSkin)},
+        440.f);
+    return Sounding(dialog, Sound::Reward).Bind(levels._popupRewardSkin);
 }
 
 }  // namespace
