@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/city/layout.h"
+#include "content/sound/sounds.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
@@ -155,6 +157,19 @@ TEST(CityMenu, QualityChangesInTheCityBehindAWaitingPanel) {
     EXPECT_FALSE(fog.enabled);
     EXPECT_EQ(QualityManager::CountVehicles(), 3);
     EXPECT_EQ(QualityManager::CountPedestrians(), 3);
+}
+
+TEST(CityMenu, APanelWhooshesOpen) {
+    const auto hears = [] {
+        return std::ranges::count(audio::AudibleClips(), content::ClipOf(content::Sound::PanelOpen)->Name()) > 0;
+    };
+    Visitor game;
+    game.OpenMenu();
+    EXPECT_FALSE(hears());
+    game.Tap("Follow us");
+    game.Wait(0.1f);
+    EXPECT_TRUE(game.Shows("follow us to get bonuses 2000"));
+    EXPECT_TRUE(hears());
 }
 
 TEST(CityMenu, BonusesPayAndAResetKeepsTheSettings) {

@@ -3,6 +3,7 @@
 #include "content/art/people/motion/ground.h"
 #include "content/city/layout.h"
 #include "content/sound/sounds.h"
+#include "support/city_walk.h"
 #include "support/ears.h"
 #include "support/on_foot.h"
 
@@ -12,6 +13,12 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
+
+bool Hears(content::Sound sound) {
+    const std::vector<std::string> heard = audio::AudibleClips();
+    return std::ranges::any_of(content::Takes(sound),
+                               [&](const auto& take) { return std::ranges::count(heard, take->Name()) > 0; });
+}
 
 TEST(CitySound, EachQuarterHasItsOwnAmbience) {
     OnFoot game;
@@ -60,6 +67,38 @@ TEST(CitySound, FootstepsKeepTimeWithARunnersLegs) {
         quietFor = isLoud ? 0.f : quietFor + 0.02f;
     }
     EXPECT_NEAR(steps, 2.f * kSeconds / content::people::Run().Seconds(), 1.5f);
+}
+
+TEST(CitySound, TheHeroClanksAsItRunsWhooshesAsItJumpsAndSplashesIntoTheSea) {
+    struct Moment {
+        const char* place;
+        Key key;
+        content::Sound sound;
+        float within;  // seconds
+    };
+    for (const Moment& moment : {Moment{"Runway", Key::W, content::Sound::RobotFootstep, 1.f},
+                                 Moment{"Runway", Key::Space, content::Sound::Jump, 0.5f},
+                                 Moment{"Beach", Key::W, content::Sound::Splash, 20.f}}) {
+        SCOPED_TRACE(content::ClipOf(moment.sound)->Name());
+        CityWalk game{moment.place};
+        game.Wait(1.f);
+        ASSERT_FALSE(Hears(moment.sound)) << "before the moment";
+        game.KeyDown(moment.key);
+        game.WaitUntil([&] { return Hears(moment.sound); }, moment.within);
+        if (moment.sound == content::Sound::Splash) {
+            EXPECT_TRUE(game.Player().IsOnWater);
+        }
+        game.KeyUp(moment.key);
+    }
+}
+
+TEST(CitySound, RunningOnLevelGroundNeverSoundsLikeAJump) {
+    CityWalk game{"Runway"};
+    game.KeyDown(Key::W);
+    for (float ran = 0.f; ran < 4.f; ran += 0.1f) {
+        game.Wait(0.1f);
+        ASSERT_FALSE(Hears(content::Sound::Jump)) << "after " << ran << " s";
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "content/art/people/heroes.h"
 #include "content/city/layout.h"
 #include "content/sound/sounds.h"
+#include "content/templates/mission/fighters.h"
 #include "content/templates/mission/pieces.h"
 #include "content/templates/mission/walkers.h"
 #include "engine/animation/animator.h"
@@ -227,6 +229,27 @@ TEST(Hero, PunchesAndKicksChainAndLand) {
         game.KeyUp(blow.key);
         game.WaitUntil([&] { return game.State() == "Grounded"; }, 1.5f);
         EXPECT_FALSE(attack.R_Hand->IsEnabled() || attack.L_Foot->IsEnabled());
+    }
+}
+
+TEST(Hero, AThugCriesOutWhenPunchedAndTheBossRoarsAsItSmashes) {
+    struct Foe {
+        const char* name;
+        Template look;
+        std::optional<Key> blow;
+        Sound heard;
+    };
+    Alone game;
+    for (const Foe& foe : {Foe{"a thug punched", content::mission::Brawler(), Key::E, Sound::ManHurt},
+                           Foe{"the boss let at the hero", content::mission::Boss(), {}, Sound::BossRoar}}) {
+        SCOPED_TRACE(foe.name);
+        EXPECT_FALSE(Hears(foe.heard));
+        Object& body = Spawn(foe.look, game.Body().PointToWorld({0.f, 0.f, 1.3f}));
+        if (foe.blow) game.KeyDown(*foe.blow);
+        game.WaitUntil([&] { return Hears(foe.heard); }, 3.f);
+        if (foe.blow) game.KeyUp(*foe.blow);
+        Destroy(body);
+        game.Wait(2.f);
     }
 }
 

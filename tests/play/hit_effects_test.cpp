@@ -160,4 +160,27 @@ TEST(HitsInTheCity, OnThePlazaAShotStrikesSparksOffStoneAndAGangsterBleedsAndSho
     EXPECT_FALSE(text->Self().IsActive()) << "nobody unhurt wears one";
 }
 
+TEST(HitsInTheCity, AGangsterShotDeadFallsWithAThud) {
+    ArmedInTheCity game{"Plaza"};
+    game.DoWithoutTraffic();
+    KavoGame::Weapon::RangedWeapon& gun = game.Wield(Name::Glock);
+    gun.ScatterLevel = 0.f;
+    gun.ShootAlarmRange = 0.f;
+    const Vec3 ahead = game.Position() + Flat(Camera::Main()->Self().Forward()) * 7.f;
+    Street::DummyNPC& gangster = Street::AddPedestrian(Street::Person::GangRunner, ahead);
+    game.Wait(0.5f);
+    EXPECT_FALSE(Hears(Sound::BodyFall));
+
+    game.FireAt(ahead + kUp * 1.2f);
+    game.WaitUntil([&] { return static_cast<bool>(gangster.GetSmartNpcInstant()); }, 1.f);
+    const Street::NPC& mind = Street::MindOf(gangster);
+    game.WaitUntil(
+        [&] {
+            if (!mind.Human->Dead) game.FireAt(mind.Self().Position() + kUp * 1.2f);
+            return Hears(Sound::BodyFall);
+        },
+        10.f);
+    EXPECT_TRUE(mind.Human->Dead);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/levels/level.h"
+#include "content/sound/sounds.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -169,6 +170,33 @@ TEST_F(Menus, ALockedHeroIsBoughtOnceThereAreCoinsOrTriedForAVideo) {
     WaitUntil([] { return GameConfigration::SkinTry() == 2; });
     WaitForScene("GamePlay");
     EXPECT_TRUE(LevelManager::IsFreeMode());
+}
+
+TEST_F(Menus, AClaimedDayRingsAndAPurchaseWithoutTheCoinsIsRefusedAloud) {
+    const auto hears = [](content::Sound sound) {
+        return std::ranges::count(audio::AudibleClips(), content::ClipOf(sound)->Name()) > 0;
+    };
+    GameConfigration::SetPlayerUnlock(1, false);
+    const std::string locked = FindComponent<CanvasManagment>()->characters[1].Name;
+    struct Moment {
+        std::vector<std::string_view> before;
+        std::string_view tap;
+        content::Sound sound;
+    };
+    for (const Moment& moment : {Moment{{}, "Claim", content::Sound::Reward},
+                                 Moment{{"OK", "Free mode", locked}, "Buy", content::Sound::Denied}}) {
+        SCOPED_TRACE(moment.tap);
+        for (const std::string_view name : moment.before) {
+            Tap(name);
+            Wait(0.3f);
+        }
+        EXPECT_FALSE(hears(moment.sound));
+        Tap(moment.tap);
+        Wait(0.1f);
+        EXPECT_TRUE(hears(moment.sound));
+        Wait(3.f);
+    }
+    EXPECT_TRUE(Shows("Not enough coins"));
 }
 
 TEST_F(Menus, SettingsLastAndOnlyTheLatestQuestionIsAnswered) {
