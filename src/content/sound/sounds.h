@@ -29,7 +29,6 @@ enum class Sound {
     Defeat,
 
     // Bodies
-    Footstep,       ///< takes
     RobotFootstep,  ///< takes
     SwimStroke,     ///< takes
     Splash,
