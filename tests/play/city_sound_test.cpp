@@ -69,14 +69,14 @@ TEST(CitySound, FootstepsKeepTimeWithARunnersLegs) {
     EXPECT_NEAR(steps, 2.f * kSeconds / content::people::Run().Seconds(), 1.5f);
 }
 
-TEST(CitySound, TheHeroClanksAsItRunsWhooshesAsItJumpsAndSplashesIntoTheSea) {
+TEST(CitySound, ThePlayerIsHeardToRunJumpAndSplashIntoTheSea) {
     struct Moment {
         const char* place;
         Key key;
         content::Sound sound;
         float within;  // seconds
     };
-    for (const Moment& moment : {Moment{"Runway", Key::W, content::Sound::RobotFootstep, 1.f},
+    for (const Moment& moment : {Moment{"Runway", Key::W, content::Sound::Footstep, 1.f},
                                  Moment{"Runway", Key::Space, content::Sound::Jump, 0.5f},
                                  Moment{"Beach", Key::W, content::Sound::Splash, 20.f}}) {
         SCOPED_TRACE(content::ClipOf(moment.sound)->Name());

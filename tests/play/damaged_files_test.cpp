@@ -137,7 +137,7 @@ const std::pair<std::string_view, std::string_view> kSamples[] = {
     {"baked/city/map.png", "Game"},
     {"baked/city/navigation.bin", "Game"},
     {"baked/quests/quests.json", "Game"},
-    {"baked/sound/RobotFootstep1.wav", "Game"},
+    {"baked/sound/Footstep1.wav", "Game"},
     {"baked/title/logo.png", "Garage"},
     {"baked/traffic/roads.json", "Game"},
     {"baked/traffic/lights.json", "Game"},

@@ -232,6 +232,15 @@ TEST(Hero, PunchesAndKicksChainAndLand) {
     }
 }
 
+TEST(Hero, ClanksAsItRunsWhereTheManOfTheCityWalksInShoes) {
+    Alone game;
+    EXPECT_FALSE(Hears(Sound::RobotFootstep));
+    game.KeyDown(Key::W);
+    game.WaitUntil([] { return Hears(Sound::RobotFootstep); }, 1.f);
+    EXPECT_FALSE(Hears(Sound::Footstep));
+    game.KeyUp(Key::W);
+}
+
 TEST(Hero, AThugCriesOutWhenPunchedAndTheBossRoarsAsItSmashes) {
     struct Foe {
         const char* name;

@@ -29,6 +29,7 @@ enum class Sound {
     Defeat,
 
     // Bodies
+    Footstep,       ///< takes
     RobotFootstep,  ///< takes
     SwimStroke,     ///< takes
     Splash,

@@ -70,7 +70,7 @@ void BuildPlayer(Object& root) {
     auto& player = root.Add<CharacterController::Player>();
     player.Faction = CharacterController::Faction::Player;
     player.playerSkin = SkinOf(root);
-    player.footsteps = Footfalls(Sound::RobotFootstep);
+    player.footsteps = Footfalls(Sound::Footstep);
     player.SwimSplashes = Takes(Sound::SwimStroke);
     player.eagleFlap = ClipOf(Sound::WingFlap);
     player.RagdollWakeUper = root.AddChild("RagdollWakeUper");

@@ -31,7 +31,7 @@ void AddCharacterSounds() {
     auto& sounds = CreateObject("CharacterSounds").Add<SoundManager>();
     sounds.ShootClip = ClipOf(Sound::Pistol);
     sounds.HitClip = ClipOf(Sound::Punch);
-    sounds.FootStepClip = ClipOf(Sound::RobotFootstep);
+    sounds.FootStepClip = ClipOf(Sound::Footstep);
     sounds.ReloadClip = ClipOf(Sound::MagazineReload);
     sounds.HealthPickUpClip = ClipOf(Sound::HealthPickUp);
 }

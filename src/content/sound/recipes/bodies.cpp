@@ -90,6 +90,7 @@ Signal WebShot() {
 
 std::vector<Recipe> BodySounds() {
     return {
+        Varied(Sound::Footstep, "Footstep", -29, 4, Footstep),
         Varied(Sound::RobotFootstep, "RobotFootstep", -23, 4, RobotFootstep),
         Varied(Sound::SwimStroke, "SwimStroke", -24, 3, SwimStroke),
         Effect(Sound::Splash, "Splash", -16, Splash),

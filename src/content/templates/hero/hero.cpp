@@ -4,6 +4,7 @@
 #include "content/screens/hero/energy_gauges.h"
 #include "content/screens/hero/hero_controls.h"
 #include "content/screens/kit/part.h"
+#include "content/sound/footfalls.h"
 #include "content/templates/hero/parts.h"
 #include "content/templates/player.h"
 #include "content/templates/player_services.h"
@@ -44,6 +45,8 @@ game::PlayerController& PlacePlayer(const Pose& start) {
     Player& player = *root.Get<Player>();
     player.Immortal = true;
     player.StaminaPerJump = player.StaminaPerSprint = player.StaminaPerSwim = 0.f;
+    // The man of the city walks in shoes; the robot of the missions clanks.
+    player.footsteps = Footfalls(Sound::RobotFootstep);
 
     game::PlayerController& controller = *root.Get<game::PlayerController>();
     controller.animator = root.Get<Animator>();
