@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/math/random.h"
+#include "engine/ui/box.h"
 #include "support/linked_points.h"
 
 namespace sample {
@@ -108,6 +109,19 @@ TEST(JsonReading, EveryKindOfMemberSurvivesARoundTrip) {
     EXPECT_EQ(sheet->tasks[1].As<Count>()->goal, 9);
     EXPECT_EQ(*sheet->anything.As<json::ValueMap>()->Find("FOV")->As<json::ValueArray>()->at(1).As<float>(), 60.f);
     EXPECT_EQ(Bare(*sheet), kFullSheet);
+}
+
+TEST(JsonWriting, GivesTheEngineKindsTheirOwnMembers) {
+    const auto both = [](const auto& value, std::string_view text) {
+        EXPECT_EQ(Bare(value), text);
+        EXPECT_EQ(Bare(*Json::JSONDeserialize<std::decay_t<decltype(value)>>(std::string{text})), text);
+    };
+    both(engine::Vec2{1.f, -2.f}, R"({"x":1.0,"y":-2.0})");
+    both(engine::Vec4{1.f, 2.f, 3.f, 0.5f}, R"({"x":1.0,"y":2.0,"z":3.0,"w":0.5})");
+    both(engine::Color{1.f, 0.5f, 0.f, 1.f}, R"({"r":1.0,"g":0.5,"b":0.0,"a":1.0})");
+    both(engine::Rect{{1.f, 2.f}, {3.f, 4.f}}, R"({"xMin":1.0,"yMin":2.0,"xMax":3.0,"yMax":4.0})");
+    both(engine::ui::Insets{1.f, 2.f, 3.f, 4.f}, R"({"bottom":4.0,"left":1.0,"right":3.0,"top":2.0})");
+    both(engine::LayerMask::Of({0, 3}), R"({"value":9})");
 }
 
 TEST(JsonReading, AMemberThatCannotBeDecodedKeepsItsValue) {

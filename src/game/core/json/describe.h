@@ -6,9 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/math/geometry.h"
+#include "engine/scene/layers.h"
 #include "game/core/json/scalars.h"
 #include "game/core/json/type.h"
+
+namespace engine::ui {
+struct Insets;
+}
 
 namespace game::json {
 
@@ -197,9 +203,15 @@ Type Build(Of<engine::Ref<T>>) {
 }
 
 Type Build(Of<Value>);
+Type Build(Of<engine::Vec2>);
 Type Build(Of<engine::Vec3>);
+Type Build(Of<engine::Vec4>);
 Type Build(Of<engine::Quat>);
+Type Build(Of<engine::Color>);
+Type Build(Of<engine::Rect>);
+Type Build(Of<engine::ui::Insets>);
 Type Build(Of<engine::Bounds>);
+Type Build(Of<engine::LayerMask>);
 
 template <class T>
 Type WithHeapForm(Type type) {
