@@ -32,6 +32,14 @@ public:
         return *Player().weaponController->CurrentWeapon().As<KavoGame::Weapon::RangedWeapon>();
     }
 
+    /// A pistol that strikes where it is aimed and alarms nobody, in a city without traffic.
+    void WieldASteadyPistol() {
+        DoWithoutTraffic();
+        KavoGame::Weapon::RangedWeapon& gun = Wield(Name::Glock);
+        gun.ScatterLevel = 0.f;
+        gun.ShootAlarmRange = 0.f;
+    }
+
     void FireAt(Vec3 point) {
         KeyDown(Key::MouseRight);
         LookAt(point);
@@ -119,10 +127,7 @@ TEST(HitsInTheCity, AShotIntoTheSeaThrowsUpASpoutThatIsHeard) {
 
 TEST(HitsInTheCity, OnThePlazaAShotStrikesSparksOffStoneAndAGangsterBleedsAndShowsWhatIsLeft) {
     ArmedInTheCity game{"Plaza"};
-    game.DoWithoutTraffic();
-    KavoGame::Weapon::RangedWeapon& gun = game.Wield(Name::Glock);
-    gun.ScatterLevel = 0.f;
-    gun.ShootAlarmRange = 0.f;
+    game.WieldASteadyPistol();
 
     const Vec3 wall = GoToAWall(game);
     game.FireAt(wall);
@@ -162,10 +167,7 @@ TEST(HitsInTheCity, OnThePlazaAShotStrikesSparksOffStoneAndAGangsterBleedsAndSho
 
 TEST(HitsInTheCity, AGangsterShotDeadFallsWithAThud) {
     ArmedInTheCity game{"Plaza"};
-    game.DoWithoutTraffic();
-    KavoGame::Weapon::RangedWeapon& gun = game.Wield(Name::Glock);
-    gun.ScatterLevel = 0.f;
-    gun.ShootAlarmRange = 0.f;
+    game.WieldASteadyPistol();
     const Vec3 ahead = game.Position() + Flat(Camera::Main()->Self().Forward()) * 7.f;
     Street::DummyNPC& gangster = Street::AddPedestrian(Street::Person::GangRunner, ahead);
     game.Wait(0.5f);
