@@ -1,6 +1,7 @@
 #include "game/core/quality/performance_detecting.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/animation/animator.h"
 #include "engine/base/enum_names.h"
@@ -57,10 +58,15 @@ float PerformanceDetecting::ExpectedSeconds() const {
 
 void PerformanceDetecting::OnStep() {
     detectingTime -= time::Delta();
-    const float done = detectingTime > 0.f ? 1.f - detectingTime / ProgressBar->Max() : 1.f;
+    if (detectingTime <= 0.f) {
+        ProgressText->SetValue("100%");
+        ProgressBar->SetValue(ProgressBar->Max());
+        ProgressBar->Self().SetActive(false);
+        return;
+    }
+    const float done = 1.f - detectingTime / ProgressBar->Max();
     ProgressBar->SetValue(ProgressBar->Max() * done);
     ProgressText->SetValue(fmt::format("{}%", static_cast<int>(done * 100.f)));
-    if (detectingTime <= 0.f) ProgressBar->Self().SetActive(false);
 }
 
 std::optional<float> PerformanceDetecting::Score() const {
@@ -71,7 +77,7 @@ std::optional<float> PerformanceDetecting::Score() const {
 }
 
 void PerformanceDetecting::StartTestGrop() {
-    if (index >= TestGroups.size() || IsLagging()) return Conclude(Score().value_or(-kInfinity));
+    if (index >= TestGroups.size() || IsLagging()) return Сonclude(Score().value_or(-kInfinity));
     for (const Ref<PerformanceTest>& test : TestGroups[index].PerformanceTests) {
         test->Init();
         test->EndTestingEvent.Add(*this, &PerformanceDetecting::EndTest);
@@ -90,19 +96,39 @@ void PerformanceDetecting::EndTest(float result, Ref<PerformanceTest> test) {
     StartTestGrop();
 }
 
-void PerformanceDetecting::Conclude(float res) {
-    constexpr std::array kGrades{"ToSlow", "LowQuality", "MidQuality", "HighQuality", "UltraQuality"};
+void PerformanceDetecting::Сonclude(float res) {
     testEnd = true;
     log::Info("{}", res);
 
-    const std::array thresholds{ResultToLowQuality, ResultToMidQuality, ResultToHighQuality, ResultToUltraQuality};
-    const auto grade = static_cast<int>(std::ranges::count_if(thresholds, [&](float least) { return res > least; }));
-    ResultPanel->SetActive(grade == 0);
-    QualityManager::ChangeQuality(QualityManager::LowQualityLevelIndex + std::max(grade - 1, 0), false);
-    Analytics::InitialQualitySet(kGrades[static_cast<std::size_t>(grade)], grade);
-    if (grade == 0) return;
+    struct Grade {
+        float least;
+        int level;
+        int farClip;
+        std::string_view name;
+        int value;
+    };
+    const std::array grades{
+        Grade{ResultToUltraQuality, QualityManager::UltraQualityLevelIndex, QualityManager::UltraQualityClipPlane,
+              "UltraQuality", 4},
+        Grade{ResultToHighQuality, QualityManager::HighQualityLevelIndex, QualityManager::HighQualityClipPlane,
+              "HighQuality", 3},
+        Grade{ResultToMidQuality, QualityManager::MidQualityLevelIndex, QualityManager::MidQualityClipPlane,
+              "MidQuality", 2},
+        Grade{ResultToLowQuality, QualityManager::LowQualityLevelIndex, QualityManager::LowQualityClipPlane,
+              "LowQuality", 1},
+    };
+    const auto grade = std::ranges::find_if(grades, [&](const Grade& each) { return res > each.least; });
+    if (grade == grades.end()) {
+        ResultPanel->SetActive(true);
+        QualityManager::SetQuality(QualityManager::LowQualityLevelIndex, QualityManager::LowQualityClipPlane, false);
+        Analytics::InitialQualitySet("ToSlow", 0);
+        return;
+    }
 
+    QualityManager::SetQuality(grade->level, grade->farClip, false);
+    Analytics::InitialQualitySet(grade->name, grade->value);
     BaseProfile::StoreValue(true, NameOf(SystemSettingsList::PerformanceDetected));
+    ResultPanel->SetActive(false);
     MainMenuLoader->Load();
 }
 

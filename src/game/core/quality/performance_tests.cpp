@@ -19,18 +19,27 @@ void FpsTest::Init() {
 }
 
 void FpsTest::OnFrame() {
-    // Game time would rate no machine below ten frames a second, which is where it starts to slow down.
-    const float frameTime = time::RealDelta();
-    if (!isInit || frameTime <= 0.f) return;
+    if (!isInit) return;
+    Timer();
+    ChangeFps();  // after the result is taken, so the last frame does not count
+}
+
+void FpsTest::Timer() {
     timer -= time::Delta();
-    if (timer <= 0.f) return EndTesting();
-    sumFps += 1.f / frameTime;
+    if (timer > 0.f) return;
+    isInit = false;
+    EndTesting();
+}
+
+void FpsTest::ChangeFps() {
+    // Game time caps a frame at a tenth of a second, so no machine, however slow, would be found too slow.
+    fps = 1.f / time::RealDelta();
+    sumFps += fps;
     ++fpsCounter;
+    absFps = sumFps / fpsCounter;
 }
 
 void FpsTest::EndTesting() {
-    isInit = false;
-    const float absFps = sumFps / std::max(fpsCounter, 1.f);
     Result = 100.f / MaxFps * absFps;
     CallEndTestingEvent(Result, *this);
 }
@@ -38,7 +47,8 @@ void FpsTest::EndTesting() {
 void InstantiateTest::Init() {
     IsEnd = false;
     timer = DetectingTime / InstantiateObjectsCount;
-    Counter = std::max(time::Step() / timer, 1.f);
+    Counter = 1.f;
+    if (timer < time::Step()) Counter = time::Step() / timer;
     count = failures = 0;
 }
 
@@ -54,6 +64,7 @@ void InstantiateTest::OnStep() {
         }
     }
     timer -= time::Delta();
+    // Failures count too: a test without points or templates would otherwise hold the whole run for ever.
     if (static_cast<float>(count + failures) >= InstantiateObjectsCount) EndTesting();
 }
 

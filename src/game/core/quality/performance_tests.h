@@ -42,9 +42,14 @@ private:
     void OnFrame() override;
     void EndTesting() override;
 
+    void Timer();
+    void ChangeFps();
+
     float timer = 0.f;
     float sumFps = 0.f;
     float fpsCounter = 0.f;
+    float fps = 0.f;
+    float absFps = 0.f;  // the mean so far
     bool isInit = false;
 };
 
@@ -66,7 +71,7 @@ private:
     void TryInstantiate();
     void CatchInstantiate() { Result -= 10.f; }
 
-    float timer = engine::kInfinity;  // until the first object
+    float timer = 0.f;
     std::deque<engine::Ref<engine::Object>> ObjectsInScene;
     float Counter = 0.f;  // objects a step
     int count = 0;
