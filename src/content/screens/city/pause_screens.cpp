@@ -47,6 +47,7 @@ Part FreeMoney(FreeMoneyManager& purse) {
     auto& video = purse.Self().Add<game::RewardedAds>();
     return Button(fmt::format("Watch a video for {}$", purse.RewardedMoneyCount), Kind::Reward, icons::kVideo)
         .Wide()
+        .Bind(purse.MoneyButton)
         .OnClick(video, &game::RewardedAds::Click)
         .OnClick(purse, [&purse, &video] {
             purse.ButtonClick();

@@ -14,6 +14,10 @@ using namespace engine;
 
 namespace KavoGame::GlobalComponent {
 
+void FreeMoneyManager::OnCreate() {
+    lastWatchTime = time::Now() - UpdateTime;
+}
+
 void FreeMoneyManager::ButtonClick() {
     lastWatchTime = time::Now();
 }
@@ -41,10 +45,14 @@ bool FollowUs::BonusUsed() {
     return BaseProfile::ResolveValue(kBonusKey, false);
 }
 
+void FollowUs::SetBonusUsed(bool used) {
+    BaseProfile::StoreValue(used, kBonusKey);
+}
+
 void FollowUs::Open(std::string_view setting) const {
     services::Device().OpenLink(services::Configured(setting));
     if (!BonusUsed()) {
-        BaseProfile::StoreValue(true, kBonusKey);
+        SetBonusUsed(true);
         StatsProfile::SetMoney(StatsProfile::Money() + bonus);
     }
     ChangeText();

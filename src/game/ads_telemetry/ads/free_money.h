@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "game/ads_telemetry/ads/reward_result.h"
+#include "game/core/slow_update_proc.h"
 
 namespace engine::ui {
 class Text;
@@ -9,15 +10,26 @@ class Text;
 
 namespace KavoGame::GlobalComponent {
 
-/// Pays the city's player for a video. It may be asked as often as the player likes.
+/// Pays the city's player for a video. It may be asked as often as the player likes: the time of the last press is
+/// kept, and nothing waits for it.
 class FreeMoneyManager final : public engine::Component {
 public:
     int RewardedMoneyCount = 100;
+    engine::Ref<engine::Object> MoneyButton;
+    float UpdateTime = 120.f;  // seconds
     /// Game time of the last press.
-    float lastWatchTime = -engine::kInfinity;
+    float lastWatchTime = 0.f;
 
     void ButtonClick();
     void Callback(game::RewardResult result) const;
+
+private:
+    static constexpr float kSlowUpdatePeriod = 1.f;  // seconds
+
+    void OnCreate() override;
+    void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
+
+    SlowUpdateProc slowUpdateProc{[] {}, kSlowUpdatePeriod};
 };
 
 }  // namespace KavoGame::GlobalComponent
@@ -29,6 +41,7 @@ namespace KavoGame::FollowUs {
 class FollowUs final : public engine::Component {
 public:
     static bool BonusUsed();
+    static void SetBonusUsed(bool used);
 
     int bonus = 2000;
     engine::Ref<engine::ui::Text> bonusText;
