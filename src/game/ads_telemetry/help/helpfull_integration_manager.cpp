@@ -16,6 +16,7 @@ using namespace engine;
 void HelpfullIntegrationManager::OnCreate() {
     instance = this;
     helps = Self().GetAllInChildren<HelpfulAds>();
+    lastHelpTime = time::Now() - HelpTimerLength;  // so that the first offer comes at once
 }
 
 void HelpfullIntegrationManager::Offer(HelpfullAdsType helpType, HelpCallback helpCallback) {
@@ -28,13 +29,13 @@ bool HelpfullIntegrationManager::IsOfferOpen() const {
 
 void HelpfullIntegrationManager::OfferAssistance(HelpfullAdsType helpType, HelpCallback helpCallback) {
     if (time::Now() < lastHelpTime + HelpTimerLength) return helpCallback(false);
-    if (IsOfferOpen() && lastCallback && !helpCallback) return;  // somebody is waiting for that answer
+    // An offer without a callback would drop a held death or vehicle hit, and leave the player neither dead nor helped.
+    if (IsOfferOpen() && lastCallback && !helpCallback) return;
 
-    const auto kind = std::ranges::find(helps, helpType, [](Ref<HelpfulAds> help) { return help->HelpType(); });
-    if (kind == helps.end())
-        throw std::runtime_error(fmt::format("HelpfullAds for {} type not found!", NameOf(helpType)));
     game::GameplayUtils::PauseGame();
-    lastHelpfulAds = *kind;
+    const auto kind = std::ranges::find(helps, helpType, [](Ref<HelpfulAds> help) { return help->HelpType(); });
+    lastHelpfulAds = kind == helps.end() ? nullptr : *kind;
+    if (!lastHelpfulAds) throw std::runtime_error(fmt::format("HelpfullAds for {} type not found!", NameOf(helpType)));
     lastCallback = std::move(helpCallback);
     MessageText->SetValue(lastHelpfulAds->Message);
     AcceptPanel->SetActive(true);

@@ -51,7 +51,7 @@ private:
 
     static inline engine::Ref<HelpfullIntegrationManager> instance;
     std::vector<engine::Ref<HelpfulAds>> helps;
-    float lastHelpTime = -engine::kInfinity;
+    float lastHelpTime = 0.f;
     HelpCallback lastCallback;
     engine::Ref<HelpfulAds> lastHelpfulAds;
     int answerCount = 0;  // tells one offer from the next
