@@ -1,5 +1,7 @@
 #include "game/ads_telemetry/remote_config_control.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/storage/store.h"
 
@@ -16,6 +18,7 @@ struct Setting {
     int uncached;
 };
 
+/// In the order in which they are cached.
 constexpr Setting kSettings[] = {
     {"startapp_enable", &RemoteConfigControl::startapp_enable, 1},
     {"first_startapp_enable", &RemoteConfigControl::first_startapp_enable, 1},
@@ -24,6 +27,14 @@ constexpr Setting kSettings[] = {
     {"show_ads_button", &RemoteConfigControl::show_ads_button, 0},
     {"lv_show_rate", &RemoteConfigControl::lv_show_rate, 5},
 };
+
+/// The order in which fetched values are read.
+constexpr std::string_view kReadOrder[] = {"ads_interval",  "show_ads_button", "lv_show_rate",
+                                           "time_load_ads", "startapp_enable", "first_startapp_enable"};
+
+const Setting& SettingNamed(std::string_view key) {
+    return *std::ranges::find(kSettings, key, &Setting::key);
+}
 
 void LogOutcome(Service::Outcome outcome) {
     switch (outcome) {
@@ -45,10 +56,8 @@ void LogFailure(const Service::FetchReport& report) {
 
 void RemoteConfigControl::InitializeCloud() {
     Service& service = services::RemoteSettings();
-    for (const auto& [key, field, uncached] : kSettings) {
-        this->*field = store::Int(key, uncached);
-        service.SetDefault(key, this->*field);
-    }
+    for (const auto& [key, field, uncached] : kSettings) this->*field = store::Int(key, uncached);
+    for (const auto& [key, field, uncached] : kSettings) service.SetDefault(key, this->*field);
     log::Info("RemoteConfig configured and ready!");
     isCloudInitialized = true;
 
@@ -71,10 +80,10 @@ void RemoteConfigControl::OnFetchEnded(const Service::FetchReport& report) {
 }
 
 void RemoteConfigControl::ApplyFetchedValues() {
-    for (const Setting& setting : kSettings) {
-        this->*setting.field = static_cast<int>(services::RemoteSettings().Number(setting.key));
-        store::SetInt(setting.key, this->*setting.field);
+    for (const std::string_view key : kReadOrder) {
+        this->*SettingNamed(key).field = static_cast<int>(services::RemoteSettings().Number(key));
     }
+    for (const Setting& setting : kSettings) store::SetInt(setting.key, this->*setting.field);
     store::Flush();
     isDataFetched = true;
 }

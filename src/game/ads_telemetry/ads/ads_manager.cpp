@@ -101,13 +101,16 @@ Routine AdsManager::PayReward() {
 }
 
 void AdsManager::ReportEarlyRewards() {
-    const int day = usage::Day();
-    if (day != 0 && day != 1) return;
-    const int count = usage::CountReward();
-    if (count < kFirstReportedReward || count > kLastReportedReward) return;
-
-    if (day == 0 && usage::Session() == 1) LogEventCloud(fmt::format("Event_CPA_Session_1_Rewarded_{}", count));
-    LogEventCloud(fmt::format("Event_CPA_Day_{}_Rewarded_{}", day, count));
+    const auto isReported = [](int count) { return count >= kFirstReportedReward && count <= kLastReportedReward; };
+    if (const int day = usage::Day(); day == 0) {
+        const int count = usage::CountReward();
+        if (!isReported(count)) return;
+        if (usage::Session() == 1) LogEventCloud(fmt::format("Event_CPA_Session_1_Rewarded_{}", count));
+        LogEventCloud(fmt::format("Event_CPA_Day_0_Rewarded_{}", count));
+    } else if (day == 1) {
+        const int count = usage::CountReward();
+        if (isReported(count)) LogEventCloud(fmt::format("Event_CPA_Day_1_Rewarded_{}", count));
+    }
 }
 
 void AdsManager::LogEventCloud(std::string_view str) {

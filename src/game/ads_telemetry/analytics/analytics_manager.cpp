@@ -37,7 +37,7 @@ void BaseAnalyticsManager::SendEvent(std::string_view eventName) {
 
 void AnalyticsManager::OnCreate() {
     BaseAnalyticsManager::OnCreate();
-    adapters = Self().GetAll<BaseAnalyticsAdapter>();
+    if (Instance.Pointer() == this) adapters = Self().GetAll<BaseAnalyticsAdapter>();
 }
 
 void AnalyticsManager::SendIntEvent(std::string_view eventName, std::string_view valueName, int value) {

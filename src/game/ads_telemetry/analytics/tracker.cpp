@@ -1,7 +1,5 @@
 #include "game/ads_telemetry/analytics/tracker.h"
 
-#include <ranges>
-
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/services/device.h"
@@ -13,8 +11,6 @@ namespace {
 using namespace engine;
 using services::AnalyticsService;
 
-constexpr std::string_view _null = "NONE";
-
 }  // namespace
 
 Ref<TrackerController> TrackerController::Find() {
@@ -24,8 +20,10 @@ Ref<TrackerController> TrackerController::Find() {
 void TrackerController::OnCreate() {
     if (_instance) return Destroy(Self());
     _instance = this;
-    KeepAcrossLoads(Self());
+    parameterName.clear();
+    parameterValue.clear();
     services::Analytics().SetUserId(services::Device().InstallId());
+    KeepAcrossLoads(Self());
 }
 
 void TrackerController::OnStart() {
@@ -38,13 +36,20 @@ void TrackerController::OnDependenciesChecked(AnalyticsService::Status status) {
     if (const auto settings = game::RemoteConfigControl::instance) settings->InitializeCloud();
 }
 
-void TrackerController::LogEvent(const std::vector<Property>& properties) const {
+void TrackerController::LogEvent(std::vector<Property> properties) {
     if (!cloudIsReady) return;
-    std::vector<AnalyticsService::Parameter> parameters;
-    for (const auto& [name, text] : std::views::drop(properties, 1)) {
-        if (text && *text != _null) parameters.push_back({std::string{name}, std::string{*text}});
+    propertyInfo = std::move(properties);
+    parameterName.clear();
+    parameterValue.clear();
+    for (const auto& [name, text] : propertyInfo) {
+        if (!text || *text == _null) continue;
+        parameterName.emplace_back(name);
+        parameterValue.emplace_back(*text);
     }
-    services::Analytics().LogEvent(properties.front().text.value(), parameters);
+
+    std::vector<AnalyticsService::Parameter> parameters;
+    for (std::size_t i = 1; i < parameterValue.size(); ++i) parameters.push_back({parameterName[i], parameterValue[i]});
+    services::Analytics().LogEvent(parameterValue.at(0), parameters);
 }
 
 void TrackerController::SetUserProperties(const USER_PROPERTIES& record) const {

@@ -13,10 +13,12 @@ public:
     static engine::Ref<TrackerController> Find();
 
     /// The first property names the event, and the others are its parameters. One that is unset or "NONE" is left out.
-    void LogEvent(const std::vector<Property>& properties) const;
+    void LogEvent(std::vector<Property> properties);
     void SetUserProperties(const USER_PROPERTIES& record) const;
 
 private:
+    static constexpr std::string_view _null = "NONE";
+
     void OnCreate() override;
     void OnStart() override;
 
@@ -25,6 +27,10 @@ private:
     static inline engine::Ref<TrackerController> _instance;
 
     bool cloudIsReady = false;
+    // Reused by every record
+    std::vector<Property> propertyInfo;
+    std::vector<std::string> parameterName;
+    std::vector<std::string> parameterValue;
 };
 
 /// Sends records to the analytics service. What is sent before the service is ready, or without a controller, is lost.
