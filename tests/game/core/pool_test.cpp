@@ -15,12 +15,20 @@ using testing::ThrowsMessage;
 /// Writes down what the pool does to it.
 class Shell final : public Component, public IInitable {
 public:
-    void Init() override { Note("init"); }
-    void DeInit() override { Note("deinit"); }
+    void Init() override {
+        Note("init");
+        countedInUse.push_back(PoolManager::Instance()->ItemInUseCount);
+    }
+    void DeInit() override {
+        Note("deinit");
+        countedInUse.push_back(PoolManager::Instance()->ItemInUseCount);
+    }
     void First(Object&) { Note("first"); }
     void Second(Object&) { Note("second"); }
 
     std::vector<std::string> calls;
+    /// What the pool counted at each `Init` and `DeInit`.
+    std::vector<int> countedInUse;
 
 private:
     void Note(const std::string& what) { calls.push_back(what + (Self().IsActive() ? " on" : " off")); }
@@ -48,6 +56,7 @@ TEST_F(Pool, AnObjectGoesOutAndComesBack) {
     EXPECT_TRUE(pool.ReturnToPool(taken));
 
     EXPECT_THAT(taken->calls, ElementsAre("init on", "second on", "first on", "deinit off"));
+    EXPECT_THAT(taken->countedInUse, ElementsAre(0, 1)) << "counted once it is ready, until it has been put back";
     EXPECT_EQ(game.TakeError("jammed\n"), 1);
     EXPECT_EQ(object.Path(), "Pools/Shell_Pool/Shell(Clone)");
     EXPECT_EQ(object.Position(), kZero);

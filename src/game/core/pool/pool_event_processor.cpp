@@ -18,6 +18,8 @@ void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(Object& object) {
     if (found == beforeReturnToPoolEvent.end()) return;
 
     std::vector<PoolEvent>& callbacks = found->second;
+    // Counted down from the size at the start: one that registers another would otherwise run twice, and the new one
+    // not.
     for (std::size_t i = callbacks.size(); i-- > 0;) {
         const PoolEvent callback = callbacks[i];  // a copy, because the call may make the list grow
         try {

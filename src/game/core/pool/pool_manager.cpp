@@ -65,19 +65,20 @@ void PoolManager::InitPoolingPrefab(const Template& prefab, int initialCount) {
 
 void PoolManager::InitCustomConfig(PoolConfig config) {
     const std::string name = config.Prefab.Name();
-    const auto [entry, isNew] = poolConfigsByName.try_emplace(name, std::move(config));
-    if (!isNew) return;
-    PoolConfig& pool = entry->second;
-    pool.wrapper = Self().AddChild(name + "_Pool").SetPosition(kZero);
-    CreateItems(pool, pool.InitialCount);
+    if (poolConfigsByName.contains(name)) return;
+    config.wrapper = Self().AddChild(name + "_Pool").SetPosition(kZero);
+    storage[name].reserve(static_cast<std::size_t>(std::max(config.InitialCount, 0)));
+    CreateItems(config, config.InitialCount);
+    poolConfigsByName.emplace(name, std::move(config));
 }
 
-void PoolManager::CreateItems(PoolConfig& pool, int count) {
+void PoolManager::CreateItems(const PoolConfig& pool, int count) {
+    std::vector<Ref<Object>>& free = storage.at(pool.Prefab.Name());
     for (int i = 0; i < count; ++i) {
         Object& item = Spawn(pool.Prefab);  // switched on for a moment, so that its create hooks run now
         MoveToOrigin(item, pool.wrapper);
         item.SetActive(false);
-        pool.free.emplace_back(item);
+        free.emplace_back(item);
         ++TotalItemsCount;
     }
 }
@@ -109,15 +110,14 @@ Ref<Object> PoolManager::TakeFrom(PoolConfig& pool) {
     itemsInUse.emplace(item, Take{&pool, ++takeCount});
     if (IsDebug) debugItemsInUse.push_back({item, time::SinceSceneLoad()});
     ++pool.itemsInUse;
-    ++ItemInUseCount;
-
     item->SetActive(true);
     CallInitables(*item, pool, &IInitable::Init);
+    ++ItemInUseCount;
     return item;
 }
 
 Ref<Object> PoolManager::TakeFreeItem(PoolConfig& pool) {
-    std::vector<Ref<Object>>& free = pool.free;
+    std::vector<Ref<Object>>& free = storage.at(pool.Prefab.Name());
     if (free.empty()) {
         const std::string& name = pool.Prefab.Name();
         if (pool.itemsInUse >= pool.MaximumCount) {
@@ -140,7 +140,7 @@ Ref<Object> PoolManager::TakeFreeItem(PoolConfig& pool) {
 bool PoolManager::ReturnToPool(Item item) {
     const Ref<Object> object = item.object;
     const auto take = itemsInUse.find(object);
-    // Its own callbacks and hooks may try to return it again on the way.
+    // Its own callbacks and hooks may return it again on the way, which would hand it out twice from the free list.
     if (!object || take == itemsInUse.end() || std::exchange(take->second.isReturning, true)) return false;
     PoolConfig& pool = *take->second.pool;
 
@@ -151,7 +151,7 @@ bool PoolManager::ReturnToPool(Item item) {
 
     itemsInUse.erase(object);
     std::erase_if(debugItemsInUse, [&](const DebugEntry& entry) { return entry.object == object; });
-    pool.free.push_back(object);
+    storage.at(pool.Prefab.Name()).push_back(object);
     MoveToOrigin(*object, pool.wrapper);
     --ItemInUseCount;
     return true;
@@ -167,6 +167,7 @@ bool PoolManager::ReturnToPoolWithDelay(Item item, float timeDelay) {
 Routine PoolManager::ReturnLater(Ref<Object> object, std::uint64_t takeNumber, float seconds) {
     co_await Seconds(seconds);
     const auto take = itemsInUse.find(object);
+    // Returned and taken again meanwhile, it belongs to its new taker, who would see it vanish.
     if (take != itemsInUse.end() && take->second.number == takeNumber) ReturnToPool(object);
 }
 

@@ -43,7 +43,6 @@ public:
 
         engine::Ref<engine::Object> wrapper;
         int itemsInUse = 0;
-        std::vector<engine::Ref<engine::Object>> free;
         /// The warning for a full pool, made once for the limit that it names.
         std::string fullWarning;
         int fullWarningCount = -1;
@@ -127,7 +126,7 @@ private:
         return object ? object->Get<T>() : nullptr;
     }
 
-    void CreateItems(PoolConfig& pool, int count);
+    void CreateItems(const PoolConfig& pool, int count);
     engine::Ref<engine::Object> TakeFreeItem(PoolConfig& pool);
     engine::Ref<engine::Object> TakeFrom(PoolConfig& pool);
     engine::Routine ReturnLater(engine::Ref<engine::Object> object, std::uint64_t takeNumber, float seconds);
@@ -135,6 +134,8 @@ private:
 
     static inline engine::Ref<PoolManager> instance;
 
+    /// The free objects of each pool, by its name.
+    std::unordered_map<std::string, std::vector<engine::Ref<engine::Object>>> storage;
     std::unordered_map<std::string, PoolConfig> poolConfigsByName;
     std::pmr::unsynchronized_pool_resource takeMemory;
     std::pmr::unordered_map<engine::Ref<engine::Object>, Take> itemsInUse{&takeMemory};
