@@ -34,6 +34,14 @@ constexpr std::array<Preset, kMembersOf<MessageType>.size()> kPresets{{
 
 }  // namespace
 
+void InGameLogManager::OnCreate() {
+    instance = this;
+    for (std::size_t type = 0; type < kPresets.size(); ++type) {
+        messagePresets.at(type) = kPresets.at(type).wording;
+        colorPresets.at(type) = kPresets.at(type).color;
+    }
+}
+
 InGameLogManager& InGameLogManager::Instance() {
     if (!instance) throw std::logic_error("InGameLogManager is not initialized");
     return *instance;
@@ -43,13 +51,15 @@ void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_v
     const Ref<ui::Text> line = PoolManager::Instance()->GetFromPool<ui::Text>(TextSample);
     if (!line) return;
 
-    const Preset& preset = kPresets.at(static_cast<std::size_t>(messageType));
-    line->SetValue(fmt::format(fmt::runtime(preset.wording), specificString));
-    line->color = preset.color;
-
     Object& message = line->Self();
     message.SetParent(InGameLogPanel, Keep::LocalPose);
-    message.SetLocalScale(kOne).SetActive(false);
+    message.SetLocalScale(kOne);
+
+    const auto type = static_cast<std::size_t>(messageType);
+    line->SetValue(fmt::format(fmt::runtime(messagePresets.at(type)), specificString));
+    line->color = colorPresets.at(type);
+
+    message.SetActive(false);
     messageStack.emplace_back(message);
 }
 

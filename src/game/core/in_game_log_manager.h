@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/base/enum_names.h"
+#include "engine/math/color.h"
 #include "engine/scene/object.h"
 
 namespace engine::ui {
@@ -53,7 +56,9 @@ public:
     float MessageLifeTime = 0.f;
 
 private:
-    void OnCreate() override { instance = this; }
+    static constexpr std::size_t kMessageTypes = engine::kMembersOf<MessageType>.size();
+
+    void OnCreate() override;
     void OnFrame() override;
 
     void ShowNextMessage();
@@ -65,6 +70,9 @@ private:
     std::deque<engine::Ref<engine::Object>> showedMessage;  // on screen, oldest first
     std::unordered_map<engine::Ref<engine::Object>, engine::RunningRoutine> removals;
     float lastMessageShowedTime = 0.f;
+    // The wording and the colour of each kind
+    std::array<std::string_view, kMessageTypes> messagePresets{};
+    std::array<engine::Color, kMessageTypes> colorPresets{};
 };
 
 }  // namespace KavoGame::GlobalComponent
