@@ -13,8 +13,10 @@
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "game/character/stats/stats_profile.h"
 #include "game/core/levels/level_select.h"
+#include "game/core/menus/credits_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/quality/quality_manager.h"
 #include "game/core/sector_manager.h"
@@ -65,6 +67,15 @@ public:
         return FindComponents<game::LevelButtonController>().at(level - 1)->Button->IsInteractive();
     }
     static void Slide(std::string_view slider, float value) { FindObject(slider)->Get<ui::Slider>()->SetValue(value); }
+
+    /// The credits' lines on screen, and where they are.
+    static std::vector<std::pair<Ref<Object>, Vec3>> CreditLines() {
+        std::vector<std::pair<Ref<Object>, Vec3>> lines;
+        for (const Ref<Object>& child : FindComponent<KavoGame::GlobalComponent::CreditsManager>()->Self().Children()) {
+            if (child->Name() == "Line(Clone)") lines.emplace_back(child, child->Position());
+        }
+        return lines;
+    }
 };
 
 TEST(CityMenu, TheFirstVisitMeasuresTheMachineOnce) {
@@ -226,6 +237,21 @@ TEST(CityMenu, TheCreditsNameTheMusicAndStartAgainAndTheHouseAdWaits) {
     game.Tap("Credits");
     game.WaitForText("Used music:", 15.f);
     for (const auto& clip : game::BackgroundMusic::instance->Clips) game.WaitForText(clip->Name());
+
+    // In the frame in which a line fades out, the others stand still.
+    bool hasFaded = false;
+    for (int frame = 0; frame < 1000 && !hasFaded; ++frame) {
+        const auto before = game.CreditLines();
+        game.RunFrames(1);
+        hasFaded = std::ranges::any_of(before, [](const auto& line) { return !line.first; });
+        if (!hasFaded) continue;
+        for (const auto& [line, position] : before) {
+            if (line) {
+                EXPECT_EQ(line->Position(), position) << line->Get<ui::Text>()->Value();
+            }
+        }
+    }
+    EXPECT_TRUE(hasFaded);
     game.WaitUntil([&] { return !game.Shows("Built with:"); });
     game.WaitForText("Built with:", 15.f);
     game.Escape();

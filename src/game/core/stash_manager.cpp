@@ -58,7 +58,7 @@ void StashManager::UpdateObjects() {
     add(props);
     add(FindComponents<ObjectRespawner>(Search::InactiveToo));
     add(FindComponents<game::TrafficLight>(Search::InactiveToo));
-    log::Info("Added {}/{} Managing objects found. \nManaging objects: {}", ObjectsToManage.size() - before,
+    log::Info("Added {0}/{1} Managing objects found. \nManaging objects: {2}", ObjectsToManage.size() - before,
               props.size(), ObjectsToManage.size());
 }
 

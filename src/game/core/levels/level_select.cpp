@@ -16,21 +16,30 @@ using namespace engine;
 
 void LevelButtonController::Init(LevelSelected levelSelected, const LevelInfo& levelInfo, int level) {
     _levelSelected = std::move(levelSelected);
+    _levelInfo = levelInfo;
     _level = level;
+    if (levelInfo.IsAvailable()) {
+        for (const Ref<Object>& star : Stars | std::views::take(std::max(levelInfo.StarsCount(), 0)))
+            star->SetActive(true);
+    } else {
+        Button->SetInteractive(false);
+    }
     LevelText->SetNumber(level);
-    if (!levelInfo.IsAvailable) return Button->SetInteractive(false);
-    for (const Ref<Object>& star : Stars | std::views::take(std::max(levelInfo.StarsCount, 0))) star->SetActive(true);
 }
 
 void LevelSelectManager::OnCreate() {
-    if (const LevelInfo first = LevelsProfile::GetLevelInfo(1); !first.IsAvailable) {
-        LevelsProfile::SetLevelInfo(1, {first.StarsCount, true});
+    if (LevelInfo first = LevelsProfile::GetLevelInfo(1); !first.IsAvailable()) {
+        first.SetIsAvailable(true);
+        LevelsProfile::SetLevelInfo(1, first);
     }
     if (!LevelButtonPrefab) return;
     for (int level = 1; level <= LevelsCount; ++level) {
-        Spawn(LevelButtonPrefab, Self())
-            .Get<LevelButtonController>()
-            ->Init({*this, &LevelSelectManager::SelectLevel}, LevelsProfile::GetLevelInfo(level), level);
+        Object& button = Spawn(LevelButtonPrefab);
+        button.SetParent(Self(), Keep::WorldPose);
+        button.SetLocalScale(kOne);
+        button.Get<LevelButtonController>()->Init({*this, &LevelSelectManager::SelectLevel},
+                                                  LevelsProfile::GetLevelInfo(level), level);
+        button.SetActive(true);
     }
 }
 

@@ -34,6 +34,7 @@ public:
 private:
     LevelSelected _levelSelected;
     int _level = 0;
+    LevelInfo _levelInfo;
 };
 
 /// Fills its object, which has a layout, with a button for each level.

@@ -20,8 +20,8 @@ LevelInfo GetLevelInfo(int level) {
 }
 
 void SetLevelInfo(int level, const LevelInfo& info) {
-    BaseProfile::StoreValue(info.IsAvailable, GetLevelId(level, LevelInfo_isAvaiable));
-    BaseProfile::StoreValue(info.StarsCount, GetLevelId(level, LevelInfo_StarsCount));
+    BaseProfile::StoreValue(info.IsAvailable(), GetLevelId(level, LevelInfo_isAvaiable));
+    BaseProfile::StoreValue(info.StarsCount(), GetLevelId(level, LevelInfo_StarsCount));
 }
 
 std::string GetLevelId(int level, std::string_view param) {

@@ -6,9 +6,19 @@
 namespace game {
 
 /// What is stored of one of the city kit's levels.
-struct LevelInfo {
-    int StarsCount = 0;
-    bool IsAvailable = false;
+class LevelInfo {
+public:
+    LevelInfo() = default;
+    LevelInfo(int starsCount, bool isAvailable) : _starsCount(starsCount), _isAvailable(isAvailable) {}
+
+    int StarsCount() const { return _starsCount; }
+    void SetStarsCount(int starsCount) { _starsCount = starsCount; }
+    bool IsAvailable() const { return _isAvailable; }
+    void SetIsAvailable(bool isAvailable) { _isAvailable = isAvailable; }
+
+private:
+    int _starsCount = 0;
+    bool _isAvailable = false;
 };
 
 /// Levels are counted from 1.

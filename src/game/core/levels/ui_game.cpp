@@ -21,10 +21,11 @@ using namespace engine;
 namespace {
 
 void RecordWin(int level, int starsCount) {
-    if (const LevelInfo info = LevelsProfile::GetLevelInfo(level); info.StarsCount < starsCount) {
-        LevelsProfile::SetLevelInfo(level, {starsCount, info.IsAvailable});
+    if (LevelInfo info = LevelsProfile::GetLevelInfo(level); info.StarsCount() < starsCount) {
+        info.SetStarsCount(starsCount);
+        LevelsProfile::SetLevelInfo(level, info);
     }
-    if (!LevelsProfile::GetLevelInfo(level + 1).IsAvailable) LevelsProfile::SetLevelInfo(level + 1, {0, true});
+    if (!LevelsProfile::GetLevelInfo(level + 1).IsAvailable()) LevelsProfile::SetLevelInfo(level + 1, {0, true});
 }
 
 }  // namespace
@@ -39,6 +40,7 @@ void WinnerStarsController::SetStarts(int starsCount) {
 
 void UIGame::OnCreate() {
     Resume();
+    *_isCompleted = false;
     Instance = this;
 }
 
@@ -67,7 +69,7 @@ void UIGame::SetScore(int score) {
 }
 
 void UIGame::Complete(bool won, int starsCount) {
-    if (std::exchange(_isCompleted, true)) return;
+    if (std::exchange(*_isCompleted, true)) return;
     Pause();
     const Ref<Animator> panel = won ? WinPanel : LoosePanel;
     PanelManager->OpenPanel(panel);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/base/per_run.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ public:
     void SetTime(std::chrono::milliseconds dateTime);
     void SetScore(int score);
 
-    bool IsCompleted() const { return _isCompleted; }
+    static bool IsCompleted() { return *_isCompleted; }
     /// Counts once, and leaves the game paused. A win keeps the level's best stars and opens the next level.
     void Complete(bool won, int starsCount);
     void Win() { Complete(true, 2); }
@@ -59,7 +60,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    bool _isCompleted = false;
+    static inline engine::PerRun<bool> _isCompleted{[] { return false; }};
 };
 
 }  // namespace game

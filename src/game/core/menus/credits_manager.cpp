@@ -37,9 +37,11 @@ void CreditsManager::AddMusicTitles() {
 }
 
 void CreditsManager::OnEnable() {
+    lastInitedText = nullptr;
     currentLineIndex = 0;
     waitTimer = 0.f;
-    CreateNextLine();
+    CreateNewStringLine(CreditsLines.at(0));
+    currentLineIndex = 1;
 }
 
 void CreditsManager::OnDisable() {
@@ -71,20 +73,24 @@ void CreditsManager::CreateNextLine() {
 
 void CreditsManager::CreateNewStringLine(std::string_view newString) {
     Object& line = Spawn(TextSample, CreditsPanel);
-    lastInitedText = ui::Box::Of(line).SetOffset(StartTextPosition->Offset());
+    lastInitedText = ui::Box::Of(line);
+    line.SetLocalScale(kOne);
+    lastInitedText->SetOffset(StartTextPosition->Offset());
+    line.Get<ui::Text>()->SetValue(newString);
     initedTexts.push_back({line.Get<ui::Text>(), time::Now()});
-    initedTexts.back().text->SetValue(newString);
 }
 
 void CreditsManager::Roll() {
     constexpr float kFaded = 0.1f;
-    for (const Line& line : initedTexts) {
-        line.text->Self().Move(line.text->Self().Up() * ScrollSpeed);
-        line.text->color.a = 1.f - (time::Now() - line.createdAt) / textLifeTime;
+    for (auto line = initedTexts.begin(); line != initedTexts.end(); ++line) {
+        ui::Text& text = *line->text;
+        text.Self().Move(text.Self().Up() * ScrollSpeed);
+        text.color.a = 1.f - (time::Now() - line->createdAt) / textLifeTime;
+        if (text.color.a >= kFaded) continue;
+        Destroy(text.Self());
+        initedTexts.erase(line);
+        return;  // the lines after it stand still for this frame
     }
-    if (initedTexts.empty() || initedTexts.front().text->color.a >= kFaded) return;
-    Destroy(initedTexts.front().text->Self());
-    initedTexts.erase(initedTexts.begin());
 }
 
 }  // namespace KavoGame::GlobalComponent

@@ -32,11 +32,16 @@ void MenuPanelManager::OpenPanel(Ref<Animator> panelAnimator) {
 }
 
 void MenuPanelManager::SwitchPanel(Ref<Animator> switchPanel) {
-    const Ref<Animator> next = switchPanel == _currentPanelAnimator ? FirstOpen : switchPanel;
     CloseCurrentPanel();
-    next->Self().SetActive(true);
-    SetOpen(*next, false);
-    _currentPanelAnimator = next;
+    if (switchPanel == _currentPanelAnimator) {
+        FirstOpen->Self().SetActive(true);
+        SetOpen(*FirstOpen, false);
+        _currentPanelAnimator = FirstOpen;
+    } else {
+        SetOpen(*switchPanel, false);  // only while it is already on
+        switchPanel->Self().SetActive(true);
+        _currentPanelAnimator = switchPanel;
+    }
     PlayClick();
 }
 
