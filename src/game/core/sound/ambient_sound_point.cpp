@@ -30,6 +30,7 @@ Ref<Object> FindPlayer() {
 }  // namespace
 
 void AmbientSoundPoint::OnStart() {
+    ambiantSoundLayer = layers::Named(AmbiantSoundLayerName);
     currentVolume = SoundManager::instance().GetSoundValue();
     SoundManager::instance().GameSoundChanged.Add(*this, [this](float volume) { currentVolume = volume; });
     CallAfter("Init", kInitDelay, [this] { Init(); });
@@ -39,7 +40,7 @@ void AmbientSoundPoint::Init() {
     player = FindPlayer();
     pointsParent = Self().Root().FindChild(PointsParetName);
     ambientSoundPoints = Self().GetAllInChildren<AmbientSoundPoint>();
-    Self().SetLayer(layers::Named(AmbiantSoundLayerName));
+    Self().SetLayer(ambiantSoundLayer);
     for (std::size_t i = 0; i < AmbientPoints.size(); ++i) TakeSource(AmbientPoints[i], i);
     if (CurrZoneType == ZoneType::Box) AddBoxTrigger();
     Run(WatchPlayer());
@@ -71,7 +72,11 @@ void AmbientSoundPoint::AddBoxTrigger() {
 
 Routine AmbientSoundPoint::WatchPlayer() {
     while (true) {
-        if (player) SwitchByDistance(DistanceToPlayer());
+        if (!player) {
+            co_await Seconds(DetectTimeOut);
+            continue;
+        }
+        SwitchByDistance(DistanceToPlayer());
         muting = CheckChildsPoints();
         co_await Seconds(DetectTimeOut);
     }
@@ -114,9 +119,10 @@ void AmbientSoundPoint::OnFrame() {
 }
 
 void AmbientSoundPoint::StartPlaying() {
+    // A fade-out left running would still stop the sources, and leave a zone silent while the player stands in it.
     softStop.Stop();
-    IsPlaing = true;
     PlayStopSounds(true);
+    IsPlaing = true;
 }
 
 Routine AmbientSoundPoint::SoftStop() {

@@ -37,6 +37,9 @@ public:
         float CurrentVolume = 0.f;
     };
 
+    /// -1 until the first zone starts.
+    static inline int ambiantSoundLayer = -1;
+
     ZoneType CurrZoneType = ZoneType::Sphere;
     /// Metres: a sphere's radius, and how far the sources are heard. A box then replaces it with its mean side.
     float SwitchingDistance = 10.f;

@@ -28,12 +28,12 @@ void BackgroundMusic::OnCreate() {
     playClips = WantsMenuMusic(scenes::CurrentName());
     if (instance) return Destroy(Self());
 
-    instance = this;
     KeepAcrossLoads(Self());
     _thisAudio = Self().Get<SoundSource>();
     FollowVolume(SoundManager::instance().GetMusicValue());
     SoundManager::instance().MusicChanged.Add(*this, &BackgroundMusic::FollowVolume);
     scenes::Loaded().Add(*this, &BackgroundMusic::OnSceneLoaded);
+    instance = this;
 }
 
 void BackgroundMusic::OnSceneLoaded(std::string_view scene) {
@@ -52,22 +52,21 @@ Ref<SoundSource> BackgroundMusic::GetAudioSource() const {
 }
 
 void BackgroundMusic::PlayTimeQuestClip() {
-    if (!_thisAudio) return;
     if (const auto radio = RadioManager::Instance) {
         radio->DisableRadio();
         radio->BlockRadio = true;
     }
-    if (_thisAudio->Clip() != TimeQuestClip) _thisAudio->SetClip(TimeQuestClip);
+    if (!_thisAudio) return;
+    _thisAudio->SetClip(TimeQuestClip);
     _thisAudio->SetLooping(true);
     if (!_thisAudio->IsPlaying()) _thisAudio->Play();
 }
 
 void BackgroundMusic::StopTimeQuestClip() {
-    StopMusic();
     const auto radio = RadioManager::Instance;
-    if (!radio) return;
-    radio->BlockRadio = false;
-    if (KavoGame::Character::PlayerInteractionsManager::IsPlayerByARadio()) radio->EnableRadio();
+    if (radio) radio->BlockRadio = false;
+    StopMusic();
+    if (radio && KavoGame::Character::PlayerInteractionsManager::IsPlayerByARadio()) radio->EnableRadio();
 }
 
 void BackgroundMusic::FollowVolume(float musicVolume) {
