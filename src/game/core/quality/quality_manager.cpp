@@ -83,7 +83,7 @@ void QualityManager::ChangeQuality(int level, bool setNow) {
 
 void QualityManager::ChangeFog(bool disable) {
     Fog& fog = Atmosphere::Current().fog;
-    fog.enabled = !disable && QualityLevel() != LowQualityLevelIndex;
+    fog.enabled = !(QualityLevel() == LowQualityLevelIndex || disable);
     if (!fog.enabled) return;
     fog.start = static_cast<float>(FarClipPlane() / 4);
     fog.end = static_cast<float>(FarClipPlane());
