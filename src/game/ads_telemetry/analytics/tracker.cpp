@@ -50,6 +50,7 @@ void TrackerController::LogEvent(std::vector<Property> properties) {
     std::vector<AnalyticsService::Parameter> parameters;
     for (std::size_t i = 1; i < parameterValue.size(); ++i) parameters.push_back({parameterName[i], parameterValue[i]});
     services::Analytics().LogEvent(parameterValue.at(0), parameters);
+    propertyInfo.clear();  // its texts belong to the record, which is gone after this call
 }
 
 void TrackerController::SetUserProperties(const USER_PROPERTIES& record) const {
