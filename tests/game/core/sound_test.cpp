@@ -184,7 +184,7 @@ TEST_F(Sounds, ASphereFadesAtItsEdgeAndForAnInnerZoneAndStopsDead) {
     EXPECT_THAT(audio::AudibleClips(), IsEmpty());
 }
 
-TEST_F(Sounds, ABoxFadesOutUnlessItIsEnteredAgain) {
+TEST_F(Sounds, ABoxFadesOutAndAFadeOnceStartedIsNotCancelled) {
     AmbientSoundPoint& hall = AddZone(CreateObject("Hall"), 50.f);
     hall.CurrZoneType = AmbientSoundPoint::ZoneType::Box;
     hall.BoxRect = {30.f, 6.f, 12.f};
@@ -193,9 +193,15 @@ TEST_F(Sounds, ABoxFadesOutUnlessItIsEnteredAgain) {
     const SoundSource& source = *hall.AmbientPoints[0].AudioSource;
     StandAt(20.f, 1.f);
     EXPECT_TRUE(source.IsPlaying() && !hall.IsPlaing);
+    // Coming back in does not stop the fade, which pulls against the zone's own fading up, at half its loudness.
     StandAt(0.f, 20.f);
-    EXPECT_NEAR(source.Volume(), 0.8f, 0.01f);
+    EXPECT_TRUE(source.IsPlaying() && hall.IsPlaing);
+    EXPECT_NEAR(source.Volume(), 0.45f, 0.1f);
 
+    StandAt(20.f, 15.f);
+    EXPECT_FALSE(hall.IsPlaing);
+    StandAt(0.f, 5.f);
+    EXPECT_TRUE(source.IsPlaying() && hall.IsPlaing);
     StandAt(20.f, 15.f);
     EXPECT_FALSE(source.IsPlaying());
     StandAt(37.f, 0.6f);

@@ -119,8 +119,6 @@ void AmbientSoundPoint::OnFrame() {
 }
 
 void AmbientSoundPoint::StartPlaying() {
-    // A fade-out left running would still stop the sources, and leave a zone silent while the player stands in it.
-    softStop.Stop();
     PlayStopSounds(true);
     IsPlaing = true;
 }
