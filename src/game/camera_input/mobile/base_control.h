@@ -49,6 +49,10 @@ public:
 
     /// Whether it has all the fingers that it needs.
     bool Active = false;
+    /// A pan's confidence: the timer that wears it down, whether it moved this frame, and the count itself.
+    float OperationTimer = 0.f;
+    bool Operating = false;
+    int Operations = 0;
 
     virtual ControlType Type() const = 0;
     virtual void Init(const TouchProcessor& processor);
@@ -101,7 +105,7 @@ protected:
     void DrawPicture(const ControlTexture& picture, const engine::Rect& rect) const;
 
     int TouchIndex = kNoTouch;
-    int TouchIndexAux = kNoTouch;
+    int TouchIndexAux = 0;  // until the control first lets its fingers go
 
 private:
     const TouchProcessor* touchProcessor = nullptr;  // of the `MobileControls` that alone calls this

@@ -20,11 +20,18 @@ MobileControls& MobileControls::Instance() {
 }
 
 void MobileControls::OnCreate() {
+    Initialise();
+    isPanning = false;
+}
+
+void MobileControls::Initialise() {
     instance = *this;
+    touchProcessor = {};
     ForEachControl([this](BaseControl& control) { control.Init(touchProcessor); });
 }
 
 void MobileControls::OnFrame() {
+    if (!instance) Initialise();
     touchProcessor.ScanInput();
     ForEachControl([](BaseControl& control) { control.GameUpdate(); });
 }

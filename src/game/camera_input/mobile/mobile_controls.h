@@ -54,6 +54,8 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnDebugGui() override;
+    /// Also each frame while the scene has lost its instance.
+    void Initialise();
 
     template <class Visit>
     void ForEachControl(Visit visit) const;

@@ -11,12 +11,16 @@ void SimTouch::ScanInput() {
     const Touch* const touch = input::FindTouch(FingerId);
     if (!touch) return Vanish();
 
+    DeltaPosition = touch->position - lastPosition;
     DeltaTime = time::RealDelta();
+    Position = touch->position;
     TapCount = touch->tapCount;
-    if (touch->phase == Touch::Phase::Began) return Begin(touch->position);
-    Hold(touch->position);
-    if (touch->phase == Touch::Phase::Ended) Status = TouchStatus::End;
-    if (touch->phase == Touch::Phase::Cancelled) Status = TouchStatus::Invalid;
+    switch (touch->phase) {
+        case Touch::Phase::Began: return Begin(touch->position);
+        case Touch::Phase::Ended: Status = TouchStatus::End; return;
+        case Touch::Phase::Cancelled: Status = TouchStatus::Invalid; return;
+        default: return Hold(touch->position);
+    }
 }
 
 void SimTouch::UpdateTouchSim() {

@@ -22,14 +22,14 @@ constexpr float kStillTurning = 0.1f;
 
 void ChaseCameraMode::Init() {
     InitWithConfig();
-    config->LoadDefault();
 
     const Vec3 start = Target->Position();
     if (LerpFromLastPos) follow.targetPos = start;
     lastTargetPos = start;
     if (dbgRing) follow.ShowRing();
     targetFilter.Reset(start);
-    targetFilter.AddSample(start);  // gives it a value, should a frame come before the next step
+    // Without it, a frame before the first physics step would point the camera at the world's origin.
+    targetFilter.AddSample(start);
     *Utils::DebugDraw::Enabled = true;
     resetTimeout = 0.f;
 }

@@ -58,6 +58,7 @@ void RTSCameraMode::DragCamera(Vec2 pixel) {
     if (!panning) {
         panCameraTarget = cameraTarget;
         panCameraPos = CameraObject().Position();
+        // Without a plane through the point itself, a drag over raised ground would slide the map at the wrong pace.
         if (const auto grabbed = Input::GameInput::FindWaypointPosition(pixel))
             groundPlane = Plane::Through(*grabbed, kUp);
         panMousePosition = GroundUnder(pixel);
@@ -79,6 +80,7 @@ void RTSCameraMode::UpdateDragMomentum() {
     }
     if (IsInMapBounds(cameraTarget)) return;
     const float softBorder = config->GetFloat("SoftBorder");
+    // Without the test, a map without a soft border would throw the camera to infinity.
     const float share = softBorder > 0.f ? kPullBackSpeed * time::Delta() / softBorder : 1.f;
     cameraTarget += (Inside(MapRect(), cameraTarget) - cameraTarget) * share;
 }
@@ -95,7 +97,8 @@ void RTSCameraMode::MoveCamera(Vec2 move) {
 }
 
 void RTSCameraMode::MoveCameraByScreenBorder(Vec2 pointer) {
-    if (pointer == Vec2{}) return;  // the mouse has not been over the window yet
+    // Without it, the map would scroll to a corner by itself before the mouse first comes over the window.
+    if (pointer == Vec2{}) return;
     const float border = config->GetFloat("ScreenBorderOffset");
     Vec2 direction;
     float strength = 0.f;  // in a corner, that of the top or bottom edge

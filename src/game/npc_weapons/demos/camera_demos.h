@@ -7,6 +7,9 @@
 #include "engine/scene/template.h"
 #include "game/camera_input/modes/camera_mode.h"
 
+namespace KavoGame::Character {
+class CameraManager;
+}
 namespace KavoGame::Character::CharacterController {
 class Player;
 }
@@ -86,7 +89,7 @@ private:
 
 namespace KavoGame::Character::Examples {
 
-/// Takes a character out of the scene, and brings a new one back at that place. There is never more than one.
+/// Takes a character out of the scene, and brings a new one back at that place.
 class SpawnDespawn final : public engine::Component {
 public:
     engine::Template CharacterControllerPrefab;
@@ -97,6 +100,9 @@ public:
     void Despawn();
 
 private:
+    void OnStart() override;
+
+    engine::Ref<CameraManager> cameraManager;
     engine::Vec3 position;
 };
 
