@@ -86,7 +86,9 @@ void CameraEvent::Undo() {
             if (config && oldValue) SmoothParam(*oldValue, true);
             break;
         case EventType::ConfigMode:
-            if (config && paramChanged) config->SetCameraMode(oldSet);
+            if (config && paramChanged && !oldSet.IsEmpty() && oldSet != config->GetCurrentMode()) {
+                config->SetCameraMode(oldSet);
+            }
             break;
         case EventType::LookAt:
             if (!oldModeType || !RestoreConfiguration || RestoreConfigurationName.IsEmpty()) break;
@@ -99,12 +101,13 @@ void CameraEvent::Undo() {
 }
 
 void CameraEvent::ChangeParam(Config::Config& config) {
-    // In the middle of an undo the parameter is not back at its own value yet, so that is still the one on record.
+    // Without it, a second visit during an undo would record a value on its way back, and the parameter would never
+    // return to its own.
     const Symbol set = config.GetCurrentMode();
     const bool undoing = std::ranges::any_of(tweens, [&](const ParamTween& it) { return it.isUndo && it.mode == set; });
     if (!undoing || set != oldSet) oldValue = Read(config, set);
     oldSet = set;
-    // The new tween takes over from the undo; left to run out, the undo would write the old value for a frame.
+    // Without it, the undo would still run out, and the camera would jump back to the old value for a frame.
     std::erase_if(tweens, [&](const ParamTween& it) { return it.isUndo && it.mode == set; });
     SmoothParam(NewValue(), false);
 }
@@ -112,21 +115,24 @@ void CameraEvent::ChangeParam(Config::Config& config) {
 void CameraEvent::SmoothParam(const Value& to, bool isUndo) {
     Config::Config& config = *ActiveConfig();
     if (SmoothFloatParams && std::visit([]<class T>(const T&) { return kIsNumeric<T>; }, to)) {
-        tweens.push_back({oldSet, Read(config, oldSet), to, SmoothTimeout, isUndo});
+        tweens.push_back({oldSet, StringParam0, SmoothTimeout, SmoothTimeout, Read(config, oldSet), to, isUndo});
     } else {
-        Write(config, oldSet, to);
+        Write(config, oldSet, StringParam0, to);
     }
 }
 
 void CameraEvent::AdvanceTweens() {
     const auto advance = [this](ParamTween& tween) {
         tween.timeout -= time::Delta();
-        const float t = SmoothTimeout > 0.f ? 1.f - Clamp01(tween.timeout / SmoothTimeout) : 1.f;
+        // Without the test, a change of no length in a paused frame would write NaN into the parameter.
+        const float t = tween.time > 0.f ? 1.f - Clamp01(tween.timeout / tween.time) : 1.f;
         const auto blend = [&]<class T>(const T& from) -> Value {
             if constexpr (kIsNumeric<T>) return Utils::Interpolation::LerpS(from, std::get<T>(tween.t1), t);
             return tween.t1;
         };
-        if (const Ref<Config::Config> config = ActiveConfig()) Write(*config, tween.mode, std::visit(blend, tween.t0));
+        if (const Ref<Config::Config> config = ActiveConfig()) {
+            Write(*config, tween.mode, tween.key, std::visit(blend, tween.t0));
+        }
         return tween.timeout < 0.f;
     };
     if (const auto ended = std::ranges::find_if(tweens, advance); ended != tweens.end()) tweens.erase(ended);
@@ -154,8 +160,7 @@ CameraEvent::Value CameraEvent::Read(const Config::Config& config, Symbol mode) 
     }
 }
 
-void CameraEvent::Write(Config::Config& config, Symbol mode, const Value& value) const {
-    const Symbol key = StringParam0;
+void CameraEvent::Write(Config::Config& config, Symbol mode, Symbol key, const Value& value) const {
     switch (ConfigParamValueType) {
         case ConfigValue::Bool: return config.SetBool(mode, key, std::get<bool>(value));
         case ConfigValue::Range: return config.SetFloat(mode, key, std::get<float>(value));

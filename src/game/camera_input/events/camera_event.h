@@ -62,9 +62,11 @@ private:
     /// Eases a parameter of whichever mode is active.
     struct ParamTween {
         engine::Symbol mode;
+        engine::Symbol key;
+        float time = 0.f;     // seconds in all
+        float timeout = 0.f;  // seconds left
         Value t0;
         Value t1;
-        float timeout = 0.f;  // seconds left
         bool isUndo = false;
     };
 
@@ -82,7 +84,7 @@ private:
 
     Value NewValue() const;
     Value Read(const Config::Config& config, engine::Symbol mode) const;
-    void Write(Config::Config& config, engine::Symbol mode, const Value& value) const;
+    void Write(Config::Config& config, engine::Symbol mode, engine::Symbol key, const Value& value) const;
 
     std::vector<ParamTween> tweens;
     engine::Ref<engine::Collider> cameraTrigger;
