@@ -46,7 +46,10 @@ void Config::DrawSets() {
     for (auto& [name, set] : Params) {
         GUIUtils::Separator(name.Text(), kHeadingHeight);
         gui::Scope(name.Text(), [&rows = set] {
-            for (auto& [key, param] : rows) std::visit(Editor{key.Text()}, param);
+            // The rest of an edited set shows again in the next frame.
+            for (auto& [key, param] : rows) {
+                if (std::visit(Editor{key.Text()}, param)) break;
+            }
         });
     }
 }
@@ -57,7 +60,9 @@ void Config::DrawTransitions() {
     if (!showTransitions) return;
 
     GUIUtils::Separator("Transitions", kHeadingHeight);
-    for (auto& [name, seconds] : Transitions) GUIUtils::SliderEdit(name.Text(), 0.f, kLongestBlend, seconds);
+    for (auto& [name, seconds] : Transitions) {
+        if (GUIUtils::SliderEdit(name.Text(), 0.f, kLongestBlend, seconds)) break;
+    }
 }
 
 }  // namespace KavoGame::Character::Config
