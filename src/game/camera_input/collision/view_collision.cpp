@@ -63,15 +63,27 @@ float SphericalCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) c
 
 float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) const {
     constexpr float offset = -0.5f;
+    constexpr std::array<Vec3, maxRays> kSpread{kLeft, kForward, kRight, kBack};
     const float tolerance = config->GetFloat("RaycastTolerance");
-    const Vec3 toCamera = -dir * distance;
-    float allowed = kInfinity;
-    for (const Vec3& spread : {kLeft, kForward, kRight, kBack}) {
-        const physics::Hits hits =
-            physics::CastRayThrough({cameraTarget, toCamera + spread}, tolerance + Length(toCamera), kViewLayers);
-        allowed = std::min(allowed, Allow(hits, tolerance - offset, distance));
+    const float segments = config->GetFloat("ConeSegments");
+    const Vec3 far = cameraTarget - dir * distance;
+    const Vec3 side = Cross(dir, kUp);
+
+    std::array<Ray, maxRays> rays;
+    float length = tolerance;
+    for (int i = 0; i < maxRays; ++i) {
+        // Without the test, a cone of no segments would turn every ray into NaN.
+        const Quat turn = segments > 0.f ? AroundAxis(dir, static_cast<float>(i) / segments * 360.f) : kNoRotation;
+        const Vec3 start = cameraTarget + turn * (side * coneRadius.x);
+        const Vec3 end = far + turn * (side * coneRadius.y);
+        rays[static_cast<std::size_t>(i)] = {start, end - start + kSpread[static_cast<std::size_t>(i)]};
+        length = tolerance + Length(end - start);
     }
-    return allowed;
+    physics::Hits hits;
+    for (const Ray& ray : rays)
+        std::ranges::move(physics::CastRayThrough(ray, length, kViewLayers), std::back_inserter(hits));
+    std::ranges::sort(hits, {}, &physics::Hit::distance);
+    return Allow(hits, tolerance - offset, distance);
 }
 
 float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {

@@ -50,8 +50,14 @@ public:
 /// Four rays that fan out from the target.
 class VolumetricCollision final : public ViewCollision {
 public:
+    static constexpr int maxRays = 4;
+
     using ViewCollision::ViewCollision;
     float Process(engine::Vec3 cameraTarget, engine::Vec3 dir, float distance) const override;
+
+private:
+    /// Where the rays start around the target, and end around the camera. Nothing widens it.
+    engine::Vec2 coneRadius;
 };
 
 /// Keeps the point that the camera looks at, which lies beside the head, on the head's side of a wall.

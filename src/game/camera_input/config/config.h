@@ -130,6 +130,7 @@ private:
     ParamSet currParams;
     ParamSet oldParams;  // the current values when the set changed
     bool enableLiveGUI = false;
+    int modeIndex = 0;  // the set that the live window shows; 0 for all
     bool showTransitions = false;
     std::string resourceFile;  // where the resource was read from, for what the log says of it
 };

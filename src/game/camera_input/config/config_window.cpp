@@ -43,7 +43,11 @@ void Config::OnDebugGui() {
 }
 
 void Config::DrawSets() {
-    for (auto& [name, set] : Params) {
+    std::vector<std::string> shown{"All"};
+    for (const auto& [name, set] : Params) shown.emplace_back(name.Text());
+    GUIUtils::Selection("Show modes", shown, modeIndex);
+    for (int number = 1; auto& [name, set] : Params) {
+        if (modeIndex != 0 && modeIndex != number++) continue;
         GUIUtils::Separator(name.Text(), kHeadingHeight);
         gui::Scope(name.Text(), [&rows = set] {
             // The rest of an edited set shows again in the next frame.

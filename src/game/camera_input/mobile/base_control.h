@@ -59,6 +59,8 @@ public:
     virtual void GameUpdate() { DetectTouches(); }
     virtual void Draw() const = 0;
     virtual engine::Vec2 GetInputAxis() const { return {}; }
+    /// Whether the controls after it should skip their frame. None asks that, and nothing asks it.
+    virtual bool AbortUpdateOtherControls() const { return false; }
 
     ControlRecord SerializeJSON();
     /// Throws if a key that is required is missing.

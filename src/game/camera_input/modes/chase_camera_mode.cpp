@@ -58,17 +58,21 @@ void ChaseCameraMode::FixedStepUpdate() {
 }
 
 void ChaseCameraMode::UpdateCollision() {
+    // Without it, a mode that became active before the scene's collision service would crash.
     if (!collision) collision = CollisionSystem::CameraCollision::Instance();
     const float wanted = WantedDistance();
-    auto [share, freeDistance] = collision->ProcessCollision(follow.targetPos + GetOffsetPos(), GetTargetHeadPos(),
-                                                             CameraObject().Forward(), wanted);
-    if (wanted > 0.f) share = std::min(share, freeDistance / wanted);
-    EaseDistanceTo(freeDistance);
+    const auto room = collision->ProcessCollision(follow.targetPos + GetOffsetPos(), GetTargetHeadPos(),
+                                                  CameraObject().Forward(), wanted);
+    collisionTargetDist = room.collisionTarget;
+    collisionDistance = room.collisionDistance;
+    // Without the test, a wanted distance of 0 would make the share NaN.
+    if (wanted > 0.f) collisionTargetDist = std::min(collisionTargetDist, collisionDistance / wanted);
+    EaseDistanceTo(collisionDistance);
 
-    const bool closingIn = currCollisionTargetDist > share;
+    const bool closingIn = currCollisionTargetDist > collisionTargetDist;
     const float smoothTime = closingIn ? collision->GetTargetClipSpeed() : collision->GetReturnTargetSpeed();
     currCollisionTargetDist =
-        SmoothDamp(currCollisionTargetDist, share, collisionTargetVelocity, smoothTime, time::Delta());
+        SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity, smoothTime, time::Delta());
 }
 
 void ChaseCameraMode::RotateCamera(Vec2 input) {
