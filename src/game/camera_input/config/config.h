@@ -46,7 +46,7 @@ public:
     float GetTransitionTime(Symbol mode) const;
     /// Advances the blend. The active mode calls it too, so a blend takes half of its stated time.
     void Blend();
-    static void CopyParams(const ParamSet& source, ParamSet& target);
+    static void CopyParams(const ParamSet& src, ParamSet& dst);
 
     void AddMode(Symbol cfgName);
     void DeleteMode(Symbol cfgName);

@@ -54,12 +54,12 @@ void CameraEvent::Enter() {
             break;
         case EventType::ConfigMode:
             if (!config || !named) break;
-            oldSet = config->GetCurrentMode();
-            if (oldSet != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
+            oldParam0 = config->GetCurrentMode();
+            if (config->GetCurrentMode() != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
             break;
         case EventType::LookAt:
             if (const auto mode = CameraManager::Instance().GetCameraMode(); mode && CanLookAt())
-                oldModeType = mode->Type();
+                oldParam0 = mode->Type();
             break;
         case EventType::CustomMessage:
             if (CustomObject && named) CustomObject->Send(StringParam0);
@@ -80,19 +80,22 @@ void CameraEvent::Exit(bool onTimeout, Ref<Collider> other) {
 
 void CameraEvent::Undo() {
     const Ref<Config::Config> config = ActiveConfig();
+    const Symbol* const oldName = std::get_if<Symbol>(&oldParam0);
+    const bool named = oldName && !oldName->IsEmpty();
     switch (Type) {
         case EventType::Effect: break;
         case EventType::ConfigParam:
-            if (config && oldValue) SmoothParam(*oldValue, true);
+            if (config && named && !oldParam2.IsEmpty() && oldParam1) SmoothParam(*oldName, *oldParam1, true);
             break;
         case EventType::ConfigMode:
-            if (config && paramChanged && !oldSet.IsEmpty() && oldSet != config->GetCurrentMode()) {
-                config->SetCameraMode(oldSet);
-            }
+            if (config && paramChanged && named && *oldName != config->GetCurrentMode())
+                config->SetCameraMode(*oldName);
             break;
         case EventType::LookAt:
-            if (!oldModeType || !RestoreConfiguration || RestoreConfigurationName.IsEmpty()) break;
-            CameraManager::Instance().SetDefaultConfiguration(*oldModeType, RestoreConfigurationName);
+            if (const auto* const type = std::get_if<Modes::Type>(&oldParam0);
+                type && RestoreConfiguration && !RestoreConfigurationName.IsEmpty()) {
+                CameraManager::Instance().SetDefaultConfiguration(*type, RestoreConfigurationName);
+            }
             break;
         case EventType::CustomMessage:
             if (CustomObject && !StringParam1.IsEmpty()) CustomObject->Send(StringParam1);
@@ -105,19 +108,20 @@ void CameraEvent::ChangeParam(Config::Config& config) {
     // return to its own.
     const Symbol set = config.GetCurrentMode();
     const bool undoing = std::ranges::any_of(tweens, [&](const ParamTween& it) { return it.isUndo && it.mode == set; });
-    if (!undoing || set != oldSet) oldValue = Read(config, set);
-    oldSet = set;
+    if (!undoing || set != oldParam2) oldParam1 = Read(config, set, StringParam0);
+    oldParam2 = set;
+    oldParam0 = StringParam0;
     // Without it, the undo would still run out, and the camera would jump back to the old value for a frame.
     std::erase_if(tweens, [&](const ParamTween& it) { return it.isUndo && it.mode == set; });
-    SmoothParam(NewValue(), false);
+    SmoothParam(StringParam0, NewValue(), false);
 }
 
-void CameraEvent::SmoothParam(const Value& to, bool isUndo) {
+void CameraEvent::SmoothParam(Symbol key, const Value& to, bool isUndo) {
     Config::Config& config = *ActiveConfig();
     if (SmoothFloatParams && std::visit([]<class T>(const T&) { return kIsNumeric<T>; }, to)) {
-        tweens.push_back({oldSet, StringParam0, SmoothTimeout, SmoothTimeout, Read(config, oldSet), to, isUndo});
+        tweens.push_back({oldParam2, key, SmoothTimeout, SmoothTimeout, Read(config, oldParam2, key), to, isUndo});
     } else {
-        Write(config, oldSet, StringParam0, to);
+        Write(config, oldParam2, key, to);
     }
 }
 
@@ -148,8 +152,7 @@ CameraEvent::Value CameraEvent::NewValue() const {
     }
 }
 
-CameraEvent::Value CameraEvent::Read(const Config::Config& config, Symbol mode) const {
-    const Symbol key = StringParam0;
+CameraEvent::Value CameraEvent::Read(const Config::Config& config, Symbol mode, Symbol key) const {
     switch (ConfigParamValueType) {
         case ConfigValue::Bool: return config.GetBool(mode, key);
         case ConfigValue::Range: return config.GetFloat(mode, key);

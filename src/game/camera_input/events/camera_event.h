@@ -78,12 +78,12 @@ private:
     void Exit(bool onTimeout, engine::Ref<engine::Collider> other);
     void Undo();
     void ChangeParam(Config::Config& config);
-    void SmoothParam(const Value& to, bool isUndo);
+    void SmoothParam(engine::Symbol key, const Value& to, bool isUndo);
     void AdvanceTweens();
     bool CanLookAt() const;
 
     Value NewValue() const;
-    Value Read(const Config::Config& config, engine::Symbol mode) const;
+    Value Read(const Config::Config& config, engine::Symbol mode, engine::Symbol key) const;
     void Write(Config::Config& config, engine::Symbol mode, engine::Symbol key, const Value& value) const;
 
     std::vector<ParamTween> tweens;
@@ -91,9 +91,10 @@ private:
     float restorationTimeout = 0.f;
 
     // What the undo needs
-    engine::Symbol oldSet;
-    std::optional<Value> oldValue;
-    std::optional<Modes::Type> oldModeType;
+    /// The key of a parameter, the set before a change of set, or the mode that was active.
+    std::variant<std::monostate, engine::Symbol, Modes::Type> oldParam0;
+    std::optional<Value> oldParam1;  // the parameter's value
+    engine::Symbol oldParam2;        // the set of the parameter
     bool paramChanged = false;
 };
 
