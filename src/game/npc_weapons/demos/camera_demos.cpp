@@ -208,6 +208,8 @@ void SpawnDespawn::OnStart() {
 }
 
 void SpawnDespawn::Spawn() {
+    // Without it, a second tap would leave a character behind that no despawn could take away.
+    if (CharacterControllerCurrent) return;
     CharacterControllerCurrent = engine::Spawn(CharacterControllerPrefab, position);
     cameraManager->SetCameraTarget(CharacterControllerCurrent);
     cameraManager->SetMode(cameraManager->ActivateModeOnStart);

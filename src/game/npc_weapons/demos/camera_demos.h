@@ -89,7 +89,7 @@ private:
 
 namespace KavoGame::Character::Examples {
 
-/// Takes a character out of the scene, and brings a new one back at that place.
+/// Takes a character out of the scene, and brings a new one back at that place. There is never more than one.
 class SpawnDespawn final : public engine::Component {
 public:
     engine::Template CharacterControllerPrefab;
