@@ -315,6 +315,33 @@ TEST_F(DesktopCamera, InAVehicleItBacksOffAndSwingsBehindTheTravelAndInFlightItD
     EXPECT_NEAR(PitchDown(), 45.f, 1.f);
 }
 
+TEST_F(DesktopCamera, AVehicleCameraSwingsOnAfterAFrameAtATenthOfTheSpeedThatStartedIt) {
+    const auto travel = [&](Vec3 velocity, float seconds) {
+        for (float t = 0.f; t < seconds; t += time::Step()) {
+            player->Move(velocity * time::Step());
+            game.RunFrames();
+        }
+    };
+    manager->SetMode(vehicleMode);
+    travel({40.f, 0.f, 0.f}, 3.f);
+    ASSERT_NEAR(Degrees(Yaw()), 90.f, 1.f);
+
+    // One frame measured at exactly a tenth of the speed that starts a swing, in km/h
+    const Vec3 from = player->Position();
+    const Vec3 to = from + Vec3{0.05f, 0.f, 0.f};
+    const float speed = Length((to - from) / time::Delta()) * 3.6f;
+    float starts = speed / 0.1f;
+    while (starts * 0.1f < speed) starts = std::nextafter(starts, kInfinity);
+    while (starts * 0.1f > speed) starts = std::nextafter(starts, 0.f);
+    ASSERT_EQ(starts * 0.1f, speed);
+    Parameters().SetFloat("Default", "WhenRotateSpeed", starts);
+    player->SetPosition(to);
+    game.RunFrames();
+
+    travel({0.f, 0.f, 5.f}, 3.f);
+    EXPECT_NEAR(Degrees(Yaw()), 0.f, 5.f) << "below the start speed, the swing goes on";
+}
+
 TEST_F(DesktopCamera, TheShopCameraDriftsToItsItemAndIgnoresAChangeOfStance) {
     Object& item = CreateObject("Stand", {10.f, 0.f, 10.f}).AddChild("Gun", {0.f, 1.f, 0.f});
     manager->SetCameraTarget(item);

@@ -121,11 +121,12 @@ bool CameraManager::CameraTransform::Interpolate(Camera& camera, float speed, fl
                          AngleBetween(goal.rot, rot) < kArrivalTolerance &&
                          std::abs(goal.fov - fov) < kArrivalTolerance;
     timeout += time::Delta();
+    // Without the test, a blend time of 0 in a paused first frame would put NaN into the camera's pose.
     speedRatio = timeMax > 0.f ? 1.f - Clamp01(timeout / timeMax) : 0.f;
 
     camera.Self().SetPositionAndRotation(pos, rot);
     camera.fieldOfView = fov;
-    // In a pause the camera holds the blended pose, which must not be taken for the mode's own.
+    // Without the test, a pause during a blend would end it, and the camera would jump once play resumed.
     return !arrived || time::Delta() <= 0.f;
 }
 

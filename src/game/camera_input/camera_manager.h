@@ -47,6 +47,9 @@ public:
     float TransitionSpeed() const { return FastTranslation ? FastTransitionSpeed : NormalTransitionSpeed; }
     float TransitionTimeMax() const { return FastTranslation ? FastTransitionTimeMax : NormalTransitionTimeMax; }
 
+    /// Nothing is left to set up once the manager exists.
+    void Initialize() {}
+
     /// Whether the point is in the picture, hidden or not.
     bool IsInCameraFrustrum(engine::Vec3 point) const;
 

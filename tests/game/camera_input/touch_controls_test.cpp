@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "game/camera_input/mobile/mobile_controls.h"
 #include "support/playtest.h"
 
@@ -51,6 +52,25 @@ TEST_F(KitTouch, AButtonReportsTheEndOfAShortSteadyPressOnly) {
     EXPECT_TRUE(PressFor(0.1f)) << "with the other thumb on the stick";
 }
 
+TEST_F(KitTouch, AHoldLastsUntilTheLastFrameThatTheFingerWasDown) {
+    game.RunFrames();
+    button.HoldTimeout = 10.5f * time::Delta();
+    game.FingerDown(kOnTheButton);
+    game.RunFrames(11);
+    game.FingerUp();
+    game.RunFrames();
+    EXPECT_TRUE(controls.GetButtonUp("Fire")) << "ten frames held";
+}
+
+TEST_F(KitTouch, AControlsObjectLeftAloneTakesTheSceneOverAgain) {
+    Object& second = CreateObject("MobileControls");
+    second.Add<MobileControls>();
+    Destroy(second);
+    game.RunFrames(2);
+    EXPECT_EQ(&MobileControls::Instance(), &controls);
+    EXPECT_TRUE(PressFor(0.1f));
+}
+
 TEST_F(KitTouch, TheStickGrowsWithTheSquareOfTheDrag) {
     game.FingerDown({200.f, 200.f});
     game.RunFrames();
@@ -60,9 +80,12 @@ TEST_F(KitTouch, TheStickGrowsWithTheSquareOfTheDrag) {
         EXPECT_FLOAT_EQ(controls.GetAxis("Y"), value);
         EXPECT_EQ(controls.GetAxis("X"), 0.f);
     }
+    game.FingerDown(kOnTheButton, 1);
+    game.RunFrames();
     game.FingerUp();
     game.RunFrames(2);
-    EXPECT_EQ(controls.GetAxis("Y"), 0.f);
+    EXPECT_EQ(controls.GetAxis("Y"), 0.f) << "while the other thumb stays on the button";
+    EXPECT_TRUE(controls.GetButton("Fire"));
 }
 
 TEST_F(KitTouch, ALayoutBringsTheSameControlsBackAndAnIncompleteOneIsRefused) {
@@ -74,6 +97,8 @@ TEST_F(KitTouch, ALayoutBringsTheSameControlsBackAndAnIncompleteOneIsRefused) {
     ASSERT_EQ(controls.GetControls().size(), 3u);
     EXPECT_TRUE(controls.Self().Get<Zoom>()->ReverseZoom);
     EXPECT_TRUE(PressFor(0.5f));
+    EXPECT_EQ(std::get<int>(*controls.CreatePan("Pan").SerializeJSON().Find("TouchIndexAux")), 0)
+        << "until a gesture first lets its fingers go";
 
     layout["0"] = {{"Type", 3}};
     EXPECT_THROW(controls.Deserialize(layout), std::out_of_range);

@@ -33,6 +33,7 @@ void CameraCollision::OnStart() {
 CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir,
                                                         float distance) const {
     if (!Enabled) return {1.f, distance};
+    // Without it, a hedge between the camera and the player's body would hide the player: the rays pass over it.
     FadeWhatHidesTheBody(targetHead);
 
     const float share = targetCollision.CalculateTarget(targetHead, cameraTarget);

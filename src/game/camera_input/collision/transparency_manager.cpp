@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-/// The smoothing never quite arrives.
 constexpr float kCloseEnough = 0.001f;
 
 Asset<Material> MaterialOf(const Object& obj) {
@@ -37,9 +36,12 @@ void TransparencyManager::SetAlpha(const Object& obj, float alpha) {
 void TransparencyManager::UpdateObject(Object& obj) {
     const Asset<Material> material = MaterialOf(obj);
     if (!material) return;
+    // Without one entry for each material, a second object of a faded material would take the faded opacity for its own
+    // and leave the material see-through for good.
     if (const auto known = std::ranges::find(objects, material, &TransObject::material); known != objects.end()) {
         known->fadeoutTimer = 0.f;
     } else if (obj.Get<FadesAlone>()) {
+        // Without its own material, one hedge in the way would fade every hedge of the city with it.
         const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>();
         renderer->SetMaterial(MakeMaterial(*material));
         objects.push_back({.material = renderer->FirstMaterial(),
@@ -66,6 +68,7 @@ bool TransparencyManager::Fade(TransObject& entry) {
         return false;
     }
     alpha = SmoothDamp(alpha, entry.originalAlpha, fadeVelocity, TransparencyFadeOut, time::Delta());
+    // Without a margin, the smoothing would never quite arrive, and a faded object would stay half see-through.
     if (std::abs(alpha - entry.originalAlpha) > kCloseEnough) return false;
     alpha = entry.originalAlpha;
     return true;

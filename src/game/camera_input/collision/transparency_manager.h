@@ -47,6 +47,7 @@ private:
     void OnCreate() override { instance = *this; }
     void OnFrame() override;
     void OnQuit() override { RestoreAll(); }
+    // Without it, a material that outlives the scene would come into the next one faded.
     void OnDestroy() override { RestoreAll(); }
 
     /// True once it is back at its own opacity.

@@ -44,15 +44,16 @@ float ViewCollision::Allow(const physics::Hits& hits, float margin, float distan
     return Clamp(allowed, config->GetFloat("MinDistance"), distance);
 }
 
-float SimpleCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) const {
+float SimpleCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) const {
     const float tolerance = config->GetFloat("RaycastTolerance");
-    return Allow(physics::CastRayThrough({cameraTarget, -dir}, tolerance + distance, kViewLayers), tolerance, distance);
+    return Allow(physics::CastRayThrough({cameraTarget, -cameraDir}, tolerance + distance, kViewLayers), tolerance,
+                 distance);
 }
 
-float SphericalCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) const {
+float SphericalCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) const {
     const float tolerance = config->GetFloat("SphereCastTolerance");
     const float radius = config->GetFloat("SphereCastRadius");
-    const Ray ray{cameraTarget + dir * radius, -dir};
+    const Ray ray{cameraTarget + cameraDir * radius, -cameraDir};
     const bool startsInside = std::ranges::any_of(
         physics::CollidersInSphere(ray.origin, radius),
         [&](Ref<Collider> each) { return GetCollisionClass(*each, *config) == CollisionClass::Collision; });
@@ -61,17 +62,30 @@ float SphericalCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) c
                  tolerance, distance);
 }
 
-float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 dir, float distance) const {
+float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) const {
     constexpr float offset = -0.5f;
+    constexpr std::array<Vec3, maxRays> kSpread{kLeft, kForward, kRight, kBack};
     const float tolerance = config->GetFloat("RaycastTolerance");
-    const Vec3 toCamera = -dir * distance;
-    float allowed = kInfinity;
-    for (const Vec3& spread : {kLeft, kForward, kRight, kBack}) {
-        const physics::Hits hits =
-            physics::CastRayThrough({cameraTarget, toCamera + spread}, tolerance + Length(toCamera), kViewLayers);
-        allowed = std::min(allowed, Allow(hits, tolerance - offset, distance));
+    const float segments = config->GetFloat("ConeSegments");
+    const Vec3 far = cameraTarget - cameraDir * distance;
+    const Vec3 side = Cross(cameraDir, kUp);
+
+    std::array<Ray, maxRays> rays;
+    float length = tolerance;
+    for (int i = 0; i < maxRays; ++i) {
+        // Without the test, a cone of no segments would turn every ray into NaN.
+        const Quat turn =
+            segments > 0.f ? AroundAxis(cameraDir, static_cast<float>(i) / segments * 360.f) : kNoRotation;
+        const Vec3 start = cameraTarget + turn * (side * coneRadius.x);
+        const Vec3 end = far + turn * (side * coneRadius.y);
+        rays[static_cast<std::size_t>(i)] = {start, end - start + kSpread[static_cast<std::size_t>(i)]};
+        length = tolerance + Length(end - start);
     }
-    return allowed;
+    physics::Hits hits;
+    for (const Ray& ray : rays)
+        std::ranges::move(physics::CastRayThrough(ray, length, kViewLayers), std::back_inserter(hits));
+    std::ranges::sort(hits, {}, &physics::Hit::distance);
+    return Allow(hits, tolerance - offset, distance);
 }
 
 float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {

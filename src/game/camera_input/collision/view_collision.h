@@ -17,8 +17,8 @@ public:
     explicit ViewCollision(engine::Ref<Config::Config> parameters) : config(parameters) {}
     virtual ~ViewCollision() = default;
 
-    /// At most `distance`, against the viewing direction `dir`. It fades the see-through objects that it meets.
-    virtual float Process(engine::Vec3 cameraTarget, engine::Vec3 dir, float distance) const = 0;
+    /// At most `distance`, against the viewing direction `cameraDir`. It fades the see-through objects that it meets.
+    virtual float Process(engine::Vec3 cameraTarget, engine::Vec3 cameraDir, float distance) const = 0;
 
     static CollisionClass GetCollisionClass(engine::Collider& collider, engine::Symbol ignoreTag,
                                             engine::Symbol transparentTag);
@@ -37,21 +37,27 @@ protected:
 class SimpleCollision final : public ViewCollision {
 public:
     using ViewCollision::ViewCollision;
-    float Process(engine::Vec3 cameraTarget, engine::Vec3 dir, float distance) const override;
+    float Process(engine::Vec3 cameraTarget, engine::Vec3 cameraDir, float distance) const override;
 };
 
 /// A sphere, or a ray where the sphere would start inside something.
 class SphericalCollision final : public ViewCollision {
 public:
     using ViewCollision::ViewCollision;
-    float Process(engine::Vec3 cameraTarget, engine::Vec3 dir, float distance) const override;
+    float Process(engine::Vec3 cameraTarget, engine::Vec3 cameraDir, float distance) const override;
 };
 
 /// Four rays that fan out from the target.
 class VolumetricCollision final : public ViewCollision {
 public:
+    static constexpr int maxRays = 4;
+
     using ViewCollision::ViewCollision;
-    float Process(engine::Vec3 cameraTarget, engine::Vec3 dir, float distance) const override;
+    float Process(engine::Vec3 cameraTarget, engine::Vec3 cameraDir, float distance) const override;
+
+private:
+    /// Where the rays start around the target, and end around the camera. Nothing widens it.
+    engine::Vec2 coneRadius;
 };
 
 /// Keeps the point that the camera looks at, which lies beside the head, on the head's side of a wall.

@@ -55,8 +55,8 @@ void Config::Blend() {
     }
 }
 
-void Config::CopyParams(const ParamSet& source, ParamSet& target) {
-    for (const auto& [key, param] : source) target[key].Set(param);
+void Config::CopyParams(const ParamSet& src, ParamSet& dst) {
+    for (const auto& [key, param] : src) dst[key].Set(param);
 }
 
 void Config::AddMode(Symbol cfgName) {

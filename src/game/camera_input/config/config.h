@@ -46,7 +46,7 @@ public:
     float GetTransitionTime(Symbol mode) const;
     /// Advances the blend. The active mode calls it too, so a blend takes half of its stated time.
     void Blend();
-    static void CopyParams(const ParamSet& source, ParamSet& target);
+    static void CopyParams(const ParamSet& src, ParamSet& dst);
 
     void AddMode(Symbol cfgName);
     void DeleteMode(Symbol cfgName);
@@ -130,6 +130,7 @@ private:
     ParamSet currParams;
     ParamSet oldParams;  // the current values when the set changed
     bool enableLiveGUI = false;
+    int modeIndex = 0;  // the set that the live window shows; 0 for all
     bool showTransitions = false;
     std::string resourceFile;  // where the resource was read from, for what the log says of it
 };

@@ -31,7 +31,7 @@ std::string Config::ClassName() const {
 }
 
 std::filesystem::path Config::ResourceDir() {
-    return files::DataFolder() / "Character/GameCamera/Resources/Config/";
+    return files::DataFolder().string() + "/Character/GameCamera/Resources/Config/";
 }
 
 std::filesystem::path Config::DefaultConfigPath() const {

@@ -43,10 +43,17 @@ void Config::OnDebugGui() {
 }
 
 void Config::DrawSets() {
-    for (auto& [name, set] : Params) {
+    std::vector<std::string> shown{"All"};
+    for (const auto& [name, set] : Params) shown.emplace_back(name.Text());
+    GUIUtils::Selection("Show modes", shown, modeIndex);
+    for (int number = 1; auto& [name, set] : Params) {
+        if (modeIndex != 0 && modeIndex != number++) continue;
         GUIUtils::Separator(name.Text(), kHeadingHeight);
         gui::Scope(name.Text(), [&rows = set] {
-            for (auto& [key, param] : rows) std::visit(Editor{key.Text()}, param);
+            // The rest of an edited set shows again in the next frame.
+            for (auto& [key, param] : rows) {
+                if (std::visit(Editor{key.Text()}, param)) break;
+            }
         });
     }
 }
@@ -57,7 +64,9 @@ void Config::DrawTransitions() {
     if (!showTransitions) return;
 
     GUIUtils::Separator("Transitions", kHeadingHeight);
-    for (auto& [name, seconds] : Transitions) GUIUtils::SliderEdit(name.Text(), 0.f, kLongestBlend, seconds);
+    for (auto& [name, seconds] : Transitions) {
+        if (GUIUtils::SliderEdit(name.Text(), 0.f, kLongestBlend, seconds)) break;
+    }
 }
 
 }  // namespace KavoGame::Character::Config

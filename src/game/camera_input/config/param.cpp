@@ -67,8 +67,8 @@ float ToFloat(const Value& element) {
     return static_cast<float>(*number);
 }
 
-int SelectionParam::Find(std::string_view item) const {
-    const auto found = std::ranges::find(value, item);
+int SelectionParam::Find(std::string_view val) const {
+    const auto found = std::ranges::find(value, val);
     return found == value.end() ? -1 : static_cast<int>(found - value.begin());
 }
 

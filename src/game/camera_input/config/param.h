@@ -39,7 +39,7 @@ struct StringParam {
 /// One of several items.
 struct SelectionParam {
     /// -1 when there is no such item.
-    int Find(std::string_view item) const;
+    int Find(std::string_view val) const;
 
     int index = 0;
     std::vector<std::string> value;

@@ -12,8 +12,9 @@ namespace KavoGame::GlobalComponent {
 using namespace engine;
 using namespace game;
 
-Ref<Animator> ControlPanel::GetPanelAnimator() const {
-    return Self().Get<Animator>();
+Ref<Animator> ControlPanel::GetPanelAnimator() {
+    if (!panelAnimator) panelAnimator = Self().Get<Animator>();
+    return panelAnimator;
 }
 
 void CharacterControlPanel::SwitchControls(bool on) {

@@ -28,10 +28,13 @@ public:
     virtual void OnOpen() { SwitchControls(true); }
     virtual void OnClose() { SwitchControls(false); }
 
-    engine::Ref<engine::Animator> GetPanelAnimator() const;
+    engine::Ref<engine::Animator> GetPanelAnimator();
 
 protected:
     virtual void SwitchControls(bool /*on*/) {}
+
+private:
+    engine::Ref<engine::Animator> panelAnimator;  // on this object
 };
 
 class CharacterControlPanel final : public ControlPanel {

@@ -19,7 +19,8 @@ void ControlsPanelManager::OnCreate() {
     for (const Ref<ControlPanel>& panel : Self().GetAllInChildren<ControlPanel>(Search::InactiveToo)) {
         panels.emplace(panel->GetVehicleType(), panel);
     }
-    activePanel = Self().Get<game::MenuPanelManager>()->FirstOpen->Self().Get<ControlPanel>();
+    panelManager = Self().Get<game::MenuPanelManager>();
+    activePanel = panelManager->FirstOpen->Self().Get<ControlPanel>();
     activePanel->OnOpen();
 }
 
@@ -29,9 +30,10 @@ void ControlsPanelManager::SwitchPanel(Vehicle::VehicleType vehicleType) {
 
     // The old panel lets go of its axes before the new one takes the same names.
     activePanel->OnClose();
+    if (!panelManager) panelManager = Self().Get<game::MenuPanelManager>();
+    panelManager->OpenPanel(found->second->GetPanelAnimator());
+    found->second->OnOpen();
     activePanel = found->second;
-    Self().Get<game::MenuPanelManager>()->OpenPanel(activePanel->GetPanelAnimator());
-    activePanel->OnOpen();
 }
 
 }  // namespace KavoGame::GlobalComponent

@@ -8,6 +8,13 @@
 namespace KavoGame::GlobalComponent {
 
 class ControlPanel;
+}  // namespace KavoGame::GlobalComponent
+
+namespace game {
+class MenuPanelManager;
+}
+
+namespace KavoGame::GlobalComponent {
 
 /// Keeps exactly one of the panels of controls below it open. A `MenuPanelManager` on its object shows and hides them.
 class ControlsPanelManager final : public engine::Component {
@@ -24,6 +31,7 @@ private:
     static inline engine::Ref<ControlsPanelManager> instance;
     engine::Ref<ControlPanel> activePanel;
     std::map<Vehicle::VehicleType, engine::Ref<ControlPanel>> panels;
+    engine::Ref<game::MenuPanelManager> panelManager;  // on this object
 };
 
 }  // namespace KavoGame::GlobalComponent

@@ -12,7 +12,6 @@ void JoyPad::Calibrate() {
 }
 
 void JoyPad::OnPointerDown(const ui::Pointer& pointer) {
-    Calibrate();
     JumpTo(pointer.position);
     finger = pointer.id;
     tracker.Begin(pointer.position, PadControlStyle);

@@ -30,7 +30,7 @@ void LookControlsSwitcher::OnStart() {
 }
 
 void LookControlsSwitcher::OnPointerDown(const ui::Pointer& pointer) {
-    // The button's key presses it without a finger, and the mouse goes on looking.
+    // Without it, the aim button's key, which presses without a finger, would set the camera spinning.
     if (!ui::FindPointer(pointer.id)) return;
     TouchPad->SetEnabled(false);
     JoyPad->SetEnabled(true);

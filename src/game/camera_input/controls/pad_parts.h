@@ -60,7 +60,8 @@ public:
 protected:
     float Range() const { return static_cast<float>(MovementRange); }
     void JumpTo(engine::Vec2 pixel);
-    /// To their authored places, which hold at any size of the screen.
+    /// To their authored places. Without these, in place of a point on the screen, a stick at rest would sit off its
+    /// place once the screen had changed its size.
     void ReturnToRest();
     /// Puts the knob under a pixel, as far as the axes allow, and answers how many points it is off the ring.
     engine::Vec2 DragThumbTo(engine::Vec2 pixel);

@@ -24,9 +24,10 @@ public:
 
 private:
     void OnCreate() override { TakeAxes(); }
-    /// A joypad may have had the same names meanwhile.
+    // Without it, a joypad that fed the same names while aiming would leave the look area dead once aiming ends.
     void OnEnable() override { TakeAxes(); }
     void OnFrame() override;
+    // Without it, a look held when aiming began would go on turning the camera once aiming ends.
     void OnDisable() override { LetGo(); }
 
     void TakeAxes() { axes.Register(AxesToUse, HorizontalAxisName, VerticalAxisName); }

@@ -20,7 +20,6 @@ void AddToAngles(Object& camera, Vec3 degrees) {
     camera.SetRotation(Euler(EulerAngles(camera.Rotation()) + degrees));
 }
 
-/// Nothing puts the camera back in a pause, so an offset that was added again would carry it away.
 bool IsPaused() {
     return time::Delta() <= 0.f;
 }
@@ -33,6 +32,7 @@ void Shaker::Shake(Object& camera, float size) {
 }
 
 void SpringEffect::Swing(Vec3 direction, float limit) {
+    // Without it, a pause would add the same push again each frame, and the camera would drift away.
     if (IsPaused()) return;
     const float stretch = spring.Calculate(time::Delta());
     // In a fade the stretch counts twice over, which keeps the start and the end very soft.
@@ -75,7 +75,7 @@ void FireKick::OnUpdate() {
     float kick = 0.f;
     if (timeout < KickTime) {
         kick = LerpS2(0.f, KickAngle, timeout / KickTime);
-    } else if (returnTime > 0.f) {
+    } else if (returnTime > 0.f) {  // without the test, a kick that takes all its length would put NaN in the view
         kick = LerpS(KickAngle, 0.f, (timeout - KickTime) / returnTime);
     }
     AddToAngles(CameraObject(), {-kick - std::exchange(diff, -kick), 0.f, 0.f});

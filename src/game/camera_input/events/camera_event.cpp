@@ -54,12 +54,12 @@ void CameraEvent::Enter() {
             break;
         case EventType::ConfigMode:
             if (!config || !named) break;
-            oldSet = config->GetCurrentMode();
-            if (oldSet != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
+            oldParam0 = config->GetCurrentMode();
+            if (config->GetCurrentMode() != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
             break;
         case EventType::LookAt:
             if (const auto mode = CameraManager::Instance().GetCameraMode(); mode && CanLookAt())
-                oldModeType = mode->Type();
+                oldParam0 = mode->Type();
             break;
         case EventType::CustomMessage:
             if (CustomObject && named) CustomObject->Send(StringParam0);
@@ -80,17 +80,22 @@ void CameraEvent::Exit(bool onTimeout, Ref<Collider> other) {
 
 void CameraEvent::Undo() {
     const Ref<Config::Config> config = ActiveConfig();
+    const Symbol* const oldName = std::get_if<Symbol>(&oldParam0);
+    const bool named = oldName && !oldName->IsEmpty();
     switch (Type) {
         case EventType::Effect: break;
         case EventType::ConfigParam:
-            if (config && oldValue) SmoothParam(*oldValue, true);
+            if (config && named && !oldParam2.IsEmpty() && oldParam1) SmoothParam(*oldName, *oldParam1, true);
             break;
         case EventType::ConfigMode:
-            if (config && paramChanged) config->SetCameraMode(oldSet);
+            if (config && paramChanged && named && *oldName != config->GetCurrentMode())
+                config->SetCameraMode(*oldName);
             break;
         case EventType::LookAt:
-            if (!oldModeType || !RestoreConfiguration || RestoreConfigurationName.IsEmpty()) break;
-            CameraManager::Instance().SetDefaultConfiguration(*oldModeType, RestoreConfigurationName);
+            if (const auto* const type = std::get_if<Modes::Type>(&oldParam0);
+                type && RestoreConfiguration && !RestoreConfigurationName.IsEmpty()) {
+                CameraManager::Instance().SetDefaultConfiguration(*type, RestoreConfigurationName);
+            }
             break;
         case EventType::CustomMessage:
             if (CustomObject && !StringParam1.IsEmpty()) CustomObject->Send(StringParam1);
@@ -99,34 +104,39 @@ void CameraEvent::Undo() {
 }
 
 void CameraEvent::ChangeParam(Config::Config& config) {
-    // In the middle of an undo the parameter is not back at its own value yet, so that is still the one on record.
+    // Without it, a second visit during an undo would record a value on its way back, and the parameter would never
+    // return to its own.
     const Symbol set = config.GetCurrentMode();
     const bool undoing = std::ranges::any_of(tweens, [&](const ParamTween& it) { return it.isUndo && it.mode == set; });
-    if (!undoing || set != oldSet) oldValue = Read(config, set);
-    oldSet = set;
-    // The new tween takes over from the undo; left to run out, the undo would write the old value for a frame.
+    if (!undoing || set != oldParam2) oldParam1 = Read(config, set, StringParam0);
+    oldParam2 = set;
+    oldParam0 = StringParam0;
+    // Without it, the undo would still run out, and the camera would jump back to the old value for a frame.
     std::erase_if(tweens, [&](const ParamTween& it) { return it.isUndo && it.mode == set; });
-    SmoothParam(NewValue(), false);
+    SmoothParam(StringParam0, NewValue(), false);
 }
 
-void CameraEvent::SmoothParam(const Value& to, bool isUndo) {
+void CameraEvent::SmoothParam(Symbol key, const Value& to, bool isUndo) {
     Config::Config& config = *ActiveConfig();
     if (SmoothFloatParams && std::visit([]<class T>(const T&) { return kIsNumeric<T>; }, to)) {
-        tweens.push_back({oldSet, Read(config, oldSet), to, SmoothTimeout, isUndo});
+        tweens.push_back({oldParam2, key, SmoothTimeout, SmoothTimeout, Read(config, oldParam2, key), to, isUndo});
     } else {
-        Write(config, oldSet, to);
+        Write(config, oldParam2, key, to);
     }
 }
 
 void CameraEvent::AdvanceTweens() {
     const auto advance = [this](ParamTween& tween) {
         tween.timeout -= time::Delta();
-        const float t = SmoothTimeout > 0.f ? 1.f - Clamp01(tween.timeout / SmoothTimeout) : 1.f;
+        // Without the test, a change of no length in a paused frame would write NaN into the parameter.
+        const float t = tween.time > 0.f ? 1.f - Clamp01(tween.timeout / tween.time) : 1.f;
         const auto blend = [&]<class T>(const T& from) -> Value {
             if constexpr (kIsNumeric<T>) return Utils::Interpolation::LerpS(from, std::get<T>(tween.t1), t);
             return tween.t1;
         };
-        if (const Ref<Config::Config> config = ActiveConfig()) Write(*config, tween.mode, std::visit(blend, tween.t0));
+        if (const Ref<Config::Config> config = ActiveConfig()) {
+            Write(*config, tween.mode, tween.key, std::visit(blend, tween.t0));
+        }
         return tween.timeout < 0.f;
     };
     if (const auto ended = std::ranges::find_if(tweens, advance); ended != tweens.end()) tweens.erase(ended);
@@ -142,8 +152,7 @@ CameraEvent::Value CameraEvent::NewValue() const {
     }
 }
 
-CameraEvent::Value CameraEvent::Read(const Config::Config& config, Symbol mode) const {
-    const Symbol key = StringParam0;
+CameraEvent::Value CameraEvent::Read(const Config::Config& config, Symbol mode, Symbol key) const {
     switch (ConfigParamValueType) {
         case ConfigValue::Bool: return config.GetBool(mode, key);
         case ConfigValue::Range: return config.GetFloat(mode, key);
@@ -154,8 +163,7 @@ CameraEvent::Value CameraEvent::Read(const Config::Config& config, Symbol mode) 
     }
 }
 
-void CameraEvent::Write(Config::Config& config, Symbol mode, const Value& value) const {
-    const Symbol key = StringParam0;
+void CameraEvent::Write(Config::Config& config, Symbol mode, Symbol key, const Value& value) const {
     switch (ConfigParamValueType) {
         case ConfigValue::Bool: return config.SetBool(mode, key, std::get<bool>(value));
         case ConfigValue::Range: return config.SetFloat(mode, key, std::get<float>(value));

@@ -62,9 +62,11 @@ private:
     /// Eases a parameter of whichever mode is active.
     struct ParamTween {
         engine::Symbol mode;
+        engine::Symbol key;
+        float time = 0.f;     // seconds in all
+        float timeout = 0.f;  // seconds left
         Value t0;
         Value t1;
-        float timeout = 0.f;  // seconds left
         bool isUndo = false;
     };
 
@@ -76,22 +78,23 @@ private:
     void Exit(bool onTimeout, engine::Ref<engine::Collider> other);
     void Undo();
     void ChangeParam(Config::Config& config);
-    void SmoothParam(const Value& to, bool isUndo);
+    void SmoothParam(engine::Symbol key, const Value& to, bool isUndo);
     void AdvanceTweens();
     bool CanLookAt() const;
 
     Value NewValue() const;
-    Value Read(const Config::Config& config, engine::Symbol mode) const;
-    void Write(Config::Config& config, engine::Symbol mode, const Value& value) const;
+    Value Read(const Config::Config& config, engine::Symbol mode, engine::Symbol key) const;
+    void Write(Config::Config& config, engine::Symbol mode, engine::Symbol key, const Value& value) const;
 
     std::vector<ParamTween> tweens;
     engine::Ref<engine::Collider> cameraTrigger;
     float restorationTimeout = 0.f;
 
     // What the undo needs
-    engine::Symbol oldSet;
-    std::optional<Value> oldValue;
-    std::optional<Modes::Type> oldModeType;
+    /// The key of a parameter, the set before a change of set, or the mode that was active.
+    std::variant<std::monostate, engine::Symbol, Modes::Type> oldParam0;
+    std::optional<Value> oldParam1;  // the parameter's value
+    engine::Symbol oldParam2;        // the set of the parameter
     bool paramChanged = false;
 };
 

@@ -13,7 +13,8 @@ namespace KavoGame::Character::Input {
 template <class T>
 class WeightedFilter {
 public:
-    WeightedFilter(int samplesNum, float coef) : samples(static_cast<std::size_t>(samplesNum)), weightCoef(coef) {}
+    WeightedFilter(int samplesNum, float coef)
+        : samples(static_cast<std::size_t>(samplesNum)), weightCoef(coef), numSamples(samplesNum) {}
 
     void AddSample(T sample) {
         std::shift_right(samples.begin(), samples.end(), 1);
@@ -22,7 +23,7 @@ public:
         T sum{};
         float totalWeight = 0.f;
         float weight = 1.f;
-        for (const T& each : GetSamples().first(samples.size() - 1)) {
+        for (const T& each : GetSamples().first(static_cast<std::size_t>(numSamples - 1))) {
             sum += each * weight;
             totalWeight += weight;
             weight *= weightCoef;
@@ -41,6 +42,7 @@ private:
     T value{};
     std::vector<T> samples;
     float weightCoef;
+    int numSamples;
 };
 
 using InputFilter = WeightedFilter<engine::Vec2>;

@@ -51,6 +51,7 @@ void GameInput::SetInput(InputArray& inputs, InputType type, InputValue value) {
 
 std::optional<Vec3> GameInput::FindWaypointPosition(Vec2 screenPos) {
     const Ray ray = CameraManager::Instance().EngineCamera->RayThroughScreen(screenPos);
+    // Without it, a click that meets only triggers would send the character to the world's origin.
     for (const physics::Hit& hit : physics::CastRayThrough(ray)) {
         const auto kind = CameraCollision::Instance()->GetCollisionClass(*hit.collider);
         if (kind == ViewCollision::CollisionClass::Collision) return hit.point;
@@ -59,9 +60,9 @@ std::optional<Vec3> GameInput::FindWaypointPosition(Vec2 screenPos) {
 }
 
 void ThirdPersonInput::UpdateInput(InputArray& inputs) {
-    const Vec2 look = ReadStick(Horizontal_R, Vertical_R);
-    const bool mouseLooks = look == Vec2{} && Utils::CursorLocking::IsLocked();
-    SetInput(inputs, InputType::Rotate, mouseLooks ? ReadStick(Mouse_X, Mouse_Y) : look);
+    vector = ReadStick(Horizontal_R, Vertical_R);
+    const bool mouseLooks = vector == Vec2{} && Utils::CursorLocking::IsLocked();
+    SetInput(inputs, InputType::Rotate, mouseLooks ? ReadStick(Mouse_X, Mouse_Y) : vector);
 
     padFilter.AddSample(ReadStick(Horizontal, Vertical));
     SetInput(inputs, InputType::Move, padFilter.GetValue());

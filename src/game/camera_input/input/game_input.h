@@ -33,6 +33,9 @@ class ThirdPersonInput final : public GameInput {
 public:
     InputPreset PresetType() const override { return InputPreset::ThirdPerson; }
     void UpdateInput(InputArray& inputs) override;
+
+private:
+    engine::Vec2 vector;  // the look stick, as last read
 };
 
 /// For a component that drives the slots itself. A value stays until it is replaced, even in a slot that is disabled.

@@ -31,7 +31,7 @@ Vec2 MouseMotion() {
     return {GetAxis("Mouse X"), GetAxis("Mouse Y")};
 }
 
-/// A drag of a slider must not drag the world as well.
+// Without the window test, dragging a slider of the live parameter window would drag the view as well.
 bool MouseDrags() {
     return GetButton("Pan") && !gui::HasPointer();
 }
@@ -62,13 +62,16 @@ void KitInput::UpdateMove(InputArray& inputs, Vec2 stick) {
     SetInput(inputs, InputType::Move, padFilter.GetValue());
 }
 
-Vec2 KitInput::TrackMouse() {
+void KitInput::FeedMouseFilter() {
     mouseFilter.AddSample(input::MousePosition());
-    return InputManager::Instance().FilterInput ? mouseFilter.GetValue() : input::MousePosition();
+}
+
+void KitInput::AdvanceDoubleClickTimer() {
+    doubleClickTimeout += time::Delta();
 }
 
 bool KitInput::TrackDoubleClick() {
-    doubleClickTimeout += time::Delta();
+    AdvanceDoubleClickTimer();
     return input::WasPressed(Key::MouseMiddle) &&
            std::exchange(doubleClickTimeout, 0.f) < InputManager::DoubleClickTimeout;
 }
@@ -88,9 +91,10 @@ void FPSInput::UpdateInput(InputArray& inputs) {
 }
 
 void OrbitInput::UpdateInput(InputArray& inputs) {
-    const Vec2 pointer = TrackMouse();
+    FeedMouseFilter();
     if (OnDevice()) return ReadTouch(inputs);
 
+    const Vec2 pointer = InputManager::Instance().FilterInput ? mouseFilter.GetValue() : input::MousePosition();
     if (MouseDrags()) SetInput(inputs, InputType::Pan, pointer);
     OfferZoom(inputs, GetAxis("Mouse ScrollWheel"));
     OfferRotation(inputs, LookStick());
@@ -132,7 +136,9 @@ void OverheadInput::PickWaypoint(InputArray& inputs) {
 }
 
 void RPGInput::UpdateInput(InputArray& inputs) {
+    FeedMouseFilter();
     UpdateView(inputs, true);
+    AdvanceDoubleClickTimer();
     if (MoveOption == MoveMethod::Stick) {
         UpdateMove(inputs, MoveStick());
     } else if (GetButton("Waypoint")) {
@@ -141,15 +147,20 @@ void RPGInput::UpdateInput(InputArray& inputs) {
 }
 
 void RTSInput::UpdateInput(InputArray& inputs) {
-    if (!OnDevice()) DragWithMouse(inputs);
+    Vec2 pointer = input::MousePosition();
+    if (!OnDevice() && InputManager::Instance().FilterInput) {
+        FeedMouseFilter();
+        pointer = mouseFilter.GetValue();
+    }
+    if (!OnDevice()) DragWithMouse(inputs, pointer);
     const bool fingerPans = OnDevice() && OfferPan(inputs, GetPan("Pan"));
     UpdateView(inputs, !fingerPans);
+    AdvanceDoubleClickTimer();
     UpdateMove(inputs, MoveStick());
     if (GetButtonUp("Waypoint")) PickWaypoint(inputs);
 }
 
-void RTSInput::DragWithMouse(InputArray& inputs) {
-    const Vec2 pointer = TrackMouse();
+void RTSInput::DragWithMouse(InputArray& inputs, Vec2 pointer) {
     panTimeout = MouseDrags() ? panTimeout + time::Delta() : 0.f;
     if (panTimeout > kHoldBeforePan) SetInput(inputs, InputType::Pan, pointer);
 }

@@ -19,8 +19,8 @@ protected:
     static bool OfferRotation(InputArray& inputs, engine::Vec2 turn);
 
     void UpdateMove(InputArray& inputs, engine::Vec2 stick);
-    /// Smoothed, if the input manager asks for that.
-    engine::Vec2 TrackMouse();
+    void FeedMouseFilter();
+    void AdvanceDoubleClickTimer();
     /// True on the second press of the middle button.
     bool TrackDoubleClick();
 };
@@ -67,7 +67,7 @@ public:
     void UpdateInput(InputArray& inputs) override;
 
 private:
-    void DragWithMouse(InputArray& inputs);
+    void DragWithMouse(InputArray& inputs, engine::Vec2 pointer);
 
     float panTimeout = 0.f;  // seconds that the pan button has been held
 };

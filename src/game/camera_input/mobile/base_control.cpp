@@ -67,7 +67,6 @@ void BaseControl::DetectTouches() {
     for (int i = 0; i < TouchCount() && TouchIndex == kNoTouch; ++i) {
         if (TouchAt(i).IsValid() && IsSide(TouchAt(i).Position.x)) TouchIndex = i;
     }
-    if (TouchIndex != kNoTouch && !TouchAt(TouchIndex).IsValid()) TouchIndex = kNoTouch;
 }
 
 void BaseControl::OnTouchDown() const {

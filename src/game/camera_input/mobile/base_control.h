@@ -49,12 +49,18 @@ public:
 
     /// Whether it has all the fingers that it needs.
     bool Active = false;
+    /// A pan's confidence: the timer that wears it down, whether it moved this frame, and the count itself.
+    float OperationTimer = 0.f;
+    bool Operating = false;
+    int Operations = 0;
 
     virtual ControlType Type() const = 0;
     virtual void Init(const TouchProcessor& processor);
     virtual void GameUpdate() { DetectTouches(); }
     virtual void Draw() const = 0;
     virtual engine::Vec2 GetInputAxis() const { return {}; }
+    /// Whether the controls after it should skip their frame. None asks that, and nothing asks it.
+    virtual bool AbortUpdateOtherControls() const { return false; }
 
     ControlRecord SerializeJSON();
     /// Throws if a key that is required is missing.
@@ -101,7 +107,7 @@ protected:
     void DrawPicture(const ControlTexture& picture, const engine::Rect& rect) const;
 
     int TouchIndex = kNoTouch;
-    int TouchIndexAux = kNoTouch;
+    int TouchIndexAux = 0;  // until the control first lets its fingers go
 
 private:
     const TouchProcessor* touchProcessor = nullptr;  // of the `MobileControls` that alone calls this

@@ -37,11 +37,23 @@ void GestureControl::LetGo() {
     TouchIndex = TouchIndexAux = kNoTouch;
 }
 
-void GestureControl::ClaimBoth() {
-    if (!StartedInside(0) || !StartedInside(1)) return;
-    TouchIndex = 0;
-    TouchIndexAux = 1;
-    Active = true;
+bool GestureControl::ClaimBoth() {
+    bool tookSecond = false;
+    for (int i = 0; i < TouchCount(); ++i) {
+        if (!TouchAt(i).IsValid() || !StartedInside(i)) continue;
+        if (TouchIndex == kNoTouch) {
+            TouchIndex = i;
+        } else if (TouchIndexAux == kNoTouch) {
+            TouchIndexAux = i;
+            tookSecond = true;
+        }
+    }
+    Active = TouchIndex != kNoTouch && TouchIndexAux != kNoTouch;
+    return tookSecond;
+}
+
+bool GestureControl::BothValid() const {
+    return TouchAt(TouchIndex).IsValid() && TouchAt(TouchIndexAux).IsValid();
 }
 
 void Zoom::Describe(Fields& fields) {
@@ -51,29 +63,33 @@ void Zoom::Describe(Fields& fields) {
 
 void Zoom::DetectTouches() {
     if (TouchCount() <= 1) {
+        lastDistance = 0.f;
         LetGo();
         ZoomDelta = 0.f;
     } else if (Active) {
+        if (!BothValid()) return;
         const float distance = Lerp(lastDistance, Length(Span()), kFollowRate * time::Delta());
         const float closed = lastDistance > 0.f ? lastDistance - distance : 0.f;
         ZoomDelta = closed * kZoomPerPixel * (ReverseZoom ? -Sensitivity : Sensitivity);
         lastDistance = distance;
     } else {
-        ClaimBoth();
-        if (Active) lastDistance = Length(Span());
+        if (ClaimBoth()) lastDistance = Length(Span());
+        OperationTimer = 0.f;
     }
 }
 
 void Rotate::DetectTouches() {
     if (TouchCount() <= 1) {
         LetGo();
-        lastAngle.reset();
+        lastVector.x = kUnset;
         RotateAngle = 0.f;
     } else if (Active) {
-        const float angle = std::atan2(Span().y, Span().x);
-        const float turned = angle - lastAngle.value_or(angle);
+        if (!BothValid()) return;
+        const Vec3 now{Normalized(Span()), 0.f};
+        const Vec3 before = lastVector.x == kUnset ? now : lastVector;
+        const float turned = std::atan2(now.y, now.x) - std::atan2(before.y, before.x);
         RotateAngle = Lerp(RotateAngle, Sensitivity * turned * kTwistPerRadian, kTwistRate * time::Delta());
-        lastAngle = angle;
+        lastVector = now;
     } else {
         ClaimBoth();
     }
@@ -145,10 +161,13 @@ void Pan::FollowFingers() {
 void Pan::WeighTwoFingers() {
     const Vec2 first = TouchAt(0).Position;
     const Vec2 second = TouchAt(1).Position;
-    if (negTimeout > 0.f) StartOver();
-    start0 = Lerp(start0, first, kFollowRate * time::Delta());
-    start1 = Lerp(start1, second, kFollowRate * time::Delta());
-    if (offset != Vec2{}) offset = start0 - start1;
+    if (negTimeout > 0.f) {
+        StartOver();
+    } else {
+        start0 = Lerp(start0, first, kFollowRate * time::Delta());
+        start1 = Lerp(start1, second, kFollowRate * time::Delta());
+        if (offset != Vec2{}) offset = start0 - start1;
+    }
 
     const float agreement = Dot(Normalized(first - start0), Normalized(second - start1));
     if (agreement < kSameWay) Operating = false;

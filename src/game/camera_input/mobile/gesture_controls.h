@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <limits>
 
 #include "game/camera_input/mobile/base_control.h"
 
@@ -16,8 +16,9 @@ public:
 protected:
     void Describe(Fields& fields) override;
     void LetGo();
-    /// Becomes active once both fingers have come down in its area.
-    void ClaimBoth();
+    /// Takes fingers that came down in its area, and is active once it has two. True when it took the second now.
+    bool ClaimBoth();
+    bool BothValid() const;
     /// From the first finger to the second.
     engine::Vec2 Span() const { return TouchAt(TouchIndexAux).Position - TouchAt(TouchIndex).Position; }
 };
@@ -51,7 +52,9 @@ public:
 private:
     void DetectTouches() override;
 
-    std::optional<float> lastAngle;
+    static constexpr float kUnset = std::numeric_limits<float>::max();
+
+    engine::Vec3 lastVector{kUnset, 0.f, 0.f};  // from the first finger to the second, a frame ago
 };
 
 /// A drag of one finger, or of two that move the same way.
@@ -62,8 +65,6 @@ public:
 
     bool DoublePan = true;
     engine::Vec2 PanPosition;
-    /// How sure it is: up in each frame in which the fingers pan, and down over time.
-    int Operations = 0;
 
     ControlType Type() const override { return ControlType::Pan; }
     void GameUpdate() override;
@@ -77,8 +78,6 @@ private:
     void WeighTwoFingers();
     void StartOver();
 
-    bool Operating = false;  // it moved in this frame
-    float OperationTimer = 0.f;
     float negTimeout = 0.f;  // seconds without a pan, after the fingers moved apart
     engine::Vec2 offset;     // lets the second finger carry on from where the first lifted
     engine::Vec2 start0;

@@ -20,11 +20,18 @@ MobileControls& MobileControls::Instance() {
 }
 
 void MobileControls::OnCreate() {
+    Initialise();
+    isPanning = false;
+}
+
+void MobileControls::Initialise() {
     instance = *this;
+    touchProcessor = {};
     ForEachControl([this](BaseControl& control) { control.Init(touchProcessor); });
 }
 
 void MobileControls::OnFrame() {
+    if (!instance) Initialise();
     touchProcessor.ScanInput();
     ForEachControl([](BaseControl& control) { control.GameUpdate(); });
 }
@@ -160,6 +167,7 @@ MobileControls::LayoutMap MobileControls::Serialize() const {
 
 void MobileControls::Deserialize(const LayoutMap& layout) {
     for (const Ref<BaseControl>& control : GetControls()) RemoveControl(control);
+    LeftPanelIndex = RightPanelIndex = 0;
     for (const auto& [number, record] : layout) {
         const int* const type = std::get_if<int>(record.Find("Type"));
         if (!type) throw std::out_of_range("The record of a touch control lacks Type");

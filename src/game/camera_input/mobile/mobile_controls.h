@@ -10,6 +10,8 @@ namespace KavoGame::Character::Input::Mobile {
 class MobileControls final : public engine::Component {
 public:
     enum class Layout { Empty, FPS, Orbit, RPG, RTS, ThirdPerson };
+    /// Only kept: nothing decides by it.
+    enum class ControlPriority { Pan, ZoomRotate };
     /// The records of the controls, under "0", "1" and so on.
     using LayoutMap = game::Dictionary<std::string, ControlRecord>;
 
@@ -54,6 +56,8 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnDebugGui() override;
+    /// Also each frame while the scene has lost its instance.
+    void Initialise();
 
     template <class Visit>
     void ForEachControl(Visit visit) const;
@@ -64,6 +68,9 @@ private:
     Kind* Find(engine::Symbol name) const;
 
     static inline engine::Ref<MobileControls> instance;
+    ControlPriority controlPriority = ControlPriority::Pan;
+    int LeftPanelIndex = 0;  // these two are only reset by a layout
+    int RightPanelIndex = 0;
     TouchProcessor touchProcessor;
     bool isPanning = false;
 };

@@ -1,5 +1,7 @@
 #include "game/camera_input/mobile/one_finger_controls.h"
 
+#include <limits>
+
 namespace KavoGame::Character::Input::Mobile {
 
 using namespace engine;
@@ -27,7 +29,8 @@ void Button::Describe(Fields& fields) {
 }
 
 void Button::DetectTouches() {
-    if (TouchIndex == kNoTouch) State = ButtonState::None;  // also while another finger stays down
+    // Without it, a released button would go on answering its release while another finger stays down.
+    if (TouchIndex == kNoTouch) State = ButtonState::None;
     bool ended = TouchCount() == 0;
     for (int i = 0; i < TouchCount(); ++i) {
         if (TouchAt(i).Status == TouchStatus::Start && StartedInside(i)) {
@@ -35,6 +38,7 @@ void Button::DetectTouches() {
             OnTouchDown();
             State = ButtonState::Begin;
             TouchIndex = i;
+            startTouch = TouchAt(i).StartPosition;
         }
         if (i == TouchIndex) ended = Follow(TouchAt(i));
     }
@@ -46,7 +50,7 @@ bool Button::Follow(const SimTouch& touch) {
     if (touch.Status == TouchStatus::Start) return false;
 
     State = touch.IsDown() ? ButtonState::Pressed : ButtonState::End;
-    if (InvalidateOnDrag && DistanceSquared(touch.StartPosition, touch.Position) > kDragPixelsSquared) {
+    if (InvalidateOnDrag && DistanceSquared(startTouch, touch.Position) > kDragPixelsSquared) {
         State = ButtonState::None;
         pressed = false;
     }
@@ -54,7 +58,9 @@ bool Button::Follow(const SimTouch& touch) {
 }
 
 void Button::EndPress() {
-    if (TouchIndex != kNoTouch && !HoldDrag && TouchAt(TouchIndex).PressTime > HoldTimeout) State = ButtonState::None;
+    if (TouchIndex == kNoTouch || (!HoldDrag && TouchAt(TouchIndex).PressTime > HoldTimeout)) {
+        State = ButtonState::None;
+    }
     TouchIndex = kNoTouch;
     if (Toggle) return;
     pressed = false;
@@ -74,11 +80,17 @@ void Stick::GameUpdate() {
     DetectTouches();
     input = {};
     if (TouchIndex == kNoTouch) return;
+    if (!TouchAt(TouchIndex).IsValid()) {
+        TouchIndex = kNoTouch;
+        return;
+    }
 
     Vec3 drag{TouchAt(TouchIndex).Position - TouchAt(TouchIndex).StartPosition, 0.f};
+    const float length = Length(drag);
+    if (length <= std::numeric_limits<float>::denorm_min()) return;
     if (Sensitivity < 1.f) drag = Slerp(RotationBetween(drag, kUp), kNoRotation, 1.f - Sensitivity) * drag;
     const float travel = (CircleSize - HitSize) / 2.f;
-    input = glm::clamp(Vec2{drag} * Length(drag) / Square(travel), -1.f, 1.f);
+    input = glm::clamp(Vec2{drag} * length / Square(travel), -1.f, 1.f);
 }
 
 void Stick::Draw() const {
@@ -97,6 +109,10 @@ void CameraPanel::GameUpdate() {
     DetectTouches();
     input = {};
     if (TouchIndex == kNoTouch) return;
+    if (!TouchAt(TouchIndex).IsValid()) {
+        TouchIndex = kNoTouch;
+        return;
+    }
     cameraFilter.AddSample(TouchAt(TouchIndex).DeltaPosition * Sensitivity);
     input = cameraFilter.GetValue();
 }

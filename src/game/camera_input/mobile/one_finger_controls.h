@@ -35,6 +35,7 @@ private:
     void EndPress();
 
     bool pressed = false;
+    engine::Vec2 startTouch;  // where the press came down
 };
 
 /// Floats wherever a finger comes down on its side. Its value grows with the square of the drag.

@@ -11,28 +11,36 @@ void SimTouch::ScanInput() {
     const Touch* const touch = input::FindTouch(FingerId);
     if (!touch) return Vanish();
 
+    DeltaPosition = touch->position - lastPosition;
     DeltaTime = time::RealDelta();
+    Position = touch->position;
     TapCount = touch->tapCount;
-    if (touch->phase == Touch::Phase::Began) return Begin(touch->position);
-    Hold(touch->position);
-    if (touch->phase == Touch::Phase::Ended) Status = TouchStatus::End;
-    if (touch->phase == Touch::Phase::Cancelled) Status = TouchStatus::Invalid;
+    switch (touch->phase) {
+        case Touch::Phase::Began: return Begin(touch->position);
+        case Touch::Phase::Ended: Status = TouchStatus::End; return;
+        case Touch::Phase::Cancelled: Status = TouchStatus::Invalid; return;
+        default: return Hold(touch->position);
+    }
 }
 
 void SimTouch::UpdateTouchSim() {
     tapTimeout -= time::Delta();
     if (tapTimeout < 0.f) TapCount = 1;
 
+    lastMouseStatus = input::WasPressed(Key::MouseLeft)    ? MouseStatus::StartDown
+                      : input::IsHeld(Key::MouseLeft)      ? MouseStatus::Down
+                      : input::WasReleased(Key::MouseLeft) ? MouseStatus::Up
+                                                           : MouseStatus::None;
     const bool isSecond = FingerId > 0;
     if (isSecond && !input::IsHeld(SimulationKey)) {
         Vanish();
-    } else if (input::WasPressed(Key::MouseLeft) && !(isSecond && IsValid())) {
+    } else if (lastMouseStatus == MouseStatus::StartDown && !(isSecond && IsValid())) {
         Begin(input::MousePosition());
         tapTimeout = TapTimeWindow;
-    } else if (isSecond ? IsValid() : input::IsHeld(Key::MouseLeft)) {
+    } else if (isSecond ? IsValid() : lastMouseStatus == MouseStatus::Down) {
         Hold(isSecond ? Position : input::MousePosition());
     } else {
-        if (input::WasReleased(Key::MouseLeft) && tapTimeout > 0.f) ++TapCount;
+        if (lastMouseStatus == MouseStatus::Up && tapTimeout > 0.f) ++TapCount;
         Vanish();
     }
 }

@@ -14,6 +14,8 @@ enum class TouchStatus { Invalid, Start, Stationary, Moving, End };
 /// Follows the finger of one id. Positions are pixels from the bottom left.
 class SimTouch {
 public:
+    enum class MouseStatus { StartDown, Down, Up, None };
+
     static constexpr engine::Key SimulationKey = engine::Key::LeftAlt;
 
     explicit SimTouch(int fingerId) : FingerId(fingerId) {}
@@ -45,6 +47,7 @@ private:
 
     engine::Vec2 lastPosition;
     float tapTimeout = 0.f;
+    MouseStatus lastMouseStatus = MouseStatus::None;
 };
 
 /// The first two fingers on the screen. A third is never seen.

@@ -56,6 +56,7 @@ void CameraMode::InitWithConfig() {
 }
 
 void CameraMode::SetCameraConfigMode(Symbol modeName) {
+    // Without the test, asking the shop mode, which has no parameters, for a set would crash the game.
     if (config) config->SetCameraMode(modeName);
 }
 
@@ -131,9 +132,9 @@ void CameraMode::EaseDistanceTo(float freeDistance) {
 }
 
 Vec3 CameraMode::GetTargetHeadPos() const {
-    float height = collision ? collision->GetHeadOffset() : kHeadHeightWithoutCollision;
-    if (InputManager->GetInput(Input::InputType::Crouch, false)) height = kCrouchedHeadHeight;
-    return (Target ? Target->Position() : cameraTarget) + kUp * height;
+    d = collision ? collision->GetHeadOffset() : kHeadHeightWithoutCollision;
+    if (InputManager->GetInput(Input::InputType::Crouch, false)) d = kCrouchedHeadHeight;
+    return (Target ? Target->Position() : cameraTarget) + kUp * d;
 }
 
 float CameraMode::GetZoomFactor() const {

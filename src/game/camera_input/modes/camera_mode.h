@@ -97,6 +97,7 @@ private:
     void OnDebugGui() override;
 
     engine::Ref<engine::Object> targetDummy;
+    mutable float d = 0.f;  // the head height that the last call of GetTargetHeadPos used
 };
 
 }  // namespace KavoGame::Character::Modes

@@ -22,14 +22,14 @@ constexpr float kStillTurning = 0.1f;
 
 void ChaseCameraMode::Init() {
     InitWithConfig();
-    config->LoadDefault();
 
     const Vec3 start = Target->Position();
     if (LerpFromLastPos) follow.targetPos = start;
     lastTargetPos = start;
     if (dbgRing) follow.ShowRing();
     targetFilter.Reset(start);
-    targetFilter.AddSample(start);  // gives it a value, should a frame come before the next step
+    // Without it, a frame before the first physics step would point the camera at the world's origin.
+    targetFilter.AddSample(start);
     *Utils::DebugDraw::Enabled = true;
     resetTimeout = 0.f;
 }
@@ -58,17 +58,21 @@ void ChaseCameraMode::FixedStepUpdate() {
 }
 
 void ChaseCameraMode::UpdateCollision() {
+    // Without it, a mode that became active before the scene's collision service would crash.
     if (!collision) collision = CollisionSystem::CameraCollision::Instance();
     const float wanted = WantedDistance();
-    auto [share, freeDistance] = collision->ProcessCollision(follow.targetPos + GetOffsetPos(), GetTargetHeadPos(),
-                                                             CameraObject().Forward(), wanted);
-    if (wanted > 0.f) share = std::min(share, freeDistance / wanted);
-    EaseDistanceTo(freeDistance);
+    const auto room = collision->ProcessCollision(follow.targetPos + GetOffsetPos(), GetTargetHeadPos(),
+                                                  CameraObject().Forward(), wanted);
+    collisionTargetDist = room.collisionTarget;
+    collisionDistance = room.collisionDistance;
+    // Without the test, a wanted distance of 0 would make the share NaN.
+    if (wanted > 0.f) collisionTargetDist = std::min(collisionTargetDist, collisionDistance / wanted);
+    EaseDistanceTo(collisionDistance);
 
-    const bool closingIn = currCollisionTargetDist > share;
+    const bool closingIn = currCollisionTargetDist > collisionTargetDist;
     const float smoothTime = closingIn ? collision->GetTargetClipSpeed() : collision->GetReturnTargetSpeed();
     currCollisionTargetDist =
-        SmoothDamp(currCollisionTargetDist, share, collisionTargetVelocity, smoothTime, time::Delta());
+        SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity, smoothTime, time::Delta());
 }
 
 void ChaseCameraMode::RotateCamera(Vec2 input) {

@@ -48,6 +48,8 @@ private:
     void UpdateCollision();
 
     float activateTimeout = 0.f;
+    float collisionDistance = 0.f;        // the room behind, as the walls last left it
+    float collisionTargetDist = 0.f;      // the share of the way from the head that is free, as last reported
     float currCollisionTargetDist = 0.f;  // the smoothed share of the way from the head to the offset target
     float collisionTargetVelocity = 0.f;
 };

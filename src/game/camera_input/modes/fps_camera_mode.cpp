@@ -26,7 +26,7 @@ void FPSCameraMode::Init() {
 
 void FPSCameraMode::SetCameraTarget(Ref<Object> target) {
     Target = target;
-    // The manager hands over the target before the first `Init`.
+    // Without the test, the first activation would crash: the manager hands over the target before `Init`.
     if (Target && config) AlignWithTarget();
 }
 

@@ -24,7 +24,7 @@ constexpr float kPanPerKeyFrame = 0.1f;
 
 void OrbitCameraMode::SetCameraTarget(Ref<Object> target) {
     Target = target;
-    // The manager hands over the target before the first `Init`.
+    // Without the test, the first activation would crash: the manager hands over the target before `Init`.
     if (!Target || !config) return;
     interpolateTime = kGlideToNewTarget;
     CenterOn(Target->Position(), {});
@@ -42,8 +42,9 @@ void OrbitCameraMode::OnActivate() {
 void OrbitCameraMode::CenterOn(Vec3 point, Vec2 firstTurn) {
     cameraTarget = newTarget = point;
     targetDistance = Distance(CameraObject().LookAt(point).Position(), point);
-    lastPanPosition.reset();
+    panValid = false;
     RotateCamera(firstTurn);
+    lastPanPosition = {};
 }
 
 void OrbitCameraMode::PostUpdate() {
@@ -56,7 +57,7 @@ void OrbitCameraMode::PostUpdate() {
         PanCamera(*pixel);
     } else {
         PanCameraWithMove(InputManager->GetInput(InputType::Move, Vec2{}));
-        lastPanPosition.reset();
+        panValid = false;
     }
     if (const auto amount = InputManager->Read<float>(InputType::Zoom)) ZoomCamera(*amount);
     if (const auto turn = InputManager->Read<Vec2>(InputType::Rotate)) RotateCamera(*turn);
@@ -64,7 +65,7 @@ void OrbitCameraMode::PostUpdate() {
 }
 
 void OrbitCameraMode::RotateCamera(Vec2 input) {
-    if (config->GetBool("DisableRotation") || lastPanPosition) return;
+    if (config->GetBool("DisableRotation") || panValid) return;
     Object& camera = CameraObject();
     camera.TurnAround(cameraTarget, camera.Right(), -input.y * config->GetFloat("RotationSpeedY"));
     KeepPitchInLimits();
@@ -73,15 +74,21 @@ void OrbitCameraMode::RotateCamera(Vec2 input) {
 }
 
 void OrbitCameraMode::KeepPitchInLimits() {
-    // With both limits at the ends of their sliders, the camera can go over the top.
-    if (config->GetFloat("RotationYMax") >= config->GetFloatMax("RotationYMax") &&
-        config->GetFloat("RotationYMin") <= config->GetFloatMin("RotationYMin")) {
-        return;
-    }
+    // A limit at the end of its slider is no limit, so that the camera can go over the top.
+    const float most = config->GetFloat("RotationYMax");
+    const float least = config->GetFloat("RotationYMin");
+    const bool limitsDown = most < config->GetFloatMax("RotationYMax");
+    const bool limitsUp = least > config->GetFloatMin("RotationYMin");
+    if (!limitsDown && !limitsUp) return;
+
     float yaw = 0.f;
     float pitch = 0.f;
     Utils::Math::ToSpherical(CameraObject().Forward(), yaw, pitch);
-    SetCameraForward(Utils::Math::ToCartesian(yaw, LimitedPitch(pitch)));
+    float down = -Degrees(pitch);
+    if (limitsDown && down > most) down = most;
+    if (limitsUp && down < least) down = least;
+    SetCameraForward(Utils::Math::ToCartesian(yaw, -Radians(down)));
+    PlaceCameraBehind(cameraTarget);
 }
 
 void OrbitCameraMode::ZoomCamera(float amount) {
@@ -90,8 +97,9 @@ void OrbitCameraMode::ZoomCamera(float amount) {
 
 void OrbitCameraMode::PanCamera(Vec2 pixel) {
     if (config->GetBool("DisablePan")) return;
-    if (lastPanPosition) PanCameraDelta((*lastPanPosition - pixel) * kPanPerPixel);
+    if (panValid) PanCameraDelta((lastPanPosition - pixel) * kPanPerPixel);
     lastPanPosition = pixel;
+    panValid = true;
 }
 
 void OrbitCameraMode::PanCameraWithMove(Vec2 move) {

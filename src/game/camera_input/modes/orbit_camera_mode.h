@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/camera_input/modes/camera_mode.h"
 
 namespace KavoGame::Character::Modes {
@@ -28,7 +26,8 @@ private:
     void PanCameraDelta(engine::Vec2 acrossTheView);
     void InterpolateTarget();
 
-    std::optional<engine::Vec2> lastPanPosition;  // while the player pans
+    engine::Vec2 lastPanPosition;  // the pixel that the last pan came to
+    bool panValid = false;         // the player is panning
     engine::Vec3 newTarget;
     float interpolateTime = 0.f;  // seconds left of a glide to `newTarget`; negative without one
 };

@@ -39,9 +39,10 @@ void OverheadCameraMode::OnActivate() {
 }
 
 void OverheadCameraMode::Reset() {
-    AssumeDefaults();
-    targetZoom = 0.f;
     activateTimeout = kHoldAfterReset;
+    targetZoom = 0.f;
+    targetDistance = config->GetFloat("Distance");
+    if (Target) cameraTarget = Target->Position();
 }
 
 void OverheadCameraMode::AssumeDefaults() {
@@ -58,6 +59,7 @@ void OverheadCameraMode::FixedStepUpdate() {
 void OverheadCameraMode::PostUpdate() {
     if (disableInput) return;
     if (InputManager) {
+        updatePanTarget = false;
         UpdateFOV();
         targetZoom = InputManager->GetInput(InputType::Zoom, targetZoom);
         UpdateZoom();
@@ -72,9 +74,11 @@ void OverheadCameraMode::PostUpdate() {
 }
 
 void OverheadCameraMode::UpdateZoom() {
+    if (targetZoom == 0.f) return;
     const float step = targetZoom * Clamp01(kZoomRate * time::Delta());
     Zoom(step);
     targetZoom -= step;
+    updatePanTarget = true;
 }
 
 void OverheadCameraMode::Zoom(float amount) {
@@ -86,11 +90,14 @@ void OverheadCameraMode::Zoom(float amount) {
 
 void OverheadCameraMode::UpdateYAngle() {
     Math::ToSpherical(CameraObject().Forward(), rotX, rotY);
-    const float zoomedOut =
-        IsOrthoCamera()
-            ? InverseLerp(config->GetFloat("OrthoMin"), config->GetFloat("OrthoMax"), EngineCamera->orthographicSize)
-            : InverseLerp(config->GetFloat("DistanceMin"), config->GetFloat("DistanceMax"), targetDistance);
-    const float pitchDown = Lerp(config->GetFloat("AngleZoomMin"), config->GetFloat("AngleY"), zoomedOut);
+    const bool ortho = IsOrthoCamera();
+    const float least = ortho ? config->GetFloat("OrthoMin") : config->GetFloat("DistanceMin");
+    const float most = ortho ? config->GetFloat("OrthoMax") : config->GetFloat("DistanceMax");
+    const float current = ortho ? EngineCamera->orthographicSize : targetDistance;
+    // Without the test, a range of no width would turn the pitch into NaN.
+    const float zoomedOut = most != least ? (current - least) / (most - least) : 0.f;
+    const float pitchDown =
+        (1.f - zoomedOut) * config->GetFloat("AngleZoomMin") + zoomedOut * config->GetFloat("AngleY");
     rotY = Lerp(rotY, -Radians(pitchDown), kPitchRate * time::Delta());
 }
 
@@ -101,7 +108,9 @@ void OverheadCameraMode::UpdateXAngle(bool force) {
 }
 
 void OverheadCameraMode::RotateCamera(Vec2 input) {
-    if (config->GetBool("EnableRotation")) rotX += config->GetFloat("RotationSpeed") * input.x * kRadiansPerMouseUnit;
+    if (!config->GetBool("EnableRotation") || input == Vec2{}) return;
+    rotX += config->GetFloat("RotationSpeed") * input.x * kRadiansPerMouseUnit;
+    updatePanTarget = true;
 }
 
 void OverheadCameraMode::UpdateDir() {

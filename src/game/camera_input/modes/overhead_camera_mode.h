@@ -34,6 +34,9 @@ private:
     float rotY = 0.f;
     float targetZoom = 0.f;       // what is still to be zoomed
     float activateTimeout = 0.f;  // while it runs, the yaw is held
+
+protected:
+    bool updatePanTarget = false;  // the camera was turned or zoomed in this frame
 };
 
 }  // namespace KavoGame::Character::Modes

@@ -8,13 +8,24 @@ using namespace engine;
 
 void RPGCameraMode::Init() {
     OverheadCameraMode::Init();
+    if (Target) targetFilter.Reset(Target->Position());
     if (dbgRing) follow.ShowRing();
     config->TransitCallback = {*this, &RPGCameraMode::OnTransitMode};
     config->TransitionStartCallback = {*this, &RPGCameraMode::OnTransitStartMode};
 }
 
+void RPGCameraMode::OnActivate() {
+    OverheadCameraMode::OnActivate();
+    StartAtTarget();
+}
+
 void RPGCameraMode::Reset() {
     OverheadCameraMode::Reset();
+    AssumeDefaults();
+    StartAtTarget();
+}
+
+void RPGCameraMode::StartAtTarget() {
     follow.targetPos = cameraTarget;
     targetFilter.Reset(cameraTarget);
     UpdateDir();

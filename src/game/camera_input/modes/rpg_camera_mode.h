@@ -13,11 +13,14 @@ public:
 
     Modes::Type Type() const override { return Type::RPG; }
     void Init() override;
+    void OnActivate() override;
     void Reset() override;
     void FixedStepUpdate() override;
 
 private:
     void UpdateTarget(bool turning) override;
+    /// The follow point and its filter begin where the look-at point is, and the camera is placed.
+    void StartAtTarget();
 
     /// A change of parameter set takes the distance along, from wherever the player had zoomed to.
     void OnTransitStartMode(engine::Symbol oldMode, engine::Symbol newMode);

@@ -58,6 +58,7 @@ void RTSCameraMode::DragCamera(Vec2 pixel) {
     if (!panning) {
         panCameraTarget = cameraTarget;
         panCameraPos = CameraObject().Position();
+        // Without a plane through the point itself, a drag over raised ground would slide the map at the wrong pace.
         if (const auto grabbed = Input::GameInput::FindWaypointPosition(pixel))
             groundPlane = Plane::Through(*grabbed, kUp);
         panMousePosition = GroundUnder(pixel);
@@ -65,7 +66,8 @@ void RTSCameraMode::DragCamera(Vec2 pixel) {
     }
     // Seen from where the drag began, the grabbed point stays under the pointer.
     CameraObject().SetPosition(panCameraPos);
-    const Vec3 dragged = ClampWithinMapBounds(panCameraTarget + Flat(panMousePosition - GroundUnder(pixel)), true);
+    const Vec3 dragged =
+        ClampWithinMapBounds(cameraTarget, panCameraTarget + Flat(panMousePosition - GroundUnder(pixel)), true);
     dragVelocity = dragged - std::exchange(cameraTarget, dragged);
     dragSlowdown = 1.f;
 }
@@ -75,10 +77,11 @@ void RTSCameraMode::UpdateDragMomentum() {
         dragSlowdown = std::max(dragSlowdown - time::Delta(), 0.f);
         dragVelocity *= dragSlowdown;
         const Vec3 glide = dragVelocity * (time::Delta() * config->GetFloat("DragMomentum") * kMomentumScale);
-        cameraTarget = ClampWithinMapBounds(cameraTarget + glide, true);
+        cameraTarget = ClampWithinMapBounds(cameraTarget, cameraTarget + glide, true);
     }
     if (IsInMapBounds(cameraTarget)) return;
     const float softBorder = config->GetFloat("SoftBorder");
+    // Without the test, a map without a soft border would throw the camera to infinity.
     const float share = softBorder > 0.f ? kPullBackSpeed * time::Delta() / softBorder : 1.f;
     cameraTarget += (Inside(MapRect(), cameraTarget) - cameraTarget) * share;
 }
@@ -91,11 +94,12 @@ Vec3 RTSCameraMode::AlongGround(Vec2 move) const {
 void RTSCameraMode::MoveCamera(Vec2 move) {
     if (move == Vec2{}) return;
     const float stride = config->GetFloat("MoveSpeed") * kKeyStride * GetZoomFactor();
-    cameraTarget = ClampWithinMapBounds(cameraTarget + AlongGround(move) * stride, false);
+    cameraTarget = ClampWithinMapBounds(cameraTarget, cameraTarget + AlongGround(move) * stride, false);
 }
 
 void RTSCameraMode::MoveCameraByScreenBorder(Vec2 pointer) {
-    if (pointer == Vec2{}) return;  // the mouse has not been over the window yet
+    // Without it, the map would scroll to a corner by itself before the mouse first comes over the window.
+    if (pointer == Vec2{}) return;
     const float border = config->GetFloat("ScreenBorderOffset");
     Vec2 direction;
     float strength = 0.f;  // in a corner, that of the top or bottom edge
@@ -110,7 +114,7 @@ void RTSCameraMode::MoveCameraByScreenBorder(Vec2 pointer) {
 
     const float stride = time::Delta() * strength * config->GetFloat("ScreenBorderSpeed") * GetZoomFactor();
     const Vec3 goal = cameraTarget + AlongGround(Normalized(direction)) * stride;
-    cameraTarget = ClampWithinMapBounds(Lerp(cameraTarget, goal, kBorderMoveRate * time::Delta()), false);
+    cameraTarget = ClampWithinMapBounds(cameraTarget, Lerp(cameraTarget, goal, kBorderMoveRate * time::Delta()), false);
 }
 
 Rect RTSCameraMode::MapRect() const {
@@ -121,9 +125,9 @@ bool RTSCameraMode::IsInMapBounds(Vec3 point) const {
     return OnMap(Inside(MapRect(), point)) == OnMap(point);
 }
 
-Vec3 RTSCameraMode::ClampWithinMapBounds(Vec3 point, bool border) const {
-    if (config->GetBool("DisableHorizontal")) point.x = cameraTarget.x;
-    if (config->GetBool("DisableVertical")) point.z = cameraTarget.z;
+Vec3 RTSCameraMode::ClampWithinMapBounds(Vec3 currTarget, Vec3 point, bool border) const {
+    if (config->GetBool("DisableHorizontal")) point.x = currTarget.x;
+    if (config->GetBool("DisableVertical")) point.z = currTarget.z;
     return Inside(MapRect().Grown(border ? config->GetFloat("SoftBorder") : 0.f), point);
 }
 

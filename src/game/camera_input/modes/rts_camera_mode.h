@@ -26,7 +26,7 @@ private:
     engine::Vec3 AlongGround(engine::Vec2 move) const;
     engine::Rect MapRect() const;
     /// Where the camera's target may go on its way to `point`; with `border`, a little beyond the map.
-    engine::Vec3 ClampWithinMapBounds(engine::Vec3 point, bool border) const;
+    engine::Vec3 ClampWithinMapBounds(engine::Vec3 currTarget, engine::Vec3 point, bool border) const;
 
     engine::Plane groundPlane;
     bool panning = false;

@@ -30,8 +30,10 @@ void DeadCameraMode::OnActivate() {
 void DeadCameraMode::PostUpdate() {
     UpdateFOV();
     const Vec3 forward = CameraObject().Forward();
-    const float rotX = Math::YawOf(forward) + config->GetFloat("RotationSpeed") * time::Delta();
-    const float rotY = -Radians(config->GetFloat("Angle"));
+    Math::ToSpherical(forward, rotX, rotY);
+    angle = config->GetFloat("RotationSpeed") * time::Delta();
+    rotX += angle;
+    rotY = -Radians(config->GetFloat("Angle"));
 
     // Without collision the camera keeps the distance that it had, whatever "Distance" says.
     if (config->GetBool("Collision")) {
@@ -40,7 +42,7 @@ void DeadCameraMode::PostUpdate() {
             collision->ProcessCollision(cameraTarget, GetTargetHeadPos(), forward, wanted).collisionDistance);
     }
     SetCameraForward(Math::ToCartesian(rotX, rotY));
-    // A wreck can be cleared away while the camera still circles it.
+    // Without the test, clearing away the wreck that the camera circles would crash the game.
     if (Target) cameraTarget = Target->Position() + GetOffsetPos();
     PlaceCameraBehind(cameraTarget);
 }

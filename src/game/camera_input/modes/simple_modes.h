@@ -18,6 +18,11 @@ public:
     void Init() override { InitWithConfig(); }
     void OnActivate() override;
     void PostUpdate() override;
+
+private:
+    float rotX = 0.f;
+    float rotY = 0.f;
+    float angle = 0.f;  // radians turned in this frame
 };
 
 /// Free flight, by W, A, S, D and the locked mouse.

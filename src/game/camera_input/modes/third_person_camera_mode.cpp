@@ -25,6 +25,7 @@ constexpr float kStraightAhead = 10.f;  // degrees of the stick
 }  // namespace
 
 void ThirdPersonCameraMode::OnActivate() {
+    config->LoadDefault();
     ChaseCameraMode::OnActivate();
     targetVelocity = 0.f;
 }
@@ -65,7 +66,7 @@ void ThirdPersonCameraMode::UpdateYRotation() {
 }
 
 void ThirdPersonCameraMode::UpdateDir() {
-    // The stick is relative to the camera. If the camera chased a player who steers aside, both would spin on the spot.
+    // Without it, a player who steers aside or back while the camera is held behind would spin on the spot.
     const Vec2 stick = InputManager->GetInput(InputType::Move, Vec2{});
     const bool steersAside = AngleBetween(stick, Vec2{0.f, 1.f}) > kStraightAhead;
     HoldBehindTarget();

@@ -1,5 +1,7 @@
 #include "game/camera_input/modes/travel_camera_modes.h"
 
+#include <limits>
+
 #include "engine/scene/time.h"
 #include "game/camera_input/config/config.h"
 #include "game/camera_input/controls/controls.h"
@@ -20,8 +22,15 @@ constexpr float kSwingHoldsDownTo = 0.1f;
 
 void TravelCameraMode::Init() {
     ChaseCameraMode::Init();
+    config->LoadDefault();
     targetVelocity = kZero;
     velocityFilter = {kFilterLength, 1.f};
+}
+
+void TravelCameraMode::OnActivate() {
+    config->SetCameraMode(DefaultConfiguration);
+    targetVelocity = kZero;
+    Reset();
 }
 
 float TravelCameraMode::WantedDistance() const {
@@ -72,17 +81,21 @@ void TravelCameraMode::UpdateAutoReset() {
     autoRotSpeed = Clamp(remaining, autoRotSpeed, fastest);
 
     const Quat turn = RotateTowards(kNoRotation, wholeTurn, autoRotSpeed * time::Delta());
-    if (remaining == 0.f || autoRotSpeed == 0.f) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+    const float turned = 2.f * std::atan2(Length(Vec3{turn.x, turn.y, turn.z}), std::abs(turn.w));
+    if (turned < std::numeric_limits<float>::denorm_min()) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
     Math::ToSpherical(turn * current, rotX, rotY);
 }
 
 float TravelCameraMode::YawGoal() {
     const float speed = Length(targetVelocity) * kKmhPerMetreASecond;
-    const float threshold = config->GetFloat("WhenRotateSpeed") * (autoCameraVelocityTurn ? kSwingHoldsDownTo : 1.f);
-    autoCameraVelocityTurn = speed > threshold;
-    if (autoCameraVelocityTurn) return Math::YawOf(targetVelocity);
-
+    const float starts = config->GetFloat("WhenRotateSpeed");
+    const float holds = starts * kSwingHoldsDownTo;
+    if (speed > starts || (autoCameraVelocityTurn && speed > holds)) {
+        autoCameraVelocityTurn = true;
+        return Math::YawOf(targetVelocity);
+    }
     autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+    if (autoCameraVelocityTurn && speed < holds) autoCameraVelocityTurn = false;
     return rotX;
 }
 

@@ -9,6 +9,7 @@ namespace KavoGame::GlobalComponent {
 class TravelCameraMode : public Character::Modes::ChaseCameraMode {
 public:
     void Init() override;
+    void OnActivate() override;
     void GameUpdate() override;
     void PostUpdate() override;
 

@@ -24,6 +24,7 @@ void CursorLocking::OnFrame() {
     locked = Compatibility::IsCursorLocked();
     if (engine::input::WasPressed(LockKey)) Lock();
     if (engine::input::WasPressed(UnlockKey)) Unlock();
+    if (!Compatibility::IsCursorLocked()) Compatibility::SetCursorVisible(true);
 }
 
 }  // namespace KavoGame::Character::Utils

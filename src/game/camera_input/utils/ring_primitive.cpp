@@ -1,5 +1,6 @@
 #include "game/camera_input/utils/ring_primitive.h"
 
+#include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 
@@ -12,12 +13,13 @@ namespace {
 constexpr float kLargestSize = 100.f;
 constexpr int kFewestSegments = 3;
 constexpr int kMostSegments = 100;
+constexpr std::uint32_t kMostVertices = 60001;
 
 }  // namespace
 
 Object& Create(float radiusX, float radiusZ, float width, int segments, Color color) {
     Object& ring = CreateObject("DebugRing", kZero, AroundAxis(kRight, 180.f));
-    // Two-sided, because the modes turn it to their heading, which turns it back over.
+    // Without two sides, a ring that a mode turns to its heading would face down and not be seen.
     ring.Add<MeshRenderer>(MakeMesh(), MakeMaterial({.name = "VertexLit", .color = color, .twoSided = true}));
     Generate(ring, radiusX, radiusZ, segments, width);
     return ring;
@@ -32,6 +34,7 @@ void GenerateGeometry(Mesh& mesh, float radiusX, float radiusZ, int segments, fl
     const Vec3 inner = outer - Flat(kOne) * Clamp(width, 0.f, kLargestSize);
     const float stretch = outer.z > 0.f ? outer.x / outer.z : 1.f;
     const auto count = static_cast<std::uint32_t>(Clamp(segments, kFewestSegments, kMostSegments));
+    if (2 * count >= kMostVertices) log::Error("Too much vertices!");
 
     mesh.Rebuild([&](MeshData& data) {
         for (std::uint32_t i = 0; i < count; ++i) {

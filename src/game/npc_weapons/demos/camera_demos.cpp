@@ -191,7 +191,7 @@ void HelpScreen::OnDebugGui() {
             "Press Tab to lock mouse cursor\nPress Escape to unlock it\n"
             "Press 'H' to show/hide this window\n\n" +
             HelpFor(mode->Type());
-        gui::DrawBox(box, std::string_view{text}.substr(0, text.find_last_not_of('\n') + 1), kStyle);
+        gui::DrawBox(box, text, kStyle);
     }
     const auto player = camera.CameraTarget ? camera.CameraTarget->Get<CharacterController::Player>() : nullptr;
     if (player && player->IsDead()) {
@@ -203,19 +203,24 @@ void HelpScreen::OnDebugGui() {
 
 namespace KavoGame::Character::Examples {
 
+void SpawnDespawn::OnStart() {
+    cameraManager = CameraManager::Instance();
+}
+
 void SpawnDespawn::Spawn() {
+    // Without it, a second tap would leave a character behind that no despawn could take away.
     if (CharacterControllerCurrent) return;
     CharacterControllerCurrent = engine::Spawn(CharacterControllerPrefab, position);
-    CameraManager& cameraManager = CameraManager::Instance();
-    cameraManager.SetCameraTarget(CharacterControllerCurrent);
-    cameraManager.SetMode(cameraManager.ActivateModeOnStart);
+    cameraManager->SetCameraTarget(CharacterControllerCurrent);
+    cameraManager->SetMode(cameraManager->ActivateModeOnStart);
 }
 
 void SpawnDespawn::Despawn() {
+    // Without it, a second despawn would read the position of a character that is gone.
     if (!CharacterControllerCurrent) return;
     position = CharacterControllerCurrent->Position();
     engine::Destroy(CharacterControllerCurrent);
-    CameraManager::Instance().SetMode(nullptr);
+    cameraManager->SetMode(nullptr);
 }
 
 }  // namespace KavoGame::Character::Examples

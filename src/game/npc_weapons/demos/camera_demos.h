@@ -7,6 +7,9 @@
 #include "engine/scene/template.h"
 #include "game/camera_input/modes/camera_mode.h"
 
+namespace KavoGame::Character {
+class CameraManager;
+}
 namespace KavoGame::Character::CharacterController {
 class Player;
 }
@@ -97,6 +100,9 @@ public:
     void Despawn();
 
 private:
+    void OnStart() override;
+
+    engine::Ref<CameraManager> cameraManager;
     engine::Vec3 position;
 };
 
