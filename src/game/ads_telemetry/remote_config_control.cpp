@@ -84,7 +84,6 @@ void RemoteConfigControl::ApplyFetchedValues() {
         this->*SettingNamed(key).field = static_cast<int>(services::RemoteSettings().Number(key));
     }
     for (const Setting& setting : kSettings) store::SetInt(setting.key, this->*setting.field);
-    store::Flush();
     isDataFetched = true;
 }
 

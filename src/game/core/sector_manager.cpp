@@ -39,7 +39,6 @@ void SectorManager::OnCreate() {
     instance = this;
     viewerSector = GetSector(DynamicWorldCenter());
     activeSectors = GetAroundSectors(viewerSector);
-    NoteActiveSectors();
 
     if (!IsDebug) return;
     AddOnActivateListener({*this, [this](auto cells) { debugActiveSectors.assign(cells.begin(), cells.end()); }});
@@ -102,9 +101,10 @@ std::vector<int> SectorManager::GetAroundSectors(int centerSector) const {
     return around;
 }
 
-void SectorManager::NoteActiveSectors() {
-    allActiveSectors.assign(activeSectors.begin(), activeSectors.end());
-    allActiveSectors.push_back(viewerSector);
+std::vector<int> SectorManager::GetAllActiveSectors() const {
+    std::vector<int> all = activeSectors;
+    all.push_back(viewerSector);
+    return all;
 }
 
 bool SectorManager::IsInActiveSector(Vec3 position) const {
@@ -152,7 +152,6 @@ void SectorManager::EnterSector(int sector) {
     deactivateSectors(Without(activeSectors, wanted));
     activeSectors = std::move(wanted);
     viewerSector = sector;
-    NoteActiveSectors();
 }
 
 int SectorManager::SectorAheadOf(int sector) const {

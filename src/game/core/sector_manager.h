@@ -46,8 +46,8 @@ public:
 
     // The active cells
 
-    /// The centre's own cell is listed once more at the end. Good until the centre enters another cell.
-    const std::vector<int>& GetAllActiveSectors() const { return allActiveSectors; }
+    /// The centre's own cell is listed once more at the end.
+    std::vector<int> GetAllActiveSectors() const;
     bool IsInActiveSector(engine::Vec3 position) const;
     /// Listeners hear of changes only; the cells that are active from the start are not announced.
     void AddOnActivateListener(SectorStatusChange onChange) { activateSectors.Add(std::move(onChange)); }
@@ -80,7 +80,6 @@ private:
     void SectorStatusUpdate();
     void EstimateVelocity(engine::Vec3 center);
     void EnterSector(int sector);
-    void NoteActiveSectors();
     int SectorAheadOf(int sector) const;
     engine::Vec3 HalfDiagonal() const;
 
@@ -94,7 +93,6 @@ private:
     engine::Vec3 dynamicCenterVelocity;
     int viewerSector = kNoSector;
     std::vector<int> activeSectors;
-    std::vector<int> allActiveSectors{kNoSector};  // kept, because traffic asks for it often
 };
 
 }  // namespace KavoGame::GlobalComponent

@@ -58,8 +58,11 @@ TEST_F(Sectors, NumbersItsCellsFromTheNearCorner) {
 }
 
 TEST_F(Sectors, WalkingIntoACellShiftsTheActiveOnes) {
+    const std::vector<int>& asked = sectors.GetAllActiveSectors();
     TravelUntilAChange(kRight * 5.f);
     EXPECT_THAT(changes, ElementsAre(UnorderedElementsAre(47, 57, 67), UnorderedElementsAre(44, 54, 64)));
+    EXPECT_THAT(asked, ElementsAre(44, 54, 64, 45, 65, 46, 56, 66, 55, 55)) << "a caller keeps what it was given";
+    EXPECT_THAT(sectors.GetAllActiveSectors(), UnorderedElementsAre(45, 55, 65, 46, 66, 47, 57, 67, 56, 56));
     EXPECT_EQ(sectors.debugDeactiveSectors, changes.at(1));
     EXPECT_TRUE(sectors.IsInActiveSector({250.f, 0.f, 0.f}));
     EXPECT_FALSE(sectors.IsInActiveSector({-50.f, 0.f, 0.f}));

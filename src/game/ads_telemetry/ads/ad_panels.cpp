@@ -36,8 +36,8 @@ void ExternalLinkFullscreen::Click() {
 
 void AdsPrefabController::OnCreate() {
     if (*created) return Destroy(Self());
-    *created = true;
     KeepAcrossLoads(Self());
+    *created = true;
 }
 
 }  // namespace game

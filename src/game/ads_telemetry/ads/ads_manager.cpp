@@ -17,8 +17,7 @@ using Analytics::Feature_AD_STATUS;
 using Result = Feature_AD_STATUS::Result;
 
 constexpr int kSceneAfterSplash = 1;
-/// Real seconds from the end of a video to its reward.
-constexpr float waitRewarded = 0.3f;
+constexpr float kRewardDelay = 0.3f;  // real seconds
 /// Of a new player's rewards on one day, these are reported.
 constexpr int kFirstReportedReward = 3;
 constexpr int kLastReportedReward = 10;
@@ -54,6 +53,7 @@ void AdsManager::OnCreate() {
 }
 
 void AdsManager::OnStart() {
+    waitRewarded = RealSeconds(kRewardDelay);
     StartVideoService();
     usage::CountStart();
     if (splashTime) Run(EndSplash(*splashTime));
@@ -95,7 +95,7 @@ void AdsManager::OnRewardGranted() {
 }
 
 Routine AdsManager::PayReward() {
-    co_await RealSeconds(waitRewarded);
+    co_await waitRewarded;
     const Delegate<> action = actionRewarded;  // a copy, because it may ask for the next video
     action();
 }

@@ -46,6 +46,8 @@ private:
     engine::Routine EndSplash(float seconds);
     engine::Routine PayReward();
 
+    /// From the end of a video to its reward, in real time.
+    decltype(engine::RealSeconds(0.f)) waitRewarded{};
     engine::Delegate<> actionRewarded;
     std::string rewardAdsPosition;
     bool _isRewardedAvaiable = false;

@@ -16,14 +16,14 @@ constexpr std::string_view kLastStartDate = "temp_datetime";
 constexpr std::string_view kRewardsToday = "count_reward";
 
 int Increment(std::string_view key) {
+    // A damaged count at the largest integer would otherwise overflow.
     const int count = std::min(store::Int(key), std::numeric_limits<int>::max() - 1) + 1;
     store::SetInt(key, count);
     return count;
 }
 
-void BeginDay() {
+void NoteToday() {
     store::SetText(kLastStartDate, calendar::ToText(calendar::UtcToday()));
-    store::SetInt(kRewardsToday, 0);
 }
 
 }  // namespace
@@ -39,20 +39,19 @@ int Day() {
 void CountStart() {
     Increment(kSession);
     if (!store::Has(kLastStartDate)) {
-        store::SetInt(kSession, 1);
+        NoteToday();
         store::SetInt(kDay, 0);
-        BeginDay();
+        store::SetInt(kSession, 1);
+        store::SetInt(kRewardsToday, 0);
     } else if (calendar::FromText(store::Text(kLastStartDate)) != calendar::UtcToday()) {
+        NoteToday();
         Increment(kDay);
-        BeginDay();
+        store::SetInt(kRewardsToday, 0);
     }
-    store::Flush();
 }
 
 int CountReward() {
-    const int count = Increment(kRewardsToday);
-    store::Flush();
-    return count;
+    return Increment(kRewardsToday);
 }
 
 }  // namespace game::usage

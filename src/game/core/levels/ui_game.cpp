@@ -45,7 +45,7 @@ void UIGame::OnCreate() {
 }
 
 void UIGame::OnFrame() {
-    // Not Space, which jumps, and would fill the disk wherever it does not.
+    // Not Space: it jumps in the city, so every jump would also save a screenshot.
     if (input::WasPressed(Key::F12)) GameplayUtils::PerformScreenshot(HDScreenshots ? 2 : 1);
 }
 

@@ -65,6 +65,7 @@ void PoolManager::InitPoolingPrefab(const Template& prefab, int initialCount) {
 
 void PoolManager::InitCustomConfig(PoolConfig config) {
     const std::string name = config.Prefab.Name();
+    // A second pool of one name would drop the first one's free objects and strand those that are taken.
     if (poolConfigsByName.contains(name)) return;
     config.wrapper = Self().AddChild(name + "_Pool").SetPosition(kZero);
     storage[name].reserve(static_cast<std::size_t>(std::max(config.InitialCount, 0)));

@@ -121,7 +121,6 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
     RemoveEntriesNamedBy<KavoGame::GlobalComponent::Qwest::QwestProfileList>();
     store::Remove(EntryKey(kSkipTraining));
     KavoGame::GlobalComponent::Training::TrainingManager::ClearCompletedTrainingsInfo();
-    store::Flush();
 }
 
 void BaseProfile::ClearProfile() {

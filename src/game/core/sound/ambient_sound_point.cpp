@@ -111,7 +111,7 @@ void AmbientSoundPoint::OnTriggerEnter(Collider&) {
 void AmbientSoundPoint::OnTriggerExit(Collider&) {
     if (!IsPlaing) return;
     IsPlaing = false;
-    softStop = Run(SoftStop());
+    Run(SoftStop());
 }
 
 void AmbientSoundPoint::OnFrame() {

@@ -76,8 +76,7 @@ private:
     engine::Ref<engine::Object> pointsParent;
     engine::Ref<engine::BoxCollider> BoxTrigger;
     std::vector<engine::Ref<AmbientSoundPoint>> ambientSoundPoints;  // this zone and those below it
-    engine::RunningRoutine softStop;
-    float currentVolume = 0.f;  // of game sounds
+    float currentVolume = 0.f;                                       // of game sounds
     bool muting = false;
 };
 

@@ -42,6 +42,7 @@ void BackgroundMusic::OnSceneLoaded(std::string_view scene) {
 }
 
 void BackgroundMusic::OnStep() {
+    // A menu without clips would otherwise crash as it picks one.
     if (!playClips || !_thisAudio || _thisAudio->IsPlaying() || Clips.empty()) return;
     _thisAudio->SetClip(SoundRandom().Pick(Clips));
     _thisAudio->Play();

@@ -100,8 +100,8 @@ void TrafficManager::SpawnPass(int count, const RoadMap& map, Spawner spawn) {
     if (count <= 0) return;
     SectorManager& sectors = SectorManager::Instance();
     const Vec3 camera = sectors.DynamicWorldCenter();
-    // A copy, in case a spawn moves the centre; kept for its capacity.
-    spawnSectors.assign(sectors.GetAllActiveSectors().begin(), sectors.GetAllActiveSectors().end());
+    // A copy, in case a spawn moves the centre.
+    const std::vector<int> spawnSectors = sectors.GetAllActiveSectors();
     VisitFromRandom(spawnSectors, [&](int sector) {
         return VisitFromRandom(map.PointsIn(sector), [&](Ref<RoadPoint> point) {
             if (Distance(point->Point, camera) > sectors.DynamicSectorSize() && (this->*spawn)(*point)) --count;

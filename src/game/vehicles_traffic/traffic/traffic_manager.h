@@ -108,7 +108,6 @@ private:
 
     RoadMap roads;
     RoadMap sidewalks;
-    std::vector<int> spawnSectors;
     WalkerTables sectorToPedestrianDestribution;
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { TopUp(); }, 2.f};
     int currentVehicleCount = 0;
