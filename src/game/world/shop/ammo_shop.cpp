@@ -25,10 +25,6 @@ constexpr float kBlinkTime = 0.1f;  // seconds on, and as many off
 constexpr Color kRefusal{1.f, 0.f, 0.f};
 constexpr float kNearEnough = 0.1f;  // to the end of a slide
 
-float PlayersMoney() {
-    return PlayerInteractionsManager::ScenePlayer()->stats.money.Current;
-}
-
 void PutBack(Ref<Object> shown) {
     if (shown) shown->SetLocalPosition({0.f, shown->LocalPosition().y, shown->LocalPosition().z});
 }
@@ -47,12 +43,16 @@ void AmmoShop::OnTriggerExit(Collider& other) {
 }
 
 void AmmoShop::InitShop(const ShopManager::Links& newUilLinks, Ref<Character::Modes::CameraMode> newCameraMod) {
+    // Without it, a stand opened again while its items still slide would leave one of them half out.
     StopMoving();
+    playerController = PlayerInteractionsManager::Instance()->Player();
+    playerProfile = playerController->Self().Get<PlayerStoreProfile>();
     UiLinks = newUilLinks;
     textColor = UiLinks.PriceText->color;
+    cameraMode = newCameraMod;
     currentWeapIndex = 0;
     Present();
-    InitCamera(newCameraMod);
+    InitCamera();
 }
 
 void AmmoShop::DeInitShop() {
@@ -60,43 +60,43 @@ void AmmoShop::DeInitShop() {
     DeInitCamera();
 }
 
-void AmmoShop::InitCamera(Ref<Character::Modes::CameraMode> cameraMode) {
-    CameraManager& camera = CameraManager::Instance();
-    oldCameraMode = camera.GetCameraMode();
-    oldCameraTarget = camera.CameraTarget;
-    camera.SetMode(cameraMode);
-    camera.SetCameraTarget(Item().WeaponObject);
+void AmmoShop::InitCamera() {
+    cameraManager = CameraManager::Instance();
+    oldCameraMode = cameraManager->GetCameraMode();
+    oldCameraTarget = cameraManager->CameraTarget;
+    cameraManager->SetMode(cameraMode);
+    cameraManager->SetCameraTarget(Item().WeaponObject);
 }
 
 void AmmoShop::DeInitCamera() {
-    CameraManager::Instance().SetCameraTarget(oldCameraTarget);
-    CameraManager::Instance().SetMode(oldCameraMode);
+    cameraManager = CameraManager::Instance();
+    cameraManager->SetCameraTarget(oldCameraTarget);
+    cameraManager->SetMode(oldCameraMode);
 }
 
 void AmmoShop::NextWeapon(bool right) {
     StopMoving();
     currentWeapIndex = (currentWeapIndex + (right ? 1 : Weapons.size() - 1)) % Weapons.size();
     Present();
-    CameraManager::Instance().SetCameraTarget(lastMovableObject);
+    cameraManager->SetCameraTarget(lastMovableObject);
 }
 
 bool AmmoShop::IsOwned() const {
-    return PlayerStoreProfile::Instance().GetWeaponAvaible(NameOf(Item().WeaponName));
+    return playerProfile->GetWeaponAvaible(NameOf(Item().WeaponName));
 }
 
 void AmmoShop::BuyWeapon() {
     const bool buysBullets = SellsBullets();
     const int price = buysBullets ? Item().BulletPrice : Item().Price;
     // Pressing for a club that is already owned is answered like a lack of money.
-    if (PlayersMoney() < static_cast<float>(price) || (IsOwned() && !buysBullets)) {
+    if (playerController->stats.money.Current < static_cast<float>(price) || (IsOwned() && !buysBullets)) {
         Run(BlinkPrice());
         return;
     }
 
-    PlayerStoreProfile& record = PlayerStoreProfile::Instance();
     const std::string_view name = NameOf(Item().WeaponName);
-    buysBullets ? record.ChangeWeaponBullets(name, true) : record.ChangeWeaponStatus(name, true);
-    PlayerInteractionsManager::ScenePlayer()->ChangeMoney(-price);
+    buysBullets ? playerProfile->ChangeWeaponBullets(name, true) : playerProfile->ChangeWeaponStatus(name, true);
+    playerController->ChangeMoney(-price);
     UpdateInfo();
     if (SellsBullets() && !buysBullets) ChangeWeaponOnBullet();
 }
@@ -104,7 +104,7 @@ void AmmoShop::BuyWeapon() {
 void AmmoShop::ChangeWeaponOnBullet() {
     Withdraw();
     Present();
-    CameraManager::Instance().SetCameraTarget(lastMovableObject);
+    cameraManager->SetCameraTarget(lastMovableObject);
 }
 
 void AmmoShop::Present() {
@@ -136,11 +136,11 @@ void AmmoShop::UpdateCurrentAmmoInfo() {
     ui::Text& ammo = *UiLinks.CurrentAmmoText;
     ammo.Self().Parent()->SetActive(SellsBullets());
     if (!SellsBullets()) return ammo.SetValue(" ");
-    ammo.SetNumber(PlayerStoreProfile::Instance().GetWeaponAmmo(NameOf(Item().WeaponName)));
+    ammo.SetNumber(playerProfile->GetWeaponAmmo(NameOf(Item().WeaponName)));
 }
 
 void AmmoShop::UpdateMoney() {
-    UiLinks.currentMoney->SetNumber(RoundToInt(PlayersMoney()));
+    UiLinks.currentMoney->SetNumber(RoundToInt(playerController->stats.money.Current));
 }
 
 void AmmoShop::StopMoving() {

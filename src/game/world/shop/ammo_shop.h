@@ -8,7 +8,16 @@
 #include "game/core/profile/profile_names.h"
 #include "game/world/shop/shop_manager.h"
 
+namespace KavoGame::Character {
+class CameraManager;
+}
+namespace KavoGame::Character::CharacterController {
+class Player;
+}
+
 namespace KavoGame::Shop {
+
+class PlayerStoreProfile;
 
 struct WeaponInSale {
     WeaponNameList WeaponName = WeaponNameList::None;
@@ -54,7 +63,7 @@ private:
     void ChangeWeaponOnBullet();
     void UpdateInfo();
     void UpdateCurrentAmmoInfo();
-    void InitCamera(engine::Ref<Character::Modes::CameraMode> cameraMode);
+    void InitCamera();
     void DeInitCamera();
     /// Puts everything back at once, the colour of the price too.
     void StopMoving();
@@ -63,10 +72,14 @@ private:
 
     ShopManager::Links UiLinks;
     std::size_t currentWeapIndex = 0;
-    engine::Ref<engine::Object> lastMovableObject;  // the one on offer
+    engine::Ref<Character::CameraManager> cameraManager;
+    engine::Ref<Character::Modes::CameraMode> cameraMode;  // the shop's own
+    engine::Ref<engine::Object> lastMovableObject;         // the one on offer
     engine::RunningRoutine sliding;
     engine::Ref<Character::Modes::CameraMode> oldCameraMode;
     engine::Ref<engine::Object> oldCameraTarget;
+    engine::Ref<PlayerStoreProfile> playerProfile;
+    engine::Ref<Character::CharacterController::Player> playerController;
     engine::Color textColor;  // the price's own
 };
 
