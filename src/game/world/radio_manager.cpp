@@ -64,10 +64,10 @@ void RadioManager::EnableStation() {
     InGameLogManager::Instance().RegisterNewMessage(MessageType::RadioName, station.Name);
     if (station.AudioClips.empty()) return audioSource->Stop();
 
-    const float broadcast = station.LastClipTime + time::Now() - station.LastTime;
-    const bool isStillOn = broadcast + ClipOffset < CurrentClip()->Length();
+    const float sinceLeft = time::Now() - station.LastTime;
+    const bool isStillOn = sinceLeft + ClipOffset < CurrentClip()->Length() - station.LastClipTime;
     if (!isStillOn || !station.StationEnabled) ChooseClip();
-    TurnClipFromPlace(isStillOn ? broadcast : 0.f);
+    TurnClipFromPlace(isStillOn ? station.LastClipTime + sinceLeft : 0.f);
     station.StationEnabled = true;
 }
 

@@ -70,12 +70,14 @@ public:
 private:
     void OnCreate() override { instance = this; }
 
-    engine::Routine Play(Dialog currentDialog);
+    engine::Routine Play(Dialog dialog);
     engine::Routine Type(std::string line);
 
     static inline engine::Ref<DialogManager> instance;
 
     std::deque<Dialog> dialogsStash;  // the one that plays comes first
+    Dialog currentDialog;
+    std::size_t indexLeprica = 0;  // of its line that shows
     engine::Ref<engine::Animator> panelBeforeDialog;
     bool finishTyping = false;
     bool nextLeprica = false;
