@@ -86,7 +86,11 @@ const Asset<SoundClip>& RadioManager::CurrentClip() {
     return Station().AudioClips[static_cast<std::size_t>(Station().CurrentClipIndex)];
 }
 
-void RadioManager::TurnClipFromPlace(float timeOffset) {
+void RadioManager::TurnClipFromPlace(float timeOffset, bool isStop) {
+    if (isStop) {
+        if (audioSource->IsPlaying()) audioSource->Stop();
+        return;
+    }
     const float length = CurrentClip()->Length();
     PlayFrom(timeOffset > 0.f && timeOffset < length ? timeOffset : SoundRandom().Range(0.f, length - ClipOffset));
 }

@@ -58,7 +58,8 @@ void CustscenCameraControl::StartScene() {
     CameraManager& camera = CameraManager::Instance();
     camera.SetMode(cameraMode->Get<Character::Modes::CameraMode>());
     camera.SetCameraTarget(Target);
-    camera.EngineCamera->Self().SetPosition(CameraPosition->Position());
+    cameraTransform = camera.EngineCamera->Self();
+    cameraTransform->SetPosition(CameraPosition->Position());
     isChangeMode = !NextFrameTakesOver();
 }
 
@@ -69,7 +70,7 @@ bool CustscenCameraControl::NextFrameTakesOver() const {
 }
 
 void CustscenCameraControl::OnLateFrame() {
-    if (IsPlaying) CameraManager::Instance().EngineCamera->Self().SetPosition(CameraPosition->Position());
+    if (IsPlaying) cameraTransform->SetPosition(CameraPosition->Position());
 }
 
 void CustscenCameraControl::CleanUp() {

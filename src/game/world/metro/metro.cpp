@@ -209,11 +209,14 @@ void MetroManager::TakeTheSubway() {
     TerminusMetro->ExitFromMetro();
 }
 
+void MetroManager::OnStart() {
+    player = ThePlayer().Self();
+    getInButton = PlayerInteractionsManager::Instance()->GetInMetroButton;
+}
+
 void MetroManager::HideButtonIfFarAway() const {
-    if (CurrentMetro &&
-        Distance(ThePlayer().Self().Position(), CurrentMetro->Self().Position()) > DistanceToDisableButton) {
-        PlayerInteractionsManager::Instance()->GetInMetroButton->SetActive(false);
-    }
+    if (CurrentMetro && Distance(player->Position(), CurrentMetro->Self().Position()) > DistanceToDisableButton)
+        getInButton->SetActive(false);
 }
 
 }  // namespace KavoGame::GlobalComponent

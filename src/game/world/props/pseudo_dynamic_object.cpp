@@ -16,7 +16,7 @@ void PseudoDynamicObject::OnCreate() {
 void PseudoDynamicObject::OnContactEnter(const Contact& contact) {
     if (alreadyDynamic || !contact.otherBody) return;
     const float impulse = Length(contact.impulse);
-    if (IsDebug) log::Info("PDO collision impule = {}", impulse);
+    if (IsDebug) log::Info("PDO collision impule = {0}", impulse);
     if (impulse < StayImpulse) return;
     contact.otherBody->SetVelocity(contact.relativeVelocity);  // it goes on as if the prop had given way at once
     ReplaceOnDynamic();

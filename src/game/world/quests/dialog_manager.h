@@ -49,6 +49,9 @@ public:
     engine::Ref<game::MenuPanelManager> MenuManager;
     /// For `ExportDialog`.
     std::string ExportedDialog;
+    /// The author's buttons for `SaveCheckedDialogsAsJson` and `ExportDialog`; the game reads neither.
+    bool SaveCheckedDialogs = false;
+    bool ExportDialogInList = false;
 
     // Each plays it, or queues it unless one of its name is queued. One that cannot be read, or has no lines, is logged
     // and skipped.
