@@ -123,6 +123,7 @@ void NPC::OnFrame() {
     if (enemyTarget) {
         WantsToFight() ? Fight(std::sqrt(distanceSquared)) : Flee();
     } else if (HasCalmedDown()) {
+        // It ends the frame: without that, it would go on steering the body that it has just handed back.
         return TurnBackIntoPedestrian();
     } else {
         GoAboutItsBusiness();

@@ -49,7 +49,6 @@ public:
 
 private:
     void OnStep() override;
-    void OnLateFrame() override;
 
     float animValue = 0.f;
 };

@@ -56,17 +56,17 @@ private:
 
     const WeaponInSale& Item() const { return Weapons.at(currentWeapIndex); }
     bool IsOwned() const;
-    bool SellsBullets() const { return Item().WeaponType == Weapon::WeaponType::Ranged && IsOwned(); }
 
-    void Present();
+    /// Sets the screen for the item, and answers what of it to show.
+    engine::Ref<engine::Object> CheckMovableObject();
     void Withdraw();
     void ChangeWeaponOnBullet();
-    void UpdateInfo();
+    void UpdateInfo(bool weaponPrice, bool notHaveBullets);
     void UpdateCurrentAmmoInfo();
     void InitCamera();
     void DeInitCamera();
-    /// Puts everything back at once, the colour of the price too.
-    void StopMoving();
+    /// Stops every slide and blink, and puts that item where it goes at once.
+    void MoveWeaponImmediatly(engine::Ref<engine::Object> shown, bool forwards);
     engine::Routine MoveWeapon(engine::Ref<engine::Object> shown, bool forwards);
     engine::Routine BlinkPrice();
 
