@@ -63,7 +63,9 @@ TEST(Metro, ARideFromEachStationToTheNextShakesOffThePolice) {
         game.ExpectCleanLayout();
 
         game.TapAt(OnTheMap(to.Self().Position()));
-        game.Wait(0.4f);
+        // The pulse goes on in its own time from one station to the next, so it swells within one period.
+        game.WaitUntil([&] { return to.MetroMark->IconScale > metro.MetroPanel->NormalScale * 1.2f; },
+                       metro.MetroPanel->AnimationSettings.timePerFrame);
         EXPECT_LT(to.MetroMark->drawedIconSprite->color.r, 0.4f);
         EXPECT_GT(to.MetroMark->IconScale, metro.MetroPanel->NormalScale * 1.2f);
         game.TapAt(OnTheMap(to.Self().Position()));

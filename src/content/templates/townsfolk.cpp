@@ -229,7 +229,7 @@ Template Motorist(Person person) {
 
 Object& AddHeadHitBox(Object& model) {
     Object& head = model.FindInTree("head")->SetLayer(layer::kHitBox);
-    head.Add<SphereCollider>(HeadDamageReciever::headDamageRecieverRadius, kUp * 0.1f).SetTrigger(true);
+    head.Add<SphereCollider>(DummyNPC::headDamageRecieverRadius, kUp * 0.1f).SetTrigger(true);
     head.Add<HeadDamageReciever>();
     return head;
 }

@@ -28,12 +28,6 @@ bool IsActiveWithin(const HitEntity& entity, Vec3 point, float radius) {
     return entity.Self().IsActiveItself() && Distance(entity.Self().Position(), point) <= radius;
 }
 
-Routine DeInitRagdoll(Ref<Enemy::RagdollStatus> ragdoll) {
-    constexpr float kDelay = 0.2f;  // seconds
-    co_await Seconds(kDelay);
-    ragdoll->Self().Get<Enemy::RagdollWakeUper>()->DeInitRagdoll(true, true);
-}
-
 }  // namespace
 
 EntityManager& EntityManager::Instance() {
@@ -102,18 +96,23 @@ void EntityManager::OverallAlarm(HitEntity& disturber, Vec3 position, float rang
         if (human.Pointer() != &disturber && !AreFriends(disturber, *human)) human->OnHitAlarm(disturber);
     }
     alarmedHumans = std::move(alarmed);
+    overallCallers[Ref{disturber}] = time::Now();
 }
 
 bool EntityManager::TakeTurnToAlarm(HitEntity& disturber) {
-    const auto [entry, isNew] = overallCallers.try_emplace(disturber);
-    if (!isNew && time::Now() < entry->second + CallOverallReloadTime) return false;
-    entry->second = time::Now();
-
+    const auto [entry, isNew] = overallCallers.try_emplace(disturber, time::Now() - CallOverallReloadTime);
     if (const Ref<PoolManager> pool = PoolManager::Instance(); pool && isNew) {
         pool->AddBeforeReturnEvent(disturber,
                                    [caller = Ref{disturber}](Object&) { Instance().overallCallers.erase(caller); });
     }
-    return true;
+    // The stamp of a new disturber is 2 s old, so its first alarm passes however the sum rounds.
+    return isNew || time::Now() >= entry->second + CallOverallReloadTime;
+}
+
+Routine EntityManager::DeInitRagdoll(Ref<Enemy::RagdollStatus> ragdoll) {
+    constexpr float kDelay = 0.2f;  // seconds
+    co_await Seconds(kDelay);
+    ragdoll->Self().Get<Enemy::RagdollWakeUper>()->DeInitRagdoll(true, true);
 }
 
 void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) {

@@ -6,6 +6,7 @@
 #include "engine/base/ref.h"
 #include "engine/base/symbol.h"
 #include "engine/math/vector.h"
+#include "engine/scene/routine.h"
 #include "game/core/ref_set.h"
 
 namespace KavoGame::Character::CharacterController {
@@ -53,6 +54,8 @@ public:
 
     /// What did not come from the pool stays. Of the living ragdolls, it is those beyond the radius that are ended.
     void ReturnToPoolAllEnemiesAroundPoint(engine::Vec3 point, float radius);
+    /// Ends the ragdoll as a corpse a moment later.
+    static engine::Routine DeInitRagdoll(engine::Ref<Enemy::RagdollStatus> ragdoll);
 
 private:
     /// False while the disturber's last alarm is too recent.

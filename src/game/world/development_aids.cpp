@@ -1,5 +1,7 @@
 #include "game/world/development_aids.h"
 
+#include <cmath>
+
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/host/platform.h"
@@ -23,39 +25,37 @@ using namespace engine;
 
 namespace KavoGame::Character::Cheats {
 
-namespace {
-
-CharacterController::Player& ThePlayer() {
-    return *PlayerInteractionsManager::ScenePlayer();
-}
-
-}  // namespace
-
 void CheatManager::OnCreate() {
     cheatPanel->SetActive(platform::IsDevelopmentBuild());
 }
 
+void CheatManager::OnStart() {
+    player = PlayerInteractionsManager::ScenePlayer();
+    profile = player->Self().Get<Shop::PlayerStoreProfile>();
+    miniMap = MiniMap::MiniMap::Instance();
+}
+
 void CheatManager::AddExperience() const {
-    ThePlayer().stats.AddExperience(static_cast<float>(expForAdd));
+    player->stats.AddExperience(static_cast<float>(expForAdd));
 }
 
 void CheatManager::AddHealth() const {
-    ThePlayer().Health.Setup(static_cast<float>(healthForAdd), static_cast<float>(healthForAdd));
+    player->Health.Setup(static_cast<float>(healthForAdd), static_cast<float>(healthForAdd));
 }
 
 void CheatManager::ResetStamina() const {
-    ThePlayer().stats.stamina.Setup();
+    player->stats.stamina.Setup();
 }
 
 void CheatManager::AddMoney() const {
-    ThePlayer().stats.ChangeMoney(moneyForAdd);
+    player->stats.ChangeMoney(moneyForAdd);
 }
 
 void CheatManager::GetWeapon() const {
     for (const auto& [weapon, name] : kMembersOf<Shop::WeaponNameList>) {
-        if (weapon != Shop::WeaponNameList::None) Shop::PlayerStoreProfile::Instance().ChangeWeaponStatus(name, true);
+        if (weapon != Shop::WeaponNameList::None) profile->ChangeWeaponStatus(name, true);
     }
-    for (const Ref<Weapon::Weapon>& weapon : ThePlayer().Self().Get<Weapon::WeaponController>()->Weapons) {
+    for (const Ref<Weapon::Weapon>& weapon : player->Self().Get<Weapon::WeaponController>()->Weapons) {
         if (auto* firearm = weapon->As<Weapon::RangedWeapon>()) firearm->IsFiniteAmmo = false;
     }
 }
@@ -68,13 +68,13 @@ void CheatManager::CompleteTask() const {
 
 void CheatManager::Teleport() const {
     constexpr float kAbove = 1000.f;
-    const Ray down{MiniMap::MiniMap::Instance().UserMark->Position() + kUp * kAbove, kDown};
-    for (const physics::Hit& hit : physics::CastRayThrough(down)) {
-        if (hit.collider->IsTrigger() || hit.object->Layer() == layers::Named(MiniMap::MiniMap::MiniMapLayerName))
-            continue;
-        ThePlayer().Self().SetPosition(hit.point);
-        return ThePlayer().dontGoThroughThings->SetPrevPostion(hit.point);
-    }
+    const Ray down{miniMap->UserMark->Position() + kUp * kAbove, kDown};
+    // Without leaving out the lid over the world, the player would be put on top of the sky.
+    const std::optional<physics::Hit> ground = physics::CastRay(down, kInfinity, ~LayerMask::Of({layers::kBoundary}));
+    if (!ground) return;
+    player->Self().SetPosition(ground->point);
+    // Without it, the player's guard against passing through walls would pull the player back to the old place.
+    player->dontGoThroughThings->SetPrevPostion(ground->point);
 }
 
 }  // namespace KavoGame::Character::Cheats
@@ -91,11 +91,17 @@ void DebugController::OnFrame() {
 void DebugController::OnDebugGui() {
     constexpr float kDotsPerInchAtDensityOne = 96.f;
     if (!DebugMode) return;
+    // The long form rounds halves away from zero, and the short one to the even neighbour.
+    const auto rounded = [](float value, float places) {
+        const float scale = std::pow(10.f, places);
+        return std::round(value * scale) / scale;
+    };
     const std::string text =
-        AdvancedMode ? fmt::format("{:.0f} fps \n XInput: {:.2f} \n YInput: {:.2f} \nScreen: {}x{} DPI: {:.0f}", _fps,
-                                   virtual_input::Axis("Horizontal"), virtual_input::Axis("Vertical"), screen::Width(),
-                                   screen::Height(), screen::Density() * kDotsPerInchAtDensityOne)
-                     : fmt::format("{:.0f}", _fps);
+        AdvancedMode ? fmt::format("{:.0f} fps \n XInput: {:.2f} \n YInput: {:.2f} \nScreen: {}x{} DPI: {:.0f}",
+                                   rounded(_fps, 0), rounded(virtual_input::Axis("Horizontal"), 2),
+                                   rounded(virtual_input::Axis("Vertical"), 2), screen::Width(), screen::Height(),
+                                   rounded(screen::Density() * kDotsPerInchAtDensityOne, 0))
+                     : fmt::format("{}", static_cast<long>(std::nearbyint(_fps)));
     gui::DrawText(Rect::FromSize({}, Vec2{screen::Width(), screen::Height() * 2 / 100}), text,
                   {.size = 20.f, .color = {0.f, 0.f, 0.5f, 1.f}});
 }

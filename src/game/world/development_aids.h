@@ -5,6 +5,15 @@
 namespace engine {
 class NavigationAgent;
 }
+namespace KavoGame::Character::CharacterController {
+class Player;
+}
+namespace KavoGame::MiniMap {
+class MiniMap;
+}
+namespace KavoGame::Shop {
+class PlayerStoreProfile;
+}
 
 namespace KavoGame::Character::Cheats {
 
@@ -24,11 +33,16 @@ public:
     void GetWeapon() const;
     /// That of the marked quest.
     void CompleteTask() const;
-    /// To the ground at the user's mark on the map, if there is any.
+    /// To whatever lies below the user's mark on the map, if there is anything.
     void Teleport() const;
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+
+    engine::Ref<CharacterController::Player> player;
+    engine::Ref<Shop::PlayerStoreProfile> profile;
+    engine::Ref<MiniMap::MiniMap> miniMap;
 };
 
 }  // namespace KavoGame::Character::Cheats

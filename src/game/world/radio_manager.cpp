@@ -64,10 +64,10 @@ void RadioManager::EnableStation() {
     InGameLogManager::Instance().RegisterNewMessage(MessageType::RadioName, station.Name);
     if (station.AudioClips.empty()) return audioSource->Stop();
 
-    const float broadcast = station.LastClipTime + time::Now() - station.LastTime;
-    const bool isStillOn = broadcast + ClipOffset < CurrentClip()->Length();
+    const float sinceLeft = time::Now() - station.LastTime;
+    const bool isStillOn = sinceLeft + ClipOffset < CurrentClip()->Length() - station.LastClipTime;
     if (!isStillOn || !station.StationEnabled) ChooseClip();
-    TurnClipFromPlace(isStillOn ? broadcast : 0.f);
+    TurnClipFromPlace(isStillOn ? station.LastClipTime + sinceLeft : 0.f);
     station.StationEnabled = true;
 }
 
@@ -86,7 +86,11 @@ const Asset<SoundClip>& RadioManager::CurrentClip() {
     return Station().AudioClips[static_cast<std::size_t>(Station().CurrentClipIndex)];
 }
 
-void RadioManager::TurnClipFromPlace(float timeOffset) {
+void RadioManager::TurnClipFromPlace(float timeOffset, bool isStop) {
+    if (isStop) {
+        if (audioSource->IsPlaying()) audioSource->Stop();
+        return;
+    }
     const float length = CurrentClip()->Length();
     PlayFrom(timeOffset > 0.f && timeOffset < length ? timeOffset : SoundRandom().Range(0.f, length - ClipOffset));
 }

@@ -65,7 +65,8 @@ private:
     /// Makes another of the station's clips its current one, if it has another.
     void ChooseClip();
     /// An offset of 0, or beyond the clip, is replaced by a random one.
-    void TurnClipFromPlace(float timeOffset);
+    /// With `isStop`, it only stops the source.
+    void TurnClipFromPlace(float timeOffset, bool isStop = false);
     void PlayFrom(float seconds);
     const engine::Asset<engine::SoundClip>& CurrentClip();
 

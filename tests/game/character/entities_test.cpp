@@ -26,6 +26,15 @@ struct Witness final : Component, IAlarmable {
     int alarms = 0;
 };
 
+/// On its first alarm, it raises one of its own against the same disturber, as a shout would.
+struct Crier final : Component, IAlarmable {
+    void OnAlarm(HitEntity& disturber) override {
+        if (std::exchange(hasCried, true)) return;
+        EntityManager::Instance().OverallAlarm(disturber, Self().Position(), 5.f);
+    }
+    bool hasCried = false;
+};
+
 class Entities : public testing::Test {
 protected:
     static Human& TakePerson(Vec3 position, Faction faction) {
@@ -97,6 +106,21 @@ TEST_F(Entities, AKillAlarmsThoseAroundWhereItHappenedButNoFriends) {
     game.Wait(0.12f);
     registry.OverallAlarm(game.Player(), scene, 20.f);
     EXPECT_EQ(AlarmsOf(atTheEdge), 2);
+}
+
+TEST_F(Entities, AnAlarmThatAnAlarmRaisesPassesBeforeTheFirstHasEnded) {
+    Human& thug = TakePerson(kRight * 30.f, Faction::Gang);
+    const Human& bystander = TakePerson(kRight * 31.f, Faction::Civilian);
+    const Template crier{"Crier", [](Object& root) {
+                             root.SetLayer(content::layer::kCharacter).Add<Human>().RagdollWakeUper = root;
+                             root.Add<CapsuleCollider>(0.3f, 1.8f, kUp * 0.9f);
+                             root.Add<Crier>();
+                         }};
+    PoolManager::Instance()->GetFromPool(crier)->SetPosition(kRight * 32.f).Get<Human>()->Faction = Faction::Civilian;
+    registry.OverallAlarm(thug, kRight * 31.f, 5.f);
+    EXPECT_EQ(AlarmsOf(bystander), 2) << "the disturber's time is noted only once the first alarm is over";
+    registry.OverallAlarm(thug, kRight * 31.f, 5.f);
+    EXPECT_EQ(AlarmsOf(bystander), 2);
 }
 
 TEST_F(Entities, AnAttackerThatHasBeenInThePoolCanAlarmAtOnce) {

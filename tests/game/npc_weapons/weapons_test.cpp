@@ -8,6 +8,7 @@
 #include "engine/base/enum_names.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/weapons/melee_weapon.h"
+#include "game/npc_weapons/weapons/weapon_manager.h"
 #include "game/vehicles_traffic/vehicle_explosion.h"
 #include "game/world/shop/player_store_profile.h"
 #include "support/armed.h"
@@ -168,6 +169,20 @@ TEST_F(Weapons, FullPoolsLeaveEffectsOutButNotTheDamage) {
     game.Weapons().SwitchWeapon(true);
     game.Weapons().SwitchWeapon(true);
     EXPECT_EQ(game.CountOf("BulletTrace"), 0) << "old shots do not play again";
+}
+
+TEST_F(Weapons, AShotsTraceTurnsWithTheMuzzleThatItIsOn) {
+    game.Wield(Name::Glock);
+    game.Gun().Attack(game.Player(), kForward);
+    const Ref<Object> trace =
+        FindObjectIf(Search::ActiveOnly, [](Object& each) { return each.Get<TraceSFX>() != nullptr; });
+    ASSERT_TRUE(trace);
+    const Object& muzzle = *game.Gun().Muzzle;
+    const Quat onMuzzle = Inverse(muzzle.Rotation()) * trace->Rotation();
+
+    game.Player().Self().Turn(AroundAxis(kUp, 40.f));
+    game.RunFrames(2);
+    EXPECT_TRUE(Near(Inverse(muzzle.Rotation()) * trace->Rotation(), onMuzzle)) << "it keeps no heading of its own";
 }
 
 TEST_F(Weapons, ABlastFallsWithDistanceAndSparesTheIgnoredAndTheDisabled) {

@@ -3,6 +3,7 @@
 #include "content/templates/vehicles/fleet.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
+#include "game/npc_weapons/people/dummy_npc.h"
 #include "game/npc_weapons/people/head_damage_reciever.h"
 #include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
 #include "game/vehicles_traffic/vehicles/dummy_driver_vehicle.h"
@@ -28,7 +29,7 @@ Template DriverStatus() {
     return {"DriverStatus", [](Object& root) {
                 AddTrunk(root, kHead);
                 Object& head = root.AddChild("Head", {0.f, kHead, 0.12f});
-                head.Add<SphereCollider>(HeadDamageReciever::headDamageRecieverRadius).SetTrigger(true);
+                head.Add<SphereCollider>(KavoGame::Enemy::DummyNPC::headDamageRecieverRadius).SetTrigger(true);
                 head.Add<HeadDamageReciever>();
             }};
 }

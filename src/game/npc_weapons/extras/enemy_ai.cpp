@@ -87,7 +87,7 @@ void EnemyAI::Chase() {
     animState = Aggresive ? AnimationState::Run : AnimationState::Walk;
     const Vec3 way = Normalized(agent->SteeringPoint() - Self().Position());
     Self().Move(SmoothedHeading(velocityFilter, way) * (agentSpeed * time::Delta()));
-    Self().LookAt(Self().Position() + Flat(way));
+    if (Flat(way) != kZero) Self().LookAt(Self().Position() + Flat(way));
 }
 
 void EnemyAI::EaseSpeedTo(float goal) {
@@ -98,7 +98,7 @@ void Zombie::OnStart() {
     EnemyAI::OnStart();
     animator = Self().Get<Animator>();
     animator->SetAppliesRootMotion(false);
-    injured = Random().Chance(0.5f);
+    injured = Random().Value() > 0.5f;
 }
 
 void Zombie::UpdateAnimState() {

@@ -33,8 +33,13 @@ void MedKit::OnTriggerEnter(Collider& other) {
     Destroy(Self());
 }
 
+void BloodScreenSplash::OnCreate() {
+    Instance = *this;
+    bloodTexture = Self().Get<ui::Image>();
+}
+
 void BloodScreenSplash::OnFrame() {
-    Self().Get<ui::Image>()->color.a = InverseLerp(0.f, FadeoutTimer, timeout) * MaxAlpha;
+    bloodTexture->color.a = InverseLerp(0.f, FadeoutTimer, timeout) * MaxAlpha;
     timeout -= time::Delta();
 }
 

@@ -7,6 +7,9 @@
 namespace engine {
 class Texture;
 }
+namespace engine::ui {
+class Image;
+}
 
 // Small pieces for a simple creature fight. They act only where a scene places them.
 namespace KavoGame::Character::Extras {
@@ -55,9 +58,10 @@ public:
     void Hit() { timeout = FadeoutTimer; }
 
 private:
-    void OnCreate() override { Instance = *this; }
+    void OnCreate() override;
     void OnFrame() override;
 
+    engine::Ref<engine::ui::Image> bloodTexture;
     float timeout = 0.f;
 };
 

@@ -43,19 +43,19 @@ void DummyNPCSensor::OnFrame() {
 // As a pedestrian
 
 void DummyNPC::OnCreate() {
+    if (!SmartNpc) log::Error("SmartNPC is not set!");
     game::FindMissing(Self(), ObstacleSensor, animator, dummyStatus);
     if (Head) AddHeadHitBox();
     AdoptSkeleton();
     dummyStatus->SetRootModel(RootModel);
-    if (!SmartNpc) return log::Error("SmartNPC is not set!");
-    PoolManager::Instance()->InitPoolingPrefab(SmartNpc);
+    if (SmartNpc) PoolManager::Instance()->InitPoolingPrefab(SmartNpc);
 }
 
 void DummyNPC::AddHeadHitBox() {
     headDamageReciever = Head->Get<HeadDamageReciever>();
     if (!headDamageReciever) headDamageReciever = Head->Add<HeadDamageReciever>();
     if (!Head->Get<SphereCollider>()) Head->Add<SphereCollider>();
-    headDamageReciever->Init(*dummyStatus);
+    headDamageReciever->Init(*dummyStatus, headDamageRecieverRadius);
 }
 
 void DummyNPC::AdoptSkeleton() {
@@ -68,11 +68,13 @@ void DummyNPC::AdoptSkeleton() {
 
 void DummyNPC::Init() {
     isWorking = true;
+    // Without it, a pedestrian put somewhere after leaving the pool would walk back to where the pool kept it.
     movePoint.reset();
 }
 
 void DummyNPC::DeInit() {
     isWorking = false;
+    // Without it, the armed NPC would walk on without a model, and hand the model back once more when it left.
     PoolManager::Instance()->ReturnToPool(smartNPCInstant);  // which hands the model back
     animator->Rebind();
 }
@@ -109,9 +111,9 @@ void DummyNPC::TurnTowards(Vec3 point) {
 void DummyNPC::InitSmartNpc(bool initAsRagdoll, Ref<HitEntity> initiator, bool destroyPedestrian) {
     if (smartNPCInstant || !isWorking || !SmartNpc) return;
     PoolManager& pool = *PoolManager::Instance();
+    // Taken first, because without an armed NPC to be had the pedestrian must stay as it is.
     smartNPCInstant = pool.GetFromPool(SmartNpc);
     if (!smartNPCInstant) return;
-    pool.AddBeforeReturnEvent(smartNPCInstant, {*this, &DummyNPC::DeInitSmartNpc});
     hasLeftItsWalk = destroyPedestrian;
     if (const auto walker = Self().GetInChildren<Traffic::TrafficPedestrtian>(); walker && destroyPedestrian)
         Traffic::TrafficManager::Instance().TrafficPedestrtianAttacked(*walker);
@@ -119,6 +121,11 @@ void DummyNPC::InitSmartNpc(bool initAsRagdoll, Ref<HitEntity> initiator, bool d
     Human& body = *smartNPCInstant->Get<Human>();
     HideInside(body.Self());
     HandOverBody(body);
+    pool.AddBeforeReturnEvent(smartNPCInstant, {*this, &DummyNPC::DeInitSmartNpc});
+    body.Self().Get<Animator>()->SetSkeleton(animator->GetSkeleton());
+    HandOverMind(body);
+    if (headDamageReciever) headDamageReciever->Init(body, headDamageRecieverRadius);
+    MoveProps(body.Self(), LeftArm, RightArm);
     StartMind(body);
     if (initiator) body.OnHitAlarm(*initiator);
     Enter(body, initAsRagdoll);
@@ -133,9 +140,6 @@ void DummyNPC::HideInside(Object& npc) {
 
 void DummyNPC::HandOverBody(Human& body) {
     MoveModel(*RootModel, body.Self());
-    MoveProps(body.Self(), LeftArm, RightArm);
-    body.Self().Get<Animator>()->SetSkeleton(animator->GetSkeleton());
-
     body.Health.Setup(dummyStatus->Health.Current, dummyStatus->Health.Max);
     body.SetRootModel(RootModel);
     body.Ragdoll = dummyStatus->Ragdoll;
@@ -143,16 +147,18 @@ void DummyNPC::HandOverBody(Human& body) {
     body.LastHitVector = dummyStatus->LastHitVector;
     body.Faction = dummyStatus->Faction;
     body.AudioInitialize();
-    if (headDamageReciever) headDamageReciever->Init(body);
 }
 
-void DummyNPC::StartMind(Human& body) {
+void DummyNPC::HandOverMind(Human& body) {
     NPC& mind = *body.Self().Get<NPC>();
     mind.IsAggessive = true;
     mind.dummyNpc = this;
     mind.NpcActionType = ActionType;
     mind.SprintDurationTime = SprintDurationTime;
+}
 
+void DummyNPC::StartMind(Human& body) {
+    NPC& mind = *body.Self().Get<NPC>();
     body.InitializationWithoutHPAndAnimator();
     body.animController->InicializeWithoutDestroyChildAnimator();
     body.weaponController->Initialization();
@@ -162,26 +168,34 @@ void DummyNPC::StartMind(Human& body) {
 void DummyNPC::Enter(Human& body, bool asRagdoll) {
     if (asRagdoll) {
         const bool fell = static_cast<bool>(body.ReplaceOnRagdoll(!dummyStatus->Dead, false));
+        // Without it, a pedestrian killed outright would stand up again as an armed NPC without health.
         if (dummyStatus->Dead && !fell) PoolManager::Instance()->ReturnToPool(body);
         return;
     }
     body.Self().SetActive(false);
-    CallAfter(kActivator, time::Delta(), [this] { smartNPCInstant->SetActive(true); });
+    CallAfter(kActivator, time::Delta(), [this] { Activator(); });
+}
+
+void DummyNPC::Activator() {
+    if (smartNPCInstant) smartNPCInstant->SetActive(true);
 }
 
 void DummyNPC::DeInitSmartNpc(Object& npc) {
+    // Without it, an armed NPC that left within a frame of the swap would be woken in the pool.
     CancelCall(kActivator);
-    smartNPCInstant = nullptr;
-    npc.Get<NPC>()->dummyNpc = nullptr;
-    MoveProps(npc, npc, npc);
     MoveModel(*RootModel, Self());
     Self().SetParent(npc.Parent());
-    animator->Rebind();
 
     Human& body = *npc.Get<Human>();
     dummyStatus->Health.Current = body.Health.Current;
     body.DeInit();
-    if (headDamageReciever) headDamageReciever->Init(*dummyStatus);
+    if (headDamageReciever) headDamageReciever->Init(*dummyStatus, headDamageRecieverRadius);
+    MoveProps(npc, npc, npc);
+    smartNPCInstant = nullptr;
+    animator->Rebind();
+    // Without it, the NPC, taken again for another pedestrian or a respawn, would turn back into this one.
+    npc.Get<NPC>()->dummyNpc = nullptr;
+    // Without it, a pedestrian whose walk was ended would head back to a point of a walk that it no longer has.
     if (hasLeftItsWalk) movePoint.reset();
 
     // Only an NPC that has calmed down switches its pedestrian on before it leaves.

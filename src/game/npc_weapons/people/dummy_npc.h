@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/npc_weapons/people/npc.h"
 
@@ -56,6 +57,12 @@ public:
     /// What its armed NPC is given.
     Character::CharacterController::ActionType ActionType = Character::CharacterController::ActionType::Coward;
     float SprintDurationTime = 2.f;
+    /// Labels for whoever sets it up; the game reads neither.
+    std::string CreateLinks;
+    std::string MakeSmartNpc;
+
+    /// Metres: the head's hit box, whichever body it serves.
+    static constexpr float headDamageRecieverRadius = 0.2f;
 
     void Init() override;
     void DeInit() override;
@@ -70,6 +77,9 @@ public:
     void InitSmartNpc(bool initAsRagdoll, engine::Ref<HitEntity> initiator, bool destroyPedestrian);
     /// The armed NPC's object; empty unless it is swapped.
     engine::Ref<engine::Object> GetSmartNpcInstant() const { return smartNPCInstant; }
+    engine::Ref<engine::Object> GetCurrentSmartNpc() const { return smartNPCInstant; }
+    /// Wakes the armed NPC that it has become.
+    void Activator();
 
 private:
     void OnCreate() override;
@@ -83,6 +93,7 @@ private:
 
     void HideInside(engine::Object& npc);
     void HandOverBody(Character::CharacterController::Human& body);
+    void HandOverMind(Character::CharacterController::Human& body);
     void StartMind(Character::CharacterController::Human& body);
     void Enter(Character::CharacterController::Human& body, bool asRagdoll);
     void DeInitSmartNpc(engine::Object& npc);

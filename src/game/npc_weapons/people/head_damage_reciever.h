@@ -8,11 +8,9 @@ namespace KavoGame::Enemy {
 class HeadDamageReciever final : public Character::CharacterController::HitEntity {
 public:
     static constexpr float HeadDamageMultiplier = 5.f;
-    /// Metres: that of every person's.
-    static constexpr float headDamageRecieverRadius = 0.2f;
 
     /// Serves `hitEntity` from now on, and makes a trigger of the sphere beside it.
-    void Init(HitEntity& hitEntity, float colliderRadius = headDamageRecieverRadius);
+    void Init(HitEntity& hitEntity, float colliderRadius);
 
     void OnHit(DamageType damageType, engine::Ref<HitEntity> owner, float damage, engine::Vec3 hitPos,
                engine::Vec3 hitVector) override;

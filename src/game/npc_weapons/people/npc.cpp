@@ -27,18 +27,19 @@ constexpr float kForgettingDelay = 0.1f;  // seconds; the alarm of a killing hit
 void NPC::Initialization() {
     agent = Self().Get<NavigationAgent>();
     agent->SetEnabled(true);
-    agent->ClearPath();
+    if (agent->IsOnMesh()) agent->ClearPath();
+    Human = Self().Get<CharacterController::Human>();
+    if (!Human) log::Error("Can't find Human");
+    if (Human) ListenToBody();
     velocityFilter.Reset({});
     if (!NPCSensor) NPCSensor = Self().FindChild(NPCSensorName);
     if (!TargetOfAutoAim) TargetOfAutoAim = Self().FindChild(AutoAimTargetName);
+    if (Human) {
+        Human->InitWeapon(StartingWeaponName);
+        NoteWeapon(Human->GetWeaponType());
+    }
     backToDummyTimer = kCalmTime;
     talkingObject = Self().GetInChildren<Enemy::TalkingObject>();
-
-    Human = Self().Get<CharacterController::Human>();
-    if (!Human) return log::Error("Can't find Human");
-    ListenToBody();
-    Human->InitWeapon(StartingWeaponName);
-    NoteWeapon(Human->GetWeaponType());
 }
 
 void NPC::ListenToBody() {
@@ -61,10 +62,11 @@ void NPC::OnResurrected() {
 
 void NPC::OnWounded() {
     IsAggessive = true;
-    backToDummyTimer = kCalmTime;
+    if (dummyNpc) backToDummyTimer = kCalmTime;
 }
 
 void NPC::Init() {
+    // Without it, a pedestrian that took this NPC within 0.1 s of its return would forget its attacker.
     if (IsCallPending(kForgetting)) {
         CancelCall(kForgetting);
         ForgetTargets();
@@ -121,6 +123,7 @@ void NPC::OnFrame() {
     if (enemyTarget) {
         WantsToFight() ? Fight(std::sqrt(distanceSquared)) : Flee();
     } else if (HasCalmedDown()) {
+        // It ends the frame: without that, it would go on steering the body that it has just handed back.
         return TurnBackIntoPedestrian();
     } else {
         GoAboutItsBusiness();
@@ -178,7 +181,7 @@ void NPCInitializer::OnCreate() {
     NpcStatus->Initialization();
     NpcAc->Initialization();
     NpcWc->Initialization();
-    HeadReciever->Init(*NpcStatus);
+    HeadReciever->Init(*NpcStatus, Enemy::DummyNPC::headDamageRecieverRadius);
     NpcController->Initialization();
 }
 

@@ -49,6 +49,8 @@ public:
     float TargetCornersError = 1.f;
     /// How long it keeps its weapon up after the last attack.
     float AimDelay = 2.f;
+    /// How fast the speed that it asks of its body follows the one that it wants.
+    float lerpMult = 2.f;
     /// The name of a weapon's object.
     std::string StartingWeaponName = "Pistol";
 
@@ -96,11 +98,24 @@ public:
     engine::Ref<engine::Object> CurrentWaypoint();
     void SetCurrentWaypoint(engine::Ref<engine::Object> waypoint) { currentWaypoint = waypoint; }
 
+    /// A flight starts at this many times the run.
+    static constexpr float RunOutSpeedCounter = 3.f;
+    /// Seconds of side-stepping after a friend stood in the line of fire.
+    static constexpr float StrafeTime = 1.f;
+    /// How much farther it attacks an enemy that it cannot walk up to.
+    static constexpr float ToAirAttackDistanceCounter = 10.f;
+    /// Random places that it tries when no safe place lies away from the threat.
+    static constexpr int PickRandomPointlimiter = 10;
+
 private:
     static constexpr float kCalmTime = 5.f;  // without an enemy, before it is a pedestrian again
     static constexpr float kSectorCheckPeriod = 10.f;
     static constexpr int kFilterSamples = 10;
 
+    /// How far off a safe place is at least: two sectors.
+    static inline float safeDistance = 0.f;
+
+    void OnCreate() override;
     void OnEnable() override;
     void OnStep() override { verySlowUpdateProc.ProceedOnFixedUpdate(); }
     void OnFrame() override;
@@ -152,7 +167,8 @@ private:
     bool attackEnemy = false;
     bool doMeleeAttack = false;
     bool previousAim = false;
-    float lastAimTime = -engine::kInfinity;
+    bool smoothAim = false;
+    float lastAimTime = 0.f;
     float strafeTimer = 0.f;
 
     AnimationController::Input input;

@@ -15,8 +15,6 @@ using namespace engine;
 using Weapon::WeaponType;
 
 constexpr float kFleeingHealth = 30.f;
-constexpr float StrafeTime = 1.f;  // seconds
-constexpr float ToAirAttackDistanceCounter = 10.f;
 
 /// What there is to shoot at of someone in a vehicle: the seat's hit box, or else the vehicle itself.
 Ref<HitEntity> StandInFor(const HitEntity& entity) {
@@ -118,8 +116,19 @@ void NPC::Attack(AttackState& attack) {
 }
 
 void NPC::LingerInAim(AttackState& attack) {
-    if (std::exchange(previousAim, attack.Aim) && !attack.Aim) lastAimTime = time::Now();
-    if (time::Now() - lastAimTime < AimDelay) attack.Aim = true;
+    if (attack.Aim) {
+        previousAim = true;
+    } else if (previousAim) {
+        lastAimTime = time::Now();
+        smoothAim = true;
+        previousAim = false;
+    }
+    if (!smoothAim) return;
+    if (time::Now() - lastAimTime < AimDelay) {
+        attack.Aim = true;
+    } else {
+        smoothAim = false;
+    }
 }
 
 }  // namespace KavoGame::Character::CharacterController

@@ -15,14 +15,15 @@ namespace {
 using namespace engine;
 using GlobalComponent::SectorManager;
 
-constexpr float RunOutSpeedCounter = 3.f;
-constexpr int PickRandomPointlimiter = 10;
-constexpr float kSafeSectors = 2.f;       // how far off a safe place is at least
+constexpr float kSafeSectors = 2.f;
 constexpr float kAwayFromThreat = 0.5f;   // the cosine of 60 degrees
 constexpr float kReplanningPeriod = 1.f;  // seconds
-constexpr float lerpMult = 2.f;           // shares of the missing speed a second
 
 }  // namespace
+
+void NPC::OnCreate() {
+    safeDistance = kSafeSectors * SectorManager::Instance().SectorSize;
+}
 
 void NPC::Flee() {
     previousAim = false;
@@ -37,7 +38,7 @@ void NPC::Flee() {
         NpcActionType = ActionType::Agressive;  // cornered
         return;
     }
-    if (setsOff || PreviousState != ActionState::RunOut) agent->SetPath(*newPath);
+    agent->SetPath(*newPath);
     GoOn(RunSpeed * (time::Now() - startRunTime < SprintDurationTime ? RunOutSpeedCounter : 1.f));
     PreviousState = ActionState::RunOut;
 }
@@ -54,7 +55,6 @@ void NPC::GiveUpFlight() {
 
 std::optional<navigation::Path> NPC::FindSafePlace(Vec3 threat) const {
     const Vec3 here = Self().Position();
-    const float safeDistance = kSafeSectors * SectorManager::Instance().SectorSize;
     const auto wayTo = [&](Vec3 point) -> std::optional<navigation::Path> {
         if (Distance(point, here) < safeDistance) return std::nullopt;
         navigation::Path path = agent->PlanPath(point);
@@ -126,24 +126,37 @@ void NPC::GoOn(float speed) {
 }
 
 void NPC::MoveBody(const AttackState& attack) {
+    Vec3 heading = kZero;
+    float targetSpeed = 0.f;
+    Vec3 lookPoint = Self().Position() + Self().Forward() + kUp * TargetHeightOffset;
+    if (agent->HasPath()) {
+        if (moveToDestination) {
+            heading = SmoothedHeading();
+            targetSpeed = moveSpeed;
+            lookPoint = Self().Position() + heading + kUp * TargetHeightOffset;
+        } else {
+            agent->Stop();
+            lookPoint = enemyTargetPosition + kUp * TargetHeightOffset;
+        }
+    }
+    // While it side-steps it stands, with its eyes on the enemy.
     const bool sideSteps = strafeTimer > 0.f;
     if (sideSteps) {
-        strafeTimer -= time::Delta();
+        heading = kZero;
+        targetSpeed = 0.f;
+        lookPoint = enemyTargetPosition + kUp * TargetHeightOffset;
         PreviousState = ActionState::Enemy;
+        strafeTimer -= time::Delta();
     }
+    smoothedSpeed = Lerp(smoothedSpeed, targetSpeed, time::Delta() * lerpMult);
 
-    const bool advances = agent->HasPath() && moveToDestination && !sideSteps;
-    const Vec3 heading = advances ? SmoothedHeading() : kZero;
-    const bool watchesEnemy = !advances && (sideSteps || agent->HasPath());
-    const Vec3 ahead = Self().Position() + (advances ? heading : Self().Forward());
-    smoothedSpeed = Lerp(smoothedSpeed, advances ? moveSpeed : 0.f, time::Delta() * lerpMult);
-
-    input = {.camMove = heading * moveSpeed,
-             .inputMove = {sideSteps ? 1.f : 0.f, smoothedSpeed, 0.f},
-             .lookPos = (watchesEnemy ? enemyTargetPosition : ahead) + kUp * TargetHeightOffset,
-             .smoothAimRotation = true,
-             .aimTurn = true,
-             .AttackState = attack};
+    input.camMove = heading * moveSpeed;
+    input.inputMove = {sideSteps ? 1.f : 0.f, smoothedSpeed, 0.f};
+    input.lookPos = lookPoint;
+    input.crouch = input.jump = input.reset = input.sprint = false;
+    input.smoothAimRotation = input.aimTurn = true;
+    input.die = Human->Dead;
+    input.AttackState = attack;
     Human->Move(input);
 }
 

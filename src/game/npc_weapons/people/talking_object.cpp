@@ -22,7 +22,7 @@ void TalkingObject::TalkPhraseOfType(PhraseType type) {
     const Asset<SoundClip>& clip = game::SoundRandom().Pick(phrase->Clips);
     if (!clip) return;
 
-    const bool speaks = game::SoundRandom().Chance(phrase->ChanceToProc);
+    const bool speaks = game::SoundRandom().Value() <= phrase->ChanceToProc;
     if (speaks) audioSource->PlayOnce(clip);
     nextAvaibleTalkTime = time::Now() + clip->Length() * (speaks ? SuccessfulPhraseCooldownCounter : 1.f);
 }

@@ -13,25 +13,6 @@ using namespace engine;
 using Character::Extras::EntityManager;
 using GlobalComponent::PoolManager;
 
-// Metres a second.
-constexpr float CanNotWakeUpSpeedPlayer = 0.3f;
-constexpr float CanNotWakeUpSpeedNpc = 0.1f;
-constexpr float kHarmfulImpact = 6.f;
-
-constexpr float CheckWakeUpAbilityPeriod = 1.f;  // seconds
-constexpr std::string_view HeadName = "head";
-constexpr float ToSpecificBodyForceCounter = 1.5f;
-// A hit's damage, up to the first, over the second is the speed that it gives.
-constexpr float MaxVelocityCounter = 15.f;
-constexpr float AppliedForceReducer = 5.f;
-
-bool IsScenery(const Object& object) {
-    return Cached([] {
-               return layers::Mask({"Terrain", "SimpleStaticObject", "ComplexStaticObject"});
-           })
-        .Contains(object.Layer());
-}
-
 }  // namespace
 
 void RagdollStatus::Init(float currentHp, Object& rootObject, Character::CharacterController::Faction newFaction) {
@@ -41,6 +22,7 @@ void RagdollStatus::Init(float currentHp, Object& rootObject, Character::Charact
     Health.Setup(currentHp, currentHp);
     Dead = false;
     Faction = newFaction;
+    canNotWakeUpSpeed = wakeUper->IsPlayer() ? CanNotWakeUpSpeedPlayer : CanNotWakeUpSpeedNpc;
     for (const Ref<Body> body : rootObject.GetAllInChildren<Body>()) AddReceiver(body->Self());
 }
 
@@ -52,7 +34,7 @@ void RagdollStatus::AddReceiver(Object& bone) {
     receiver->Faction = Faction;
     receiver->NpcShootVectorOffset = kZero;
     receiver->rootParent = Self();
-    receiver->DamageMultiplier = bone.Name() == HeadName ? HeadDamageReciever::HeadDamageMultiplier : 1.f;
+    receiver->DamageMultiplier = bone.Name() == HeadName ? HeadDamageMultiplier : DefaultDamageMultiplier;
 
     receiver->RecieverSensor = PoolManager::Instance()->GetFromPool(BoneSource);
     if (!receiver->RecieverSensor) return;
@@ -65,6 +47,7 @@ void RagdollStatus::DeInit() {
         receiver->DeInit();
         Destroy(receiver);
     }
+    rigidbodies.clear();
     EntityManager::Instance().UnregisterRagdoll(*this);
 }
 
@@ -73,7 +56,7 @@ void RagdollStatus::CheckWakeUpAbility() {
 }
 
 Routine RagdollStatus::WakeUpCheck() {
-    co_await Seconds(CheckWakeUpAbilityPeriod);
+    co_await Seconds(BeginCheckWakeUpAbilityTime);
     while (!IsAtRest()) {
         wakeUper->TryWakeup();
         co_await Seconds(CheckWakeUpAbilityPeriod);
@@ -82,7 +65,6 @@ Routine RagdollStatus::WakeUpCheck() {
 }
 
 bool RagdollStatus::IsAtRest() const {
-    const float canNotWakeUpSpeed = wakeUper->IsPlayer() ? CanNotWakeUpSpeedPlayer : CanNotWakeUpSpeedNpc;
     return std::ranges::all_of(damageRecievers,
                                [&](Ref<RagdollDamageReciever> bone) { return bone->Magnitude() <= canNotWakeUpSpeed; });
 }
@@ -97,8 +79,13 @@ void RagdollStatus::OnDie() {
     Dead = true;
 }
 
+const std::vector<Ref<Body>>& RagdollStatus::Rigidbodies() {
+    if (rigidbodies.empty()) rigidbodies = mainRootObject->GetAllInChildren<Body>();
+    return rigidbodies;
+}
+
 void RagdollStatus::ApplyForce(const Body& appliedBodyPart, Vec3 force) {
-    for (const Ref<Body> body : mainRootObject->GetAllInChildren<Body>()) {
+    for (const Ref<Body> body : Rigidbodies()) {
         const float share = body.Pointer() == &appliedBodyPart ? ToSpecificBodyForceCounter : 1.f;
         body->AddForce(force * share, Push::VelocityChange);
     }
@@ -110,8 +97,22 @@ void RagdollStatus::Drowning(float waterDepth) {
     for (const Ref<Body> body : mainRootObject->GetAllInChildren<Body>()) body->SetVelocity(kZero);
 }
 
+void RagdollDamageReciever::OnCreate() {
+    if (terrainLayerNumber != -1) return;
+    terrainLayerNumber = layers::Named("Terrain");
+    complexStaticObjectLayerNumber = layers::Named("ComplexStaticObject");
+    staticObjectLayerNumber = layers::Named("SimpleStaticObject");
+    WaterLayerNumber = layers::Named("Water");
+}
+
+void RagdollDamageReciever::OnStart() {
+    rigidBody = Self().Get<Body>();
+    Health.Setup();
+    Dead = false;
+}
+
 Body& RagdollDamageReciever::BodyPartRigidbody() const {
-    return *Self().Get<Body>();
+    return rigidBody ? *rigidBody : *Self().Get<Body>();
 }
 
 float RagdollDamageReciever::Magnitude() const {
@@ -140,9 +141,13 @@ void RagdollDamageReciever::OnContactEnter(const Contact& contact) {
     if (!RdStatus) return;
     const Object& other = contact.other.Self();
     if (const auto bone = other.Get<RagdollDamageReciever>(); bone && bone->rootParent == rootParent) return;
-    if (IsScenery(other) && rootParent->Get<RagdollWakeUper>()->CurrentState != RagdollState::Ragdolled) return;
+    const int layer = other.Layer();
+    const bool isScenery =
+        layer == terrainLayerNumber || layer == staticObjectLayerNumber || layer == complexStaticObjectLayerNumber;
+    if (isScenery && rootParent->Get<RagdollWakeUper>()->CurrentState != RagdollState::Ragdolled) return;
 
-    if (const float impact = std::abs(contact.ImpactSpeed()); impact >= kHarmfulImpact)
+    // As a size: without that, a hard knock the other way would heal the body.
+    if (const float impact = std::abs(contact.ImpactSpeed()); impact >= kKnockSpeed)
         RdStatus->OnHit(DamageType::Collision, nullptr, impact, contact.Point(), Normalized(contact.Normal()));
 }
 

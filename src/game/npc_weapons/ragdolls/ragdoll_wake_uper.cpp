@@ -16,16 +16,9 @@ using namespace engine;
 using namespace Character::CharacterController;
 using GlobalComponent::PoolManager;
 
-constexpr float getUpTransTime = 0.05f;    // seconds at the start of the blend, in which the root is placed
 constexpr float kGroundProbeStart = 0.2f;  // metres above the root
 constexpr Symbol kFromBack = "GetUpFromBack";
 constexpr Symbol kFromChest = "GetUpFromChest";
-
-// Freeing a trapped player
-constexpr float ForceWakeupTime = 10.f;        // seconds
-constexpr float PushRigidbodiesRadius = 10.f;  // metres
-constexpr float PushForce = 500.f;             // newtons
-constexpr float PeriodicDamage = 10.f;
 
 // Floating
 constexpr float kBuoyancy = 200.f;     // newtons for each metre of depth
@@ -47,12 +40,18 @@ void GiveControlBack(Human& player) {
 
 }  // namespace
 
+void RagdollWakeUper::OnCreate() {
+    BigDynamicLayerNumber = layers::Named("BigDynamic");
+}
+
 void RagdollWakeUper::Init(Object& rootObject, float currentHp, Faction newFaction) {
     rootTransform = Self().Parent();
     anim = rootTransform->Get<Animator>();
     anim->SetMachine(WakeUpAnimController->Machine());
     SetLimp(true);
+    mainObject = rootObject;
     mainHuman = rootObject.Get<Human>();
+    ragDollDestroyTime = mainHuman->DestroyTime;
     CurrentState = RagdollState::Ragdolled;
     knockdownTime = time::Now();
 
@@ -89,14 +88,14 @@ void RagdollWakeUper::KnockDown() {
 }
 
 void RagdollWakeUper::TryWakeup() {
-    if (!IsPlayer() || time::Now() <= knockdownTime + ForceWakeupTime) return;
+    if (!IsPlayer() || time::Now() <= knockdownTime + static_cast<float>(ForceWakeupTime)) return;
     const Vec3 here = Self().Position();
-    for (const Ref<Collider> heavy :
-         physics::CollidersInSphere(here, PushRigidbodiesRadius, layers::Mask({"BigDynamic"}))) {
+    const auto radius = static_cast<float>(PushRigidbodiesRadius);
+    for (const Ref<Collider> heavy : physics::CollidersInSphere(here, radius, LayerMask::Of({BigDynamicLayerNumber}))) {
         if (const Ref<Body> body = heavy->AttachedBody())
-            body->AddExplosionForce(PushForce, here, PushRigidbodiesRadius);
+            body->AddExplosionForce(static_cast<float>(PushForce), here, radius);
     }
-    rdStatus->OnHit(DamageType::Instant, nullptr, PeriodicDamage, here, kZero);
+    rdStatus->OnHit(DamageType::Instant, nullptr, static_cast<float>(PeriodicDamage), here, kZero);
 }
 
 void RagdollWakeUper::OnHealthChange(float amount) {
@@ -196,12 +195,13 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent) {
     } else {
         PoolManager::Instance()->ReturnToPool(human);
     }
+    mainObject = nullptr;
     PoolManager::Instance()->ReturnToPool(*this);
 }
 
 void RagdollWakeUper::LeaveCorpse(Human& human, bool callOnDieEvent) {
     if (callOnDieEvent) human.OnDieEventCaller();
-    if (human.DestroyTime > 0.f) PoolManager::Instance()->ReturnToPoolWithDelay(rootTransform, human.DestroyTime);
+    if (ragDollDestroyTime > 0.f) PoolManager::Instance()->ReturnToPoolWithDelay(rootTransform, ragDollDestroyTime);
 }
 
 void RagdollWakeUper::BringBack(Human& human) {

@@ -27,6 +27,16 @@ enum class RagdollState { Animated, Ragdolled, BlendToAnim };
 /// switches the humanoid off, and makes the ragdoll its current one.
 class RagdollWakeUper final : public engine::Component {
 public:
+    /// Seconds at the start of the blend, in which the root is placed.
+    static constexpr float getUpTransTime = 0.05f;
+    // Freeing a trapped player: after so many seconds, heavy bodies so near are pushed so hard, for so much harm.
+    static constexpr int ForceWakeupTime = 10;
+    static constexpr int PushRigidbodiesRadius = 10;
+    static constexpr int PushForce = 500;
+    static constexpr int PeriodicDamage = 10;
+    /// The layer "BigDynamic", looked up when the first one is made.
+    static inline int BigDynamicLayerNumber = -1;
+
     /// Seconds.
     float BlendTime = 0.5f;
     float WakeUpFromChestAnimLength = 0.f;
@@ -58,6 +68,7 @@ private:
         engine::Quat StoredRotation;
     };
 
+    void OnCreate() override;
     void OnLateFrame() override;
 
     /// Hands the bones to the simulation, or to the animator.
@@ -74,13 +85,15 @@ private:
 
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Object> rootTransform;
+    engine::Ref<engine::Object> mainObject;
     engine::Ref<Character::CharacterController::Human> mainHuman;  // empty once it has ended
     engine::Ref<RagdollStatus> rdStatus;
+    float ragDollDestroyTime = 0.f;  // how long a corpse stays
     float knockdownTime = 0.f;
 
     // How it lay when it began to get up.
     std::vector<BodyPart> bodyParts;
-    float rdEndTime = 0.f;
+    float rdEndTime = -100.f;
     engine::Vec3 rdHipPosition;
     engine::Vec3 rdHeadPosition;
     engine::Vec3 rdFeetPosition;

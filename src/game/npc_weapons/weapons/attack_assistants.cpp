@@ -10,32 +10,37 @@ using namespace engine;
 
 namespace {
 
-/// Empty for a character without a weapon.
 Ref<Weapon::WeaponController> WeaponControllerInitialize(const Animator& animator) {
     const auto controller = animator.Self().Get<Weapon::WeaponController>();
     if (!controller) log::Error("Can't find WeaponController");
-    return controller && controller->CurrentWeapon() ? controller : nullptr;
+    return controller;
 }
 
 }  // namespace
 
 void Weapon::MeleeHitAssistant::OnEnter(Animator& animator) {
-    hasStruck = false;
+    previousInteger = 0;
     meleeAttackState = animator.Int("Melee");
+    if (!weaponController) weaponController = WeaponControllerInitialize(animator);
 }
 
 void Weapon::MeleeHitAssistant::OnUpdate(Animator& animator) {
-    if (std::exchange(hasStruck, true)) return;
-    if (const auto controller = WeaponControllerInitialize(animator)) controller->MeleeWeaponAttack(meleeAttackState);
+    if (previousInteger != 0) return;
+    previousInteger = 1;
+    if (!weaponController) weaponController = WeaponControllerInitialize(animator);
+    if (weaponController) weaponController->MeleeWeaponAttack(meleeAttackState);
 }
 
 void Character::ShootingAssistant::OnEnter(Animator& animator) {
-    if (const auto controller = WeaponControllerInitialize(animator))
-        animator.SetFloat("ShootSpeed", 1.f / controller->CurrentWeapon()->AttackDelay);
+    if (!weaponController) weaponController = WeaponControllerInitialize(animator);
+    // Without it, a character that carries no weapon at all would crash the game on entering the state.
+    if (weaponController && weaponController->CurrentWeapon())
+        animator.SetFloat("ShootSpeed", 1.f / weaponController->CurrentWeapon()->AttackDelay);
 }
 
 void Character::ShootingAssistant::OnUpdate(Animator& animator) {
-    if (const auto controller = WeaponControllerInitialize(animator)) controller->AttackWithWeapon();
+    if (!weaponController) weaponController = WeaponControllerInitialize(animator);
+    if (weaponController) weaponController->AttackWithWeapon();
 }
 
 }  // namespace KavoGame

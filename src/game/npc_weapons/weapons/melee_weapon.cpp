@@ -54,6 +54,7 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
 void MeleeWeapon::OnStart() {
     Weapon::OnStart();
     WeaponType = KavoGame::Weapon::WeaponType::Melee;
+    player = BaseHuman.As<Player>();
     InitUpgrades();
 }
 
@@ -64,28 +65,37 @@ void MeleeWeapon::Init() {
 
 void MeleeWeapon::InitUpgrades() {
     baseDelay = AttackDelay;
+    isFist = WeaponNameInList == Shop::WeaponNameList::None;
+    animationsLength.emplace();
     for (const MeleeAnim& move : MeleeAnimations) {
-        animationsLength.push_back(move.AnimationLength);
+        animationsLength->push_back(move.AnimationLength);
         move.DamageTrigger->Init(*this);
+        move.DamageTrigger->Damage = Damage;
+        move.DamageTrigger->SetAttackStatus(false);
     }
-    DamageTriggerActivator(true);
-    if (const Ref<Player> player = BaseHuman.As<Player>()) UpdateDelay(AttackSpeedOf(*player));
+    if (!player) return;
+    fistPlayerAttackSpeed = player->stats.GetStat(StatsList::FistAttackSpeed);
+    meleeWeaponPlayerAttackSpeed = player->stats.GetStat(StatsList::MeleeWeaponAttackSpeed);
+    UpdateDelay(isFist ? fistPlayerAttackSpeed : meleeWeaponPlayerAttackSpeed);
 }
 
-float MeleeWeapon::AttackSpeedOf(Player& player) const {
-    return player.stats.GetStat(IsFist() ? StatsList::FistAttackSpeed : StatsList::MeleeWeaponAttackSpeed);
-}
-
-void MeleeWeapon::UpdateStats(Player& player) {
-    if (const float speed = AttackSpeedOf(player); speed > playerAttackSpeed) UpdateDelay(speed);
+void MeleeWeapon::UpdateStats(Player& owner) {
+    const float fistSpeed = owner.stats.GetStat(StatsList::FistAttackSpeed);
+    const float meleeSpeed = owner.stats.GetStat(StatsList::MeleeWeaponAttackSpeed);
+    if (isFist && fistSpeed > fistPlayerAttackSpeed) {
+        fistPlayerAttackSpeed = fistSpeed;
+        UpdateDelay(fistSpeed);
+    } else if (!isFist && meleeSpeed > meleeWeaponPlayerAttackSpeed) {
+        meleeWeaponPlayerAttackSpeed = meleeSpeed;
+        UpdateDelay(meleeSpeed);
+    }
 }
 
 void MeleeWeapon::UpdateDelay(float attackSpeed) {
-    if (animationsLength.empty()) return;  // it has not started, and will ask for the speed then
-    playerAttackSpeed = attackSpeed;
+    if (!animationsLength) return;  // it has not started, and will ask for the speed then
     AttackDelay = baseDelay / attackSpeed;
-    for (std::size_t i = 0; i < animationsLength.size(); ++i)
-        MeleeAnimations[i].AnimationLength = animationsLength[i] / attackSpeed;
+    for (std::size_t i = 0; i < animationsLength->size(); ++i)
+        MeleeAnimations[i].AnimationLength = (*animationsLength)[i] / attackSpeed;
 }
 
 void MeleeWeapon::DamageTriggerActivator(bool activate) {
@@ -98,7 +108,9 @@ void MeleeWeapon::DamageTriggerActivator(bool activate) {
 
 MeleeAttackState MeleeWeapon::GetMeleeAttackState() const {
     if (IsOnCooldown()) return MeleeAttackState::Idle;
-    return MeleeAnimations.empty() ? MeleeAttackState::None : Random().Pick(MeleeAnimations).AnimationState;
+    if (MeleeAnimations.empty()) return MeleeAttackState::None;
+    animationRandom = Random().Range(0, static_cast<int>(MeleeAnimations.size()));
+    return MeleeAnimations[animationRandom].AnimationState;
 }
 
 void MeleeWeapon::MeleeAttack(int attackState) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/npc_weapons/weapons/weapon.h"
@@ -61,7 +62,7 @@ public:
     void MeleeAttack(int attackState);
     /// Takes on the player's attack speed, if that has risen.
     void UpdateStats(Character::CharacterController::Player& player);
-    bool IsFist() const { return WeaponNameInList == Shop::WeaponNameList::None; }
+    bool IsFist() const { return isFist; }
 
     MeleeWeaponType MeleeType = MeleeWeaponType::Hand;
     std::vector<MeleeAnim> MeleeAnimations;
@@ -72,16 +73,20 @@ private:
     void OnStart() override;
 
     void InitUpgrades();
-    float AttackSpeedOf(Character::CharacterController::Player& player) const;
     void UpdateDelay(float attackSpeed);
     void DamageTriggerActivator(bool activate);
     static engine::Routine SwitchLater(engine::Ref<MeleeDamageTrigger> trigger, bool on, float seconds);
     void HitAlarm();
 
-    // The authored timing, and how many times faster it runs now.
+    mutable int animationRandom = 0;
+    // How many times faster than authored the player's fists and other melee weapons strike now.
+    float fistPlayerAttackSpeed = 1.f;
+    float meleeWeaponPlayerAttackSpeed = 1.f;
+    // The authored timing, once it has been read.
     float baseDelay = 0.f;
-    std::vector<float> animationsLength;
-    float playerAttackSpeed = 1.f;
+    std::optional<std::vector<float>> animationsLength;
+    bool isFist = false;
+    engine::Ref<Character::CharacterController::Player> player;
 };
 
 }  // namespace KavoGame::Weapon

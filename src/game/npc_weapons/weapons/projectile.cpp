@@ -1,5 +1,6 @@
 #include "game/npc_weapons/weapons/projectile.h"
 
+#include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/vehicles_traffic/vehicle_explosion.h"
@@ -13,14 +14,14 @@ void BallisticProjectile::Init(float explosionMaxDamage, float projectileDamage,
     explosionDamage = explosionMaxDamage;
     currentProjectileDamage = projectileDamage;
     currentOnwer = projectileOwner;
+    if (!rigidBody) rigidBody = Self().Get<Body>();
     if (Trail) Trail->SetActive(true);
 }
 
 void BallisticProjectile::DeInit() {
     if (Trail) Trail->SetActive(false);
-    Body& body = *Self().Get<Body>();
-    body.SetVelocity(kZero);
-    body.SetAngularVelocity(kZero);
+    rigidBody->SetVelocity(kZero);
+    rigidBody->SetAngularVelocity(kZero);
     currentOnwer = nullptr;
     PoolManager::Instance()->ReturnToPool(*this);
 }

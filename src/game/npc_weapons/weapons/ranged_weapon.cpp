@@ -32,16 +32,20 @@ void RangedWeapon::OnStart() {
 void RangedWeapon::Init() {
     Weapon::Init();
     RechargeFinish();
+    if (charactetLayerNumber != -1) return;
+    charactetLayerNumber = layers::Named("Character");
+    characterLayerMask = LayerMask::Of({charactetLayerNumber});
 }
 
 void RangedWeapon::DeInit() {
     Discharge();
+    // Without it, a weapon drawn again within a second would replay the flashes and traces of its last shots.
     if (Muzzle) WeaponManager::StopTraceSfx(*Muzzle);
 }
 
 void RangedWeapon::OnFrame() {
     if (BigGun && !IsRecharging) ShowModels(time::Now() <= LastGetStateTime + TimeToDisableBigGunModel);
-    if (!playerProfile) return;
+    if (!BaseHuman.As<Player>()) return;
     saveAmmoTimer -= time::Delta();
     if (saveAmmoTimer > 0.f) return;
     SaveAmmo();
@@ -69,8 +73,7 @@ bool RangedWeapon::IsFriendInTheWay() const {
     const Ref<TargetManager> aiming = TargetManager::Instance();
     const Ray probe = aiming && BaseHuman->As<Player>() ? aiming->GetCameraScreenPointToRay()
                                                         : Ray{MuzzleOrSelf().Position(), BaseHuman->Self().Forward()};
-    const LayerMask people = Cached([] { return layers::Mask({"Character"}); });
-    const auto hit = TargetManager::CastPast(BaseHuman, probe, AttackDistance, people);
+    const auto hit = TargetManager::CastPast(BaseHuman, probe, AttackDistance, characterLayerMask);
     const Ref<Human> human = hit ? hit->object->Get<Human>() : nullptr;
     return human && FactionsManager::Instance().GetRelations(human->Faction, BaseHuman->Faction) == Relations::Friendly;
 }
@@ -86,8 +89,11 @@ bool RangedWeapon::PrepareAttack() {
 void RangedWeapon::Attack(Ref<HitEntity> owner) {
     const Ref<TargetManager> aiming = TargetManager::Instance();
     if (!PrepareAttack() || !aiming) return;
-    for (int pellet = 0; pellet < PelletCount(); ++pellet)
-        LandPellet(owner, aiming->ShootFromCamera(owner, GetScatterVector(), LastHitDirectionVector));
+    for (int pellet = 0; pellet < PelletCount(); ++pellet) {
+        Vec3 direction;
+        const CastResult shot = aiming->ShootFromCamera(owner, GetScatterVector(), direction);
+        LandPellet(owner, shot, direction);
+    }
     OnShootAlarm();
 }
 
@@ -95,9 +101,11 @@ void RangedWeapon::Attack(Ref<HitEntity> owner, Vec3 direction) {
     const Ref<TargetManager> aiming = TargetManager::Instance();
     if (!PrepareAttack() || !aiming) return;
     for (int pellet = 0; pellet < PelletCount(); ++pellet) {
-        LastHitDirectionVector = direction + GetScatterVector();
-        LandPellet(owner, Muzzle ? aiming->ShootFromAt(owner, Muzzle->Position(), LastHitDirectionVector)
-                                 : aiming->ShootAt(owner, LastHitDirectionVector));
+        const Vec3 scattered = direction + GetScatterVector();
+        LandPellet(
+            owner,
+            Muzzle ? aiming->ShootFromAt(owner, Muzzle->Position(), scattered) : aiming->ShootAt(owner, scattered),
+            scattered);
     }
     OnShootAlarm();
 }
@@ -115,14 +123,16 @@ int RangedWeapon::PelletCount() const {
 
 Vec3 RangedWeapon::GetScatterVector() const {
     if (ScatterLevel == 0.f) return kZero;
-    const float level = ScatterLevel * ScatterMultiplier;
+    const Ref<Player> player = BaseHuman.As<Player>();
+    const float level =
+        ScatterLevel * (player ? player->stats.GetStat(Character::Stats::StatsList::ScatterBullets) : 1.f);
     const Object& axes = BaseHuman && !scatterCalculateFromMuzzle ? BaseHuman->Self() : MuzzleOrSelf();
     const float right = Random().Range(-level, level);
     const float up = Random().Range(-level, level);
     return axes.Right() * right + axes.Up() * up;
 }
 
-void RangedWeapon::LandPellet(Ref<HitEntity> owner, CastResult shot) {
+void RangedWeapon::LandPellet(Ref<HitEntity> owner, CastResult shot, Vec3 direction) {
     if (shot.TargetType == TargetType::Enemy) {
         InflictDamageEvent(*this, owner, *shot.HitEntity, shot.HitPosition, shot.HitVector);
         PlayHitSound(shot.HitPosition);
@@ -137,8 +147,9 @@ void RangedWeapon::LandPellet(Ref<HitEntity> owner, CastResult shot) {
     } else if (shot.TargetObject) {
         WeaponManager::StartHitSfx(RicochetEffect, shot.HitPosition, shot.HitVector);
     }
+    MakeShootTrace(direction);
+    LastHitDirectionVector = direction;
     LastHitPosition = shot.HitPosition;
-    MakeShootTrace(LastHitDirectionVector);
     AfterAttackEvent(*this);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/layers.h"
 #include "game/npc_weapons/weapons/weapon.h"
 
 namespace KavoGame::Character::CharacterController {
@@ -86,10 +87,8 @@ public:
 
     int ShotgunBulletsCount = 8;
     float RechargeDelay = 1.f;  ///< seconds
-    /// The largest offset, either way, of a pellet's direction.
+    /// The largest offset, either way, of a pellet's direction. The player's upgrades scale it.
     float ScatterLevel = 0.f;
-    /// What the carrier's upgrades make of that.
-    float ScatterMultiplier = 1.f;
     /// Degrees by which a shot kicks the player's camera.
     float FireKickPower = 0.f;
     /// Metres within which a shot is heard.
@@ -127,7 +126,8 @@ protected:
 private:
     bool IsFriendInTheWay() const;
     int PelletCount() const;
-    void LandPellet(engine::Ref<HitEntity> owner, Character::CharacterController::CastResult shot);
+    void LandPellet(engine::Ref<HitEntity> owner, Character::CharacterController::CastResult shot,
+                    engine::Vec3 direction);
     /// Where a shot from the muzzle to `end` goes into water, if it does and there is an effect to show.
     std::optional<engine::Vec3> WaterOnTheWay(engine::Vec3 end) const;
     void MakeShootTrace(engine::Vec3 directionVector) const;
@@ -137,6 +137,9 @@ private:
     void ShowModels(bool shown);
 
     engine::Ref<Shop::PlayerStoreProfile> playerProfile;
+    /// The layer "Character", and a mask of it alone, looked up once for all firearms.
+    static inline int charactetLayerNumber = -1;
+    static inline engine::LayerMask characterLayerMask;
     float rechargeStartTime = 0.f;
     float saveAmmoTimer = SaveAmmoTime;
     bool scatterCalculateFromMuzzle = false;

@@ -37,14 +37,14 @@ void WeaponController::UpdatePlayerStats() {
     if (!player) return;
     fistDamageMultipler = player->stats.GetStat(StatsList::FistDamage);
     meleeWeaponDamageMultipler = player->stats.GetStat(StatsList::MeleeWeaponDamage);
-    scatterMultiplier = player->stats.GetStat(StatsList::ScatterBullets);
     for (const Ref<Weapon> weapon : Weapons) {
         if (const auto melee = weapon.As<MeleeWeapon>()) melee->UpdateStats(*player);
     }
 }
 
 Ref<Weapon> WeaponController::CurrentWeapon() const {
-    return currentWeapon || Weapons.empty() ? currentWeapon : Weapons[currentWeaponIndex % Weapons.size()];
+    if (!currentWeapon && !Weapons.empty()) currentWeapon = Weapons[currentWeaponIndex % Weapons.size()];
+    return currentWeapon;
 }
 
 bool WeaponController::CheckIsThisWeaponControllerWeapon(Ref<Weapon> weapon) const {
@@ -54,8 +54,8 @@ bool WeaponController::CheckIsThisWeaponControllerWeapon(Ref<Weapon> weapon) con
 // Switching
 
 void WeaponController::StayActiveFirstWeapon() {
-    for (std::size_t i = 1; i < Weapons.size(); ++i) DeInitWeapon(Weapons[i]);
     InitWeapon(0);
+    for (std::size_t i = 1; i < Weapons.size(); ++i) DeInitWeapon(Weapons[i]);
 }
 
 void WeaponController::InitWeapon(int index) {
@@ -92,10 +92,13 @@ void WeaponController::InitWeapon() {
     weapon->InflictDamageEvent = {*this, &WeaponController::InflictDamageEvent};
 
     const Ref<RangedWeapon> ranged = weapon.As<RangedWeapon>();
-    if (AmmoText) AmmoText->SetEnabled(static_cast<bool>(ranged));
-    if (!ranged) return;
+    if (!ranged) {
+        if (AmmoText) AmmoText->SetEnabled(false);
+        return;
+    }
     ranged->AmmoChangedEvent = {*this, &WeaponController::AmmoChanged};
     ranged->RechargeStartedEvent = {*this, &WeaponController::RechargeStarted};
+    if (AmmoText) AmmoText->SetEnabled(true);
     UpdateAmmoText(*ranged);
 }
 
@@ -161,6 +164,7 @@ void WeaponController::AttackWithWeapon() {
 
 void WeaponController::MeleeWeaponAttack(int attackState) {
     const auto melee = CurrentWeapon().As<MeleeWeapon>();
+    // Without it, somebody whose weapon is put away in a car would still strike, be heard and raise alarms.
     if (!melee || !melee->Self().IsActive()) return;
     melee->DamageMultiplier = melee->IsFist() ? fistDamageMultipler : meleeWeaponDamageMultipler;
     melee->MeleeAttack(attackState);
@@ -172,7 +176,6 @@ void WeaponController::MeleeWeaponAttack(int attackState) {
 void WeaponController::PerformAttackEvent(Weapon& weapon) {
     weapon.PlayAttackSound(AudioSource);
     if (auto* ranged = weapon.As<RangedWeapon>()) {
-        ranged->ScatterMultiplier = scatterMultiplier;
         MakeShotFlash(*ranged);
         MakeShotFireKick(ranged->FireKickPower);
     }
@@ -198,21 +201,22 @@ void WeaponController::MakeShotFlash(const RangedWeapon& weapon) const {
 
 void WeaponController::MakeShotFireKick(float kickPower) const {
     const auto effects = Character::Effects::EffectManager::Instance();
-    if (!player || !effects) return;
+    if (!Owner.As<Character::CharacterController::Player>() || !effects) return;
     auto& kick = effects->Create<Character::Effects::FireKick>();
     kick.KickAngle = kickPower;
     kick.Play();
 }
 
 void WeaponController::UpdateAmmoText(const RangedWeapon& rangedWeapon) {
-    if (player && AmmoText) AmmoText->SetValue(rangedWeapon.AmmoCountText());
+    if (Owner.As<Character::CharacterController::Player>() && AmmoText)
+        AmmoText->SetValue(rangedWeapon.AmmoCountText());
 }
 
 // Ammunition
 
 void WeaponController::AddAmmoSpecificWeapon(RangedWeapon& specificWeapon) {
     specificWeapon.SetReserve(specificWeapon.Reserve() + specificWeapon.AmmoCartridgeCapacity);
-    // The weapon in hand may be another one that shares the reserve.
+    // Without it, the HUD would show the old reserve of a weapon in hand that shares this one's container.
     if (const auto held = CurrentWeapon().As<RangedWeapon>()) UpdateAmmoText(*held);
 }
 
@@ -252,13 +256,14 @@ void WeaponController::LostCurrentWeapon() {
 void WeaponController::LostHalfOfAllWeapon() {
     const int count = static_cast<int>(Weapons.size());
     if (count <= 1) return;
-    const int toLose = std::max((count - 1) / 2, 1);
-    std::vector<Ref<Weapon>> lost;
+    if (count == 2) return Lose(Weapons[1]->WeaponNameInList);
+    const int toLose = (count - 1) / 2;
+    std::vector<Shop::WeaponNameList> lost;
     while (std::ssize(lost) < toLose) {
-        const Ref<Weapon> drawn = Weapons[Random().Range(1, count)];
+        const Shop::WeaponNameList drawn = Weapons[Random().Range(1, count)]->WeaponNameInList;
         if (std::ranges::find(lost, drawn) == lost.end()) lost.push_back(drawn);
     }
-    for (const Ref<Weapon> weapon : lost) Lose(weapon->WeaponNameInList);
+    for (const Shop::WeaponNameList name : lost) Lose(name);
 }
 
 void WeaponController::Lose(Shop::WeaponNameList name) {

@@ -33,7 +33,7 @@ public:
     /// Follows the player's upgrades; does nothing for anybody else.
     void UpdatePlayerStats();
 
-    /// Empty only without any weapon.
+    /// Empty only without any weapon. The first answer is kept until the next switch.
     engine::Ref<Weapon> CurrentWeapon() const;
     void SetCurrentWeapon(engine::Ref<Weapon> weapon) { currentWeapon = weapon; }
     bool CheckIsThisWeaponControllerWeapon(engine::Ref<Weapon> weapon) const;
@@ -111,13 +111,12 @@ private:
 
     AttackTargetParameters attackTargetParameters;
     int currentWeaponIndex = 0;
-    engine::Ref<Weapon> currentWeapon;
+    mutable engine::Ref<Weapon> currentWeapon;
     // Both empty for anybody but the player.
     engine::Ref<Character::CharacterController::Player> player;
     engine::Ref<Shop::PlayerStoreProfile> playerProfile;
     float fistDamageMultipler = 1.f;
     float meleeWeaponDamageMultipler = 1.f;
-    float scatterMultiplier = 1.f;
 };
 
 }  // namespace KavoGame::Weapon

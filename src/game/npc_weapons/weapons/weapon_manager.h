@@ -11,16 +11,13 @@ namespace KavoGame::Weapon {
 /// Marks a muzzle effect.
 class GunSFX final : public engine::Component {};
 
-/// The trace of a shot, which plays by itself when it leaves the pool.
+/// Marks the trace of a shot, which plays by itself when it leaves the pool.
 class TraceSFX final : public engine::Component {
 public:
-    /// From now on it keeps its heading, however the recoil turns the muzzle that it is on.
-    void Emit() { heading = Self().Rotation(); }
+    void Emit() {}
 
 private:
-    void OnLateFrame() override { Self().SetRotation(heading); }
-
-    engine::Quat heading;
+    void OnCreate() override {}
 };
 
 /// Shows shots: one flash of light that goes to whichever muzzle fired last, and pooled effects. An effect whose pool

@@ -4,6 +4,7 @@
 #include "game/character/player/player.h"
 #include "game/character/player/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/npc_weapons/people/dummy_npc.h"
 #include "game/npc_weapons/people/head_damage_reciever.h"
 #include "game/vehicles_traffic/vehicles/dummy_driver_vehicle.h"
 
@@ -19,16 +20,20 @@ constexpr float kCivilianHealth = 100.f;
 
 void DriverVehicleStatus::Init(Object& newDriver) {
     Revive();
+    driver = newDriver;
     dummyDriver = newDriver.Get<Vehicle::DummyDriverVehicle>();
     playerDriver = newDriver.Get<Player>();
-    if (playerDriver) {
-        Health.Setup(playerDriver->Health.Current, playerDriver->Health.Max);
-        Faction = playerDriver->Faction;
-    } else {
+    if (dummyDriver) {
         Health.Setup(kCivilianHealth, kCivilianHealth);
         Faction = Faction::Civilian;
+        drivedByPlayer = false;
+    } else if (playerDriver) {
+        Health.Setup(playerDriver->Health.Current, playerDriver->Health.Max);
+        Faction = playerDriver->Faction;
+        drivedByPlayer = true;
     }
-    if (const auto head = Self().GetInChildren<HeadDamageReciever>()) head->Init(*this);
+    if (!headDamageReciever) headDamageReciever = Self().GetInChildren<HeadDamageReciever>();
+    if (headDamageReciever) headDamageReciever->Init(*this, DummyNPC::headDamageRecieverRadius);
 }
 
 void DriverVehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos,
@@ -40,8 +45,9 @@ void DriverVehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, flo
 
 void DriverVehicleStatus::OnDie() {
     HitEntity::OnDie();
-    if (IsInPool()) return;  // the same hit has knocked the rider off
-    if (playerDriver) {
+    // Without it, a hit that has already knocked the rider off would have the rider die a second time.
+    if (IsInPool()) return;
+    if (drivedByPlayer) {
         Character::PlayerInteractionsManager::Instance()->DieInCar();
     } else {
         dummyDriver->DriverDie();

@@ -12,6 +12,8 @@ class DummyDriverVehicle;
 
 namespace KavoGame::Enemy {
 
+class HeadDamageReciever;
+
 /// The pooled hit box of whoever sits at a wheel, which stands in for a body. The player feels all that it does.
 class DriverVehicleStatus final : public Character::CharacterController::HitEntity {
 public:
@@ -23,8 +25,11 @@ public:
     void OnDie() override;
 
 private:
+    engine::Ref<engine::Object> driver;
     engine::Ref<Vehicle::DummyDriverVehicle> dummyDriver;
     engine::Ref<Character::CharacterController::Player> playerDriver;
+    bool drivedByPlayer = false;
+    engine::Ref<HeadDamageReciever> headDamageReciever;
 };
 
 }  // namespace KavoGame::Enemy

@@ -8,6 +8,9 @@
 namespace KavoGame::GlobalComponent::Training {
 
 /// On something that covers the screen: passes what the fingers do on to everything that lies under it.
+///
+/// Each finger keeps what it pressed, and goes on with that: without that, a stick held under an input hint would stop
+/// when its finger strays off it or another finger comes down, and stay stuck.
 class ClickableReverse final : public engine::Component,
                                public engine::ui::PressHandler,
                                public engine::ui::DragHandler {

@@ -76,6 +76,7 @@ void TrainingManager::ClearCompletedTrainingsInfo() {
 
 void TrainingManager::OnCreate() {
     instance = this;
+    pointerImage = Pointers.front()->Self().Get<ui::Image>();
     trainingSkipped = BaseProfile::SkipTraining();
     completedTrainings =
         BaseProfile::ResolveArray<std::string>(CompletedTrainingsArrayName).value_or(std::vector<std::string>{});
@@ -86,6 +87,7 @@ void TrainingManager::OnStart() {
 }
 
 void TrainingManager::OnDestroy() {
+    // Without it, a scene left while a hint showed would leave the back key dead in the next one.
     if (currentTraining) BackButton::ChangeBackButtonsStatus(true);
 }
 
@@ -138,9 +140,8 @@ void TrainingManager::StartTraining(Ref<TrainingBase> training) {
     ToContinueMessageText->SetValue(training->GetContinueMessage());
 
     const Ref<ui::Image> original = training->ObjectForActive->Self().Get<ui::Image>();
-    ui::Image& pointerImage = *Pointers.front()->Self().Get<ui::Image>();
-    pointerImage.artwork = original ? original->artwork : ui::Artwork{};
-    pointerImage.keepsAspect = !original || original->keepsAspect;
+    pointerImage->artwork = original ? original->artwork : ui::Artwork{};
+    pointerImage->keepsAspect = !original || original->keepsAspect;
     FrameElement();
 
     training->StartTraining();

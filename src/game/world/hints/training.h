@@ -109,6 +109,8 @@ private:
     /// Each is known by its element.
     std::vector<engine::Ref<TrainingBase>> trackedObjects;
     engine::Ref<TrainingBase> currentTraining;
+    /// On the first pointer; it repeats the element's picture.
+    engine::Ref<engine::ui::Image> pointerImage;
     float lastTrainingEndTime = -engine::kInfinity;
     bool trainingSkipped = false;
     std::vector<std::string> completedTrainings;

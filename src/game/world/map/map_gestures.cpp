@@ -9,6 +9,8 @@ namespace KavoGame::MiniMap {
 
 using namespace engine;
 
+// One scale for both axes, from the middle: without that, a tap on a map wider than high would land beside what it
+// touches.
 Vec3 TouchPadForUserMark::PositionAddiction(Vec2 pixel) const {
     const Rect view = MainRect->ScreenRect();
     const float metresPerPixel = 2.f * MiniMap::Instance().MiniMapCamera->orthographicSize / view.Size().y;
@@ -45,9 +47,12 @@ void TouchPadForUserMark::OnFrame() {
 
 void ZoomPinch::OnFrame() {
     const std::span<const Touch> fingers = input::Touches();
-    if (!touching || fingers.size() != 2) return zoomAxis.SetValue(0.f);
-    const Vec2 span = fingers[0].position - fingers[1].position;
-    zoomAxis.SetValue(Length(span - fingers[0].motion + fingers[1].motion) - Length(span));
+    deltaMagnitudeDiff = 0.f;
+    if (touching && fingers.size() == 2) {
+        const Vec2 span = fingers[0].position - fingers[1].position;
+        deltaMagnitudeDiff = Length(span - fingers[0].motion + fingers[1].motion) - Length(span);
+    }
+    zoomAxis.SetValue(deltaMagnitudeDiff);
 }
 
 }  // namespace KavoGame::MiniMap

@@ -55,6 +55,7 @@ private:
 
     bool touching = false;
     engine::VirtualAxis zoomAxis;
+    float deltaMagnitudeDiff = 0.f;
 };
 
 }  // namespace KavoGame::MiniMap

@@ -27,6 +27,7 @@ MiniMap& MiniMap::Instance() {
 }
 
 void MiniMap::OnCreate() {
+    if (miniMapLayerNumber == -1) miniMapLayerNumber = layers::Named(MiniMapLayerName);
     if (!instance) instance = this;
     MiniMapCamera->orthographicSize = MiniMapOrthographicSize;
     firstTarget = Target;
@@ -36,7 +37,6 @@ void MiniMap::OnCreate() {
 
 void MiniMap::BuildPlane() {
     constexpr float kPlaneSide = 10.f;
-    const int miniMapLayerNumber = layers::Named(MiniMapLayerName);
     MiniMapCamera->layers = LayerMask::Of({miniMapLayerNumber});
 
     const Asset<Material> material =

@@ -17,6 +17,8 @@ namespace KavoGame::MiniMap {
 class WorldSpaceForMiniMap final : public engine::Component {
 public:
     engine::Vec2 Size;  // metres
+    /// How an editor would draw it; the game does not.
+    engine::Color GizmoColor{1.f, 1.f, 1.f, 0.75f};
 };
 
 /// The map of the city: a camera below this object that looks down on a picture and on the icons of the marks. Small,
@@ -72,6 +74,9 @@ public:
     engine::Ref<engine::Object> UserMark, PlayerMark;
     /// Where people flee to.
     std::vector<engine::Ref<engine::Object>> NpcSafePoints;
+    /// How an editor would show the safe points; the game does not.
+    bool DebugGizmos = false;
+    float DebugSphereSize = 1.f;
     bool IsFullScreen = false;
 
 private:
@@ -84,6 +89,7 @@ private:
     std::optional<engine::physics::Hit> Pick(engine::Vec3 pointerPosition) const;
 
     static inline engine::Ref<MiniMap> instance;
+    static inline int miniMapLayerNumber = -1;
 
     engine::Ref<engine::Object> firstTarget;
 };

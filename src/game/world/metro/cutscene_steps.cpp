@@ -55,13 +55,12 @@ void CustscenCameraControl::StartScene() {
     Cutscene::StartScene();
     Target = PlayerInteractionsManager::ScenePlayer()->Self();
     cameraMode = PoolManager::Instance()->GetFromPool(CameraMode);
-    isChangeMode = !NextFrameTakesOver();
-
-    // Moved first, so that the mode starts from there and the blend does not swing in from wherever the camera was.
     CameraManager& camera = CameraManager::Instance();
-    camera.EngineCamera->Self().SetPosition(CameraPosition->Position()).LookAt(Target->Position() + kUp);
     camera.SetMode(cameraMode->Get<Character::Modes::CameraMode>());
     camera.SetCameraTarget(Target);
+    cameraTransform = camera.EngineCamera->Self();
+    cameraTransform->SetPosition(CameraPosition->Position());
+    isChangeMode = !NextFrameTakesOver();
 }
 
 bool CustscenCameraControl::NextFrameTakesOver() const {
@@ -71,11 +70,11 @@ bool CustscenCameraControl::NextFrameTakesOver() const {
 }
 
 void CustscenCameraControl::OnLateFrame() {
-    if (IsPlaying) CameraManager::Instance().EngineCamera->Self().SetPosition(CameraPosition->Position());
+    if (IsPlaying) cameraTransform->SetPosition(CameraPosition->Position());
 }
 
 void CustscenCameraControl::CleanUp() {
-    // The manager must let go of the mode first: the next step may get the same one from the pool.
+    // Without letting go first, the camera would be left on a mode that lies in the pool, which the next step may get.
     CameraManager& camera = CameraManager::Instance();
     camera.SetMode(isChangeMode || !mainManager->Inited() ? camera.ActivateModeOnStart : nullptr);
     PoolManager::Instance()->ReturnToPool(cameraMode);
@@ -84,7 +83,7 @@ void CustscenCameraControl::CleanUp() {
 void AnimatePanel::StartScene() {
     img = CutscenePanel::Instance->CutsceneAnimator->Self().Get<ui::Image>();
     timer = 0.f;
-    img->color = CurrentColor = StartColor;
+    CurrentColor = StartColor;
     Cutscene::StartScene();
 }
 

@@ -53,6 +53,7 @@ private:
 
     bool NextFrameTakesOver() const;
 
+    engine::Ref<engine::Object> cameraTransform;
     engine::Ref<engine::Object> cameraMode;
     bool isChangeMode = true;
 };

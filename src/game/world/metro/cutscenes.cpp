@@ -56,6 +56,7 @@ void CutsceneManager::OnFrame() {
 void CutsceneManager::CheckFrame(const Cutscene& scene) {
     if (scene.IsMainAction && Scenes[sceneIndex].EndMainAction) StopFrame();
     const auto plays = [](const Ref<Cutscene>& step) { return step->IsPlaying; };
+    // Without `init`, a step that ended after the cutscene was cut short would start the cutscene's next frame.
     if (init && std::ranges::none_of(Scenes[sceneIndex].Scenes, plays)) StopFrame();
 }
 

@@ -52,7 +52,8 @@ void MetroMarkForMiniMap::SetMetroSprite(const Sprite& sprite) {
 
 void MetroMarkForMiniMap::MarckOnClick() {
     MetroManager& manager = MetroManager::Instance();
-    if (!manager.InMetro) return;  // or two taps on the city's own map would be a ride from anywhere
+    // Without it, two taps on a station on the city's own map would be a ride there from anywhere.
+    if (!manager.InMetro) return;
     if (MainMetro == manager.TerminusMetro) {
         manager.TakeTheSubway();
     } else {
@@ -101,6 +102,7 @@ void Metro::ExitFromMetro() {
     MetroManager::Instance().CurrentMetro = this;
     MetroManager::Instance().TerminusMetro = nullptr;
     ThePlayer().Self().SetPositionAndRotation(EnterPoint->Position(), EnterPoint->Rotation());
+    // Without it, the player's guard against passing through walls would pull the player back underground.
     ThePlayer().dontGoThroughThings->SetPrevPostion(EnterPoint->Position());
     MainExitCutsceneManager->Init({*this, &Metro::ExitMetroCallback}, {*this, &Metro::ExitMetroCallback});
 }
@@ -145,7 +147,6 @@ void MetroPanel::Animate(Ref<Metro> station) {
     if (station == animatedMetro) return;
     if (animatedMetro) animatedMetro->MetroMark->IconScale = NormalScale;
     animatedMetro = station;
-    timer = 0.f;
 }
 
 // Game time stands still, so a frame counts as a step.
@@ -154,12 +155,13 @@ void MetroPanel::OnFrame() {
     if (!animatedMetro) return;
 
     const float step = time::Step();
-    timer = Wrap(timer + step, AnimationSettings.timePerFrame);
+    timer += step;
     const bool swells = timer < AnimationSettings.timePerFrame / 2.f;
     MiniMap::MetroMarkForMiniMap& mark = *animatedMetro->MetroMark;
     Color& color = mark.drawedIconSprite->color;
     color = Lerp(color, swells ? AnimationSettings.StartColor : AnimationSettings.EndColor, step * 8.f);
     mark.IconScale = Lerp(mark.IconScale, NormalScale * (swells ? AnimationSettings.Scale : 1.f), step * 2.f);
+    if (timer > AnimationSettings.timePerFrame) timer = 0.f;
 }
 
 void MetroPanel::OnDisable() {
@@ -182,9 +184,8 @@ void MetroManager::RegisterMetro(Metro& metro) {
 
 void MetroManager::GetInMetro() {
     if (InMetro || !CurrentMetro) return;
-    InMetro = true;
-    PlayerInteractionsManager::Instance()->GetInMetroButton->SetActive(false);
     CurrentMetro->EnterInMetro({*this, &MetroManager::Arrive});
+    InMetro = true;
 }
 
 void MetroManager::Arrive() const {
@@ -208,11 +209,14 @@ void MetroManager::TakeTheSubway() {
     TerminusMetro->ExitFromMetro();
 }
 
+void MetroManager::OnStart() {
+    player = ThePlayer().Self();
+    getInButton = PlayerInteractionsManager::Instance()->GetInMetroButton;
+}
+
 void MetroManager::HideButtonIfFarAway() const {
-    if (CurrentMetro &&
-        Distance(ThePlayer().Self().Position(), CurrentMetro->Self().Position()) > DistanceToDisableButton) {
-        PlayerInteractionsManager::Instance()->GetInMetroButton->SetActive(false);
-    }
+    if (CurrentMetro && Distance(player->Position(), CurrentMetro->Self().Position()) > DistanceToDisableButton)
+        getInButton->SetActive(false);
 }
 
 }  // namespace KavoGame::GlobalComponent

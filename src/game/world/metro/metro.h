@@ -128,6 +128,7 @@ public:
 
 private:
     void OnCreate() override { instance = this; }
+    void OnStart() override;
     void OnStep() override { slowUpdate.ProceedOnFixedUpdate(); }
 
     void Arrive() const;
@@ -135,7 +136,9 @@ private:
 
     static inline engine::Ref<MetroManager> instance;
 
+    engine::Ref<engine::Object> player;
     SlowUpdateProc slowUpdate{[this] { HideButtonIfFarAway(); }, SlowUpdateProcTime};
+    engine::Ref<engine::Object> getInButton;
 };
 
 }  // namespace KavoGame::GlobalComponent

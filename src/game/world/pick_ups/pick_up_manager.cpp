@@ -14,30 +14,44 @@ namespace {
 
 using namespace engine;
 
-/// The first template with a `Kind` that `fits`, or an empty one.
+/// The template of the first entry that `fits`, or an empty one.
 template <class Kind>
-Template FirstOf(const std::vector<Template>& templates, auto fits) {
-    for (const Template& each : templates) {
-        if (const Ref<Kind> pickUp = each.Prototype().Get<Kind>(); pickUp && fits(*pickUp)) return each;
+Template FirstOf(const std::vector<std::pair<Ref<Kind>, Template>>& templates, auto fits) {
+    for (const auto& [pickUp, each] : templates) {
+        if (fits(*pickUp)) return each;
     }
     return {};
 }
 
 }  // namespace
 
+void PickUpManager::OnCreate() {
+    instance = this;
+    for (const Template& each : Pickups) {
+        const Object& prototype = each.Prototype();
+        if (const Ref<BulletsPickup> bullets = prototype.Get<BulletsPickup>()) {
+            bulletsPickupTemplates.emplace_back(bullets, each);
+        } else if (const Ref<HealthPickup> pack = prototype.Get<HealthPickup>()) {
+            healthPackTemplates.emplace_back(pack, each);
+        } else if (const Ref<MoneyPickup> money = prototype.Get<MoneyPickup>()) {
+            moneyPickupTemplates.emplace_back(money, each);
+        }
+    }
+}
+
 PickUpManager& PickUpManager::Instance() {
     return instance ? *instance : CreateObject("PickUpManager").Add<PickUpManager>();
 }
 
 void PickUpManager::GenerateMoneyOnPoint(Vec3 position) {
-    const Template money = FirstOf<MoneyPickup>(Pickups, [](const MoneyPickup&) { return true; });
+    const Template money = FirstOf(moneyPickupTemplates, [](const MoneyPickup&) { return true; });
     if (!money) throw std::runtime_error("Pickup Money not assigned!");
     PlacePickupTemplate(money, position);
 }
 
 void PickUpManager::GenerateBulletsOnPoint(Vec3 position, Shop::WeaponNameList bulletsType) {
     const Template bullets =
-        FirstOf<BulletsPickup>(Pickups, [&](const BulletsPickup& each) { return each.BulletType == bulletsType; });
+        FirstOf(bulletsPickupTemplates, [&](const BulletsPickup& each) { return each.BulletType == bulletsType; });
     if (!bullets)
         throw std::runtime_error(fmt::format("Pickup bullets for weapon {} not assigned!", NameOf(bulletsType)));
     PlacePickupTemplate(bullets, position);
@@ -47,7 +61,7 @@ void PickUpManager::GenerateHealthPackOnPoint(Vec3 position, HealthPackType heal
     constexpr std::array kSizes{HealthPackType::Small, HealthPackType::Medium, HealthPackType::Large};
     const HealthPackType size = healthPackType == HealthPackType::Random ? Random().Pick(kSizes) : healthPackType;
     const Template pack =
-        FirstOf<HealthPickup>(Pickups, [&](const HealthPickup& each) { return each.HealthPackType == size; });
+        FirstOf(healthPackTemplates, [&](const HealthPickup& each) { return each.HealthPackType == size; });
     if (!pack)
         throw std::runtime_error(fmt::format("Pickup for Helathpack type of {} not assigned!", NameOf(healthPackType)));
     PlacePickupTemplate(pack, position);
@@ -61,12 +75,14 @@ void PickUpManager::PlacePickupTemplate(const Template& pickUp, Vec3 position) {
 }
 
 void PickUpManager::RegisterPickup(PickUp& pickUp) {
+    dropedPickup.Add(pickUp);
     takedPickup.Remove(pickUp);
 }
 
 void PickUpManager::OnTakedPickup(PickUp& pickUp) {
     PickupSound(pickUp);
     takedPickup.Add(pickUp);
+    dropedPickup.Remove(pickUp);
 }
 
 void PickUpManager::PickupSound(PickUp& pickup) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/per_run.h"
@@ -14,6 +15,9 @@ class SoundClip;
 namespace KavoGame::PickUps {
 
 class PickUp;
+class MoneyPickup;
+class BulletsPickup;
+class HealthPickup;
 
 /// Places pick-ups from the pool, plays their sounds, and remembers which have been taken.
 class PickUpManager final : public engine::Component {
@@ -47,10 +51,18 @@ public:
     void PickupSound(PickUp& pickup) const;
 
 private:
-    void OnCreate() override { instance = this; }
+    template <class Kind>
+    using Templates = std::vector<std::pair<engine::Ref<Kind>, engine::Template>>;
+
+    void OnCreate() override;
     void PlacePickupTemplate(const engine::Template& pickUp, engine::Vec3 position);
 
     static inline engine::Ref<PickUpManager> instance;
+    // Of `Pickups`, by kind and in their order.
+    Templates<MoneyPickup> moneyPickupTemplates;
+    Templates<BulletsPickup> bulletsPickupTemplates;
+    Templates<HealthPickup> healthPackTemplates;
+    game::RefSet<PickUp> dropedPickup;
     game::RefSet<PickUp> takedPickup;
 };
 

@@ -13,15 +13,18 @@ using namespace engine;
 
 namespace game {
 
+void PointDisco::OnCreate() {
+    pointLight = Self().Get<Light>();
+}
+
 void PointDisco::OnFrame() {
-    Light& pointLight = *Self().Get<Light>();
     const bool shines = KavoGame::GlobalComponent::SectorManager::Instance().IsInActiveSector(Self().Position());
-    pointLight.SetEnabled(shines);
+    pointLight->SetEnabled(shines);
     Companion->SetActive(shines);
     if (!shines) return;
 
     const Color goal = Colors[index];
-    const Color now = pointLight.color = Lerp(pointLight.color, goal, time::Delta() * Speed);
+    const Color now = pointLight->color = Lerp(pointLight->color, goal, time::Delta() * Speed);
     if (glm::length(Vec4{now.r - goal.r, now.g - goal.g, now.b - goal.b, now.a - goal.a}) < 0.01f) {
         index = static_cast<std::size_t>(Random().Range(0, static_cast<int>(Colors.size())));
     }
@@ -36,20 +39,25 @@ void UnderwaterEffect::OnCreate() {
     noramalColor = Atmosphere::Current().fog.color;
 }
 
+void UnderwaterEffect::OnStart() {
+    gameCamera = Character::CameraManager::Instance().EngineCamera;
+}
+
 void UnderwaterEffect::OnFrame() {
-    Camera& gameCamera = *Character::CameraManager::Instance().EngineCamera;
-    const bool isUnder = depth >= gameCamera.Self().Position().y + 0.1f;
+    if (!gameCamera) gameCamera = Character::CameraManager::Instance().EngineCamera;
+    const bool isUnder = depth >= gameCamera->Self().Position().y + 0.1f;
     if (std::exchange(effectEnabled, isUnder) == isUnder) return;
 
     Fog& fog = Atmosphere::Current().fog;
-    gameCamera.background = isUnder ? Background::Color : Background::Sky;
     if (isUnder) {
-        // Switched on too, because the lowest quality has no fog of its own.
+        // Switched on too: without that, the lowest quality, which has no fog of its own, would show no water.
         fog = {.enabled = true, .color = FogColor, .start = FogStartDistance * 0.25f, .end = FogStartDistance};
-        gameCamera.backgroundColor = FogColor;
+        gameCamera->background = Background::Color;
+        gameCamera->backgroundColor = FogColor;
     } else {
         fog.color = noramalColor;
         Quality::QualityManager::ChangeFog(false);
+        gameCamera->background = Background::Sky;
     }
 }
 

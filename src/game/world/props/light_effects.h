@@ -5,6 +5,11 @@
 #include "engine/math/color.h"
 #include "engine/scene/object.h"
 
+namespace engine {
+class Camera;
+class Light;
+}  // namespace engine
+
 namespace game {
 
 /// Beside a light: drifts from colour to colour, while its sector is active.
@@ -16,8 +21,10 @@ public:
     engine::Ref<engine::Object> Companion;
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
 
+    engine::Ref<engine::Light> pointLight;  // every light of the engine is a point of light
     std::size_t index = 0;
 };
 
@@ -39,9 +46,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
 
     engine::Color noramalColor;
+    engine::Ref<engine::Camera> gameCamera;
     float depth = -engine::kInfinity;
     bool effectEnabled = false;
 };

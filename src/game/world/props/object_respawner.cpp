@@ -28,10 +28,12 @@ void ObjectRespawner::Respawn() {
     controlledObject = pool.GetFromPool(ObjectTemplate);
     if (!controlledObject) return;
     controlledObject->SetActive(false).SetPositionAndRotation(Self().Position(), Self().Rotation()).SetActive(true);
-    // Only now, and not at every enabling: a swapped pedestrian is hidden inside its NPC, and must stay there.
+    // Only now, and not at every enabling: without that, a pedestrian swapped for its armed NPC would be pulled out of
+    // it and shown.
     controlledObject->SetParent(Self().Parent());
 
     if (ObjectType == RespawnedObjectType::Pickup) {
+        // Without it, a pooled pick-up that was once taken would count as taken when it merely leaves.
         PickUpManager::Instance().RegisterPickup(*controlledObject->Get<PickUp>());
     } else if (const Ref<NPC> guard = controlledObject->Get<NPC>(); guard && SpawnGuardNpc) {
         guard->IsAggessive = true;
@@ -45,7 +47,7 @@ void ObjectRespawner::Respawn() {
 bool ObjectRespawner::WasLost() const {
     if (ObjectType == RespawnedObjectType::Pickup)
         return PickUpManager::Instance().PickupWasTaked(controlledObject->Get<PickUp>());
-    // A wounded pedestrian dies as its NPC, and gets only the lack of health back.
+    // Without the health, a pedestrian killed as its armed NPC would be back at once, as it never died itself.
     const Ref<HitEntity> entity = controlledObject->GetInChildren<HitEntity>(Search::InactiveToo);
     return Character::Extras::EntityManager::Instance().EntityWasKilled(entity) || entity->Health.Current <= 0.f;
 }

@@ -24,6 +24,7 @@ private:
     bool WasLost() const;
 
     engine::Ref<engine::Object> controlledObject;
+    // Never, so that the first enabling spawns at once: a time one respawn back could round to just too late.
     float lostControllTime = -engine::kInfinity;
 };
 

@@ -14,9 +14,9 @@ void PseudoDynamicObject::OnCreate() {
 }
 
 void PseudoDynamicObject::OnContactEnter(const Contact& contact) {
-    if (ownRigidbody || !contact.otherBody) return;
+    if (alreadyDynamic || !contact.otherBody) return;
     const float impulse = Length(contact.impulse);
-    if (IsDebug) log::Info("PDO collision impule = {}", impulse);
+    if (IsDebug) log::Info("PDO collision impule = {0}", impulse);
     if (impulse < StayImpulse) return;
     contact.otherBody->SetVelocity(contact.relativeVelocity);  // it goes on as if the prop had given way at once
     ReplaceOnDynamic();
@@ -24,7 +24,10 @@ void PseudoDynamicObject::OnContactEnter(const Contact& contact) {
 
 Body& PseudoDynamicObject::ReplaceOnDynamic(Vec3 force, Vec3 direction) {
     const auto mass = static_cast<float>(BodyMass);
-    if (!ownRigidbody) ownRigidbody = Self().Add<Body>(mass);
+    if (!alreadyDynamic) {
+        alreadyDynamic = true;
+        ownRigidbody = Self().Add<Body>(mass);
+    }
     ownRigidbody->AddForce(force * mass);
     ownRigidbody->AddTorque(direction * mass);
     return *ownRigidbody;
@@ -33,6 +36,7 @@ Body& PseudoDynamicObject::ReplaceOnDynamic(Vec3 force, Vec3 direction) {
 void PseudoDynamicObject::OnDisable() {
     if (Self().IsActive() || !ownRigidbody) return;
     Destroy(std::exchange(ownRigidbody, nullptr));
+    alreadyDynamic = false;
     Self().SetPositionAndRotation(initialPosition, initialRotation);
 }
 

@@ -28,6 +28,7 @@ private:
     engine::Vec3 initialPosition;
     engine::Quat initialRotation;
     engine::Ref<engine::Body> ownRigidbody;
+    bool alreadyDynamic = false;
 };
 
 }  // namespace KavoGame::GlobalComponent

@@ -71,16 +71,23 @@ void DialogManager::StartDialog(const Dialog& dialog) {
     if (dialogsStash.size() == 1) Run(Play(dialog));
 }
 
-Routine DialogManager::Play(Dialog currentDialog) {
+Routine DialogManager::Play(Dialog dialog) {
     time::SetScale(0.f);
     panelBeforeDialog = MenuManager->GetCurrentPanel();
     MenuManager->OpenPanel(DialogPanel);
-    for (const Dialog::DialogReplica& line : currentDialog.Replics) {
+    DialogText->SetValue("");
+    currentDialog = std::move(dialog);
+    while (true) {
+        const Dialog::DialogReplica& line = currentDialog.Replics.at(indexLeprica);
         ActorText->SetValue(line.Actor);
         co_await Type(line.Replica);
         while (!nextLeprica) co_await NextFrame();
-        replicaFinished = nextLeprica = false;
+        replicaFinished = false;
         DialogText->SetValue("");
+        nextLeprica = false;
+        if (indexLeprica + 1 >= currentDialog.Replics.size()) break;
+        ++indexLeprica;
+        co_await NextFrame();
     }
     ExitFromDialog();
 }
@@ -97,8 +104,11 @@ Routine DialogManager::Type(std::string line) {
 }
 
 void DialogManager::ExitFromDialog() {
+    // Without it, a skip with no dialog would set time going again under some other pause.
     if (dialogsStash.empty()) return;
     if (panelBeforeDialog) MenuManager->OpenPanel(panelBeforeDialog);
+    indexLeprica = 0;
+    // The request for the next line too: without that, a skip just after a tap would cut the next dialog's first line.
     replicaFinished = finishTyping = nextLeprica = false;
     time::SetScale(1.f);
     StopRoutines();

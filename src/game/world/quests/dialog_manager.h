@@ -49,6 +49,9 @@ public:
     engine::Ref<game::MenuPanelManager> MenuManager;
     /// For `ExportDialog`.
     std::string ExportedDialog;
+    /// The author's buttons for `SaveCheckedDialogsAsJson` and `ExportDialog`; the game reads neither.
+    bool SaveCheckedDialogs = false;
+    bool ExportDialogInList = false;
 
     // Each plays it, or queues it unless one of its name is queued. One that cannot be read, or has no lines, is logged
     // and skipped.
@@ -70,12 +73,14 @@ public:
 private:
     void OnCreate() override { instance = this; }
 
-    engine::Routine Play(Dialog currentDialog);
+    engine::Routine Play(Dialog dialog);
     engine::Routine Type(std::string line);
 
     static inline engine::Ref<DialogManager> instance;
 
     std::deque<Dialog> dialogsStash;  // the one that plays comes first
+    Dialog currentDialog;
+    std::size_t indexLeprica = 0;  // of its line that shows
     engine::Ref<engine::Animator> panelBeforeDialog;
     bool finishTyping = false;
     bool nextLeprica = false;

@@ -33,6 +33,7 @@ void BaseTask::Advance() const {
 }
 
 void BaseTask::FallBack() const {
+    // Without it, a task that has none to fall back to would complete its quest, rewards and all.
     if (PrevTask) return CurrentQwest->MoveToTask(PrevTask);
     QwestManager::Instance().Abandon(*CurrentQwest);
 }

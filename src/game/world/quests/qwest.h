@@ -9,6 +9,10 @@
 #include "game/core/profile/profile_names.h"
 #include "game/world/quests/quest_events.h"
 
+namespace KavoGame::MiniMap {
+class MarkForMiniMap;
+}
+
 namespace KavoGame::GlobalComponent::Qwest {
 
 class Qwest;
@@ -74,6 +78,8 @@ public:
     float TimerValue = 0.f;
     /// Which of the manager's map marks shows its start; -1 for none.
     int MMMarkId = 0;
+    /// That mark, once the manager has looked it up. The table never holds it.
+    engine::Ref<MiniMap::MarkForMiniMap> MarkForMiniMap;
     /// It starts with the first.
     std::vector<engine::Ref<BaseTask>> TasksList;
     /// What must be completed first, and what it opens.

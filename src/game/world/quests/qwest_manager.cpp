@@ -146,18 +146,32 @@ void QwestManager::GenerateQwestStartPoint(Qwest& qwest) {
     ToggleQwestMark(qwest, true);
 }
 
-void QwestManager::ToggleQwestMark(const Qwest& qwest, bool toggle) const {
-    if (qwest.MMMarkId < 0 || qwest.MMMarkId >= MapMarksListTransform->ChildCount()) return;
-    Object& mark = MapMarksListTransform->Child(qwest.MMMarkId).SetPosition(qwest.StartPosition).SetActive(toggle);
-    if (toggle) mark.Get<MarkForMiniMap>()->ShowIcon();
+void QwestManager::ToggleQwestMark(Qwest& qwest, bool toggle) const {
+    if (qwest.MMMarkId == -1) return;
+    if (!qwest.MarkForMiniMap) {
+        // Without it, a table that names a mark the scene lacks would crash the game.
+        if (qwest.MMMarkId < 0 || qwest.MMMarkId >= MapMarksListTransform->ChildCount()) return;
+        qwest.MarkForMiniMap = MapMarksListTransform->Child(qwest.MMMarkId).Get<MarkForMiniMap>();
+    }
+    if (!qwest.MarkForMiniMap) return;
+    Object& mark = qwest.MarkForMiniMap->Self();
+    if (toggle) {
+        mark.SetPosition(qwest.StartPosition).SetActive(true);
+        qwest.MarkForMiniMap->ShowIcon();
+    } else {
+        qwest.MarkForMiniMap->HideIcon();
+        mark.SetActive(false);
+    }
 }
 
 void QwestManager::StartQwest(Qwest& qwest) {
+    // Taken off the list and its mark hidden before it starts, because a quest that fails at once is offered again.
     if (TimeQwestActive() || std::erase(availableQwests, Ref{qwest}) == 0) return;
     ToggleQwestMark(qwest, false);
     ActiveQwests.emplace_back(qwest);
     qwest.Init();
-    if (!IsActive(qwest)) return;  // it has ended already
+    // Without it, a quest that ended as it started would stay marked, or block every other one as the timed quest.
+    if (!IsActive(qwest)) return;
 
     if (!MarkedQwest || qwest.IsTimeQwest()) Mark(qwest);
     if (!qwest.IsTimeQwest()) return;
@@ -171,15 +185,18 @@ void QwestManager::QwestResolved(Qwest& qwest) {
         completed[qwest.Name] = true;
         QwestProfile::SetQwestStatus(completed);
     }
-    Retire(qwest);
+    std::erase(ActiveQwests, Ref{qwest});
     for (const Ref<Qwest>& child : qwest.QwestTree) Offer(*child);
+    MarkAnotherInsteadOf(qwest);
 }
 
 void QwestManager::QwestFailed(Qwest& qwest) {
     if (!IsActive(qwest)) return;
     qwest.GetCurrentTask()->Finished();
-    Retire(qwest);
-    Offer(qwest);
+    availableQwests.emplace_back(qwest);
+    std::erase(ActiveQwests, Ref{qwest});
+    MarkAnotherInsteadOf(qwest);
+    GenerateQwestStartPoint(qwest);
     InGameLogManager::Instance().RegisterNewMessage(MessageType::QuestFailed, qwest.QwestTitle);
     PointSoundManager::Instance()->PlaySoundAtPoint(kZero, "QwestFailed");
     EndTimedMusic(qwest);
@@ -190,9 +207,8 @@ void QwestManager::Abandon(Qwest& qwest) {
     QwestFailed(qwest);
 }
 
-void QwestManager::Retire(Qwest& qwest) {
-    std::erase(ActiveQwests, Ref{qwest});
-    if (MarkedQwest == qwest) Mark(ActiveQwests.empty() ? nullptr : ActiveQwests.front());
+void QwestManager::MarkAnotherInsteadOf(const Qwest& qwest) {
+    if (MarkedQwest.Pointer() == &qwest) Mark(ActiveQwests.empty() ? nullptr : ActiveQwests.front());
 }
 
 void QwestManager::EndTimedMusic(const Qwest& qwest) {

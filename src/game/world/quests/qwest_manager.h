@@ -83,9 +83,10 @@ private:
     void ReadTable();
     bool IsActive(const Qwest& qwest) const;
     void Offer(Qwest& qwest);
-    void Retire(Qwest& qwest);
+    /// When that quest is the marked one, the first of those that run takes its place.
+    void MarkAnotherInsteadOf(const Qwest& qwest);
     void GenerateQwestStartPoint(Qwest& qwest);
-    void ToggleQwestMark(const Qwest& qwest, bool toggle) const;
+    void ToggleQwestMark(Qwest& qwest, bool toggle) const;
     void EndTimedMusic(const Qwest& qwest);
 
     static inline engine::Ref<QwestManager> instance;

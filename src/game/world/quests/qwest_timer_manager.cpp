@@ -20,16 +20,18 @@ QwestTimerManager& QwestTimerManager::Instance() {
 
 void QwestTimerManager::StartCountdown(float timerValue, Qwest& qwest) {
     currentTimerValue = maxTimerValue = timerValue;
+    countdown = true;
     currentQwest = qwest;
     ShowTime();
     TimerText->Self().SetActive(true);
 }
 
 void QwestTimerManager::EndCountdown() {
-    currentQwest = nullptr;
-    currentTimerValue = 0.f;
+    countdown = false;
     TimerText->SetValue("");
     TimerText->Self().SetActive(false);
+    currentTimerValue = 0.f;
+    currentQwest = nullptr;
 }
 
 void QwestTimerManager::AddAdditionalTime(float value) {
@@ -43,7 +45,7 @@ void QwestTimerManager::QwestCanceled(const Qwest& qwest) {
 
 void QwestTimerManager::OnStep() {
     constexpr float kHelpBelow = 5.f;  // seconds
-    if (!currentQwest) return;
+    if (!countdown) return;
     if (currentTimerValue <= 0.f) {
         QwestManager::Instance().QwestFailed(*currentQwest);
         return EndCountdown();

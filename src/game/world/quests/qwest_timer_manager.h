@@ -36,7 +36,8 @@ private:
 
     static inline engine::Ref<QwestTimerManager> instance;
 
-    engine::Ref<Qwest> currentQwest;  // while it runs
+    bool countdown = false;
+    engine::Ref<Qwest> currentQwest;
     float currentTimerValue = 0.f;
     float maxTimerValue = 0.f;
 };

@@ -80,15 +80,16 @@ Ref<Object> PointTask::PlacePoint(const Template& volume) {
     if (!point) return nullptr;
     PoolManager::Instance()->AddBeforeReturnEvent(point, [task = Ref{*this}](Object& returned) {
         returned.Get<TaskPoint>()->Task = nullptr;
-        if (task && task->Target == returned) task->Target = nullptr;
+        if (task && task->point == returned) task->Target = task->point = nullptr;
     });
     point->Get<TaskPoint>()->Task = this;
     point->SetParent(QwestManager::Instance().Self());
+    this->point = point;
     return Target = point->SetPosition(PointPosition);
 }
 
 void PointTask::Finished() {
-    PoolManager::Instance()->ReturnToPool(Target);
+    if (point) PoolManager::Instance()->ReturnToPool(point);
     BaseTask::Finished();
 }
 
@@ -101,7 +102,7 @@ void ReachPointTask::TaskStart() {
 }
 
 void ReachPointTask::PointReachedEvent(Vec3, const BaseTask* task) {
-    if (task == this) Advance();
+    if (task == this) Advance();  // which takes the point back
 }
 
 bool WantedVehicle::MatchesName(const Vehicle::DrivableVehicle& vehicle) const {
@@ -129,7 +130,9 @@ void DriveToPointTask::TaskStart() {
 }
 
 void DriveToPointTask::PointReachedByVehicleEvent(Vec3, const BaseTask* task, DrivableVehicle& vehicle) {
-    if (task == this && Matches(vehicle)) Advance();
+    if (task != this || !Matches(vehicle)) return;
+    PoolManager::Instance()->ReturnToPool(point);
+    Advance();
 }
 
 void LeaveACarAtPointTask::TaskStart() {

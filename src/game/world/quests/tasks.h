@@ -40,7 +40,7 @@ private:
     int checkedCount = 0;
 };
 
-/// A task that has a volume from the pool standing somewhere while it is current. That is its `Target`.
+/// A task that has a volume from the pool standing somewhere while it is current. That is its `Target` too.
 class PointTask : public BaseTask {
 public:
     engine::Vec3 PointPosition{};
@@ -50,6 +50,9 @@ public:
 protected:
     /// Empty when the pool is used up.
     engine::Ref<engine::Object> PlacePoint(const engine::Template& volume);
+
+    /// The volume that stands while it is current.
+    engine::Ref<engine::Object> point;
 };
 
 class ReachPointTask final : public PointTask {

@@ -42,12 +42,6 @@ void QwestVehiclePoint::OnTriggerEnter(Collider& other) {
 }
 
 void DirectionArrow::OnStep() {
-    animValue += AnimSpeed;
-    if (animValue > kPi) animValue = -kPi;
-}
-
-// Placed for each frame, or it would shake against the player, who glides between the steps.
-void DirectionArrow::OnLateFrame() {
     constexpr float kBob = 0.3f;  // metres
     const Ref<Object> target = QwestManager::Instance().MarkedTarget();
     if (!target) {
@@ -67,6 +61,8 @@ void DirectionArrow::OnLateFrame() {
         Self().SetPosition(player.Self().Position() + offset);
     }
     Self().LookAt(target->Position());
+    animValue += AnimSpeed;
+    if (animValue > kPi) animValue = -kPi;
 }
 
 }  // namespace KavoGame::GlobalComponent::Qwest

@@ -23,7 +23,8 @@ public:
 
 /// To be reached on foot.
 class QwestPoint final : public TaskPoint {
-    // Not only on entering: its task may be frozen then, behind a timed quest.
+    // It stays, and tells for as long as the player is inside: without that, a point reached while a timed quest
+    // freezes its task would be gone, and that quest stuck.
     void OnTriggerStay(engine::Collider& other) override;
 };
 
@@ -48,7 +49,6 @@ public:
 
 private:
     void OnStep() override;
-    void OnLateFrame() override;
 
     float animValue = 0.f;
 };

@@ -25,10 +25,6 @@ constexpr float kBlinkTime = 0.1f;  // seconds on, and as many off
 constexpr Color kRefusal{1.f, 0.f, 0.f};
 constexpr float kNearEnough = 0.1f;  // to the end of a slide
 
-float PlayersMoney() {
-    return PlayerInteractionsManager::ScenePlayer()->stats.money.Current;
-}
-
 void PutBack(Ref<Object> shown) {
     if (shown) shown->SetLocalPosition({0.f, shown->LocalPosition().y, shown->LocalPosition().z});
 }
@@ -47,12 +43,17 @@ void AmmoShop::OnTriggerExit(Collider& other) {
 }
 
 void AmmoShop::InitShop(const ShopManager::Links& newUilLinks, Ref<Character::Modes::CameraMode> newCameraMod) {
-    StopMoving();
+    // Without it, a stand opened again while its items still slide would leave one of them half out.
+    MoveWeaponImmediatly(lastMovableObject, false);
+    playerController = PlayerInteractionsManager::Instance()->Player();
+    playerProfile = playerController->Self().Get<PlayerStoreProfile>();
     UiLinks = newUilLinks;
     textColor = UiLinks.PriceText->color;
+    cameraMode = newCameraMod;
     currentWeapIndex = 0;
-    Present();
-    InitCamera(newCameraMod);
+    lastMovableObject = CheckMovableObject();
+    sliding = Run(MoveWeapon(lastMovableObject, true));
+    InitCamera();
 }
 
 void AmmoShop::DeInitShop() {
@@ -60,65 +61,82 @@ void AmmoShop::DeInitShop() {
     DeInitCamera();
 }
 
-void AmmoShop::InitCamera(Ref<Character::Modes::CameraMode> cameraMode) {
-    CameraManager& camera = CameraManager::Instance();
-    oldCameraMode = camera.GetCameraMode();
-    oldCameraTarget = camera.CameraTarget;
-    camera.SetMode(cameraMode);
-    camera.SetCameraTarget(Item().WeaponObject);
+void AmmoShop::InitCamera() {
+    cameraManager = CameraManager::Instance();
+    oldCameraMode = cameraManager->GetCameraMode();
+    oldCameraTarget = cameraManager->CameraTarget;
+    cameraManager->SetMode(cameraMode);
+    cameraManager->SetCameraTarget(Item().WeaponObject);
 }
 
 void AmmoShop::DeInitCamera() {
-    CameraManager::Instance().SetCameraTarget(oldCameraTarget);
-    CameraManager::Instance().SetMode(oldCameraMode);
+    cameraManager = CameraManager::Instance();
+    cameraManager->SetCameraTarget(oldCameraTarget);
+    cameraManager->SetMode(oldCameraMode);
 }
 
 void AmmoShop::NextWeapon(bool right) {
-    StopMoving();
+    MoveWeaponImmediatly(lastMovableObject, false);
     currentWeapIndex = (currentWeapIndex + (right ? 1 : Weapons.size() - 1)) % Weapons.size();
-    Present();
-    CameraManager::Instance().SetCameraTarget(lastMovableObject);
+    lastMovableObject = CheckMovableObject();
+    cameraManager->SetCameraTarget(lastMovableObject);
+    sliding = Run(MoveWeapon(lastMovableObject, true));
 }
 
 bool AmmoShop::IsOwned() const {
-    return PlayerStoreProfile::Instance().GetWeaponAvaible(NameOf(Item().WeaponName));
+    return playerProfile->GetWeaponAvaible(NameOf(Item().WeaponName));
+}
+
+Ref<Object> AmmoShop::CheckMovableObject() {
+    const WeaponInSale& item = Item();
+    const bool owned = IsOwned();
+    if (item.WeaponType != Weapon::WeaponType::Ranged) {
+        UpdateInfo(!owned, true);
+        return item.WeaponObject;
+    }
+    UpdateInfo(!owned, false);
+    return owned ? item.BulletsObject : item.WeaponObject;
 }
 
 void AmmoShop::BuyWeapon() {
-    const bool buysBullets = SellsBullets();
-    const int price = buysBullets ? Item().BulletPrice : Item().Price;
-    // Pressing for a club that is already owned is answered like a lack of money.
-    if (PlayersMoney() < static_cast<float>(price) || (IsOwned() && !buysBullets)) {
-        Run(BlinkPrice());
-        return;
+    const WeaponInSale& item = Item();
+    const std::string_view name = NameOf(item.WeaponName);
+    const float money = playerController->stats.money.Current;
+    const bool isRanged = item.WeaponType == Weapon::WeaponType::Ranged;
+    const bool owned = IsOwned();
+    if (isRanged && owned && money >= static_cast<float>(item.BulletPrice)) {
+        playerProfile->ChangeWeaponBullets(name, true);
+        playerController->ChangeMoney(-item.BulletPrice);
+        return UpdateCurrentAmmoInfo();
     }
-
-    PlayerStoreProfile& record = PlayerStoreProfile::Instance();
-    const std::string_view name = NameOf(Item().WeaponName);
-    buysBullets ? record.ChangeWeaponBullets(name, true) : record.ChangeWeaponStatus(name, true);
-    PlayerInteractionsManager::ScenePlayer()->ChangeMoney(-price);
-    UpdateInfo();
-    if (SellsBullets() && !buysBullets) ChangeWeaponOnBullet();
+    if (isRanged && !owned && money >= static_cast<float>(item.Price)) {
+        playerProfile->ChangeWeaponStatus(name, true);
+        playerController->ChangeMoney(-item.Price);
+        return ChangeWeaponOnBullet();
+    }
+    if (!isRanged && !owned && money >= static_cast<float>(item.Price)) {
+        playerProfile->ChangeWeaponStatus(name, true);
+        playerController->ChangeMoney(-item.Price);
+        return UpdateInfo(false, true);
+    }
+    Run(BlinkPrice());
 }
 
 void AmmoShop::ChangeWeaponOnBullet() {
     Withdraw();
-    Present();
-    CameraManager::Instance().SetCameraTarget(lastMovableObject);
-}
-
-void AmmoShop::Present() {
-    lastMovableObject = SellsBullets() ? Item().BulletsObject : Item().WeaponObject;
-    UpdateInfo();
+    lastMovableObject = Item().BulletsObject;
     sliding = Run(MoveWeapon(lastMovableObject, true));
+    cameraManager->SetCameraTarget(lastMovableObject);
+    UpdateInfo(false, false);
 }
 
 void AmmoShop::Withdraw() {
+    // Without it, the slide out would go on against the slide back, and the item would stay where they meet.
     sliding.Stop();
     Run(MoveWeapon(lastMovableObject, false));
 }
 
-void AmmoShop::UpdateInfo() {
+void AmmoShop::UpdateInfo(bool weaponPrice, bool notHaveBullets) {
     const WeaponInSale& item = Item();
     UiLinks.WeaponNameText->SetValue(NameOf(item.WeaponName));
     UiLinks.DamageText->SetValue(fmt::format("Damage: {}", item.Damage));
@@ -126,30 +144,46 @@ void AmmoShop::UpdateInfo() {
     UiLinks.AttackSpeedText->SetValue(fmt::format("Attack speed: {}", item.AttackSpeed));
     UiLinks.AttackSpeedSlider->SetValue(item.AttackSpeed);
     UpdateMoney();
-    UpdateCurrentAmmoInfo();
 
-    if (SellsBullets()) return UiLinks.PriceText->SetNumber(item.BulletPrice);
-    IsOwned() ? UiLinks.PriceText->SetValue("Bought") : UiLinks.PriceText->SetNumber(item.Price);
+    ui::Text& ammo = *UiLinks.CurrentAmmoText;
+    if (weaponPrice) {
+        UiLinks.PriceText->SetNumber(item.Price);
+        ammo.SetValue(" ");
+        ammo.Self().Parent()->SetActive(false);
+    } else if (notHaveBullets) {
+        UiLinks.PriceText->SetValue("Bought");
+        // Without it, a club would show the ammunition of the firearm shown before it.
+        ammo.SetValue(" ");
+        ammo.Self().Parent()->SetActive(false);
+    } else {
+        UiLinks.PriceText->SetNumber(item.BulletPrice);
+        UpdateCurrentAmmoInfo();
+    }
 }
 
 void AmmoShop::UpdateCurrentAmmoInfo() {
     ui::Text& ammo = *UiLinks.CurrentAmmoText;
-    ammo.Self().Parent()->SetActive(SellsBullets());
-    if (!SellsBullets()) return ammo.SetValue(" ");
-    ammo.SetNumber(PlayerStoreProfile::Instance().GetWeaponAmmo(NameOf(Item().WeaponName)));
+    ammo.Self().Parent()->SetActive(true);
+    ammo.SetNumber(playerProfile->GetWeaponAmmo(NameOf(Item().WeaponName)));
+    UpdateMoney();
 }
 
 void AmmoShop::UpdateMoney() {
-    UiLinks.currentMoney->SetNumber(RoundToInt(PlayersMoney()));
+    UiLinks.currentMoney->SetNumber(RoundToInt(playerController->stats.money.Current));
 }
 
-void AmmoShop::StopMoving() {
+void AmmoShop::MoveWeaponImmediatly(Ref<Object> shown, bool forwards) {
     StopRoutines();
+    // Every item, and the price's colour: without that, one that was stopped on its way back would stay half out,
+    // and a price stopped in a blink would stay red.
     if (UiLinks.PriceText) UiLinks.PriceText->color = textColor;
     for (const WeaponInSale& item : Weapons) {
         PutBack(item.WeaponObject);
         PutBack(item.BulletsObject);
     }
+    if (!shown || !forwards) return;
+    const Vec3 place = shown->LocalPosition();
+    shown->SetLocalPosition({static_cast<float>(PushStrength), place.y, place.z});
 }
 
 Routine AmmoShop::MoveWeapon(Ref<Object> shown, bool forwards) {

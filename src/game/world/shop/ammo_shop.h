@@ -8,7 +8,16 @@
 #include "game/core/profile/profile_names.h"
 #include "game/world/shop/shop_manager.h"
 
+namespace KavoGame::Character {
+class CameraManager;
+}
+namespace KavoGame::Character::CharacterController {
+class Player;
+}
+
 namespace KavoGame::Shop {
+
+class PlayerStoreProfile;
 
 struct WeaponInSale {
     WeaponNameList WeaponName = WeaponNameList::None;
@@ -47,26 +56,30 @@ private:
 
     const WeaponInSale& Item() const { return Weapons.at(currentWeapIndex); }
     bool IsOwned() const;
-    bool SellsBullets() const { return Item().WeaponType == Weapon::WeaponType::Ranged && IsOwned(); }
 
-    void Present();
+    /// Sets the screen for the item, and answers what of it to show.
+    engine::Ref<engine::Object> CheckMovableObject();
     void Withdraw();
     void ChangeWeaponOnBullet();
-    void UpdateInfo();
+    void UpdateInfo(bool weaponPrice, bool notHaveBullets);
     void UpdateCurrentAmmoInfo();
-    void InitCamera(engine::Ref<Character::Modes::CameraMode> cameraMode);
+    void InitCamera();
     void DeInitCamera();
-    /// Puts everything back at once, the colour of the price too.
-    void StopMoving();
+    /// Stops every slide and blink, and puts that item where it goes at once.
+    void MoveWeaponImmediatly(engine::Ref<engine::Object> shown, bool forwards);
     engine::Routine MoveWeapon(engine::Ref<engine::Object> shown, bool forwards);
     engine::Routine BlinkPrice();
 
     ShopManager::Links UiLinks;
     std::size_t currentWeapIndex = 0;
-    engine::Ref<engine::Object> lastMovableObject;  // the one on offer
+    engine::Ref<Character::CameraManager> cameraManager;
+    engine::Ref<Character::Modes::CameraMode> cameraMode;  // the shop's own
+    engine::Ref<engine::Object> lastMovableObject;         // the one on offer
     engine::RunningRoutine sliding;
     engine::Ref<Character::Modes::CameraMode> oldCameraMode;
     engine::Ref<engine::Object> oldCameraTarget;
+    engine::Ref<PlayerStoreProfile> playerProfile;
+    engine::Ref<Character::CharacterController::Player> playerController;
     engine::Color textColor;  // the price's own
 };
 
