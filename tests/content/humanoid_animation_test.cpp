@@ -217,6 +217,8 @@ TEST_F(HumanoidAnimation, EveryGunPointsAheadInBothHandsWhileTheLegsStrafe) {
             EXPECT_EQ(State(1), state + hold.name);
         };
         expectAfter("RangedWeaponShoot", true, "Shoot");
+        // The shooting state asks the controller to fire, which no attack was asked of here.
+        EXPECT_GT(game.TakeError("Unsupported attack method!"), 0);
         expectAfter("RangedWeaponShoot", false, "Aim");
         expectAfter("RangedWeaponRecharge", true, "Reload");
         animator.SetInt("RangedWeaponType", -1);
