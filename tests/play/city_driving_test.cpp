@@ -168,7 +168,8 @@ TEST(CityCar, ADoorThatCannotBeReachedIsSkippedAfterTenSeconds) {
     EXPECT_NEAR(game.WaitUntil([] { return Driving::Hub().inVehicle; }, 11.f), 10.f, 0.2f);
     game.WaitUntil([&] { return game.CanTap("GetOut"); });
     game.Tap("GetOut");
-    game.WaitUntil([&] { return game.Player().IsOnFoot(); }, 2.f);
+    // Control comes back after most of the clip that plays when the way out is asked for: here the 6 s idle.
+    EXPECT_NEAR(game.WaitUntil([&] { return game.Player().IsOnFoot(); }, 5.f), 0.7f * 6.f, 0.1f);
     game.Wait(3.f);
     EXPECT_GT(game.Player().GetHips()->Position().y, 0.9f);  // and it has not sat down again
 }

@@ -179,22 +179,29 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
 void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     if (!IsPossibleGetOut()) return;
     GetInOut(false, isRaggdol);
+    if (LastDrivableVehicle->Specific().HasRadio) RadioManager::Instance->DisableRadio();
 
     CameraManager& camera = CameraManager::Instance();
     camera.SetMode(camera.ActivateModeOnStart);
-    camera.SetCameraTarget(player->Self());
+    if (!isRaggdol) camera.SetCameraTarget(player->Self());
     GlobalComponent::Controls::SetControlsByVehicle(VehicleType::OnFoot);
+    MiniMap::MiniMap::Instance().ResetTarget();
 
-    LeaveSeat();
+    LastDrivableVehicle->GetOut();
+    player->ProceedDriverStatus(*LastDrivableVehicle, false);
     if (IsAbleToInteractWithVehicle()) SwitchInOutVehicleButtons(true, false, true);
+    ShowCrosshair(true);
+    outFromCar = true;
+    inVehicle = false;
     player->ResetRotation();
 }
 
 void PlayerInteractionsManager::DieInCar() {
     if (!inVehicle) return;
+    if (LastDrivableVehicle->Specific().HasRadio) RadioManager::Instance->DisableRadio();
     player->Dead = true;
     if (LastDrivableVehicle->GetVehicleType() == VehicleType::Bike) {
-        GetInOutBike(false);
+        SwitchSkeletons(false, true);
         player->ReplaceOnRagdoll(false, false);
     } else {
         player->JumpOutFromVehicle(
@@ -202,21 +209,16 @@ void PlayerInteractionsManager::DieInCar() {
     }
     CameraManager& camera = CameraManager::Instance();
     camera.SetMode(camera.CameraModeOnDead);
-    LeaveSeat();
-    CharacterController::PlayerDieManager::Instance().OnPlayerDie();
-}
-
-void PlayerInteractionsManager::LeaveSeat() {
-    if (LastDrivableVehicle->Specific().HasRadio) RadioManager::Instance->DisableRadio();
-    MiniMap::MiniMap::Instance().ResetTarget();
-    ShowCrosshair(true);
     LastDrivableVehicle->GetOut();
+    // Without these the one who comes back would keep the seat's hit box and never swim, and could take no vehicle.
     player->ProceedDriverStatus(*LastDrivableVehicle, false);
     player->animController->tweakStart = false;
     tweakTimer = 0.f;
     MovePlayerToVehicle = false;
+    ShowCrosshair(true);
     outFromCar = true;
     inVehicle = false;
+    CharacterController::PlayerDieManager::Instance().OnPlayerDie();
 }
 
 }  // namespace KavoGame::Character
