@@ -191,6 +191,7 @@ void DummyNPC::DeInitSmartNpc(Object& npc) {
 // Its health
 
 void DummyNPCStatus::OnCreate() {
+    Human::OnCreate();
     npcController = Self().Get<DummyNPC>();
     Health.Setup();
     AudioInitialize();
