@@ -71,7 +71,7 @@ void Player::SetUpHealth() {
     const float fullHealth = stats.GetStat(StatsList::Health);
     Health.Setup(fullHealth, fullHealth);
     Health.RegenPerSecond = stats.GetStat(StatsList::HealthRegeneration);
-    Health.regenStore = 0.f;
+    Health.regenStore = 0.f;  // or an upgrade would not quicken it until the next scene
 }
 
 void Player::AddHealth(float amount) {
