@@ -335,7 +335,8 @@ private:
 
     CharacterController::Obstacle obstacle;
     engine::Vec3 obstacleVelocity;
-    std::optional<engine::Symbol> climbTrigger;  // yet to be given to the animator
+    bool climbTrigger = false;        // a vault is yet to be given to the animator
+    engine::Symbol climbTriggerHash;  // and this is its trigger
     float climbVelocity = 1.f;
     bool startClimbEvent = false;
 

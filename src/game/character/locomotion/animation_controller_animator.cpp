@@ -35,7 +35,7 @@ void AnimationController::UpdateAnimator() {
     animator.SetBool("Gliding", gliding);
     animator.SetBool("UseSuperheroLandings", useSuperheroLandings);
     if (!OnGround && !input.isOnWater) animator.SetFloat("Jump", velocity.y);
-    if (const std::optional<Symbol> vault = std::exchange(climbTrigger, std::nullopt)) animator.SetTrigger(*vault);
+    if (std::exchange(climbTrigger, false)) animator.SetTrigger(climbTriggerHash);
 
     ShowGait();
     ShowLifeOrDeath();
