@@ -61,6 +61,8 @@ public:
     engine::Template Ragdoll;
     /// Seconds for which its ragdoll lies dead; 0 is for ever.
     float DestroyTime = 0.f;
+    /// Authored; what a humanoid drops is chosen by `DropPickup`.
+    engine::Template PickupPrefab;
     /// Without one, collisions do not hurt.
     engine::Ref<engine::Object> RagdollWakeUper;
     /// The layer and the velocity that a ragdoll copy gets.

@@ -133,7 +133,7 @@ void AnimationController::BeginDragStage() {
 
 void AnimationController::FlyStart() {
     if (time::Now() - startTime <= flyStartDelay) return;
-    if (hasWall) {
+    if (_hasWall) {
         MainAnimator->ClearTrigger("ShootRopeFly");
         animState = AnimState::WallClimb;
         rope->Disable();
@@ -150,7 +150,7 @@ void AnimationController::Fly() {
     rbody->AddForce(TargetDirection() * ropeForce);
     if (target.point.y < Self().Position().y && rbody->Velocity().y > 0.f) velocity = Flat(rbody->Velocity());
 
-    if (OnGround || hasWall || input.jump) {
+    if (OnGround || _hasWall || input.jump) {
         FlyCancel();
     } else if (TargetDistance() < rbody->Speed() * time::Delta()) {
         FlyFinish();

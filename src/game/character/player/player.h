@@ -8,6 +8,7 @@
 #include "game/character/stats/stats_manager.h"
 
 namespace engine {
+class SoundSource;
 class Collider;
 class NavigationAgent;
 class Renderer;
@@ -73,6 +74,8 @@ public:
 
     Stats::StatsManager stats;
     PlayerSkin playerSkin;
+    /// Authored for the sounds of a tiring player; nothing plays on it yet.
+    engine::Ref<engine::SoundSource> StaminaAduioSource;
     /// The name of a weapon's object. If the player has none of that name, it starts with its first.
     std::string StartingWeaponName = "M4MB";
     /// Swaps walking and running.

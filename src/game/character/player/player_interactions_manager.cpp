@@ -32,6 +32,8 @@ constexpr float DropFromSpeedFastMoto = 20.f;
 // Seconds.
 constexpr float JumpOutFromCarAnimationLenght = 1.05f;
 constexpr float JumpOutFromMotoAnimationLenght = 0.2f;
+[[maybe_unused]] constexpr float JumpOutFromHelicopterAnimationLenght =
+    2.7f;  // no vehicle of the city is left this way
 constexpr float kCarBlendTime = 2.f;
 constexpr float kMotoBlendTime = 4.f;
 constexpr float kBikeBlendTime = 0.6f;
@@ -72,9 +74,10 @@ bool PlayerInteractionsManager::IsReplaceOnRagdollAfterAnimation() const {
 }
 
 void PlayerInteractionsManager::GetIntoVehicle() {
-    DropVanishedVehicles();
+    DropVanishedVehicles();  // a vehicle gone back to the pool could be entered all the same
     if (inVehicle || MovePlayerToVehicle || !IsAbleToInteractWithVehicle()) return;
     const CharacterController::AnimationController& body = *Player()->animController;
+    // The dead, and one still on the way out of a seat, would be seated a second time.
     if (body.tweakStart || !body.OnGround || *SuperKick::isInKickState || !player->IsOnFoot()) return;
     GetInOut(true, false);
     AddObstacle(*LastDrivableVehicle);
@@ -172,7 +175,8 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::SitInCar,
                                                                      NameOf(vehicle.Specific().Name));
     MiniMap::MiniMap::Instance().SetTarget(vehicle.Self());
-    ShowCrosshair(vehicle.GetVehicleType() == VehicleType::Tank);  // no other has a gun
+    // Only the tank has a gun: in any other vehicle an aim would hang over the road with nothing to fire.
+    ShowCrosshair(vehicle.GetVehicleType() == VehicleType::Tank);
     inVehicle = true;
 }
 
