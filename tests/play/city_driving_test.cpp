@@ -12,6 +12,7 @@
 #include "game/vehicles_traffic/vehicles/car_controller.h"
 #include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
 #include "game/vehicles_traffic/vehicles/vehicle_specific.h"
+#include "game/world/map/mini_map.h"
 #include "support/driving.h"
 
 namespace {
@@ -20,6 +21,7 @@ using namespace engine;
 using namespace KavoGame::Vehicle;
 using KavoGame::Character::CharacterController::DamageType;
 using KavoGame::Character::CharacterController::FactionsManager;
+using KavoGame::Character::CharacterController::HitEntity;
 using KavoGame::GlobalComponent::PoolManager;
 using Person = content::people::Person;
 
@@ -110,6 +112,24 @@ TEST(CityCar, APlayerKilledAtTheWheelFallsOutAndStaysDown) {
     game.WaitUntil([&] { return game.Player().IsOnFoot() && game.CanTap("Jump"); }, 20.f);
     EXPECT_TRUE(game.CanWalk());
     EXPECT_GT(head.Position().y, seated);
+    EXPECT_EQ(KavoGame::MiniMap::MiniMap::Instance().Target, Ref{game.Player().Self()});
+}
+
+TEST(CityCar, TheSeatsHitBoxStopsHurtingTheCarButKeepsItsOtherListeners) {
+    Driving game;
+    DrivableVehicle& car = game.ParkSaloon();
+    game.Take(car);
+    HitEntity& seat = *game.Player().InitiatedDriverStatus;
+    int heard = 0;
+    seat.DamageEvent.Add([&](float, Ref<HitEntity>) { ++heard; });
+    game.GetOut();
+    game.Wait(1.f);
+    ASSERT_FALSE(game.Player().InitiatedDriverStatus);
+
+    const float carHealth = car.GetVehicleStatus()->Health.Current;
+    seat.OnHit(DamageType::Bullet, nullptr, 10.f, kZero, kZero);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(car.GetVehicleStatus()->Health.Current, carHealth);
 }
 
 TEST(CityCar, IsLeftWhereItStopsAndCanBeDrivenAgain) {
@@ -168,7 +188,8 @@ TEST(CityCar, ADoorThatCannotBeReachedIsSkippedAfterTenSeconds) {
     EXPECT_NEAR(game.WaitUntil([] { return Driving::Hub().inVehicle; }, 11.f), 10.f, 0.2f);
     game.WaitUntil([&] { return game.CanTap("GetOut"); });
     game.Tap("GetOut");
-    game.WaitUntil([&] { return game.Player().IsOnFoot(); }, 2.f);
+    // Control comes back after most of the clip that plays when the way out is asked for: here the 6 s idle.
+    EXPECT_NEAR(game.WaitUntil([&] { return game.Player().IsOnFoot(); }, 5.f), 0.7f * 6.f, 0.1f);
     game.Wait(3.f);
     EXPECT_GT(game.Player().GetHips()->Position().y, 0.9f);  // and it has not sat down again
 }

@@ -30,6 +30,8 @@ constexpr float kAimHeight = 1.6f;
 void AIController::OnCreate() {
     agent = Self().Get<NavigationAgent>();
     agent->SetEnabled(true);
+    animController = Self().Get<AnimationController>();
+    inputManager = InputManager::Instance();
     human = Self().Get<Human>();
 }
 
@@ -49,23 +51,22 @@ void AIController::OnFrame() {
     human->Aim(request.AttackState.Aim);
 
     CameraManager& camera = CameraManager::Instance();
-    request.reset = InputManager::Instance().GetInput(InputType::Reset, false);
+    request.reset = inputManager->GetInput(InputType::Reset, false);
     if (request.reset) {
         camera.SetMode(camera.ActivateModeOnStart);
-        // A player comes back switched on and with its agent off, as if it were to steer itself.
+        // A player comes back switched on, and would steer itself against this.
         const bool wasEnabled = human->IsEnabled();
         human->Resurrect();
         human->SetEnabled(wasEnabled);
-        Activate(true);
     }
     request.die = human->IsDead();
     if (request.die) camera.SetMode(camera.CameraModeOnDead);
-    human->Move(request);
+    animController->Move(request);
 }
 
 void AIController::UpdateInput() {
     if (human->Remote() || human->IsDead()) return;
-    const InputManager& input = InputManager::Instance();
+    const InputManager& input = *inputManager;
     if (const auto point = input.Read<Vec3>(InputType::WaypointPos)) {
         enemyTarget = EntityManager::Instance().Find(*point, kPickRadius, "Player");
         SetTarget(*point);

@@ -7,6 +7,10 @@ namespace engine {
 class NavigationAgent;
 }
 
+namespace KavoGame::Character::Input {
+class InputManager;
+}
+
 namespace KavoGame::Character::CharacterController {
 
 class HitEntity;
@@ -36,8 +40,10 @@ private:
     engine::Vec3 SmoothVelocityVector(engine::Vec3 v);
 
     engine::Ref<engine::NavigationAgent> agent;
-    engine::Ref<Human> human;
+    engine::Ref<AnimationController> animController;
     engine::Vec3 targetPos;
+    engine::Ref<Input::InputManager> inputManager;
+    engine::Ref<Human> human;
     Character::Input::InputFilter velocityFilter{10, 1.f};
     engine::Ref<HitEntity> enemyTarget;
     bool attackEnemy = false;

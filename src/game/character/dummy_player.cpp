@@ -56,7 +56,8 @@ void DummyPlayer::StepThirdPerson() {
                                                                    : aiming  ? Symbol{"Aim"}
                                                                              : Symbol{"Default"});
     Self().Move(move * kStride);
-    Self().LookAt(Self().Position() + (aiming ? ahead : move));
+    if (move != Vec3{}) Self().LookAt(Self().Position() + move);
+    if (aiming) Self().LookAt(Self().Position() + ahead);
 }
 
 void DummyPlayer::StepTowardsWaypoint() {

@@ -19,8 +19,9 @@ void HitEntity::Initialization() {
 }
 
 void HitEntity::Revive() {
+    Health.Setup();
     Dead = false;
-    HitEntity::Initialization();
+    EntityManager::Instance().Register(*this);
 }
 
 void HitEntity::Resurrect() {
@@ -58,8 +59,8 @@ bool HitEntity::OnHealthPickUp(float hp) {
 void HitEntity::OnDie() {
     Dead = true;
     EntityManager::Instance().OnDeath(*this);
-    GlobalComponent::Qwest::Events().NpcKilledEvent(Self().Position(), Faction);
     DiedEvent();
+    GlobalComponent::Qwest::Events().NpcKilledEvent(Self().Position(), Faction);
 }
 
 }  // namespace KavoGame::Character::CharacterController

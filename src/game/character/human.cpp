@@ -40,11 +40,18 @@ Ref<HitEntity> FindCollisionDriver(const Contact& contact) {
 
 }  // namespace
 
+void Human::OnCreate() {
+    lastPosition = Self().Position();
+    if (chatacterLayerNumber == -1) chatacterLayerNumber = layers::Named("Character");
+    if (bigDynamicLayerNumber == -1) bigDynamicLayerNumber = layers::Named("BigDynamic");
+}
+
 void Human::Initialization() {
     HitEntity::Initialization();
     for (const Ref<Animator> animator : Self().GetAllInChildren<Animator>()) {
         if (&animator->Self() != &Self()) rootModel = animator->Self();
     }
+    animationController = Self().Get<AnimationController>();
     ScriptsInitialization();
     AudioInitialize();
 }
@@ -60,8 +67,10 @@ void Human::AudioInitialize() {
 }
 
 void Human::Init() {
+    Health.Setup();
+    Dead = false;
     DiedEvent.Clear();
-    Revive();
+    Extras::EntityManager::Instance().Register(*this);
 }
 
 Ref<Body> Human::MainRigidbody() {
@@ -80,8 +89,8 @@ void Human::ResetRotation() {
 
 void Human::Footsteps() {
     if (!animController->OnGround) return;
-    float pace =
-        2.f * std::max(std::abs(animController->GetForwardAmount()), std::abs(animController->GetStrafeAmount()));
+    float pace = 2.f * std::max(std::abs(animationController->GetForwardAmount()),
+                                std::abs(animationController->GetStrafeAmount()));
     if (double{pace} <= kCreepingPace) pace /= lowInputMultiplier;
     if (double{pace} <= kSilentPace) return;
 
@@ -101,7 +110,7 @@ void Human::Footsteps() {
 }
 
 void Human::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector) {
-    const Vec3 scene = Self().Position();  // a killing hit takes the body away
+    const Vec3 scene = Self().Position();  // a killing hit sends the body to the pool, and the alarm would sound there
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector);
     if (!owner) return;
     OnHitAlarm(*owner);
@@ -130,8 +139,8 @@ void Human::OnContactEnter(const Contact& contact) {
 }
 
 float Human::ImpactOf(const Contact& contact) {
-    float impact = std::abs(contact.ImpactSpeed());
-    if (contact.other.Self().Layer() == layers::Named("BigDynamic") && !As<Player>())
+    float impact = std::abs(contact.ImpactSpeed());  // one that drew apart would be healed by the blow
+    if (contact.other.Self().Layer() == bigDynamicLayerNumber && !As<Player>())
         impact *= OnBigDynamicCollisionForceCounter;
     if (Dot(Self().Forward(), Normalized(contact.relativeVelocity)) > kFromBehind)
         impact *= OnBackCollisionRelativeForceCouter;

@@ -61,6 +61,8 @@ public:
     engine::Template Ragdoll;
     /// Seconds for which its ragdoll lies dead; 0 is for ever.
     float DestroyTime = 0.f;
+    /// Authored; what a humanoid drops is chosen by `DropPickup`.
+    engine::Template PickupPrefab;
     /// Without one, collisions do not hurt.
     engine::Ref<engine::Object> RagdollWakeUper;
     /// The layer and the velocity that a ragdoll copy gets.
@@ -140,6 +142,7 @@ public:
     void CopyTransformRecurse(const engine::Object& mainModelTransform, engine::Object& ragdoll) const;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
     void OnContactEnter(const engine::Contact& contact) override;
@@ -158,14 +161,19 @@ protected:
 private:
     float ImpactOf(const engine::Contact& contact);
 
+    // Looked up by the first humanoid that is created.
+    static inline int chatacterLayerNumber = -1;
+    static inline int bigDynamicLayerNumber = -1;
+
     bool remote = false;
     engine::Ref<engine::Body> mainRigidbody;
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { VelocityCheck(); }, 1.f};
     float timeToClipEnd = 0.f;
     std::size_t footstepIndex = 0;
     std::size_t SplashIndex = 0;
-    engine::Vec3 lastPosition;    // at the last speed check
-    float checkSpeedTimer = 0.f;  // seconds until speed checks count
+    engine::Vec3 lastPosition;                             // at the last speed check
+    float checkSpeedTimer = 0.f;                           // seconds until speed checks count
+    engine::Ref<AnimationController> animationController;  // what the footsteps keep pace with
 };
 
 }  // namespace KavoGame::Character::CharacterController

@@ -47,7 +47,7 @@ Template Cannon() {
 Template MuzzleBlast() {
     return {"TankMuzzleBlast", [](Object& root) {
                 effects::CannonBlast().BuildOn(root);
-                root.Add<KavoGame::Weapon::GunSFX>();
+                root.Add<KavoGame::Character::CharacterController::GunSFX>();
             }};
 }
 

@@ -42,7 +42,7 @@ void AddWeaponManager() {
     manager.FlashLight = root.AddChild("FlashLight").Add<Light>();
     manager.FlashLight->color = palette::kLamplight;
     manager.FlashLight->range = 3.5f;
-    manager.GunSfx = root.AddChild("GunSfx").Add<KavoGame::Weapon::GunSFX>();
+    manager.GunSfx = root.AddChild("GunSfx").Add<KavoGame::Character::CharacterController::GunSFX>();
     root.SetActive(true);
 }
 

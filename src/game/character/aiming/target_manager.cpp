@@ -1,6 +1,7 @@
 #include "game/character/aiming/target_manager.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "game/character/factions/factions_manager.h"
@@ -28,16 +29,19 @@ bool IsEnemyOf(const HitEntity& entity, Ref<HitEntity> shooter) {
 
 void TargetManager::OnCreate() {
     instance = this;
+    chatacterLayerNumber = layers::Named("Character");
     cacheThickness = thickNess;
 }
 
 void TargetManager::OnStart() {
+    castResult = {};
     if (!HasCrosshair()) {
         UseAutoAim = false;
         return;
     }
     if (!game::LevelManager::IsFreeMode() && game::GameConfigration::CurrentLevel() == 0)
         autoAimOffset = autoAimOffsetMission;
+    // The aim also starts there, or the crosshair and the first shots would slide in from the corner of the screen.
     ropeAimPosition = crosshairImagePosition = CrosshairStart->Position();
     CallEvery("SlowUpdate", 0.f, aimingUpdateRate, [this] { FindAutoAimTarget(); });
 }
@@ -52,6 +56,7 @@ void TargetManager::OnFrame() {
 void TargetManager::FindAutoAimTarget() {
     AutoAimTarget = nullptr;
     if (!IsEnabled()) return;
+    // Past the player's own body, or the crosshair would turn red on the player.
     if (const auto hit = CastPast(player, GetCameraScreenPointToRay(), kAimRange, layerAutoAim, thickNess))
         AutoAimTarget = hit->object;
 }
@@ -65,7 +70,7 @@ void TargetManager::UpdateCrosshair() {
     crosshairImagePosition = CrosshairStart->Position();
     if (onTarget && MoveCrosshair) {
         const Vec3 seenAt = Camera->WorldToScreen(AutoAimTarget->Position() + TargetLocalOffset());
-        if (seenAt.z > 0.f) crosshairImagePosition = {seenAt.x, seenAt.y, 0.f};
+        if (seenAt.z > 0.f) crosshairImagePosition = {seenAt.x, seenAt.y, 0.f};  // behind the camera it is mirrored
     }
     CrosshairImage->color = onTarget && ColorCrosshair && UseAutoAim ? kOnTarget : CrosshairColor;
 }
@@ -129,7 +134,7 @@ const CastResult& TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vec3 scat
 const CastResult& TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vec3 scatterVector, Vec3& shotDirVector,
                                                  float maxShotDistance) {
     const Ray sight = Camera->RayThroughScreen(Vec2{CurrCrosshairPosition()});
-    const auto seen = CastPast(owner, sight, Camera->farClip, ShootingLayerMask);
+    const auto seen = CastPast(owner, sight, Camera->farClip, ShootingLayerMask);  // or it aims at the shooter's back
     const Vec3 aimPoint = seen ? seen->point : sight.At(Camera->farClip);
     const Vec3 start = WeaponHoldOf(*owner);
     shotDirVector = Normalized(Normalized(aimPoint - start) + scatterVector);

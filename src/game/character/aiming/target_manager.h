@@ -122,6 +122,7 @@ private:
     engine::Vec3 WeaponHoldOf(const HitEntity& shooter) const;
 
     static inline engine::Ref<TargetManager> instance;
+    static inline int chatacterLayerNumber = -1;
 
     CastResult castResult;
     float cacheThickness = 0.f;

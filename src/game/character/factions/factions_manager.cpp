@@ -1,7 +1,6 @@
 #include "game/character/factions/factions_manager.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 #include "engine/scene/time.h"
@@ -17,14 +16,13 @@ using namespace engine;
 using game::BaseProfile;
 using GlobalComponent::PoolManager;
 
-constexpr std::array ignoredFactionsToSave{Faction::Police, Faction::Civilian};
 constexpr float kCrimeCost = 1.f;  // points of standing
 
-bool IsStored(Faction faction) {
+}  // namespace
+
+bool FactionsManager::IsStored(Faction faction) const {
     return std::ranges::find(ignoredFactionsToSave, faction) == ignoredFactionsToSave.end();
 }
-
-}  // namespace
 
 void PlayerRelations::ChangeRelationValue(float value) {
     RelationValue = Clamp(RelationValue + value, HostileRelationsTreshold, FriendlyRelationsTreshold);
@@ -156,7 +154,7 @@ void FactionsManager::SavePlayerRelations() const {
 void FactionsManager::LoadPlayerRelations() {
     const auto factions = BaseProfile::ResolveArray<int>(PlayerRelationsFactionsArrayName);
     const auto values = BaseProfile::ResolveArray<float>(PlayerRelationsValuesArrayName).value_or(std::vector<float>{});
-    if (!factions) return;
+    if (!factions || factions->empty()) return;
 
     playerRelationsList.clear();
     for (std::size_t i = 0; i < std::min(factions->size(), values.size()); ++i) {

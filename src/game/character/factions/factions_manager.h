@@ -89,6 +89,7 @@ private:
     void SlowUpdate();
     void ChangePoliceSide(float amount);
     void RememberVictim(HitEntity& victim);
+    bool IsStored(Faction faction) const;
     /// Adds a neutral one when there is none.
     PlayerRelations& StandingWith(Faction faction);
     void ChangeFriendsOf(Faction rootFaction, auto change);
@@ -99,6 +100,7 @@ private:
     std::vector<engine::Ref<HitEntity>> victimsList;  // already counted as crimes
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 1.f};
     float lastCrimeTime = 0.f;
+    std::vector<Faction> ignoredFactionsToSave{Faction::Police, Faction::Civilian};  // never stored or loaded
 };
 
 }  // namespace KavoGame::Character::CharacterController

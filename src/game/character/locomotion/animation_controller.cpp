@@ -53,13 +53,17 @@ void AnimationController::ComponentInitialize() {
     coll = self.Get<Collider>();
     weaponController = self.Get<Weapon::WeaponController>();
     player = self.GetInParents<Player>();
-    climbingSensors = self.GetInChildren<game::ClimbingSensors>();
+    isPlayer = static_cast<bool>(player);
     if (!MainAnimator) MainAnimator = self.GetInChildren<Animator>();
 
     capsule = coll ? coll->As<CapsuleCollider>() : nullptr;
-    if (!capsule) return log::Error(" collider cannot be cast to CapsuleCollider");
-    originalHeight = capsule->Height();
-    capsule->SetCenter(kUp * originalHeight * 0.5f);
+    if (capsule) {
+        originalHeight = capsule->Height();
+        capsule->SetCenter(kUp * originalHeight * 0.5f);
+    } else {
+        log::Error(" collider cannot be cast to CapsuleCollider");
+    }
+    climbingSensors = self.GetInChildren<game::ClimbingSensors>();
 }
 
 void AnimationController::SetUpAnimator() {
@@ -103,7 +107,7 @@ void AnimationController::Move(const Input& controllerInput) {
     }
     if (player && form == PlayerEnum::Robot) {
         if (EnableClimbWalls) WallClimbCheck();
-        EndFlightLook();
+        EndFlightLook();  // also without the rope, or a glider would keep its tilt and the fly camera for good
         if (useRope) HandleRopeStage();
     }
 
@@ -170,7 +174,7 @@ void AnimationController::GroundCheck() {
     if (animState == AnimState::Obstacle) return;
     if (input.isOnWater && animState != AnimState::RopeFly) {
         OnGround = true;
-        gliding = false;
+        _gliding = false;  // or one who glided into the water would swim in the glide
         animState = AnimState::Move;
         return;
     }
@@ -197,7 +201,7 @@ std::optional<physics::Hit> AnimationController::GroundWithin(float reach) const
 }
 
 void AnimationController::StandOn(Vec3 groundPoint) {
-    gliding = false;
+    _gliding = false;
     rbody->SetGravity(false);
     // The pull is far stronger than an eagle's climb, which would never leave the ground.
     if (velocity.y > 0.f || PlayerController::Form() == PlayerEnum::Eagle || IsBeforeAStep()) return;

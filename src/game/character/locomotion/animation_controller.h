@@ -210,8 +210,8 @@ public:
     float GetForwardAmount() const { return forwardAmount; }
     float GetStrafeAmount() const { return strafeAmount; }
     RopeShootState RopeState() const { return ropeState; }
-    bool Gliding() const { return gliding; }
-    bool HasWall() const { return hasWall; }
+    bool Gliding() const { return _gliding; }
+    bool HasWall() const { return _hasWall; }
     /// Whether a vault or the lift over a ledge is carrying the body through the corner of something solid.
     bool IsCuttingACorner() const { return animState == AnimState::Obstacle || tweening; }
 
@@ -258,6 +258,7 @@ private:
     void UpdateAnimator();
     void ShowGait();
     void ShowLifeOrDeath();
+    void ShowRunCycle();
     void ShowAttack();
     void TurnToAim();
 
@@ -315,6 +316,7 @@ private:
     engine::Ref<engine::CapsuleCollider> capsule;
     engine::Ref<Weapon::WeaponController> weaponController;
     engine::Ref<game::ClimbingSensors> climbingSensors;
+    bool isPlayer = false;
     engine::Ref<Player> player;  // empty for everyone else
     float originalHeight = 0.f;
 
@@ -326,7 +328,7 @@ private:
     float forwardAmount = 0.f;
     float strafeAmount = 0.f;
     float lastAirTime = 0.f;
-    bool gliding = false;
+    bool _gliding = false;
     bool flyCameraEnabled = false;
 
     bool meleePerformed = false;
@@ -335,11 +337,12 @@ private:
 
     CharacterController::Obstacle obstacle;
     engine::Vec3 obstacleVelocity;
-    std::optional<engine::Symbol> climbTrigger;  // yet to be given to the animator
+    bool climbTrigger = false;        // a vault is yet to be given to the animator
+    engine::Symbol climbTriggerHash;  // and this is its trigger
     float climbVelocity = 1.f;
     bool startClimbEvent = false;
 
-    bool hasWall = false;
+    bool _hasWall = false;
     engine::Vec3 WallNormal;
     bool tweening = false;     // being lifted over a ledge
     bool reverseTurn = false;  // in a corner

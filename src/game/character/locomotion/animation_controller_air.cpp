@@ -52,17 +52,17 @@ void AnimationController::HandleAirborneVelocities() {
     if (fallSpeed > fallToGlideSpeed && EnoughHeightForGlide()) {
         Glide();
     } else {
-        gliding = false;
+        _gliding = false;
     }
 }
 
 bool AnimationController::EnoughHeightForGlide() const {
-    return gliding || !GroundWithin(MinHeightForGlide);
+    return _gliding || !GroundWithin(MinHeightForGlide);
 }
 
 // A glide steers the fall without slowing it.
 void AnimationController::Glide() {
-    if (!std::exchange(gliding, true)) StartFlyCamera(false);
+    if (!std::exchange(_gliding, true)) StartFlyCamera(false);
     const Vec3 steering = Flat(input.camMove);
     velocity =
         WithY(Normalized(Flat(Self().Forward())) * superheroAirSpeed + steering * superheroFastAirSpeed, velocity.y);
@@ -81,13 +81,13 @@ void AnimationController::StartFlyCamera(bool fast) {
 
 /// Rights the model after a glide, and hands the camera back once a glide or a rope flight has come to rest.
 void AnimationController::EndFlightLook() {
-    if (!gliding && CharacterModel && CharacterModel->LocalRotation() != kNoRotation)
+    if (!_gliding && CharacterModel && CharacterModel->LocalRotation() != kNoRotation)
         CharacterModel->SetLocalRotation(kNoRotation);
     if (!flyCameraEnabled || !(OnGround || animState == AnimState::WallClimb)) return;
 
     CameraManager& camera = CameraManager::Instance();
     const Ref<Modes::CameraMode> mode = camera.SetMode(camera.ActivateModeOnStart);
-    if (mode && hasWall) mode->SetCameraConfigMode("WallClimb");
+    if (mode && _hasWall) mode->SetCameraConfigMode("WallClimb");
     flyCameraEnabled = false;
 }
 

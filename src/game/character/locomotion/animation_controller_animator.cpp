@@ -27,18 +27,17 @@ void AnimationController::UpdateAnimator() {
     Animator& animator = *MainAnimator;
     if (!animator.IsReady()) return;
 
-    animator.SetAppliesRootMotion(OnGround);
-    animator.SetBool("OnGround", OnGround);
-    animator.SetBool("IsOnWater", input.isOnWater);
     animator.SetBool("Flying", ropeState == RopeShootState::FlyStarting || ropeState == RopeShootState::Flying);
-    animator.SetBool("NearWall", hasWall);
-    animator.SetBool("Gliding", gliding);
+    animator.SetAppliesRootMotion(OnGround);
+    animator.SetBool("NearWall", _hasWall);
+    animator.SetBool("Gliding", _gliding);
     animator.SetBool("UseSuperheroLandings", useSuperheroLandings);
-    if (!OnGround && !input.isOnWater) animator.SetFloat("Jump", velocity.y);
-    if (const std::optional<Symbol> vault = std::exchange(climbTrigger, std::nullopt)) animator.SetTrigger(*vault);
-
     ShowGait();
     ShowLifeOrDeath();
+    animator.SetBool("OnGround", OnGround);
+    if (!OnGround && !input.isOnWater) animator.SetFloat("Jump", velocity.y);
+    if (std::exchange(climbTrigger, false)) animator.SetTrigger(climbTriggerHash);
+    ShowRunCycle();
     ShowAttack();
 }
 
@@ -47,27 +46,34 @@ void AnimationController::ShowGait() {
     animator.SetBool("Strafe", input.AttackState.Aim);
     animator.SetFloat("StrafeDir", strafeAmount);
     animator.DampFloat("Forward", forwardAmount, kDampSeconds, time::Delta());
+    animator.SetBool("IsOnWater", input.isOnWater);
     animator.SetBool("Sprint", input.sprint);
     animator.SetBool("IsMoving", strafeAmount != 0.f || std::abs(forwardAmount) > kSlowestMove);
     if (!input.AttackState.Aim) {
         animator.DampFloat("Turn", turnAmount, kDampSeconds, time::Delta());
         animator.SetBool("Crouch", animState == AnimState::Crouch);
     }
+}
+
+// Asked for both at once, death has the last word.
+void AnimationController::ShowLifeOrDeath() {
+    if (input.reset) {
+        MainAnimator->SetTrigger("Reset");
+        MainAnimator->ClearTrigger("Die");
+    }
+    if (input.die) {
+        MainAnimator->SetTrigger("Die");
+        MainAnimator->ClearTrigger("Reset");
+    }
+}
+
+void AnimationController::ShowRunCycle() {
+    Animator& animator = *MainAnimator;
     if (OnGround) {
         const float stride = Wrap(animator.Current(BaseLayer).phase + advancedSettings.runCycleLegOffset, 1.f);
         animator.SetFloat("JumpLeg", stride < 0.5f ? forwardAmount : -forwardAmount);
     }
     animator.SetSpeed(OnGround && WantsToMove() ? animSpeedMultiplier : 1.f);
-}
-
-void AnimationController::ShowLifeOrDeath() {
-    if (input.die) {
-        MainAnimator->SetTrigger("Die");
-        MainAnimator->ClearTrigger("Reset");
-    } else if (input.reset) {
-        MainAnimator->SetTrigger("Reset");
-        MainAnimator->ClearTrigger("Die");
-    }
 }
 
 void AnimationController::ShowAttack() {

@@ -29,26 +29,26 @@ void Pin(LimbGoal& goal, Ref<Object> end, Ref<Object> hint) {
 
 void AnimationController::OnInverseKinematics(int) {
     if (!MainAnimator || !hasInput) return;
+    const bool aiming = input.AttackState.Aim || input.AttackState.CanAttack;
+    const LookAtWeights& weights = aiming ? advancedSettings.AimlookAtWeights : advancedSettings.IdlelookAtWeights;
+    const bool armed = aiming && weaponController && weaponController->CurrentWeapon();
+    const Vec2 offset = armed ? weaponController->CurrentWeapon()->AimOffset : Vec2{};
+
     IkGoals& goals = MainAnimator->Ik();
     Pin(goals[Limb::RightArm], IkMerarig.RightHand, IkMerarig.RightElbow);
     Pin(goals[Limb::LeftArm], IkMerarig.LeftHand, IkMerarig.LeftElbow);
     Pin(goals[Limb::LeftLeg], IkMerarig.LeftFoot, IkMerarig.LeftKnee);
     Pin(goals[Limb::RightLeg], IkMerarig.RightFoot, IkMerarig.RightKnee);
 
-    if (lookTarget) lookPos = lookTarget->Position();
-    // While the hero fires, nobody looks at anything.
-    if (game::PlayerController::IsFiring()) return;
-
-    const bool aiming = input.AttackState.Aim || input.AttackState.CanAttack;
-    const LookAtWeights& weights = aiming ? advancedSettings.AimlookAtWeights : advancedSettings.IdlelookAtWeights;
-    const bool armed = aiming && weaponController && weaponController->CurrentWeapon();
-    const Vec2 offset = armed ? weaponController->CurrentWeapon()->AimOffset : Vec2{};
-    const Vec3 shift = (Self().Right() * offset.x + kUp * offset.y) * Distance(lookPos, Self().Position());
-    goals.look = {.point = lookPos + shift,
-                  .weight = weights.weight,
+    goals.look = {.weight = weights.weight,
                   .bodyWeight = weights.bodyWeight,
                   .headWeight = weights.headWeight,
                   .restraint = weights.clampWeight};
+    if (lookTarget) lookPos = lookTarget->Position();
+    // While the hero fires, nobody looks at anything.
+    if (game::PlayerController::IsFiring()) return;
+    const Vec3 shift = (Self().Right() * offset.x + kUp * offset.y) * Distance(lookPos, Self().Position());
+    goals.look.point = lookPos + shift;
 }
 
 }  // namespace KavoGame::Character::CharacterController

@@ -41,7 +41,9 @@ Ray AimingRay() {
 
 void AnimationController::HandleRopeStage() {
     if (animState != AnimState::RopeFly) {
+        // Whatever ended the flight, the rope would hang on, and the body stay tilted along it.
         if (ropeState != RopeShootState::Default) DropRope();
+        // The dead shoot no rope: it would lift the body out of its death.
         if (!input.shootRope || input.die || !RopeHasCooledDown()) return;
         if (animState == AnimState::WallClimb) JumpOffTheWall();
         animState = AnimState::RopeFly;
@@ -93,10 +95,13 @@ bool AnimationController::CatchOnSomething(const Ray& aim, float reach) {
 
         target = hit;
         if (WallsLayerMask.Contains(layer) && IsClimbAngle(hit.normal)) {
+            rope->ShootTarget(target.point + targetOffset, ropeExpandTime, ropeStraighteningTime);
             BeginFlyStage();
             return true;
         }
         if (DragLayerMask.Contains(layer) && OnGround) {
+            movingTargetOffset = target.point - target.object->Position();
+            rope->ShootMovingTarget(*target.object, movingTargetOffset, ropeExpandTime, ropeStraighteningTime);
             BeginDragStage();
             return true;
         }
@@ -112,7 +117,7 @@ void AnimationController::BeginRopeStage(RopeShootState stage, Symbol trigger) {
 }
 
 void AnimationController::BeginFlyStage() {
-    rope->ShootTarget(target.point + targetOffset, ropeExpandTime, ropeStraighteningTime);
+    if (ropeState != RopeShootState::Default) return;
     rbody->SetGravity(false);
     BeginRopeStage(RopeShootState::FlyStarting, "ShootRopeFly");
     if (!OnGround) return;
@@ -122,14 +127,13 @@ void AnimationController::BeginFlyStage() {
 }
 
 void AnimationController::BeginDragStage() {
-    movingTargetOffset = target.point - target.object->Position();
-    rope->ShootMovingTarget(*target.object, movingTargetOffset, ropeExpandTime, ropeStraighteningTime);
+    if (ropeState != RopeShootState::Default) return;
     BeginRopeStage(RopeShootState::DragStarting, "ShootRopeDrag");
 }
 
 void AnimationController::FlyStart() {
     if (time::Now() - startTime <= flyStartDelay) return;
-    if (hasWall) {
+    if (_hasWall) {
         MainAnimator->ClearTrigger("ShootRopeFly");
         animState = AnimState::WallClimb;
         rope->Disable();
@@ -146,7 +150,7 @@ void AnimationController::Fly() {
     rbody->AddForce(TargetDirection() * ropeForce);
     if (target.point.y < Self().Position().y && rbody->Velocity().y > 0.f) velocity = Flat(rbody->Velocity());
 
-    if (OnGround || hasWall || input.jump) {
+    if (OnGround || _hasWall || input.jump) {
         FlyCancel();
     } else if (TargetDistance() < rbody->Speed() * time::Delta()) {
         FlyFinish();

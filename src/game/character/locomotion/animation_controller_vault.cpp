@@ -25,6 +25,7 @@ bool HeroIsEagle() {
 }  // namespace
 
 void AnimationController::CheckForObstacles() {
+    // The eagle ignores the vault's events, and would be stuck in one for good.
     if (!CanClimb() || HeroIsEagle()) return;
     obstacle = ObstacleHelper::FindObstacle(Self().Position(), Self().Forward(), kVaultReach, MaxmaxHeightObstacle,
                                             ObstaclesLayerMask);
@@ -32,8 +33,9 @@ void AnimationController::CheckForObstacles() {
     if (!low && obstacle.Type != ObstacleType::ObstacleMedium) return;
 
     animState = AnimState::Obstacle;
+    climbTrigger = true;
     startClimbEvent = false;
-    climbTrigger = low ? Symbol{"ClimbLow"} : Symbol{"ClimbMedium"};
+    climbTriggerHash = low ? Symbol{"ClimbLow"} : Symbol{"ClimbMedium"};
     climbVelocity = low ? advancedSettings.climbVelocityLow : advancedSettings.climbVelocityMedium;
     Tweener::Instance().RotateTo(Self(), LookRotation(Flat(-obstacle.WallNormal)), kTurnSeconds);
 }
@@ -53,6 +55,7 @@ void AnimationController::PullOntoObstacle() {
 }
 
 void AnimationController::ClimbEnd() {
+    // Also for the eagle: one that changed in the middle of a vault would be left without its collider.
     startClimbEvent = false;
     animState = AnimState::Move;
     rbody->SetGravity(true);

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
 #include "game/character/locomotion/animation_controller.h"
@@ -11,7 +9,6 @@ namespace {
 using namespace engine;
 
 constexpr float ExitTimeMultipler = 0.7f;  // of the clip that plays when the way out is asked for
-constexpr float kLongestClip = 2.f;        // seconds; one who was put straight into the seat is still in a long idle
 constexpr Symbol kExitAnimEnd = "ExitAnimEnd";
 
 }  // namespace
@@ -20,16 +17,21 @@ void AnimationController::GetInOutVehicle(const VehicleMove& move) {
     MainAnimator->SetInt("VehicleType", static_cast<int>(move.vehicleType));
     MainAnimator->SetBool("CharacterLeftFromVehicle", move.isLeft);
     MainAnimator->SetBool("JumpOut", move.jump);
+    // Without it a player who died at the wheel would leap out and land on its feet.
     MainAnimator->SetBool("DeadInCar", player && player->Dead);
-    MainAnimator->SetTrigger(move.isGettingIn ? Symbol{"GetIn"} : Symbol{"GetOut"});
-    if (move.isGettingIn || !move.jump) {
+    if (move.isGettingIn) {
+        MainAnimator->SetTrigger("GetIn");
         MainAnimator->SetBool("ForceGet", move.force);
-    } else if (move.jumpInAir) {
-        MainAnimator->SetBool("OnGround", false);
+    } else {
+        MainAnimator->SetTrigger("GetOut");
+        if (!move.jump) {
+            MainAnimator->SetBool("ForceGet", move.force);
+        } else if (move.jumpInAir) {
+            MainAnimator->SetBool("OnGround", false);
+        }
     }
-    MainAnimator->SetFloat("Forward", 0.f);  // or it would come out still running
-    CancelCall(kExitAnimEnd);
-    if (!move.isGettingIn && MainAnimator->Self().IsActive()) ExitAnimEndDelay(ExitTime());
+    const float delay = ExitTime();
+    if (!move.isGettingIn && MainAnimator->Self().IsActive()) ExitAnimEndDelay(delay);
 }
 
 void AnimationController::StartInCar(Vehicle::VehicleType vehicleType, bool force, bool driverDead) {
@@ -43,11 +45,10 @@ void AnimationController::StartInCar(Vehicle::VehicleType vehicleType, bool forc
 
 void AnimationController::SetGetInTrigger() {
     MainAnimator->SetTrigger("GetIn");
-    CancelCall(kExitAnimEnd);
 }
 
 float AnimationController::ExitTime() const {
-    const float clipLength = std::min(MainAnimator->Current(BaseLayer).clipLength, kLongestClip);
+    const float clipLength = MainAnimator->Current(BaseLayer).clipLength;
     return clipLength > 0.f ? ExitTimeMultipler * clipLength : time::Delta();
 }
 
@@ -56,7 +57,7 @@ void AnimationController::ExitAnimEndDelay(float delay) {
 }
 
 void AnimationController::ExitAnimEnd() {
-    if (player && !Self().Parent()) player->SetEnabled(true);  // one who jumps out is still aboard for a while
+    if (player) player->SetEnabled(true);
     isGetinOutState = false;
 }
 

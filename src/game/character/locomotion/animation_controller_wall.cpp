@@ -24,9 +24,9 @@ constexpr float kSameWall = 0.8f;
 }  // namespace
 
 void AnimationController::SetHasWall(bool value) {
-    if (std::exchange(hasWall, value) == value) return;
+    if (std::exchange(_hasWall, value) == value) return;
     if (const Ref<Modes::CameraMode> mode = CameraManager::Instance().GetCameraMode())
-        mode->SetCameraConfigMode(hasWall ? Symbol{"WallClimb"} : Symbol{"Default"});
+        mode->SetCameraConfigMode(_hasWall ? Symbol{"WallClimb"} : Symbol{"Default"});
 }
 
 void AnimationController::WallClimbCheck() {
@@ -39,7 +39,7 @@ void AnimationController::WallClimbCheck() {
     if (animState != AnimState::WallClimb) return;
     if (input.jump && !Near(WallNormal, kZero) && rbody->Velocity().y < 0.f) {
         JumpOffTheWall();
-    } else if (!hasWall) {
+    } else if (!_hasWall) {
         animState = AnimState::Move;
     }
 }
@@ -48,11 +48,11 @@ void AnimationController::CheckClimbSensors() {
     const game::ClimbingSensors::Reading reading = climbingSensors->CheckWall();
     SetHasWall(reading.hasWall);
 
-    const bool leapingUpTheWall = input.jump && hasWall && rbody->Velocity().y > 0.f;
+    const bool leapingUpTheWall = input.jump && _hasWall && rbody->Velocity().y > 0.f;
     if (leapingUpTheWall || tweening) return;
     if (reading.shouldClimbToTop && animState == AnimState::WallClimb) {
         LiftOverLedge();
-    } else if (hasWall && !input.jump && ropeState != RopeShootState::FlyStarting) {
+    } else if (_hasWall && !input.jump && ropeState != RopeShootState::FlyStarting) {
         TakeHold();
     }
 }
@@ -87,7 +87,7 @@ void AnimationController::FaceWall(const Contact& contact) {
         reverseTurn = reverseTurn || (!Near(WallNormal, kZero) && Dot(WallNormal, point.normal) < kSameWall);
         if (IsClimbAngle(point.normal)) WallNormal += point.normal;
     }
-    if (Near(WallNormal, kZero) || !hasWall) return;
+    if (Near(WallNormal, kZero) || !_hasWall) return;
     WallNormal = Normalized(WallNormal);
     Self().SetRotation(LookRotation(-WallNormal));
 }

@@ -12,12 +12,6 @@ void Turn(Object& bone, Quat worldTurn) {
     bone.SetRotation(worldTurn * bone.Rotation());
 }
 
-/// Points the line from `bone` to `end` at `target`, and keeps the bone's twist about that line.
-void Point(Object& bone, const Object& end, Vec3 target) {
-    const Vec3 joint = bone.Position();
-    Turn(bone, LookRotation(target - joint) * Inverse(LookRotation(end.Position() - joint)));
-}
-
 void AddAngles(Object& bone, Vec3 angles) {
     bone.SetRotation(Euler(EulerAngles(bone.Rotation()) + angles));
 }
@@ -25,8 +19,22 @@ void AddAngles(Object& bone, Vec3 angles) {
 }  // namespace
 
 void RealFixedJoint::OnStart() {
+    armIK = CreateObject("JointStart");
+    armRotation = CreateObject("JointEnd");
+    armRotation->SetParent(armIK);
     upperArmLength = Distance(Self().Position(), Forearm->Position());
     forearmLength = Distance(Forearm->Position(), Hand->Position());
+    armLength = upperArmLength + forearmLength;
+}
+
+// The pivot looks along the bone with the bone's pose as its child, then at the target: the bone follows the child,
+// so it points at the target and keeps its twist about its own line.
+void RealFixedJoint::Point(Object& bone, const Object& end, Vec3 target) {
+    const Vec3 joint = bone.Position();
+    armIK->SetPositionAndRotation(joint, LookRotation(end.Position() - joint));
+    armRotation->SetPositionAndRotation(joint, bone.Rotation());
+    armIK->SetRotation(LookRotation(target - joint));
+    bone.SetRotation(armRotation->Rotation());
 }
 
 void RealFixedJoint::OnLateFrame() {
@@ -54,7 +62,7 @@ bool RealFixedJoint::Solve() {
     Point(upperArm, *Forearm, target);
 
     // The law of cosines gives the angle at the shoulder.
-    const float span = std::min(Length(way), upperArmLength + forearmLength - kSlack);
+    const float span = std::min(Length(way), armLength - kSlack);
     const float cosine =
         (Square(span) + Square(upperArmLength) - Square(forearmLength)) / (2.f * span * upperArmLength);
     if (!(std::abs(cosine) <= 1.f)) return false;

@@ -28,9 +28,13 @@ private:
 
     /// False if the target is too near to bend to; the arm then points at it.
     bool Solve();
+    void Point(engine::Object& bone, const engine::Object& end, engine::Vec3 target);
 
+    engine::Ref<engine::Object> armIK;        // the pivot at the joint
+    engine::Ref<engine::Object> armRotation;  // the bone's pose below it
     float upperArmLength = 0.f;
     float forearmLength = 0.f;
+    float armLength = 0.f;
 };
 
 }  // namespace KavoGame::GlobalComponent

@@ -1,5 +1,7 @@
 #include "game/character/locomotion/tweener.h"
 
+#include <algorithm>
+
 #include "engine/scene/time.h"
 #include "game/camera_input/utils/camera_instance.h"
 
@@ -12,19 +14,24 @@ Tweener& Tweener::Instance() {
 }
 
 void Tweener::MoveTo(Object& trans, Vec3 targetPos, float time, OnFinish onFinish) {
-    tweens.push_back({trans, TweenPos{trans.Position(), targetPos}, time, std::move(onFinish)});
+    tweens.push_back({trans, TweenPos{trans.Position(), targetPos}, time, 0.f, std::move(onFinish)});
 }
 
 void Tweener::RotateTo(Object& trans, Quat rot, float time, OnFinish onFinish) {
-    tweens.push_back({trans, TweenRot{trans.Rotation(), rot}, time, std::move(onFinish)});
+    tweens.push_back({trans, TweenRot{trans.Rotation(), rot}, time, 0.f, std::move(onFinish)});
 }
 
 void Tweener::OnStep() {
     for (Tween& tween : tweens) {
         tween.Update();
-        if (tween.IsFinished()) tween.callback();
+        if (!tween.IsFinished()) continue;
+        tween.callback();
+        finishedTweens.push_back(&tween);
     }
-    std::erase_if(tweens, [](const Tween& tween) { return tween.IsFinished(); });
+    std::erase_if(tweens, [this](const Tween& tween) {
+        return std::ranges::find(finishedTweens, &tween) != finishedTweens.end();
+    });
+    finishedTweens.clear();
 }
 
 void Tweener::Tween::Update() {

@@ -35,9 +35,9 @@ private:
 
         engine::Ref<engine::Object> Transform;
         std::variant<TweenPos, TweenRot> change;
-        float Time = 0.f;  // seconds in all
-        OnFinish callback;
+        float Time = 0.f;     // seconds in all
         float Timeout = 0.f;  // seconds so far
+        OnFinish callback;
     };
 
     void OnCreate() override { instance = *this; }
@@ -45,6 +45,7 @@ private:
 
     static inline engine::Ref<Tweener> instance;
     std::vector<Tween> tweens;
+    std::vector<const Tween*> finishedTweens;  // those that arrived in this step
 };
 
 }  // namespace KavoGame::Character::CharacterController

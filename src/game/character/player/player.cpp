@@ -14,10 +14,12 @@
 #include "game/character/player/player_interactions_manager.h"
 #include "game/character/sensors/character_sensor.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/mission/hero/player_controller.h"
 #include "game/npc_weapons/entity_manager.h"
 #include "game/npc_weapons/ragdolls/ragdoll_wake_uper.h"
 #include "game/npc_weapons/weapons/ranged_weapon.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
+#include "game/world/map/mini_map.h"
 
 namespace KavoGame::Character::CharacterController {
 namespace {
@@ -30,6 +32,12 @@ constexpr float FallVelocityTreshhold = 9.f;  // m/s; a faster landing costs its
 constexpr float kSettlingTime = 5.f;          // seconds after a scene's load in which landings do not shake the camera
 
 }  // namespace
+
+void Player::OnStart() {
+    if (smallDynamicLayerNumber == -1) smallDynamicLayerNumber = layers::Named("SmallDynamic");
+    playerInteractionsManager = PlayerInteractionsManager::Instance();
+    _playerController = Self().Get<game::PlayerController>();
+}
 
 void Player::Initialization() {
     Human::Initialization();
@@ -46,9 +54,9 @@ void Player::Initialization() {
 
     InitWeapon(StartingWeaponName);
     Aim(false);
-    state = MoveState::Default;
     animController->OnFallImpactCallback = {
         *this, animController->useSuperheroLandings ? &Player::OnFallImpactSuperhero : &Player::OnFallImpact};
+    state = MoveState::Default;
     animController->JumpEvent.Add(*this, &Player::ChangeStaminaForJump);
 }
 
@@ -63,7 +71,7 @@ void Player::SetUpHealth() {
     const float fullHealth = stats.GetStat(StatsList::Health);
     Health.Setup(fullHealth, fullHealth);
     Health.RegenPerSecond = stats.GetStat(StatsList::HealthRegeneration);
-    Health.regenStore = 0.f;
+    Health.regenStore = 0.f;  // or an upgrade would not quicken it until the next scene
 }
 
 void Player::AddHealth(float amount) {
@@ -101,7 +109,7 @@ void Player::Drowning(float waterHight, float) {
 
 void Player::OnContactEnter(const Contact& contact) {
     const int layer = contact.other.Self().Layer();
-    if (state == MoveState::Aim && layer == layers::Named("SmallDynamic")) return;
+    if (state == MoveState::Aim && layer == smallDynamicLayerNumber) return;
     if (animController->useSuperheroLandings && animController->WallsLayerMask.Contains(layer)) return;
     Human::OnContactEnter(contact);
 }
@@ -145,6 +153,7 @@ void Player::OnDieAction(bool notDie) {
     if (notDie) return;
     if (PlayerInteractionsManager::IsPlayerInVehicle()) return PlayerInteractionsManager::Instance()->DieInCar();
     Human::OnDie();
+    // Demos and missions have no death sequence, and asking for one would throw.
     if (PlayerDieManager::Exists()) PlayerDieManager::Instance().OnPlayerDie();
 }
 
@@ -159,25 +168,26 @@ void Player::OnDieSpecific() {
 void Player::Resurrect() {
     Human::Resurrect();
     if (currentRagdoll) GlobalComponent::PoolManager::Instance()->ReturnToPool(currentRagdoll);
-    ClearCurrentRagdoll();
+    MoveToCar = false;
+    Self().SetActive(true).SetParent(nullptr);
+    collider->SetEnabled(true);
+    rigidbody->SetKinematic(false);
+    CharacterSensor->Self().SetActive(true);
+    SetEnabled(true);
+    Dead = false;
     Health.Setup();
     stats.stamina.Setup();
-    RestoreBody();
-    RestoreCamera();
-}
-
-void Player::RestoreBody() {
-    StopWalkingToCar();
-    jumpingOut.Stop();
-    Self().SetActive(true).SetParent(nullptr);
-    SetSeated(false);
-    SetEnabled(true);
+    ClearCurrentRagdoll();
     CheckReloadOnWakeUp();
 
     animController->MainAnimator->SetEnabled(true);
     animController->MainAnimator->Rebind();
+    animController->SetEnabled(true);
     animController->Reset();
     animController->ClimbEnd();
+    RestoreCamera();
+    // Demos and missions have no map, and asking for it would throw.
+    if (MiniMap::MiniMap::Exists()) MiniMap::MiniMap::Instance().SetTarget(Self());
 }
 
 void Player::RestoreCamera() {

@@ -8,6 +8,7 @@
 #include "game/character/stats/stats_manager.h"
 
 namespace engine {
+class SoundSource;
 class Collider;
 class NavigationAgent;
 class Renderer;
@@ -16,10 +17,16 @@ struct Material;
 
 namespace game {
 class DontGoThroughThings;
-}
+class PlayerController;
+}  // namespace game
 
 namespace KavoGame::Character {
 class CharacterSensor;
+class PlayerInteractionsManager;
+}  // namespace KavoGame::Character
+
+namespace KavoGame::Character::Modes {
+class CameraMode;
 }
 
 namespace KavoGame::Character::Input {
@@ -67,6 +74,8 @@ public:
 
     Stats::StatsManager stats;
     PlayerSkin playerSkin;
+    /// Authored for the sounds of a tiring player; nothing plays on it yet.
+    engine::Ref<engine::SoundSource> StaminaAduioSource;
     /// The name of a weapon's object. If the player has none of that name, it starts with its first.
     std::string StartingWeaponName = "M4MB";
     /// Swaps walking and running.
@@ -151,6 +160,8 @@ private:
         bool shootRope = false;
     };
 
+    void OnStart() override;
+
     // The step
     void OnStep() override;
     void SwitchWeaponOnRelease();
@@ -178,7 +189,6 @@ private:
     engine::Routine ApplyOffset(engine::Vec3 offset);
     void PutAt(engine::Vec3 position);
     engine::Routine PlayJumpOut(JumpOut jump, engine::Ref<Vehicle::DrivableVehicle> vehicle);
-    void OnDriverStatusReturned(engine::Object&);
 
     void SetUpHealth();
     void OnContactEnter(const engine::Contact& contact) override;
@@ -189,18 +199,23 @@ private:
     void OnDieAction(bool notDie);
     void DropPickup() override {}
     void OnDieSpecific() override;
-    void RestoreBody();
     void RestoreCamera();
 
+    static inline int smallDynamicLayerNumber = -1;  // looked up by the first player that runs
+
+    engine::Ref<game::PlayerController> _playerController;
+    engine::Vec3 lookPos;
     engine::Ref<engine::Object> cam;
+    engine::Vec3 camForward;  // level, and of length 1
+    engine::Vec3 move;        // in the world; a length of 1 is a run
     engine::Ref<Input::InputManager> inputManager;
     Inputs inputs;
-    engine::Vec3 move;  // in the world; a length of 1 is a run
+    engine::Ref<Modes::CameraMode> mode;  // the camera's, as it was at the start of the step
+    engine::Ref<PlayerInteractionsManager> playerInteractionsManager;
     MoveState state = MoveState::Default;
     float prevSwitchWeapon = 0.f;
     float MoveToCarTimer = 0.f;  // seconds
     Input::InputFilter velocityFilter{kFilterSamples, 1.f};
-    engine::RunningRoutine jumpingOut;
 };
 
 }  // namespace KavoGame::Character::CharacterController

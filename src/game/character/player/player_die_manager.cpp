@@ -51,8 +51,8 @@ void PlayerDieManager::OnStart() {
 void PlayerDieManager::OnPlayerDie() {
     if (std::exchange(deadEventTriggered, true)) return;
     ResetPanel();
-    CalmThePolice();
     PlayerInteractionsManager::Instance()->SwitchInOutVehicleButtons(false, false, false);
+    CalmThePolice();
     Run(PlayDeath());
 }
 
@@ -75,6 +75,7 @@ Routine PlayerDieManager::PlayDeath() {
 
     GlobalComponent::Qwest::Events().PlayerDeadEvent();
     deadEventTriggered = false;
+    // One who died again while this played would otherwise lie dead for good.
     if (player->Dead) OnPlayerDie();
 }
 

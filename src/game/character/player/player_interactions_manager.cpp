@@ -32,6 +32,8 @@ constexpr float DropFromSpeedFastMoto = 20.f;
 // Seconds.
 constexpr float JumpOutFromCarAnimationLenght = 1.05f;
 constexpr float JumpOutFromMotoAnimationLenght = 0.2f;
+[[maybe_unused]] constexpr float JumpOutFromHelicopterAnimationLenght =
+    2.7f;  // no vehicle of the city is left this way
 constexpr float kCarBlendTime = 2.f;
 constexpr float kMotoBlendTime = 4.f;
 constexpr float kBikeBlendTime = 0.6f;
@@ -72,9 +74,10 @@ bool PlayerInteractionsManager::IsReplaceOnRagdollAfterAnimation() const {
 }
 
 void PlayerInteractionsManager::GetIntoVehicle() {
-    DropVanishedVehicles();
+    DropVanishedVehicles();  // a vehicle gone back to the pool could be entered all the same
     if (inVehicle || MovePlayerToVehicle || !IsAbleToInteractWithVehicle()) return;
     const CharacterController::AnimationController& body = *Player()->animController;
+    // The dead, and one still on the way out of a seat, would be seated a second time.
     if (body.tweakStart || !body.OnGround || *SuperKick::isInKickState || !player->IsOnFoot()) return;
     GetInOut(true, false);
     AddObstacle(*LastDrivableVehicle);
@@ -172,29 +175,37 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::SitInCar,
                                                                      NameOf(vehicle.Specific().Name));
     MiniMap::MiniMap::Instance().SetTarget(vehicle.Self());
-    ShowCrosshair(vehicle.GetVehicleType() == VehicleType::Tank);  // no other has a gun
+    // Only the tank has a gun: in any other vehicle an aim would hang over the road with nothing to fire.
+    ShowCrosshair(vehicle.GetVehicleType() == VehicleType::Tank);
     inVehicle = true;
 }
 
 void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     if (!IsPossibleGetOut()) return;
     GetInOut(false, isRaggdol);
+    if (LastDrivableVehicle->Specific().HasRadio) RadioManager::Instance->DisableRadio();
 
     CameraManager& camera = CameraManager::Instance();
     camera.SetMode(camera.ActivateModeOnStart);
-    camera.SetCameraTarget(player->Self());
+    if (!isRaggdol) camera.SetCameraTarget(player->Self());
     GlobalComponent::Controls::SetControlsByVehicle(VehicleType::OnFoot);
+    MiniMap::MiniMap::Instance().ResetTarget();
 
-    LeaveSeat();
+    LastDrivableVehicle->GetOut();
+    player->ProceedDriverStatus(*LastDrivableVehicle, false);
     if (IsAbleToInteractWithVehicle()) SwitchInOutVehicleButtons(true, false, true);
+    ShowCrosshair(true);
+    outFromCar = true;
+    inVehicle = false;
     player->ResetRotation();
 }
 
 void PlayerInteractionsManager::DieInCar() {
     if (!inVehicle) return;
+    if (LastDrivableVehicle->Specific().HasRadio) RadioManager::Instance->DisableRadio();
     player->Dead = true;
     if (LastDrivableVehicle->GetVehicleType() == VehicleType::Bike) {
-        GetInOutBike(false);
+        SwitchSkeletons(false, true);
         player->ReplaceOnRagdoll(false, false);
     } else {
         player->JumpOutFromVehicle(
@@ -202,21 +213,16 @@ void PlayerInteractionsManager::DieInCar() {
     }
     CameraManager& camera = CameraManager::Instance();
     camera.SetMode(camera.CameraModeOnDead);
-    LeaveSeat();
-    CharacterController::PlayerDieManager::Instance().OnPlayerDie();
-}
-
-void PlayerInteractionsManager::LeaveSeat() {
-    if (LastDrivableVehicle->Specific().HasRadio) RadioManager::Instance->DisableRadio();
-    MiniMap::MiniMap::Instance().ResetTarget();
-    ShowCrosshair(true);
     LastDrivableVehicle->GetOut();
+    // Without these the one who comes back would keep the seat's hit box and never swim, and could take no vehicle.
     player->ProceedDriverStatus(*LastDrivableVehicle, false);
     player->animController->tweakStart = false;
     tweakTimer = 0.f;
     MovePlayerToVehicle = false;
+    ShowCrosshair(true);
     outFromCar = true;
     inVehicle = false;
+    CharacterController::PlayerDieManager::Instance().OnPlayerDie();
 }
 
 }  // namespace KavoGame::Character

@@ -110,7 +110,6 @@ private:
     void WalkTo(engine::Object& point);
     void StandUpright() const;
     void ClimbOut(bool crash);
-    void LeaveSeat();
     bool IsReplaceOnRagdollAfterAnimation() const;
 
     engine::Object& EntryPoint() const;

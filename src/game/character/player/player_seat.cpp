@@ -37,7 +37,8 @@ Object& DriversHipsIn(DrivableVehicle& vehicle) {
 
 void Player::MoveToCarFunction(Vec2 moveInput) {
     if (MoveToCar) return WalkToCar(moveInput);
-    move = moveInput.y * Normalized(Flat(cam->Forward())) + moveInput.x * cam->Right();
+    camForward = Normalized(Flat(cam->Forward()));
+    move = moveInput.y * camForward + moveInput.x * cam->Right();
     MoveToCarTimer = 0.f;
 }
 
@@ -45,6 +46,7 @@ void Player::WalkToCar(Vec2 moveInput) {
     PlayerInteractionsManager& hub = *PlayerInteractionsManager::Instance();
     hub.DropVanishedVehicles();
     const Ref<DrivableVehicle> vehicle = hub.LastDrivableVehicle;
+    // A vehicle gone back to the pool would be walked to and entered all the same, and so would one by the dead.
     if (!vehicle || Dead) return StopWalkingToCar();
 
     MoveToCarTimer = vehicle->Speed() > BlocketMoveToCarSpeed ? 0.f : MoveToCarTimer + time::Delta();
@@ -55,11 +57,11 @@ void Player::WalkToCar(Vec2 moveInput) {
 
     agent->SetEnabled(true);
     agent->SetDestination(CarToMove->Position());
-    move = SmoothVelocityVector(Normalized(agent->SteeringPoint() - Self().Position()));
     Vec3 offset;
     if (DistanceSquared(Self().Position(), CarToMove->Position()) <= DistanceForDoor && vehicle->IsAbleToEnter() &&
         !vehicle->IsDoorBlockedOffset(BlockedLayerMask, Self(), offset))
         TakeTheWheel();
+    move = SmoothVelocityVector(Normalized(agent->SteeringPoint() - Self().Position()));
 }
 
 void Player::StopWalkingToCar() {
@@ -86,8 +88,11 @@ void Player::GetInOutVehicle(bool isInOut, bool force, DrivableVehicle& vehicle,
     if (isInOut) {
         SetEnabled(false);
         InitWeapon(kFists);
-        if (std::exchange(MoveToCarTimer, 0.f) >= MoveToCarTimeout || !vehicle.HasEnterAnimation())
-            return EnterToVehicleInstantly(vehicle);
+        if (MoveToCarTimer >= MoveToCarTimeout || !vehicle.HasEnterAnimation()) {
+            EnterToVehicleInstantly(vehicle);
+            MoveToCarTimer = 0.f;
+            return;
+        }
     } else {
         animController->MainAnimator->SetEnabled(true);
         if (vehicle.IsDoorBlockedOffset(BlockedLayerMask, Self(), offset) || crash || !vehicle.HasExitAnimation())
@@ -129,31 +134,34 @@ void Player::PutAt(Vec3 position) {
 }
 
 void Player::JumpOutFromVehicle(const JumpOut& jump) {
-    jumpingOut = Run(PlayJumpOut(jump, PlayerInteractionsManager::Instance()->LastDrivableVehicle));
+    Run(PlayJumpOut(jump, PlayerInteractionsManager::Instance()->LastDrivableVehicle));
 }
 
 Routine Player::PlayJumpOut(JumpOut jump, Ref<DrivableVehicle> vehicle) {
     CameraManager& camera = CameraManager::Instance();
     animController->SetEnabled(true);
     animController->MainAnimator->SetEnabled(true);
-    // The dead are not moved to the jumping-off point, so they fall on the side that they got on from.
-    const bool isLeft = !Dead || vehicle->PointOnTheLeft(Self().Position());
     animController->GetInOutVehicle(
-        {.vehicleType = vehicle->GetVehicleType(), .isLeft = isLeft, .jump = true, .jumpInAir = jump.jumpInAir});
+        {.vehicleType = vehicle->GetVehicleType(), .isLeft = true, .jump = true, .jumpInAir = jump.jumpInAir});
     co_await NextStep();
 
-    const auto isStillAboard = [&] { return vehicle && Self().IsInside(vehicle->Self()); };
-    if (isStillAboard() && vehicle->VehiclePoints.JumpOutPosition && !Dead)
+    if (vehicle->VehiclePoints.JumpOutPosition && !Dead)
         Self().SetPosition(vehicle->VehiclePoints.JumpOutPosition->Position());
     co_await Seconds(kLeapTime);
-    if (isStillAboard()) camera.SetCameraTarget(jump.lookOnVehicleFirst ? vehicle->Self() : Self());
+    camera.SetCameraTarget(jump.lookOnVehicleFirst ? vehicle->Self() : Self());
     co_await Seconds(jump.animationTimeLength);
 
     Self().SetParent(nullptr);
-    SetSeated(false);
+    collider->SetEnabled(true);
+    rigidbody->SetKinematic(false);
     SetEnabled(true);
-    if (jump.isReplaceOnRagdoll) ReplaceOnRagdoll(jump.canWakeUp, false);
-    camera.SetCameraTarget(Self());
+    CharacterSensor->Self().SetActive(true);
+    if (jump.isReplaceOnRagdoll) {
+        ReplaceOnRagdoll(jump.canWakeUp, false);
+        camera.SetCameraTarget(currentRagdoll ? *GetHipsTransform(*currentRagdoll) : Self());
+    } else {
+        camera.SetCameraTarget(Self());
+    }
     if (jump.revertYRotateOnFinish) {
         Self().SetRotation(LookRotation(-Self().Forward()));
         cam->SetRotation(Self().Rotation());
@@ -163,21 +171,26 @@ Routine Player::PlayJumpOut(JumpOut jump, Ref<DrivableVehicle> vehicle) {
 
 void Player::ProceedDriverStatus(DrivableVehicle& vehicle, bool isGettingIn) {
     PoolManager& pool = *PoolManager::Instance();
-    pool.ReturnToPool(InitiatedDriverStatus);
-    if (!isGettingIn || !vehicle.IsDriverVulnerable()) return;
+    if (!isGettingIn) {
+        if (InitiatedDriverStatus) pool.ReturnToPool(InitiatedDriverStatus);
+        return;
+    }
+    if (!vehicle.IsDriverVulnerable()) return;
 
     const auto status = pool.GetFromPool<Enemy::DriverVehicleStatus>(DriverStatusPrefab);
     InitiatedDriverStatus = status;
     status->DamageEvent.Add(vehicle, &DrivableVehicle::OnDriverVehicleStatusDamageEvent);
-    pool.AddBeforeReturnEvent(status, {*this, &Player::OnDriverStatusReturned});
+    const Ref<DrivableVehicle> forwardedTo = vehicle;
+    pool.AddBeforeReturnEvent(status, {*this, [this, status, forwardedTo](Object&) {
+                                           if (status && forwardedTo)
+                                               status->DamageEvent.Remove(
+                                                   *forwardedTo, &DrivableVehicle::OnDriverVehicleStatusDamageEvent);
+                                           InitiatedDriverStatus = nullptr;
+                                       }});
     const Object& hips = DriversHipsIn(vehicle);
     status->Self().SetParent(vehicle.Self());
     status->Self().SetPositionAndRotation(hips.Position(), hips.Rotation());
     status->Init(Self());
-}
-
-void Player::OnDriverStatusReturned(Object&) {
-    std::exchange(InitiatedDriverStatus, nullptr)->DamageEvent.Clear();
 }
 
 }  // namespace KavoGame::Character::CharacterController

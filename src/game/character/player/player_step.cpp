@@ -41,11 +41,11 @@ void Player::OnStep() {
     if (IsOnWater) Swim();
     if (Remote()) return;
 
+    mode = CameraManager::Instance().GetCameraMode();
     ReadInputs();
     ProceedStamina();
     Health.DoFixedUpdate();
     MoveToCarFunction(inputs.moveInput);
-    if (!IsEnabled()) return;  // it has just taken a seat
     if (game::PlayerController::Form() == game::PlayerEnum::Robot) Footsteps();
     ApplyPace();
     WatchOwnDeath();
@@ -94,10 +94,10 @@ void Player::ProceedStamina() {
     if (inputs.sprint && forward > 0.f) SpendStamina(StaminaPerSprint * time::Delta());
     if (inputs.sprint) inputs.moveInput.y = 1.f;  // a sprint runs forward, whatever the stick does
 
+    if (stamina.Current < StaminaPerJump) HelpfullIntegrationManager::Offer(HelpfullAdsType::Stamina);
     if (stamina.Current < kLowStaminaShare * stamina.Max) {
         if (const auto bar = stamina.StatDisplay.As<Stats::StatBar>()) bar->Blink(bar->BarColor);
     }
-    if (stamina.Current < StaminaPerJump) HelpfullIntegrationManager::Offer(HelpfullAdsType::Stamina);
 }
 
 void Player::RefuseWithoutStamina(bool& request, float cost) {
@@ -133,7 +133,7 @@ AttackState Player::AttackIfAsked() {
 
 Player::MoveState Player::WantedStance(const AttackState& attack) const {
     if (inputs.sprint) return MoveState::Sprint;
-    // Each shot of the hero turns it to the target, so it strafes instead of turning away between two.
+    // Each shot turns the hero to its target; without this it turns away between two, and can be left lying down.
     if (attack.Aim || game::PlayerController::IsFiring()) return MoveState::Aim;
     return inputs.crouch ? MoveState::Crouch : MoveState::Default;
 }
@@ -141,23 +141,23 @@ Player::MoveState Player::WantedStance(const AttackState& attack) const {
 void Player::TakeStance(MoveState stance, const AttackState& attack) {
     const MoveState previous = std::exchange(state, stance);
     if (previous == stance) return;
-    const Ref<game::PlayerController> hero = Self().Get<game::PlayerController>();
+    const Ref<game::PlayerController> hero = _playerController;
     if (hero && previous == MoveState::Sprint) hero->EffectSprint(false);
     if (stance == MoveState::Sprint) {
         // Without energy it is still a sprint, but a plain one.
         if (const auto energy = game::EnergyLaser::Instance; energy && !energy->CheckEnergy()) return;
         if (hero) hero->EffectSprint(true);
     }
-    if (const Ref<Modes::CameraMode> mode = CameraManager::Instance().GetCameraMode())
-        mode->SetCameraConfigMode(CameraSetFor(stance, attack));
+    if (mode) mode->SetCameraConfigMode(CameraSetFor(stance, attack));
 }
 
 void Player::MoveBody(const AttackState& attack) {
-    const Object& eyes = LookInCameraDirection ? *cam : Self();
+    const Object& eyes = LookInCameraDirection && cam ? *cam : Self();
+    lookPos = Self().Position() + kLookDistance * eyes.Forward();
     Move({
         .camMove = move,
         .inputMove = {inputs.moveInput, 0.f},
-        .lookPos = Self().Position() + kLookDistance * eyes.Forward(),
+        .lookPos = lookPos,
         .crouch = state == MoveState::Crouch,
         .jump = inputs.jump && !MoveToCar,
         .die = Dead,

@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/character/player/player.h"
+#include "game/character/player/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/people/dummy_npc.h"
 #include "game/npc_weapons/ragdolls/ragdoll_status.h"
@@ -29,12 +30,20 @@ constexpr float kDamageToRagdoll = 1000.f;
 }  // namespace
 
 void SuperKick::OnCreate() {
+    // A kick that a change of scene cut short would otherwise bar every vehicle in the next one.
     *isInKickState = false;
-    player = Self().GetInParents<Player>();
+}
+
+void SuperKick::OnStart() {
+    animationController = Self().GetInParents<AnimationController>();
+    player = PlayerInteractionsManager::ScenePlayer();
 }
 
 void SuperKick::OnTriggerStay(Collider& other) {
-    if (!std::exchange(isAbleToKick, true)) lastTarget = other.Self();
+    if (isAbleToKick) return;
+    lastTarget = other.Self();
+    hitPosition = other.Self().Position();
+    isAbleToKick = true;
 }
 
 void SuperKick::OnTriggerExit(Collider& other) {
@@ -54,52 +63,73 @@ void SuperKick::GroundCheck() {
 }
 
 void SuperKick::DistanceCheck() {
-    // What is destroyed or goes back to the pool leaves the volume without an exit.
-    isEnoughClose = lastTarget && !lastTarget->GetInParents<GlobalComponent::PoolManager>() &&
-                    Distance(lastTarget->Position(), player->Self().Position()) <= MaxKickDistance;
-    if (!isEnoughClose) lastTarget = nullptr;
-    if (!lastTarget || !lastTarget->IsActive()) isAbleToKick = false;
+    if (!lastTarget) return;
+    // What is destroyed or goes back to the pool leaves the volume without an exit, and would stay the target for good.
+    const bool hasVanished = lastTarget->GetInParents<GlobalComponent::PoolManager>() || !lastTarget->IsActive();
+    distance = Distance(lastTarget->Position(), player->Self().Position());
+    isEnoughClose = distance <= MaxKickDistance && !hasVanished;
+    if (isEnoughClose) return;
+    lastTarget = nullptr;
+    isAbleToKick = false;
 }
 
 bool SuperKick::IsPossible() const {
-    const bool isEnoughStamina = player->stats.stamina.Current >= static_cast<float>(staminaForKick);
-    return isAbleToKick && isGrounded && isEnoughClose && isEnoughStamina && player->IsRunning() &&
-           !player->MoveToCar && kickTimer < 0.f;
+    return isAbleToKick && isGrounded && isEnoughStamina && isEnoughClose && !player->MoveToCar &&
+           player->IsRunning() && kickTimer < 0.f;
 }
 
 void SuperKick::OnFrame() {
-    const bool isPossible = IsPossible();
-    SuperKickButton->SetActive(isPossible);
-    if (isPossible && GlobalComponent::Controls::GetButtonDown(SuperKickAxisName)) Begin();
+    EnableButton();
+    KickProcessing();
+    StaminaProcessing(false);
 }
 
-void SuperKick::Begin() {
+void SuperKick::EnableButton() {
+    SuperKickButton->SetActive(IsPossible());
+}
+
+void SuperKick::KickProcessing() {
+    if (!GlobalComponent::Controls::GetButtonDown(SuperKickAxisName) || !IsPossible()) return;
     kickTimer = kCoolDown;
     *isInKickState = true;
-    player->animController->MainAnimator->SetTrigger("DoAbility");
-    player->stats.stamina.SetAmount(-static_cast<float>(staminaForKick));
+    StartAnim();
     CallAfter("Kick", TimeOffsetForAnimation, [this] { Kick(); });
+    StaminaProcessing(true);
+}
+
+void SuperKick::StaminaProcessing(bool spendStamina) {
+    Stats::CharacterStat& stamina = player->stats.stamina;
+    isEnoughStamina = stamina.Current >= static_cast<float>(staminaForKick);
+    if (isEnoughStamina && spendStamina) stamina.SetAmount(-static_cast<float>(staminaForKick));
+}
+
+void SuperKick::StartAnim() {
+    animationController->MainAnimator->SetTrigger("DoAbility");
 }
 
 void SuperKick::Kick() {
+    // A kick that pushes nothing, as at a ragdoll's limb, would otherwise bar every vehicle until the next push.
     *isInKickState = false;
     if (!lastTarget) return;
 
     Object& target = *lastTarget;
+    hitPosition = target.Position();
     if (target.Get<Human>()) {
         KickPerson(target);
-    } else if (const Ref<Enemy::RagdollDamageReciever> bone = target.Get<Enemy::RagdollDamageReciever>()) {
-        KickRagdoll(*bone);
-    } else if (const auto prop = target.Get<GlobalComponent::PseudoDynamicObject>()) {
-        Push(prop->ReplaceOnDynamic(), multipliers.PDO);
     } else if (const Ref<Body> own = target.Get<Body>()) {
-        KickLooseBody(*own);
+        if (const Ref<Enemy::RagdollDamageReciever> bone = target.Get<Enemy::RagdollDamageReciever>()) {
+            KickRagdoll(*bone);
+        } else {
+            KickLooseBody(*own);
+        }
     } else if (const Ref<Body> whole = target.GetInParents<Body>()) {
         if (const auto vehicle = whole->Self().Get<Vehicle::DrivableVehicle>()) {
             vehicle->Unsettle(*player);
             currentMultipler = vehicle.As<Vehicle::DrivableMotorcycle>() ? multipliers.motorcycle : multipliers.car;
         }
         Push(*whole, currentMultipler);
+    } else if (const auto prop = target.Get<GlobalComponent::PseudoDynamicObject>()) {
+        Push(prop->ReplaceOnDynamic(), multipliers.PDO);
     }
 }
 
@@ -111,13 +141,13 @@ void SuperKick::KickPerson(Object& person) {
         if (const Ref<Object> npc = pedestrian->GetSmartNpcInstant()) victim = npc->Get<Human>();
     }
     const Ref<Object> ragdoll = victim->ReplaceOnRagdoll(false, false);
-    victim->OnHit(DamageType::MeleeHit, player, kDamageToPerson, person.Position(), player->Self().Forward());
+    victim->OnHit(DamageType::MeleeHit, player, kDamageToPerson, hitPosition, player->Self().Forward());
     if (ragdoll) Push(*ragdoll->GetInChildren<Body>(), currentMultipler);
 }
 
 void SuperKick::KickRagdoll(Enemy::RagdollDamageReciever& bone) {
     bone.KnockDown();
-    bone.OnHit(DamageType::MeleeHit, player, kDamageToRagdoll, bone.Self().Position(), player->Self().Forward());
+    bone.OnHit(DamageType::MeleeHit, player, kDamageToRagdoll, hitPosition, player->Self().Forward());
 }
 
 void SuperKick::KickLooseBody(Body& body) {

@@ -14,6 +14,7 @@ class RagdollDamageReciever;
 namespace KavoGame::Character {
 
 namespace CharacterController {
+class AnimationController;
 class Player;
 }  // namespace CharacterController
 
@@ -51,6 +52,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnStep() override;
@@ -59,20 +61,27 @@ private:
     void GroundCheck();
     void DistanceCheck();
     bool IsPossible() const;
-    void Begin();
+    void EnableButton();
+    void KickProcessing();
+    void StaminaProcessing(bool spendStamina);
+    void StartAnim();
     void Kick();
     void KickPerson(engine::Object& person);
     void KickRagdoll(Enemy::RagdollDamageReciever& bone);
     void KickLooseBody(engine::Body& body);
     void Push(engine::Body& r, float multiplier);
 
-    engine::Ref<CharacterController::Player> player;
     engine::Ref<engine::Object> lastTarget;
+    engine::Vec3 hitPosition;  // the target's
+    float distance = 0.f;      // to the target, when last measured
     float currentMultipler = 0.f;
     float kickTimer = 0.f;      // seconds of cool-down
     bool isAbleToKick = false;  // the target is in the volume
     bool isGrounded = false;
+    bool isEnoughStamina = false;
     bool isEnoughClose = false;
+    engine::Ref<CharacterController::AnimationController> animationController;
+    engine::Ref<CharacterController::Player> player;
 };
 
 }  // namespace KavoGame::Character

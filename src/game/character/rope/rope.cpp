@@ -14,8 +14,10 @@ void Rope::OnCreate() {
 
 void Rope::ShootTarget(Vec3 target, float incTime, float strTime) {
     constexpr float kShortest = 1.f;  // metres
+    Self().SetPosition(HookPlaceholder->Position());
+    Self().SetRotation(LookRotation(target - Self().Position()));
     movingTarget = nullptr;
-    if (Distance(HookPlaceholder->Position(), target) <= kShortest) return;
+    if (Distance(Self().Position(), target) <= kShortest) return;
     staticTarget = target;
     Shoot(false, incTime, strTime);
 }
@@ -62,15 +64,20 @@ void Rope::OnLateFrame() {
     if (state == State::disabled) return;
     FollowHandAndTarget();
 
+    // A phase of no time is over at once.
+    const auto progress = [&](float since, float length) { return length > 0.f ? Clamp01(since / length) : 1.f; };
     const float elapsed = time::Now() - startTime;
     if (state == State::increasing) {
-        if (elapsed >= increasingTime) state = State::straightening;
+        t = progress(elapsed, increasingTime);
+        if (t >= 1.f) state = State::straightening;
     } else if (state == State::straightening) {
-        Straighten(straighteningTime > 0.f ? Clamp01((elapsed - increasingTime) / straighteningTime) : 1.f);
+        t = progress(elapsed - increasingTime, straighteningTime);
+        Straighten(t);
     } else if (state == State::decreasing) {
         lr->points.back() = Self().PointToLocal(Target());
-    } else if (elapsed >= dragDecreasingTime) {
-        Disable();
+    } else {
+        t = progress(elapsed, dragDecreasingTime);
+        if (t >= 1.f) Disable();
     }
 }
 
@@ -81,12 +88,11 @@ void Rope::FollowHandAndTarget() {
 }
 
 void Rope::Straighten(float progress) {
-    if (progress < 1.f) {
-        lr->points = maker.straighteningPoints(progress);
-        return;
-    }
+    lr->points = maker.straighteningPoints(progress);
+    if (progress < 1.f) return;
     state = failShoot ? State::dragDecreasing : State::decreasing;
-    lr->points = {kZero, Self().PointToLocal(Target())};
+    lr->points.resize(2);
+    lr->points.front() = kZero;
 }
 
 }  // namespace RopeNamespace

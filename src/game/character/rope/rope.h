@@ -61,6 +61,7 @@ private:
     engine::Vec3 staticTarget;
     engine::Ref<engine::Object> movingTarget;
     engine::Vec3 offset;
+    float t = 0.f;  // how far the phase has come, 0 to 1
 };
 
 }  // namespace RopeNamespace

@@ -34,6 +34,7 @@ private:
     float maxR;
     float maxL;
     float dz;
+    float curR = 0.f, curPhi = 0.f, curZ = 0.f;  // the point being made
     std::vector<CPoint> curve;
     std::vector<engine::Vec3> points;
 };

@@ -13,20 +13,21 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRagdollDraught = 1.8f;  // metres
-constexpr float kProbeHeight = 100.f;    // metres above the sensor
-
-int WaterLayerNumber() {
-    return layers::Named("Water");
-}
+constexpr float kProbeHeight = 100.f;  // metres above the sensor
 
 }  // namespace
 
+void CharacterWaterSensor::OnCreate() {
+    if (WaterLayerNumber == -1) WaterLayerNumber = layers::Named("Water");
+    depth = defaultDepth;
+}
+
 void CharacterWaterSensor::OnStart() {
-    if (Self().GetInParents<CharacterController::Player>())
-        underwaterEffect = GlobalComponent::UnderwaterEffect::Instance;
-    ChangeWater();
     Init();
+    ChangeWater();
+    if (!isPlayer) return;
+    underwaterEffect = GlobalComponent::UnderwaterEffect::Instance;
+    if (underwaterEffect) underwaterEffect->SetDepth(depth);
 }
 
 void CharacterWaterSensor::Init(Enemy::RagdollStatus& ragdoll) {
@@ -37,6 +38,7 @@ void CharacterWaterSensor::Init() {
     if (RagdollStatus) return;
     mainHuman = Self().GetInParents<CharacterController::Human>();
     BaseInit();
+    isPlayer = mainHuman && mainHuman->As<CharacterController::Player>();
 }
 
 void CharacterWaterSensor::Init(CharacterController::Human& human) {
@@ -53,20 +55,21 @@ void CharacterWaterSensor::DeInit() {
 
 void CharacterWaterSensor::BaseInit() {
     StopRoutines();
+    // A routine cannot start on an inactive object: the engine would report an error for every pooled humanoid.
     if (mainHuman && Self().IsActive()) Run(Drowing());
 }
 
 void CharacterWaterSensor::ChangeWater() {
     const Ray downwards{Self().Position() + kUp * kProbeHeight, kDown};
-    if (const auto surface = physics::CastRay(downwards, kInfinity, LayerMask::Of({WaterLayerNumber()})))
+    if (const auto surface = physics::CastRay(downwards, kInfinity, LayerMask::Of({WaterLayerNumber})))
         depth = surface->point.y;
     if (underwaterEffect) underwaterEffect->SetDepth(depth);
 }
 
 void CharacterWaterSensor::OnTriggerEnter(Collider& other) {
-    if (other.Self().Layer() != WaterLayerNumber()) return;
+    if (other.Self().Layer() != WaterLayerNumber) return;
     ChangeWater();
-    if (RagdollStatus) RagdollStatus->Drowning(depth - kRagdollDraught);
+    if (RagdollStatus) RagdollStatus->Drowning(depth - depthOfsetForRagdol);
 }
 
 Routine CharacterWaterSensor::Drowing() {

@@ -21,6 +21,7 @@ class CharacterWaterSensor final : public engine::Component {
 public:
     /// How far the top of the head is above the humanoid's origin, in metres.
     static constexpr float depthOfset = 1.6f;
+    static constexpr float depthOfsetForRagdol = 1.8f;
 
     /// Scales the harm of drowning.
     int DamageCounter = 1;
@@ -39,6 +40,7 @@ private:
     static constexpr float slowUpdateTime = 0.25f;  // seconds
     static constexpr float defaultDepth = -10.f;
 
+    void OnCreate() override;
     void OnEnable() override { BaseInit(); }
     void OnStart() override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -46,10 +48,13 @@ private:
     void BaseInit();
     engine::Routine Drowing();
 
-    engine::Ref<GlobalComponent::UnderwaterEffect> underwaterEffect;  // the player's only
-    engine::Ref<CharacterController::Human> mainHuman;
+    static inline int WaterLayerNumber = -1;  // looked up by the first sensor
+
     engine::Ref<Enemy::RagdollStatus> RagdollStatus;
+    engine::Ref<CharacterController::Human> mainHuman;
     float depth = defaultDepth;  // the height of the surface
+    bool isPlayer = false;
+    engine::Ref<GlobalComponent::UnderwaterEffect> underwaterEffect;  // the player's only
 };
 
 }  // namespace KavoGame::Character

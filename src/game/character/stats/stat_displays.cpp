@@ -59,7 +59,7 @@ void StatBar::OnCreate() {
 void StatBar::TintFill() {
     if (!Slider() || !slider->fill) {
         log::Error("Can't set the color because fillRect is null");
-    } else if (const Ref<ui::Image> fillImage = slider->fill->Self().Get<ui::Image>()) {
+    } else if ((fillImage = slider->fill->Self().Get<ui::Image>())) {
         fillImage->color = BarColor;
     } else {
         log::Error("Can't set the color because can't find Image");
@@ -91,7 +91,8 @@ void StatBar::Blink(Color blinkingColor) {
 }
 
 void StatBar::UpdateDisplayValue() {
-    if (Slider()) slider->SetValue(fillAmountPercent * InverseLerp(0.f, max, current));
+    dx = InverseLerp(0.f, max, current);
+    if (Slider()) slider->SetValue(fillAmountPercent * dx);
 }
 
 void StatBar::OnChanged(float) {
@@ -122,11 +123,11 @@ void WorldStatBar::FindParts() {
 }
 
 void WorldStatBar::UpdateDisplayValue() {
-    if (Children.empty()) FindParts();  // its stat is usually filled before it starts
+    if (Children.empty()) FindParts();  // its stat is filled before it starts, and would leave a full bar showing
     SetStatBarActive(0.f < current && current < max);
     if (!isSetActive) return;
 
-    const float percentage = current / max;
+    percentage = current / max;
     if (SpriteFrontTrf) {
         const Vec3 scale = SpriteFrontTrf->LocalScale();
         SpriteFrontTrf->SetLocalScale({percentage, scale.y, scale.z});

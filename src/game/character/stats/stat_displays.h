@@ -71,9 +71,11 @@ private:
     void TintFill();
     void FindOverlay();
 
+    engine::Ref<engine::ui::Image> fillImage;
     engine::Ref<engine::ui::Slider> slider;
     engine::Ref<engine::ui::Image> blinkingImage;
     bool delayedBlink = false;
+    float dx = 0.f;  // the share that was shown last
 };
 
 /// The text on its object, as a whole number.
@@ -115,6 +117,7 @@ private:
 
     void FindParts();
 
+    float percentage = 0.f;
     bool isSetActive = true;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "game/character/player/player_interactions_manager.h"
+#include "game/character/stats/stat_displays.h"
 
 namespace KavoGame::Character::Stats {
 
@@ -12,7 +13,7 @@ void StatsManager::UpdateStats() {
     const float fullStamina = GetStat(StatsList::Stamina);
     stamina.Setup(fullStamina, fullStamina);
     stamina.RegenPerSecond = fullStamina / static_cast<float>(TimeForFullStaminaRegeneration);
-    stamina.regenStore = 0.f;
+    stamina.regenStore = 0.f;  // or an upgrade would not quicken it until the next scene
 
     experience.Setup(StatsProfile::Experience(), StatsProfile::ExpirienceForNextLevel());
     level.Setup(static_cast<float>(StatsProfile::Level()), 0.f);
@@ -27,10 +28,14 @@ float StatsManager::GetStat(StatsList stat) const {
 }
 
 void StatsManager::AddExperience(float exp) {
-    while (experience.Current + exp >= experience.Max) {
-        exp = experience.Current + exp - experience.Max;
+    float total = experience.Current + exp;
+    while (total >= experience.Max) {
         LevelUp();
+        const float oldMax = experience.Max;
         experience.Setup(0.f, StatsProfile::ExpirienceForNextLevel());
+        StatsProfile::SetExperience(0.f);
+        exp = total - oldMax;
+        total = 0.f + exp;
     }
     experience.SetAmount(exp);
     StatsProfile::SetExperience(experience.Current);
@@ -46,8 +51,9 @@ void StatsManager::LevelUp() {
 }
 
 void StatsManager::ChangeMoney(int count) {
-    money.Setup(std::max(0.f, money.Current + static_cast<float>(count)), 0.f);
+    money.Current = std::max(0.f, money.Current + static_cast<float>(count));
     StatsProfile::SetMoney(engine::FloorToInt(money.Current));
+    if (money.StatDisplay) money.StatDisplay->SetCurrent(money.Current);
 }
 
 void StatsManager::CheckLevelUpButtonState() const {

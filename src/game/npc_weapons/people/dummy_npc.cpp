@@ -205,6 +205,7 @@ void DummyNPC::DeInitSmartNpc(Object& npc) {
 // Its health
 
 void DummyNPCStatus::OnCreate() {
+    Human::OnCreate();
     npcController = Self().Get<DummyNPC>();
     Health.Setup();
     AudioInitialize();

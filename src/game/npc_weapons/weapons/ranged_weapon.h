@@ -8,7 +8,8 @@
 
 namespace KavoGame::Character::CharacterController {
 struct CastResult;
-}
+class GunSFX;
+}  // namespace KavoGame::Character::CharacterController
 
 namespace KavoGame::Shop {
 class PlayerStoreProfile;
@@ -16,9 +17,8 @@ class PlayerStoreProfile;
 
 namespace KavoGame::Weapon {
 
+using Character::CharacterController::GunSFX;
 using Character::CharacterController::RangedAttackState;
-
-class GunSFX;
 
 /// A reserve of ammunition that several weapons share.
 class JointAmmoContainer final : public engine::Component {

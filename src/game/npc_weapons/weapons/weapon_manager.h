@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "game/character/character_sounds.h"
 
 namespace engine {
 class Light;
@@ -8,8 +9,7 @@ class Light;
 
 namespace KavoGame::Weapon {
 
-/// Marks a muzzle effect.
-class GunSFX final : public engine::Component {};
+using Character::CharacterController::GunSFX;
 
 /// Marks the trace of a shot, which plays by itself when it leaves the pool.
 class TraceSFX final : public engine::Component {
