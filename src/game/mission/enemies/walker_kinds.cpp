@@ -11,7 +11,7 @@
 namespace game {
 
 bool EnemyGunAI::CanHurtHero() const {
-    return !PlayerController::instance->Self().Get<DriveVehicle>()->IsSheltered();
+    return !playerDriver->IsSheltered();
 }
 
 float EnemyGunAI::DetectRangeAtRest() const {

@@ -30,8 +30,10 @@ public:
 
 private:
     void OnCreate() override { instance = *this; }
+    void OnStart() override { m_Transform = Self(); }
     engine::Routine Jolt();
 
+    engine::Ref<engine::Object> m_Transform;
     float magnitude = 0.f;
     float duration = 0.f;
     engine::Delegate<> doneShake;
