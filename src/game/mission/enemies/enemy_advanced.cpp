@@ -40,7 +40,7 @@ void EnemyAdvanced::OnStart() {
 }
 
 void EnemyAdvanced::OnFrame() {
-    const bool isGrounded = IsGrounded();
+    CheckGround();
     Turn();
     if (Target) {
         Engage();
@@ -53,7 +53,7 @@ void EnemyAdvanced::OnFrame() {
 
 void EnemyAdvanced::Patrol() {
     Think();
-    if (standsStill) {
+    if (state == kStanding) {
         Halt();
     } else {
         HeadForTargetPosition();

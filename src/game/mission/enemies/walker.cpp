@@ -5,7 +5,6 @@
 #include "engine/navigation/agent.h"
 #include "engine/scene/scene.h"
 #include "game/core/constants.h"
-#include "game/mission/driving/drive_vehicle.h"
 #include "game/mission/hero/player_controller.h"
 #include "game/mission/hud/status_bar.h"
 #include "game/mission/level/level_manager.h"
@@ -36,7 +35,6 @@ void Walker::OnCreate() {
 
 void Walker::OnStart() {
     player = PlayerController::instance;
-    playerDriver = player->Self().Get<DriveVehicle>();
     timer = wanderTimer;  // so that it picks a target at once
     state = ZombieState::Walk;
 }

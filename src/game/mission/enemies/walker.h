@@ -11,7 +11,6 @@ class NavigationAgent;
 
 namespace game {
 
-class DriveVehicle;
 class PlayerController;
 
 enum class ZombieState { Walk, Idle, Follow, Attack, Dead };
@@ -54,8 +53,6 @@ protected:
     void WalkOn();
 
     engine::Ref<PlayerController> player;
-    /// How the hero sits in a vehicle, if it does.
-    engine::Ref<DriveVehicle> playerDriver;
 
 private:
     void OnCreate() final;

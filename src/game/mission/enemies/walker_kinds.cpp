@@ -10,6 +10,11 @@
 
 namespace game {
 
+void EnemyGunAI::OnStart() {
+    Townsman::OnStart();
+    playerDriver = player->Self().Get<DriveVehicle>();
+}
+
 bool EnemyGunAI::CanHurtHero() const {
     return !playerDriver->IsSheltered();
 }
