@@ -39,12 +39,15 @@ void ControlPanel::Hold(int index, bool held) {
 void ControlPanel::OnFrame() {
     horizontal = virtual_input::Axis("Horizontal_All");
     vertical = virtual_input::Axis("Vertical_All");
+    isPressRight = horizontal > kStickPressed;
+    isPressLeft = horizontal < -kStickPressed;
+    isPressFoward = vertical > kStickPressed;
+    isPressBack = vertical < -kStickPressed;
 }
 
 void ControlPanel::OnStep() {
     // In the order of `PressedKeyCode`.
-    const std::array held{isPressUp, isPressDown, vertical > kStickPressed, vertical < -kStickPressed,
-                          horizontal<-kStickPressed, horizontal> kStickPressed};
+    const std::array held{isPressUp, isPressDown, isPressFoward, isPressBack, isPressLeft, isPressRight};
     std::array<PressedKeyCode, held.size()> keys{};
     std::size_t count = 0;
     for (std::size_t i = 0; i < held.size(); ++i) {
@@ -117,7 +120,7 @@ void HelicopterController::Lift() {
 
 void HelicopterController::Move() {
     // The faster it flies, the wider it turns. Pulling back only tilts it.
-    const float turn = Lerp(hMove.x, hMove.x * (turnTiltForcePercent - std::abs(hMove.y)), hMove.y);
+    const float turn = Lerp(hMove.x, hMove.x * (turnTiltForcePercent - std::abs(hMove.y)), std::max(0.f, hMove.y));
     hTurn = Lerp(hTurn, TurnForce * turn, time::Delta() * TurnForce);
     HelicopterModel->AddLocalTorque(kUp * (hTurn * HelicopterModel->Mass()));
     HelicopterModel->AddLocalForce(kForward * std::max(ForwardForce * hMove.y * HelicopterModel->Mass(), 0.f));
@@ -152,6 +155,8 @@ void HelicopterController::Launch() {
 }
 
 void HelicopterComponent::OnStart() {
+    cachePosition = Self().Position();
+    cacheRotation = Self().Rotation();
     HeavyVehicle::OnStart();
     CallAfter("TurnOffComponent", kSwitchOffAfter, [this] { TurnOffComponent(); });
 }

@@ -64,7 +64,9 @@ void StopVehicleCamera() {
 
 void DriveVehicle::OnTriggerStay(Collider& other) {
     const PlayerController& hero = *PlayerController::instance;
+    // Without the second test, a handle passed on the way in would take the hero to another vehicle halfway.
     if (other.Self().Tag() != kHandleTag || vehicle) return;
+    // Without the second test, a car form completed in the seat would leave the hero stuck in both.
     const bool canEnter = hero.playerEnum == PlayerEnum::Robot && hero.playerState != PlayerState::Transforming;
     GameControl::manager->getInVehicle->SetActive(canEnter && !WantsToDrive());
     if (!canEnter || !WantsToDrive()) return;
@@ -114,7 +116,7 @@ float DriveVehicle::Phase() const {
 bool DriveVehicle::MoveTo(const Object& place) {
     Self().SetPositionAndRotation(MoveTowards(Self().Position(), place.Position(), kPace * time::Delta()),
                                   RotateTowards(Self().Rotation(), place.Rotation(), kTurnPace * time::Delta()));
-    // Not exactly: on a vehicle that moves, the two poses differ by rounding.
+    // Not exactly: on a vehicle that moves, rounding would keep the hero walking to the handle for ever.
     return Distance(Self().Position(), place.Position()) < 0.001f && Near(Self().Rotation(), place.Rotation());
 }
 
@@ -122,7 +124,6 @@ void DriveVehicle::Board(Object& sitPoint, bool hidesCrosshair) {
     if (Self().Parent() == sitPoint) return;
     ComponentsStatus(false, false, hidesCrosshair);
     Self().SetParent(sitPoint);
-    GameControl::manager->mainControl->SetActive(false);
 }
 
 void DriveVehicle::SetFree() {
@@ -169,8 +170,8 @@ void DriveVehicle::GetIntoCar(CarComponents& car) {
         Enter(OpenDoor);
         sounds.openDoor->Play();
     } else if (playerCarStatus == OpenDoor) {
+        if (t >= 1.f) return Enter(inCar);
         if (t > 0.6f) Swing(*car.door, Euler(0.f, kDoorAngle, 0.f), kQuickDoor);
-        if (t >= 1.f) Enter(inCar);
     } else if (playerCarStatus == inCar) {
         car.driving = false;
         if (t >= 1.f) return Enter(RollDoor);
@@ -202,13 +203,14 @@ void DriveVehicle::GetOutOfCar(CarComponents& car) {
         if (t > 0.1f && t <= 0.3f) Swing(*car.door, Euler(0.f, kDoorAngle, 0.f), kSlowDoor);
     } else {
         AIContoller::manager->FilmHero();  // and the driving music plays on
+        if (t > 0.5f) {
+            SetFree();
+            sounds.closeDoor->Play();
+        } else if (t > 0.2f) {
+            Swing(*car.door, kNoRotation, kSlowDoor);
+            Animation().SetBool("DriveCar", false);
+        }
         ShowPanels({});
-        if (t <= 0.2f) return;
-        Swing(*car.door, kNoRotation, kSlowDoor);
-        Animation().SetBool("DriveCar", false);
-        if (t <= 0.5f) return;
-        sounds.closeDoor->Play();
-        SetFree();
     }
 }
 
@@ -222,8 +224,10 @@ void DriveVehicle::RunBike(BikeComponents& bike) {
             break;
         case GettingOn:
             bike.driving = false;
-            if (t > 0.4f) MoveTo(*bike.sitPoint);
-            if (t < 1.f) break;
+            if (t < 1.f) {
+                if (t > 0.4f) MoveTo(*bike.sitPoint);
+                break;
+            }
             Enter(Sit);
             StartVehicleCamera(*vehicle, bike.cameraViewSetting);
             vehicle->Get<AIVehicle>()->vehicleStatus = VehicleStatus::Player;
@@ -253,19 +257,24 @@ void DriveVehicle::RunHelicopter(HelicopterComponent& helicopter) {
     switch (playerHelicopterStatus) {
         case Idle:
             Board(*helicopter.sitPoint, false);
+            GameControl::manager->mainControl->SetActive(false);
+            GameControl::manager->getInVehicle->SetActive(false);
             if (!MoveTo(*helicopter.handleTrigger)) break;
             Animation().SetBool("DriveHelicopter", true);
             Animation().Play("Drive Helicopter");
             playerHelicopterStatus = GettingOn;
             break;
         case GettingOn:
-            if (t >= 0.55f) Swing(*helicopter.door, t > 0.9f ? kNoRotation : open, kQuickDoor);
-            if (t <= 0.9f) break;
-            ShowPanels(GameControl::manager->mainControlHelicopter);
-            TargetManager::Instance()->HelicopterThickness();
-            if (t < 1.f) break;
-            StartVehicleCamera(*vehicle, helicopter.cameraViewSetting);
-            playerHelicopterStatus = Sit;
+            if (t >= 1.f) {
+                StartVehicleCamera(*vehicle, helicopter.cameraViewSetting);
+                playerHelicopterStatus = Sit;
+            } else if (t > 0.9f) {
+                Swing(*helicopter.door, kNoRotation, kQuickDoor);
+                ShowPanels(GameControl::manager->mainControlHelicopter);
+                TargetManager::Instance()->HelicopterThickness();
+            } else if (t >= 0.55f) {
+                Swing(*helicopter.door, open, kQuickDoor);
+            }
             break;
         case Sit:
             if (WantsToDrive()) break;
@@ -275,12 +284,16 @@ void DriveVehicle::RunHelicopter(HelicopterComponent& helicopter) {
             ShowPanels({});
             break;
         case GettingOff:
-            if (t > 0.1f) Swing(*helicopter.door, t > 0.5f ? kNoRotation : open, kQuickDoor);
-            if (t <= 0.7f) break;
-            TargetManager::Instance()->ResetThickness();
-            SetFree();
-            helicopter.Reset();
-            helicopter.TurnOnOff(false);
+            if (t > 0.7f) {
+                TargetManager::Instance()->ResetThickness();
+                SetFree();
+                helicopter.Reset();
+                helicopter.TurnOnOff(false);
+            } else if (t > 0.5f) {
+                Swing(*helicopter.door, kNoRotation, kQuickDoor);
+            } else if (t > 0.1f) {
+                Swing(*helicopter.door, open, kQuickDoor);
+            }
     }
 }
 
@@ -310,6 +323,7 @@ void DriveVehicle::RunTank(TankComponent& tank) {
             TargetManager::Instance()->SetEnabled(true);
             tank.cameraTank->SetActive(false);
             SetFree();
+            Self().SetPosition(tank.handleTrigger->Position());
     }
 }
 
