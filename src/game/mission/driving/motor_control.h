@@ -133,6 +133,7 @@ private:
     int currentGear = 0;
     float shiftDelay = 0.f;  // no change is taken before this time
     bool Backward = false;
+    bool carOff = true;  // the engine's sounds are still muted
     float motorRPM = 0.f;
     float wantedRPM = 0.f;
     float curTorque = 100.f;
