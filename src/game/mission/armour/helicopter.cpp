@@ -120,7 +120,7 @@ void HelicopterController::Lift() {
 
 void HelicopterController::Move() {
     // The faster it flies, the wider it turns. Pulling back only tilts it.
-    const float turn = Lerp(hMove.x, hMove.x * (turnTiltForcePercent - std::abs(hMove.y)), std::max(0.f, hMove.y));
+    const float turn = Lerp(hMove.x, hMove.x * (turnTiltForcePercent - std::abs(hMove.y)), hMove.y);
     hTurn = Lerp(hTurn, TurnForce * turn, time::Delta() * TurnForce);
     HelicopterModel->AddLocalTorque(kUp * (hTurn * HelicopterModel->Mass()));
     HelicopterModel->AddLocalForce(kForward * std::max(ForwardForce * hMove.y * HelicopterModel->Mass(), 0.f));
