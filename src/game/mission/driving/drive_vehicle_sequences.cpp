@@ -5,6 +5,7 @@
 #include "game/character/aiming/target_manager.h"
 #include "game/mission/armour/helicopter.h"
 #include "game/mission/armour/tank.h"
+#include "game/mission/driving/bike_control.h"
 #include "game/mission/driving/drive_vehicle.h"
 #include "game/mission/driving/game_control.h"
 #include "game/mission/driving/seats.h"
@@ -72,7 +73,30 @@ void DriveVehicle::OnTriggerStay(Collider& other) {
     if (!canEnter || !WantsToDrive()) return;
 
     vehicle = other.Self().Root();
-    if (const Ref<HelicopterComponent> helicopter = vehicle->Get<HelicopterComponent>()) helicopter->TurnOnOff(true);
+    if ((carComponents = vehicle->Get<CarComponents>())) {
+        m_AIVehicle = vehicle->Get<AIVehicle>();
+        m_VehicleControl = vehicle->Get<VehicleControl>();
+        door = carComponents->door;
+        handleTrigger = carComponents->handleTrigger;
+        sitPoint = carComponents->sitPoint;
+        gettingOnCar = true;
+    } else if ((bikeComponents = vehicle->Get<BikeComponents>())) {
+        m_AIVehicle = vehicle->Get<AIVehicle>();
+        m_BikeControl = vehicle->Get<BikeControl>();
+        handleTrigger = bikeComponents->handleTrigger;
+        sitPoint = bikeComponents->sitPoint;
+        gettingOnBike = true;
+    } else if ((helicopterComponents = vehicle->Get<HelicopterComponent>())) {
+        door = helicopterComponents->door;
+        handleTrigger = helicopterComponents->handleTrigger;
+        sitPoint = helicopterComponents->sitPoint;
+        gettingOnHelicopter = true;
+        helicopterComponents->TurnOnOff(true);
+    } else if ((tankComponent = vehicle->Get<TankComponent>())) {
+        handleTrigger = tankComponent->handleTrigger;
+        sitPoint = tankComponent->sitPoint;
+        gettingOnTank = true;
+    }
 }
 
 void DriveVehicle::OnTriggerExit(Collider& other) {
@@ -80,12 +104,15 @@ void DriveVehicle::OnTriggerExit(Collider& other) {
 }
 
 void DriveVehicle::OnFrame() {
-    if (!vehicle) return;
-    if (const Ref<CarComponents> car = vehicle->Get<CarComponents>()) return RunCar(*car);
-    if (const Ref<BikeComponents> bike = vehicle->Get<BikeComponents>()) return RunBike(*bike);
-    if (const Ref<HelicopterComponent> helicopter = vehicle->Get<HelicopterComponent>())
-        return RunHelicopter(*helicopter);
-    RunTank(*vehicle->Get<TankComponent>());
+    if (gettingOnCar) {
+        RunCar(*carComponents);
+    } else if (gettingOnBike) {
+        RunBike(*bikeComponents);
+    } else if (gettingOnHelicopter) {
+        RunHelicopter(*helicopterComponents);
+    } else if (gettingOnTank) {
+        RunTank(*tankComponent);
+    }
 }
 
 bool DriveVehicle::IsSheltered() const {
@@ -106,7 +133,7 @@ void DriveVehicle::Abandon(const Object& doomed) {
 }
 
 Animator& DriveVehicle::Animation() const {
-    return *Self().Get<Animator>();
+    return *m_Animator;
 }
 
 float DriveVehicle::Phase() const {
@@ -128,6 +155,7 @@ void DriveVehicle::Board(Object& sitPoint, bool hidesCrosshair) {
 
 void DriveVehicle::SetFree() {
     vehicle = nullptr;
+    gettingOnCar = gettingOnBike = gettingOnHelicopter = gettingOnTank = false;
     Self().SetParent(nullptr);
     ComponentsStatus(true, false, true);
     Self().SetRotation(Euler(0.f, EulerAngles(Self().Rotation()).y, 0.f));
@@ -156,58 +184,58 @@ void DriveVehicle::RunCar(CarComponents& car) {
     if (playerCarStatus < PlayerCarStatus::Sit) {
         GetIntoCar(car);
     } else {
-        GetOutOfCar(car);
+        GetOutOfCar();
     }
 }
 
 void DriveVehicle::GetIntoCar(CarComponents& car) {
     using enum PlayerCarStatus;
-    const VehicleControl::CarSounds& sounds = vehicle->Get<VehicleControl>()->carSounds;
+    const VehicleControl::CarSounds& sounds = m_VehicleControl->carSounds;
     const float t = Phase();
     if (playerCarStatus == Idle) {
-        Board(*car.sitPoint, true);
-        if (!MoveTo(*car.handleTrigger)) return;
+        Board(*sitPoint, true);
+        if (!MoveTo(*handleTrigger)) return;
         Enter(OpenDoor);
         sounds.openDoor->Play();
     } else if (playerCarStatus == OpenDoor) {
         if (t >= 1.f) return Enter(inCar);
-        if (t > 0.6f) Swing(*car.door, Euler(0.f, kDoorAngle, 0.f), kQuickDoor);
+        if (t > 0.6f) Swing(*door, Euler(0.f, kDoorAngle, 0.f), kQuickDoor);
     } else if (playerCarStatus == inCar) {
         car.driving = false;
         if (t >= 1.f) return Enter(RollDoor);
-        if (t > 0.3f) MoveTo(*car.sitPoint);
+        if (t > 0.3f) MoveTo(*sitPoint);
         if (t <= 0.3f) Swing(Self(), kNoRotation, kSwivelPace);
     } else if (t >= 1.f) {
         Enter(Sit);
         sounds.closeDoor->Play();
         StartVehicleCamera(*vehicle, car.cameraViewSetting);
-        vehicle->Get<AIVehicle>()->vehicleStatus = VehicleStatus::Player;
+        m_AIVehicle->vehicleStatus = VehicleStatus::Player;
         ShowPanels(GameControl::manager->mainControlCar);
     } else if (t > 0.5f) {
-        Swing(*car.door, kNoRotation, kSlowDoor);
+        Swing(*door, kNoRotation, kSlowDoor);
     }
 }
 
-void DriveVehicle::GetOutOfCar(CarComponents& car) {
+void DriveVehicle::GetOutOfCar() {
     using enum PlayerCarStatus;
-    const VehicleControl::CarSounds& sounds = vehicle->Get<VehicleControl>()->carSounds;
+    const VehicleControl::CarSounds& sounds = m_VehicleControl->carSounds;
     const float t = Phase();
     if (playerCarStatus == Sit) {
         if (t < 1.f || WantsToDrive()) return;
         Enter(OutCar);
-        vehicle->Get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOn;
+        m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
         sounds.openDoor->Play();
     } else if (playerCarStatus == OutCar) {
         if (t >= 1.f) return Enter(CloseDoor);
-        if (t > 0.3f) MoveTo(*car.handleTrigger);
-        if (t > 0.1f && t <= 0.3f) Swing(*car.door, Euler(0.f, kDoorAngle, 0.f), kSlowDoor);
+        if (t > 0.3f) MoveTo(*handleTrigger);
+        if (t > 0.1f && t <= 0.3f) Swing(*door, Euler(0.f, kDoorAngle, 0.f), kSlowDoor);
     } else {
         AIContoller::manager->FilmHero();  // and the driving music plays on
         if (t > 0.5f) {
             SetFree();
             sounds.closeDoor->Play();
         } else if (t > 0.2f) {
-            Swing(*car.door, kNoRotation, kSlowDoor);
+            Swing(*door, kNoRotation, kSlowDoor);
             Animation().SetBool("DriveCar", false);
         }
         ShowPanels({});
@@ -219,29 +247,29 @@ void DriveVehicle::RunBike(BikeComponents& bike) {
     const float t = Phase();
     switch (playerBikeStatus) {
         case Idle:
-            Board(*bike.sitPoint, true);
-            if (MoveTo(*bike.handleTrigger)) Enter(GettingOn);
+            Board(*sitPoint, true);
+            if (MoveTo(*handleTrigger)) Enter(GettingOn);
             break;
         case GettingOn:
             bike.driving = false;
             if (t < 1.f) {
-                if (t > 0.4f) MoveTo(*bike.sitPoint);
+                if (t > 0.4f) MoveTo(*sitPoint);
                 break;
             }
             Enter(Sit);
             StartVehicleCamera(*vehicle, bike.cameraViewSetting);
-            vehicle->Get<AIVehicle>()->vehicleStatus = VehicleStatus::Player;
+            m_AIVehicle->vehicleStatus = VehicleStatus::Player;
             ShowPanels(GameControl::manager->mainControlCar);
             break;
         case Sit:
             if (t < 1.f || WantsToDrive()) break;
             Enter(GettingOff);
-            vehicle->Get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOn;
+            m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
             StopVehicleCamera();
             break;
         case GettingOff:
             if (t <= 0.4f) break;
-            MoveTo(*bike.handleTrigger);
+            MoveTo(*handleTrigger);
             Animation().SetBool("DriveBike", false);
             if (t <= 0.8f) break;
             SetFree();
@@ -256,10 +284,10 @@ void DriveVehicle::RunHelicopter(HelicopterComponent& helicopter) {
     const float t = Phase();
     switch (playerHelicopterStatus) {
         case Idle:
-            Board(*helicopter.sitPoint, false);
+            Board(*sitPoint, false);
             GameControl::manager->mainControl->SetActive(false);
             GameControl::manager->getInVehicle->SetActive(false);
-            if (!MoveTo(*helicopter.handleTrigger)) break;
+            if (!MoveTo(*handleTrigger)) break;
             Animation().SetBool("DriveHelicopter", true);
             Animation().Play("Drive Helicopter");
             playerHelicopterStatus = GettingOn;
@@ -269,11 +297,11 @@ void DriveVehicle::RunHelicopter(HelicopterComponent& helicopter) {
                 StartVehicleCamera(*vehicle, helicopter.cameraViewSetting);
                 playerHelicopterStatus = Sit;
             } else if (t > 0.9f) {
-                Swing(*helicopter.door, kNoRotation, kQuickDoor);
+                Swing(*door, kNoRotation, kQuickDoor);
                 ShowPanels(GameControl::manager->mainControlHelicopter);
                 TargetManager::Instance()->HelicopterThickness();
             } else if (t >= 0.55f) {
-                Swing(*helicopter.door, open, kQuickDoor);
+                Swing(*door, open, kQuickDoor);
             }
             break;
         case Sit:
@@ -290,9 +318,9 @@ void DriveVehicle::RunHelicopter(HelicopterComponent& helicopter) {
                 helicopter.Reset();
                 helicopter.TurnOnOff(false);
             } else if (t > 0.5f) {
-                Swing(*helicopter.door, kNoRotation, kQuickDoor);
+                Swing(*door, kNoRotation, kQuickDoor);
             } else if (t > 0.1f) {
-                Swing(*helicopter.door, open, kQuickDoor);
+                Swing(*door, open, kQuickDoor);
             }
     }
 }
@@ -302,8 +330,8 @@ void DriveVehicle::RunTank(TankComponent& tank) {
     const Ref<Component> playerCamera = AIContoller::manager->playerCamera;
     switch (playerTankStatus) {
         case Idle:
-            Board(*tank.sitPoint, false);
-            Self().SetPositionAndRotation(tank.handleTrigger->Position(), tank.handleTrigger->Rotation());
+            Board(*sitPoint, false);
+            Self().SetPositionAndRotation(handleTrigger->Position(), handleTrigger->Rotation());
             Enter(PlayerCarStatus::Sit);
             ShowPanels(GameControl::manager->mainControlTank);
             TargetManager::Instance()->DisableForTank();
@@ -322,8 +350,8 @@ void DriveVehicle::RunTank(TankComponent& tank) {
             Animation().SetBool("DriveCar", false);
             TargetManager::Instance()->SetEnabled(true);
             tank.cameraTank->SetActive(false);
+            Self().SetPosition(handleTrigger->Position());
             SetFree();
-            Self().SetPosition(tank.handleTrigger->Position());
     }
 }
 

@@ -106,6 +106,7 @@ private:
     engine::Ref<engine::Object> lastNode;
     engine::Ref<Node> nodeComponenet;  // of the current node, unless that is a junction
     bool waysActive = false;           // it has chosen its exit from the junction that it is in
+    bool wayActive = false;            // not used
     int randomWays = 0;                // the exit that it drew last, from 1
     bool oneWay = false;
     float widthDistance = 0.f;  // how far to the right of the nodes it drives
