@@ -57,6 +57,7 @@ MotorControl::WheelComponent& MotorControl::AddWheel(Object& model, bool isBack,
                                               .drive = drive,
                                               .isBack = isBack,
                                               .maxSteer = isBack ? 0.f : parts.setting.maxSteerAngle,
+                                              .startPos = mount.LocalPosition(),
                                               .pos_y = mount.LocalPosition().y});
 }
 

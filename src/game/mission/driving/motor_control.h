@@ -66,7 +66,8 @@ protected:
         bool drive = false;
         bool isBack = false;
         float maxSteer = 0.f;
-        /// The height at rest of what the suspension moves.
+        /// Where what the suspension moves rests, and its height there.
+        engine::Vec3 startPos;
         float pos_y = 0.f;
         float rotation = 0.f;   // of its spin, in degrees
         float rotation2 = 0.f;  // the steering that is shown

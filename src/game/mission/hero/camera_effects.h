@@ -71,6 +71,8 @@ public:
     /// Along the target's own axes.
     engine::Vec3 offset;
     float lerpRotationMultiplier = 1.f;
+    /// Not used: the camera goes straight to its place.
+    float lerpPositionMultiplier = 1.f;
 
 private:
     void OnStep() override;
