@@ -189,7 +189,7 @@ TEST(FreeMode, LightsChangeAndACarWaitsForGreen) {
     const Node& stopLine = game.NodeNear({45.f, 0.f, 33.f});
     const auto lamps = FindComponents<TrafficLight>();
     const TrafficLight& lamp =
-        **std::ranges::find_if(lamps, [&](Ref<TrafficLight> each) { return &*each->currentNode == &stopLine; });
+        **std::ranges::find_if(lamps, [&](Ref<TrafficLight> each) { return &*each->nodeComponent == &stopLine; });
     const auto until = [&](Ref<Object> light) { return game.WaitUntil([&] { return light->IsActive(); }, 20.f); };
     until(lamp.redLight);
     until(lamp.greenLight);
@@ -353,7 +353,7 @@ TEST(FreeModeRoads, FormANetworkWithoutDeadEnds) {
         ASSERT_TRUE(junction->ways >= 2 && junction->ways <= 4) << junction->ways;
         std::set<const Node*> exits;
         for (int i = 0; i < junction->ways; ++i) {
-            const Ref<Node> exit = junction->waysConnected.at(static_cast<std::size_t>(i)).node;
+            const Ref<Node> exit = junction->waysConnected.at(static_cast<std::size_t>(i));
             ASSERT_TRUE(exit);
             exits.insert(exit.Pointer());
             EXPECT_GT(Distance(exit->Self().Position(), junction->Self().Position()), 10.f);

@@ -158,6 +158,20 @@ TEST_F(MissionEnemies, ASoldierClosesInAndShootsUntilTheEleventhBullet) {
     EXPECT_FLOAT_EQ(play.Health(), 0.9f);
 }
 
+TEST_F(MissionEnemies, ASoldierNoticesWhatAppearsWhileItWaitsForItsNextDecision) {
+    Object& soldier = Add(Soldier(), 18.f);
+    EnemyAdvanced& mind = *soldier.Get<EnemyAdvanced>();
+    mind.TargetTag = {Symbol{"Decoy"}};
+    mind.AiDelayMin = mind.AiDelayMax = 60.f;
+    play.RunFrames(3);
+    const Animator& animator = *soldier.Get<Animator>();
+    EXPECT_EQ(animator.Int("State"), 0) << "nothing to attack yet";
+
+    CreateObject("Decoy", soldier.Position() + soldier.Forward() * 5.f).SetTag("Decoy");
+    play.RunFrames(2);
+    EXPECT_EQ(animator.Int("State"), 1) << "found long before its next decision";
+}
+
 TEST_F(MissionEnemies, ASoldierSurvivesTheTankAndAfterFiveBlowsStaysLying) {
     Object& soldier = Add(Soldier(), 35.f);
     soldier.Get<Entity>()->Damaged(1000, true);

@@ -54,21 +54,26 @@ void AddSkidmarks() {
     marks.Add<Skidmarks>();
 }
 
-/// `offset` is from where the hero starts.
-void Park(const Template& vehicle, Vec3 offset, float yaw, float roll = 0.f) {
-    Object& root =
-        Place(vehicle).SetLocalPose({city::TheLayout().PlaceNamed("Plaza").position + offset, Euler(0.f, yaw, roll)});
-    root.Get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOff;
+/// `offset` is from where the hero starts. It is parked as it is made, for that is when its controller looks.
+void Park(std::string name, const Template::Builder& build, Vec3 offset, float yaw, float roll = 0.f) {
+    const Template parked{std::move(name), [build](Object& root) {
+                              build(root);
+                              root.Get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOff;
+                          }};
+    Place(parked).SetLocalPose({city::TheLayout().PlaceNamed("Plaza").position + offset, Euler(0.f, yaw, roll)});
 }
 
 /// The drivers' doors face the walk across the plaza.
 void ParkVehicles() {
-    Park({"Parked car", [](Object& root) { mission::BuildCar(root, Car::Sports); }}, {-3.4f, 0.f, -7.f}, 180.f);
-    Park({"Parked motorbike", [](Object& root) { mission::BuildMotorbike(root); }}, {3.6f, 0.f, -7.f}, 180.f);
-    Park({"Car with manual gears",
-          [](Object& root) { mission::BuildCar(root, Car::Coupe).carSetting.automaticGear = false; }},
-         {3.4f, 0.f, 52.f}, 0.f);
-    Park({"Fallen motorbike", mission::BuildFallenMotorbike}, {-4.f, 0.3f, 52.f}, 30.f, 80.f);
+    Park(
+        "Parked car", [](Object& root) { mission::BuildCar(root, Car::Sports); }, {-3.4f, 0.f, -7.f}, 180.f);
+    Park(
+        "Parked motorbike", [](Object& root) { mission::BuildMotorbike(root); }, {3.6f, 0.f, -7.f}, 180.f);
+    Park(
+        "Car with manual gears",
+        [](Object& root) { mission::BuildCar(root, Car::Coupe).carSetting.automaticGear = false; }, {3.4f, 0.f, 52.f},
+        0.f);
+    Park("Fallen motorbike", mission::BuildFallenMotorbike, {-4.f, 0.3f, 52.f}, 30.f, 80.f);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ Ref<Object> AddLens(Object& signal, std::size_t lens, Color color) {
 void AddLamp(Object& parent, const Pose& signal, Node& stopLine) {
     Object& object = parent.AddChild("TrafficLight").SetPositionAndRotation(signal.position, signal.rotation);
     auto& lamp = object.Add<TrafficLight>();
-    lamp.currentNode = stopLine;
+    lamp.currentNode = stopLine.Self();
     lamp.redLight = AddLens(object, 0, palette::kDanger);
     lamp.yellowLight = AddLens(object, 1, palette::kObjective);
     lamp.greenLight = AddLens(object, 2, palette::kMoney);
@@ -65,7 +65,8 @@ struct End {
 void AddExit(const End& end, Node& node) {
     WaysControl& control = end.control;
     const int exit = control.ways++;
-    control.waysConnected.at(static_cast<std::size_t>(exit)) = {.node = node, .isTwoWay = true};  // as every road here
+    control.Way(exit + 1) = node.Self();
+    control.WayMode(exit + 1) = 1;  // as every road here is two-way
     if (!end.Arm().signal) return;
     control.TCActive = true;
     control.trafficNumbers[static_cast<std::size_t>(end.Arm().side) % 2] |= 1 << exit;

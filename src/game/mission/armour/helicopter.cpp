@@ -39,12 +39,15 @@ void ControlPanel::Hold(int index, bool held) {
 void ControlPanel::OnFrame() {
     horizontal = virtual_input::Axis("Horizontal_All");
     vertical = virtual_input::Axis("Vertical_All");
+    isPressRight = horizontal > kStickPressed;
+    isPressLeft = horizontal < -kStickPressed;
+    isPressFoward = vertical > kStickPressed;
+    isPressBack = vertical < -kStickPressed;
 }
 
 void ControlPanel::OnStep() {
     // In the order of `PressedKeyCode`.
-    const std::array held{isPressUp, isPressDown, vertical > kStickPressed, vertical < -kStickPressed,
-                          horizontal<-kStickPressed, horizontal> kStickPressed};
+    const std::array held{isPressUp, isPressDown, isPressFoward, isPressBack, isPressLeft, isPressRight};
     std::array<PressedKeyCode, held.size()> keys{};
     std::size_t count = 0;
     for (std::size_t i = 0; i < held.size(); ++i) {
@@ -152,6 +155,8 @@ void HelicopterController::Launch() {
 }
 
 void HelicopterComponent::OnStart() {
+    cachePosition = Self().Position();
+    cacheRotation = Self().Rotation();
     HeavyVehicle::OnStart();
     CallAfter("TurnOffComponent", kSwitchOffAfter, [this] { TurnOffComponent(); });
 }

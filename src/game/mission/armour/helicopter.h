@@ -47,6 +47,10 @@ private:
 
     float horizontal = 0.f;
     float vertical = 0.f;
+    bool isPressRight = false;
+    bool isPressLeft = false;
+    bool isPressFoward = false;
+    bool isPressBack = false;
     bool isPressUp = false;
     bool isPressDown = false;
 };
@@ -129,6 +133,9 @@ private:
 
 class HelicopterComponent final : public HeavyVehicle {
 public:
+    /// Where it stood at the start; not read.
+    engine::Vec3 cachePosition;
+    engine::Quat cacheRotation = engine::kNoRotation;
     engine::Ref<engine::Object> door;
     CameraViewSetting cameraViewSetting;
     engine::Ref<HelicopterController> controller;

@@ -28,8 +28,10 @@ void HelicopterSkirr::OnStart() {
     const Object& route = *Random().Pick(listPointStartEnd);
     target = route.Child(1).Position();
     Self().SetPosition(route.Child(0).Position()).LookAt(target);
-    UseRideCamera(true);
+    camMain->SetEnabled(false);
+    camHelicopter->SetActive(true);
     SeatHero();
+    marker->camMain = camThis;
     CallAfter("ActiveCanvas", kControlsStayFor, [this] { ActiveCanvas(); });
 }
 
@@ -45,12 +47,6 @@ void HelicopterSkirr::SeatHero() {
     animator.SetFloat("CarStatus", kSeatedStatus);
 }
 
-void HelicopterSkirr::UseRideCamera(bool use) {
-    camMain->SetEnabled(!use);
-    camHelicopter->SetActive(use);
-    marker->camMain = use ? camThis : camMain;
-}
-
 void HelicopterSkirr::ShowRideScreen(bool show) {
     canvasControl->SetActive(!show);
     canvasSkirr->SetActive(show);
@@ -64,15 +60,18 @@ void HelicopterSkirr::OnFrame() {
 
 void HelicopterSkirr::Jump() {
     hasJumped = true;
-    CancelCall("ActiveCanvas");  // on a route of under a second, it would take the controls away for good
-    UseRideCamera(false);
+    // Without this, a ride of under a second would take the controls away for good.
+    CancelCall("ActiveCanvas");
+    camMain->SetEnabled(true);
     ShowRideScreen(false);
+    marker->camMain = camMain;
 
     Object& hero = player->Self();
     Animator& animator = *hero.Get<Animator>();
     animator.SetBool("DriveCar", false);
     animator.Play("FastFall");
     Run(speedEffect->ChangeNear(kSpeedLinesPause));
+    camHelicopter->SetActive(false);
 
     player->ComponentsStatus(true, false, true);
     hero.SetParent(nullptr);

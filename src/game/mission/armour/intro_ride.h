@@ -41,7 +41,6 @@ private:
     void SeatHero();
     void ActiveCanvas() { ShowRideScreen(true); }
     void ShowRideScreen(bool show);
-    void UseRideCamera(bool use);
     void Jump();
 
     engine::Vec3 target;

@@ -50,7 +50,8 @@ void MissileCarrier::ButtonWatchVideoMissile() {
 void MissileCarrier::Refill() {
     SetStock(maxMissile);
     isFirstShow = true;
-    CloseWatchVideo();
+    time::SetScale(1.f);
+    popupVideoMissileHeli->SetActive(false);
 }
 
 void MissileCarrier::OpenWatchVideo() {
@@ -70,10 +71,10 @@ void MissileCarrier::SetStock(int missiles) {
 
 void BulletHelicopter::OnEnable() {
     // The timer is its own routine, and so ends when it bursts.
+    if (!m_Rigidbody) m_Rigidbody = Self().Get<Body>();
     Run(kavoPoolManager::Instance()->DestroyObj(Self(), kFlightSeconds));
-    Body& m_Rigidbody = *Self().Get<Body>();
-    m_Rigidbody.SetVelocity(kZero);
-    m_Rigidbody.AddForce(Self().Forward() * forceAdd, Push::Impulse);
+    m_Rigidbody->SetVelocity(kZero);
+    m_Rigidbody->AddForce(Self().Forward() * forceAdd, Push::Impulse);
 }
 
 void BulletHelicopter::OnTriggerEnter(Collider&) {

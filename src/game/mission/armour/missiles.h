@@ -2,9 +2,12 @@
 
 #include "engine/scene/object.h"
 
-namespace engine::ui {
+namespace engine {
+class Body;
+namespace ui {
 class Text;
 }
+}  // namespace engine
 
 namespace game {
 
@@ -60,6 +63,8 @@ public:
 private:
     void OnEnable() override;
     void OnTriggerEnter(engine::Collider&) override;
+
+    engine::Ref<engine::Body> m_Rigidbody;
 };
 
 }  // namespace game

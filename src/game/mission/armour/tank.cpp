@@ -37,8 +37,8 @@ void TankController::OnFrame() {
 
 void TankController::OnStep() {
     const Object& hull = MainRigidbody->Self();
-    const float motorInput = m_Vertical * m_Speed * time::Delta();
-    const float steerInput = m_Horizontal * m_TurnSpeed * time::Delta();
+    motorInput = m_Vertical * m_Speed * time::Delta();
+    steerInput = m_Horizontal * m_TurnSpeed * time::Delta();
     MainRigidbody->MoveTo(hull.Position() + hull.Forward() * motorInput);
     MainRigidbody->TurnTo(hull.Rotation() * AroundAxis(kUp, steerInput));
 
@@ -60,13 +60,20 @@ void TankGunController::OnStart() {
 
 void TankGunController::OnStep() {
     const Vec3 aim = TargetManager::Instance()->GetHitPointAnyCollider();
-    const float inputSteer = Normalized(Self().PointToLocal(aim)).x;
+    inputSteer = Normalized(Self().PointToLocal(aim)).x;
     rigidBody->AddLocalTorque(kUp * (RotationTorque * inputSteer));
 
     MainGun->SetRotation(
         Slerp(MainGun->Rotation(), LookRotation(aim - MainGun->Position()), MainGunSlerpSpeed * time::Delta()));
-    const float pitchDown = AngleDifference(0.f, EulerAngles(MainGun->LocalRotation()).x);
-    MainGun->SetLocalRotation(Euler(Clamp(pitchDown, -MaxElevationLimit, MinElevationLimit), 0.f, 0.f));
+    float pitch = Wrap(EulerAngles(MainGun->LocalRotation()).x, 360.f);
+    if (pitch > 0.f && pitch < 180.f) {
+        pitch = std::min(pitch, MinElevationLimit);
+    } else if (pitch > 180.f && pitch < 360.f) {
+        pitch = std::max(pitch - 360.f, -MaxElevationLimit);
+    } else {
+        return;
+    }
+    MainGun->SetLocalRotation(Euler(pitch, 0.f, 0.f));
 }
 
 void TankGunController::Launch() {

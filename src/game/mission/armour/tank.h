@@ -36,13 +36,15 @@ public:
 private:
     void OnFrame() override;
     void OnStep() override;
-    /// A tank that was left at speed must not go on crushing.
+    // Without this, a tank left with the stick held would go on crushing whoever walked into it.
     void OnDisable() override { m_Horizontal = m_Vertical = 0.f; }
     void OnTriggerEnter(engine::Collider& other) override;
 
     float Effort() const { return std::max(std::abs(m_Horizontal), std::abs(m_Vertical)); }
 
     engine::Vec2 offset;
+    float motorInput = 0.f;  // metres, in this step
+    float steerInput = 0.f;  // degrees, in this step
     float m_Horizontal = 0.f;
     float m_Vertical = 0.f;
 };
@@ -75,6 +77,7 @@ private:
     void SetReady(bool ready) override;
 
     engine::Ref<engine::Body> rigidBody;
+    float inputSteer = 0.f;  // how far to the side the aim lies, -1 to 1
 };
 
 class TankComponent final : public HeavyVehicle {

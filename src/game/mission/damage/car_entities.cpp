@@ -16,6 +16,7 @@ void ExplodingCar::Explode() {
 }
 
 void CarEntity::OnStart() {
+    orgPosition = Self().Position();
     parent = Self().Root();
 }
 

@@ -31,7 +31,9 @@ private:
 
     engine::Routine Burn();
 
-    int orgHealth = 0;
+public:
+    /// Whether it is a motorbike.
+    bool isMotor = false;
 };
 
 /// A car that a mission wants destroyed. Its task marker goes on `parent`.
@@ -39,6 +41,9 @@ class CarMissionExplore final : public ExplodingCar {
 public:
     void Die() override;
     void UpdateState() override;
+
+private:
+    void OnCreate() override { orgHealth = health; }
 };
 
 }  // namespace game

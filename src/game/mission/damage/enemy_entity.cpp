@@ -10,6 +10,11 @@ namespace game {
 
 using namespace engine;
 
+void EnemyEntity::OnStart() {
+    animator = Self().Get<Animator>();
+    move = Self().Get<PathMover>();
+}
+
 void EnemyEntity::UpdateState() {
     constexpr int kLeastHealth = 50;
     if (health >= kLeastHealth) return;
@@ -48,12 +53,14 @@ void EnmyDamage::OnFrame() {
 }
 
 void EnmyDamage::Die() {
-    if (std::exchange(dead, true)) return;
+    if (_once) return;
+    dead = true;
     if (const Ref<MapMarker> mapMarker = Self().Get<MapMarker>()) mapMarker->SetActive(false);
     StopActing();
     Animator& animator = *Self().Get<Animator>();
     animator.SetBool("Hit", false);
     animator.SetBool("Die", true);
+    _once = true;
     TaskCompelete::ReportKill(Self());
 }
 
@@ -67,6 +74,7 @@ void EnmyDamage::StopActing() {
 
 void EnmyDamage::WebAttack() {
     webMask->SetActive(true);
+    CancelCall("disapearWeb");
     Die();
 }
 

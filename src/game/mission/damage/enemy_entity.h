@@ -4,7 +4,13 @@
 #include "game/mission/damage/entity.h"
 #include "game/mission/damage/roles.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
+
+class PathMover;
 
 /// What shots, blasts and vehicles do to an enemy of the missions. It sits beside an `EnmyDamage`. The tank takes its
 /// health but does not kill it.
@@ -14,7 +20,12 @@ public:
     void UpdateState() override;
     void Crashable(engine::Vec3 velocity, bool isPlayerKill) override;
 
+    engine::Ref<engine::Animator> animator;
+    /// Its round, when it keeps one.
+    engine::Ref<PathMover> move;
+
 private:
+    void OnStart() override;
     engine::Routine LieDead();
 };
 
@@ -34,6 +45,9 @@ public:
     engine::Template Blood;
     /// The blows that it can still take.
     int power = 5;
+    /// Its death has been dealt with.
+    bool _once = false;
+    /// Blows no longer count.
     bool dead = false;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -21,7 +22,11 @@ public:
     bool IsDead() const { return state == EntityState::Die; }
 
     int health = 0;
+    /// What a car's health goes back to.
+    int orgHealth = 0;
     EntityState state = EntityState::Alive;
+    /// Where a car started.
+    engine::Vec3 orgPosition;
 
 protected:
     /// How a person's corpse ends: it lies for `seconds`, drops money, and shortly after leaves a skeleton.

@@ -30,6 +30,7 @@ Vec3 CrashImpulse(Vec3 direction) {
 }  // namespace
 
 void ZombieEntity::OnStart() {
+    TakeParts();
     const Ref<MapMarker> mapMarker = Self().Get<MapMarker>();
     if (mapMarker && LevelManager::IsFreeMode()) mapMarker->SetEnabled(false);
 }
@@ -37,52 +38,68 @@ void ZombieEntity::OnStart() {
 void ZombieEntity::UpdateState() {
     Provoke();
     if (health > kFatalHealth) return;
+    state = EntityState::Die;
     KavoManager::instance->SmokeFireCivil(Self());
     Die();
 }
 
 void ZombieEntity::UpdateStateByTank() {
-    if (health <= 0) Die();
+    if (health <= 0) {
+        state = EntityState::Die;
+        Die();
+    }
 }
 
 void ZombieEntity::OnTriggerEnter(Collider& other) {
     if (!IsHeroLimb(other) || IsDead()) return;
     Provoke();
     health -= kBlowDamage;
-    if (health <= 0) Die();
+    if (health <= 0) {
+        state = EntityState::Die;
+        Die();
+    }
+}
+
+void ZombieEntity::TakeParts() {
+    animator = Self().Get<Animator>();
+    iHuman = Self().Get<IHuman>();
 }
 
 void ZombieEntity::Provoke() {
-    if (const Ref<IHuman> iHuman = Self().Get<IHuman>()) iHuman->Attacked();
+    // One that is hurt in the frame in which it appeared, before its start, would otherwise find nothing to tell.
+    if (!animator) TakeParts();
+    if (iHuman) iHuman->Attacked();
 }
 
 void ZombieEntity::Die() {
     Self().Get<Collider>()->SetEnabled(false);
-    Collapse(false, kSecondsToDrop);
+    Self().Get<IEnemyDie>()->Die(false);
+    if (!animator) TakeParts();  // killed before its start
+    animator->Play(Constants::ZOMBIE_DEAD);
+    Run(LieDead(kSecondsToDrop));
 }
 
 void ZombieEntity::DieByWeb() {
+    // Without these two, a web that reaches a corpse, or a shot after the web, would count the kill again.
     if (IsDead()) return;
+    state = EntityState::Die;
     web->SetActive(true);
     Die();
 }
 
 void ZombieEntity::Crashable(Vec3 velocity, bool notPlayerKill) {
     if (IsDead()) return;
+    state = EntityState::Die;
     Self().Get<Body>()->SetKinematic(false).SetGravity(true).AddForce(CrashImpulse(Normalized(velocity)),
                                                                       Push::Impulse);
     DieByCrash(notPlayerKill);
 }
 
 void ZombieEntity::DieByCrash(bool notPlayerKill) {
-    Collapse(notPlayerKill, kSecondsToDropAfterCrash);
-}
-
-void ZombieEntity::Collapse(bool notPlayerKill, float secondsToDrop) {
-    state = EntityState::Die;
     Self().Get<IEnemyDie>()->Die(notPlayerKill);
-    Self().Get<Animator>()->Play(Constants::ZOMBIE_DEAD);
-    Run(LieDead(secondsToDrop));
+    if (!animator) TakeParts();  // killed before its start
+    animator->Play(Constants::ZOMBIE_DEAD);
+    Run(LieDead(kSecondsToDropAfterCrash));
 }
 
 Routine ZombieEntity::LieDead(float secondsToDrop) {

@@ -1,5 +1,7 @@
 #include "game/mission/driving/bike_control.h"
 
+#include <tuple>
+
 #include "engine/physics/physics.h"
 #include "engine/physics/wheel.h"
 #include "engine/render/light.h"
@@ -36,8 +38,12 @@ void BikeControl::OnCreate() {
     if (bikeSetting.bikeSteer) SteerRotation = bikeSetting.bikeSteer->LocalRotation();
 
     const ConnectWheel& models = bikeWheels.wheels;
-    AddWheel(*models.wheelFront, false, false).pos_y = models.AxleFront->LocalPosition().y;
-    AddWheel(*models.wheelBack, true, true).pos_y = models.AxleBack->LocalPosition().y;
+    for (auto [model, axle, isBack] : {std::tuple{models.wheelFront, models.AxleFront, false},
+                                       std::tuple{models.wheelBack, models.AxleBack, true}}) {
+        WheelComponent& wheel = AddWheel(*model, isBack, isBack);
+        wheel.startPos = axle->LocalPosition();
+        wheel.pos_y = wheel.startPos.y;
+    }
     for (const WheelComponent& wheel : wheels) {
         Object& mount = wheel.collider->Self();  // on the centre line, but still ahead of or behind the other
         mount.SetLocalPosition(mount.LocalPosition() * Vec3{0.f, 1.f, 1.f});
@@ -123,9 +129,9 @@ void BikeControl::Show(WheelComponent& wheel) {
 
     Object& axle = *(wheel.isBack ? bikeWheels.wheels.AxleBack : bikeWheels.wheels.AxleFront);
     const float travel = bikeWheels.setting.Distance;
-    float height = wheel.pos_y - travel;
+    float height = wheel.startPos.y - travel;
     if (grounded) {
-        height = Clamp(axle.LocalPosition().y - Clearance(wheel), height, wheel.pos_y + travel);
+        height = Clamp(axle.LocalPosition().y - Clearance(wheel), height, wheel.startPos.y + travel);
         myRigidbody->SetAngularDrag(crash ? 0.f : 10.f);
     } else if (!wheels.front().collider->IsGrounded() && !wheels.back().collider->IsGrounded()) {
         myRigidbody->SetCenterOfMass(kAirborneCentre).SetAngularDrag(1.f).AddForce(kDown * kAirborneWeight);

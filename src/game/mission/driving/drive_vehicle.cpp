@@ -1,5 +1,6 @@
 #include "game/mission/driving/drive_vehicle.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "game/mission/hero/player_controller.h"
 
@@ -14,6 +15,10 @@ constexpr float kRadiusOnFoot = 0.3f;
 constexpr float kRadiusSeated = 2.f;
 
 }  // namespace
+
+void DriveVehicle::OnStart() {
+    m_Animator = Self().Get<Animator>();
+}
 
 void DriveVehicle::ComponentsStatus(bool active, bool /*isKinematic*/, bool isTurnOffCrossHair) {
     const CharacterComponents& parts = characterComponents;

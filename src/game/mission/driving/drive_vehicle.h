@@ -10,8 +10,11 @@ class CapsuleCollider;
 
 namespace game {
 
+class AIVehicle;
 class BikeComponents;
+class BikeControl;
 class CarComponents;
+class VehicleControl;
 class HelicopterComponent;
 class TankComponent;
 
@@ -26,6 +29,8 @@ struct CharacterComponents {
     engine::Ref<engine::CapsuleCollider> myCollider;
     engine::Ref<engine::Component> mySensor, myNavMeshObstacle, eyeShooting, animationController, player, throughThings,
         playerAttack, rayShoot;
+    /// The on-foot controls; the panels switch them, and this does not.
+    engine::Ref<engine::Object> uiControl;
     engine::Ref<engine::Object> crosshair;
 };
 
@@ -45,6 +50,7 @@ public:
     CharacterComponents characterComponents;
 
 private:
+    void OnStart() override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnFrame() override;
@@ -52,7 +58,7 @@ private:
     // One frame of each sequence. They keep time by the hero's current clip.
     void RunCar(CarComponents& car);
     void GetIntoCar(CarComponents& car);
-    void GetOutOfCar(CarComponents& car);
+    void GetOutOfCar();
     void RunBike(BikeComponents& bike);
     void RunHelicopter(HelicopterComponent& helicopter);
     void RunTank(TankComponent& tank);
@@ -67,7 +73,20 @@ private:
     engine::Animator& Animation() const;
     float Phase() const;
 
-    engine::Ref<engine::Object> vehicle;
+    engine::Ref<engine::Object> vehicle;  // the root of the one that it is taking
+    bool gettingOnCar = false;
+    bool gettingOnBike = false;
+    bool gettingOnHelicopter = false;
+    bool gettingOnTank = false;
+    engine::Ref<engine::Animator> m_Animator;
+    engine::Ref<CarComponents> carComponents;
+    engine::Ref<BikeComponents> bikeComponents;
+    engine::Ref<HelicopterComponent> helicopterComponents;
+    engine::Ref<TankComponent> tankComponent;
+    engine::Ref<AIVehicle> m_AIVehicle;
+    engine::Ref<VehicleControl> m_VehicleControl;
+    engine::Ref<BikeControl> m_BikeControl;
+    engine::Ref<engine::Object> handleTrigger, door, sitPoint;
     PlayerCarStatus playerCarStatus{};
     PlayerBikeStatus playerBikeStatus{};
     PlayerHelicopterStatus playerHelicopterStatus{};

@@ -5,6 +5,7 @@
 #include "game/character/aiming/target_manager.h"
 #include "game/mission/armour/helicopter.h"
 #include "game/mission/armour/tank.h"
+#include "game/mission/driving/bike_control.h"
 #include "game/mission/driving/drive_vehicle.h"
 #include "game/mission/driving/game_control.h"
 #include "game/mission/driving/seats.h"
@@ -64,13 +65,38 @@ void StopVehicleCamera() {
 
 void DriveVehicle::OnTriggerStay(Collider& other) {
     const PlayerController& hero = *PlayerController::instance;
+    // Without the second test, a handle passed on the way in would take the hero to another vehicle halfway.
     if (other.Self().Tag() != kHandleTag || vehicle) return;
+    // Without the second test, a car form completed in the seat would leave the hero stuck in both.
     const bool canEnter = hero.playerEnum == PlayerEnum::Robot && hero.playerState != PlayerState::Transforming;
     GameControl::manager->getInVehicle->SetActive(canEnter && !WantsToDrive());
     if (!canEnter || !WantsToDrive()) return;
 
     vehicle = other.Self().Root();
-    if (const Ref<HelicopterComponent> helicopter = vehicle->Get<HelicopterComponent>()) helicopter->TurnOnOff(true);
+    if ((carComponents = vehicle->Get<CarComponents>())) {
+        m_AIVehicle = vehicle->Get<AIVehicle>();
+        m_VehicleControl = vehicle->Get<VehicleControl>();
+        door = carComponents->door;
+        handleTrigger = carComponents->handleTrigger;
+        sitPoint = carComponents->sitPoint;
+        gettingOnCar = true;
+    } else if ((bikeComponents = vehicle->Get<BikeComponents>())) {
+        m_AIVehicle = vehicle->Get<AIVehicle>();
+        m_BikeControl = vehicle->Get<BikeControl>();
+        handleTrigger = bikeComponents->handleTrigger;
+        sitPoint = bikeComponents->sitPoint;
+        gettingOnBike = true;
+    } else if ((helicopterComponents = vehicle->Get<HelicopterComponent>())) {
+        door = helicopterComponents->door;
+        handleTrigger = helicopterComponents->handleTrigger;
+        sitPoint = helicopterComponents->sitPoint;
+        gettingOnHelicopter = true;
+        helicopterComponents->TurnOnOff(true);
+    } else if ((tankComponent = vehicle->Get<TankComponent>())) {
+        handleTrigger = tankComponent->handleTrigger;
+        sitPoint = tankComponent->sitPoint;
+        gettingOnTank = true;
+    }
 }
 
 void DriveVehicle::OnTriggerExit(Collider& other) {
@@ -78,12 +104,15 @@ void DriveVehicle::OnTriggerExit(Collider& other) {
 }
 
 void DriveVehicle::OnFrame() {
-    if (!vehicle) return;
-    if (const Ref<CarComponents> car = vehicle->Get<CarComponents>()) return RunCar(*car);
-    if (const Ref<BikeComponents> bike = vehicle->Get<BikeComponents>()) return RunBike(*bike);
-    if (const Ref<HelicopterComponent> helicopter = vehicle->Get<HelicopterComponent>())
-        return RunHelicopter(*helicopter);
-    RunTank(*vehicle->Get<TankComponent>());
+    if (gettingOnCar) {
+        RunCar(*carComponents);
+    } else if (gettingOnBike) {
+        RunBike(*bikeComponents);
+    } else if (gettingOnHelicopter) {
+        RunHelicopter(*helicopterComponents);
+    } else if (gettingOnTank) {
+        RunTank(*tankComponent);
+    }
 }
 
 bool DriveVehicle::IsSheltered() const {
@@ -104,7 +133,7 @@ void DriveVehicle::Abandon(const Object& doomed) {
 }
 
 Animator& DriveVehicle::Animation() const {
-    return *Self().Get<Animator>();
+    return *m_Animator;
 }
 
 float DriveVehicle::Phase() const {
@@ -114,7 +143,7 @@ float DriveVehicle::Phase() const {
 bool DriveVehicle::MoveTo(const Object& place) {
     Self().SetPositionAndRotation(MoveTowards(Self().Position(), place.Position(), kPace * time::Delta()),
                                   RotateTowards(Self().Rotation(), place.Rotation(), kTurnPace * time::Delta()));
-    // Not exactly: on a vehicle that moves, the two poses differ by rounding.
+    // Not exactly: on a vehicle that moves, rounding would keep the hero walking to the handle for ever.
     return Distance(Self().Position(), place.Position()) < 0.001f && Near(Self().Rotation(), place.Rotation());
 }
 
@@ -122,11 +151,11 @@ void DriveVehicle::Board(Object& sitPoint, bool hidesCrosshair) {
     if (Self().Parent() == sitPoint) return;
     ComponentsStatus(false, false, hidesCrosshair);
     Self().SetParent(sitPoint);
-    GameControl::manager->mainControl->SetActive(false);
 }
 
 void DriveVehicle::SetFree() {
     vehicle = nullptr;
+    gettingOnCar = gettingOnBike = gettingOnHelicopter = gettingOnTank = false;
     Self().SetParent(nullptr);
     ComponentsStatus(true, false, true);
     Self().SetRotation(Euler(0.f, EulerAngles(Self().Rotation()).y, 0.f));
@@ -155,60 +184,61 @@ void DriveVehicle::RunCar(CarComponents& car) {
     if (playerCarStatus < PlayerCarStatus::Sit) {
         GetIntoCar(car);
     } else {
-        GetOutOfCar(car);
+        GetOutOfCar();
     }
 }
 
 void DriveVehicle::GetIntoCar(CarComponents& car) {
     using enum PlayerCarStatus;
-    const VehicleControl::CarSounds& sounds = vehicle->Get<VehicleControl>()->carSounds;
+    const VehicleControl::CarSounds& sounds = m_VehicleControl->carSounds;
     const float t = Phase();
     if (playerCarStatus == Idle) {
-        Board(*car.sitPoint, true);
-        if (!MoveTo(*car.handleTrigger)) return;
+        Board(*sitPoint, true);
+        if (!MoveTo(*handleTrigger)) return;
         Enter(OpenDoor);
         sounds.openDoor->Play();
     } else if (playerCarStatus == OpenDoor) {
-        if (t > 0.6f) Swing(*car.door, Euler(0.f, kDoorAngle, 0.f), kQuickDoor);
-        if (t >= 1.f) Enter(inCar);
+        if (t >= 1.f) return Enter(inCar);
+        if (t > 0.6f) Swing(*door, Euler(0.f, kDoorAngle, 0.f), kQuickDoor);
     } else if (playerCarStatus == inCar) {
         car.driving = false;
         if (t >= 1.f) return Enter(RollDoor);
-        if (t > 0.3f) MoveTo(*car.sitPoint);
+        if (t > 0.3f) MoveTo(*sitPoint);
         if (t <= 0.3f) Swing(Self(), kNoRotation, kSwivelPace);
     } else if (t >= 1.f) {
         Enter(Sit);
         sounds.closeDoor->Play();
         StartVehicleCamera(*vehicle, car.cameraViewSetting);
-        vehicle->Get<AIVehicle>()->vehicleStatus = VehicleStatus::Player;
+        m_AIVehicle->vehicleStatus = VehicleStatus::Player;
         ShowPanels(GameControl::manager->mainControlCar);
     } else if (t > 0.5f) {
-        Swing(*car.door, kNoRotation, kSlowDoor);
+        Swing(*door, kNoRotation, kSlowDoor);
     }
 }
 
-void DriveVehicle::GetOutOfCar(CarComponents& car) {
+void DriveVehicle::GetOutOfCar() {
     using enum PlayerCarStatus;
-    const VehicleControl::CarSounds& sounds = vehicle->Get<VehicleControl>()->carSounds;
+    const VehicleControl::CarSounds& sounds = m_VehicleControl->carSounds;
     const float t = Phase();
     if (playerCarStatus == Sit) {
         if (t < 1.f || WantsToDrive()) return;
         Enter(OutCar);
-        vehicle->Get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOn;
+        m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
         sounds.openDoor->Play();
     } else if (playerCarStatus == OutCar) {
         if (t >= 1.f) return Enter(CloseDoor);
-        if (t > 0.3f) MoveTo(*car.handleTrigger);
-        if (t > 0.1f && t <= 0.3f) Swing(*car.door, Euler(0.f, kDoorAngle, 0.f), kSlowDoor);
+        if (t > 0.3f) MoveTo(*handleTrigger);
+        if (t > 0.1f && t <= 0.3f) Swing(*door, Euler(0.f, kDoorAngle, 0.f), kSlowDoor);
     } else {
         AIContoller::manager->FilmHero();  // and the driving music plays on
+        if (t > 0.5f) {
+            SetFree();
+            sounds.closeDoor->Play();
+        } else if (t > 0.2f) {
+            Swing(*door, kNoRotation, kSlowDoor);
+            Animation().SetBool("DriveCar", false);
+        }
         ShowPanels({});
-        if (t <= 0.2f) return;
-        Swing(*car.door, kNoRotation, kSlowDoor);
-        Animation().SetBool("DriveCar", false);
-        if (t <= 0.5f) return;
-        sounds.closeDoor->Play();
-        SetFree();
     }
 }
 
@@ -217,27 +247,29 @@ void DriveVehicle::RunBike(BikeComponents& bike) {
     const float t = Phase();
     switch (playerBikeStatus) {
         case Idle:
-            Board(*bike.sitPoint, true);
-            if (MoveTo(*bike.handleTrigger)) Enter(GettingOn);
+            Board(*sitPoint, true);
+            if (MoveTo(*handleTrigger)) Enter(GettingOn);
             break;
         case GettingOn:
             bike.driving = false;
-            if (t > 0.4f) MoveTo(*bike.sitPoint);
-            if (t < 1.f) break;
+            if (t < 1.f) {
+                if (t > 0.4f) MoveTo(*sitPoint);
+                break;
+            }
             Enter(Sit);
             StartVehicleCamera(*vehicle, bike.cameraViewSetting);
-            vehicle->Get<AIVehicle>()->vehicleStatus = VehicleStatus::Player;
+            m_AIVehicle->vehicleStatus = VehicleStatus::Player;
             ShowPanels(GameControl::manager->mainControlCar);
             break;
         case Sit:
             if (t < 1.f || WantsToDrive()) break;
             Enter(GettingOff);
-            vehicle->Get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOn;
+            m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
             StopVehicleCamera();
             break;
         case GettingOff:
             if (t <= 0.4f) break;
-            MoveTo(*bike.handleTrigger);
+            MoveTo(*handleTrigger);
             Animation().SetBool("DriveBike", false);
             if (t <= 0.8f) break;
             SetFree();
@@ -252,20 +284,25 @@ void DriveVehicle::RunHelicopter(HelicopterComponent& helicopter) {
     const float t = Phase();
     switch (playerHelicopterStatus) {
         case Idle:
-            Board(*helicopter.sitPoint, false);
-            if (!MoveTo(*helicopter.handleTrigger)) break;
+            Board(*sitPoint, false);
+            GameControl::manager->mainControl->SetActive(false);
+            GameControl::manager->getInVehicle->SetActive(false);
+            if (!MoveTo(*handleTrigger)) break;
             Animation().SetBool("DriveHelicopter", true);
             Animation().Play("Drive Helicopter");
             playerHelicopterStatus = GettingOn;
             break;
         case GettingOn:
-            if (t >= 0.55f) Swing(*helicopter.door, t > 0.9f ? kNoRotation : open, kQuickDoor);
-            if (t <= 0.9f) break;
-            ShowPanels(GameControl::manager->mainControlHelicopter);
-            TargetManager::Instance()->HelicopterThickness();
-            if (t < 1.f) break;
-            StartVehicleCamera(*vehicle, helicopter.cameraViewSetting);
-            playerHelicopterStatus = Sit;
+            if (t >= 1.f) {
+                StartVehicleCamera(*vehicle, helicopter.cameraViewSetting);
+                playerHelicopterStatus = Sit;
+            } else if (t > 0.9f) {
+                Swing(*door, kNoRotation, kQuickDoor);
+                ShowPanels(GameControl::manager->mainControlHelicopter);
+                TargetManager::Instance()->HelicopterThickness();
+            } else if (t >= 0.55f) {
+                Swing(*door, open, kQuickDoor);
+            }
             break;
         case Sit:
             if (WantsToDrive()) break;
@@ -275,12 +312,16 @@ void DriveVehicle::RunHelicopter(HelicopterComponent& helicopter) {
             ShowPanels({});
             break;
         case GettingOff:
-            if (t > 0.1f) Swing(*helicopter.door, t > 0.5f ? kNoRotation : open, kQuickDoor);
-            if (t <= 0.7f) break;
-            TargetManager::Instance()->ResetThickness();
-            SetFree();
-            helicopter.Reset();
-            helicopter.TurnOnOff(false);
+            if (t > 0.7f) {
+                TargetManager::Instance()->ResetThickness();
+                SetFree();
+                helicopter.Reset();
+                helicopter.TurnOnOff(false);
+            } else if (t > 0.5f) {
+                Swing(*door, kNoRotation, kQuickDoor);
+            } else if (t > 0.1f) {
+                Swing(*door, open, kQuickDoor);
+            }
     }
 }
 
@@ -289,8 +330,8 @@ void DriveVehicle::RunTank(TankComponent& tank) {
     const Ref<Component> playerCamera = AIContoller::manager->playerCamera;
     switch (playerTankStatus) {
         case Idle:
-            Board(*tank.sitPoint, false);
-            Self().SetPositionAndRotation(tank.handleTrigger->Position(), tank.handleTrigger->Rotation());
+            Board(*sitPoint, false);
+            Self().SetPositionAndRotation(handleTrigger->Position(), handleTrigger->Rotation());
             Enter(PlayerCarStatus::Sit);
             ShowPanels(GameControl::manager->mainControlTank);
             TargetManager::Instance()->DisableForTank();
@@ -309,6 +350,7 @@ void DriveVehicle::RunTank(TankComponent& tank) {
             Animation().SetBool("DriveCar", false);
             TargetManager::Instance()->SetEnabled(true);
             tank.cameraTank->SetActive(false);
+            Self().SetPosition(handleTrigger->Position());
             SetFree();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/input/virtual_input.h"
 #include "engine/scene/time.h"
+#include "game/ads_telemetry/ads/ads_manager.h"
 #include "game/mission/driving/vehicle_cameras.h"
 #include "game/mission/spawning/ai_contoller.h"
 
@@ -11,7 +12,13 @@ using namespace engine;
 
 void GameControl::OnCreate() {
     manager = *this;
-    *inputs = {};  // the last scene may have been left at the wheel
+    // Without this, a scene that was left at the wheel would start the next one driving.
+    *inputs = {};
+}
+
+void GameControl::OnStart() {
+    vehicleCamera = AIContoller::manager->vehicleCamera;
+    AdsManager::instance->LoadInterstitial();
 }
 
 void GameControl::OnFrame() {
@@ -26,7 +33,7 @@ void GameControl::Request(bool driving) {
 }
 
 void GameControl::CameraSwitch() {
-    ++AIContoller::manager->vehicleCamera->Switch;
+    ++vehicleCamera->Switch;
 }
 
 void SteeringRelay::OnFrame() {

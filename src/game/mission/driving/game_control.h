@@ -5,6 +5,8 @@
 
 namespace game {
 
+class VehicleCamera;
+
 struct VehicleInputs {
     float accelFwd = 0.f;
     float accelBack = 0.f;  ///< 0 or below
@@ -49,10 +51,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
 
     void Request(bool driving);
 
+    engine::Ref<VehicleCamera> vehicleCamera;
     float drivingTimer = 0.f;
 };
 

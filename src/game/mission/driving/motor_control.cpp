@@ -44,6 +44,7 @@ void MotorControl::OnCreate() {
     myRigidbody = Self().Get<Body>();
     AIVScript->horn = Authored().sounds.horn;
     NeutralGear = !Authored().setting.automaticGear;
+    carOff = AIVScript->vehicleStatus == VehicleStatus::EmptyOff;
 }
 
 MotorControl::WheelComponent& MotorControl::AddWheel(Object& model, bool isBack, bool drive) {
@@ -56,13 +57,20 @@ MotorControl::WheelComponent& MotorControl::AddWheel(Object& model, bool isBack,
                                               .drive = drive,
                                               .isBack = isBack,
                                               .maxSteer = isBack ? 0.f : parts.setting.maxSteerAngle,
+                                              .startPos = mount.LocalPosition(),
                                               .pos_y = mount.LocalPosition().y});
 }
 
 void MotorControl::OnFrame() {
     const VehicleStatus status = AIVScript->vehicleStatus;
-    Authored().sounds.IdleEngine->SetMuted(status == VehicleStatus::EmptyOff);
-    Authored().sounds.nitro->SetMuted(status == VehicleStatus::EmptyOff);
+    if (status == VehicleStatus::EmptyOff) {
+        Authored().sounds.IdleEngine->SetMuted(true);
+        Authored().sounds.nitro->SetMuted(true);
+    } else if (carOff) {
+        Authored().sounds.IdleEngine->SetMuted(false);
+        Authored().sounds.nitro->SetMuted(false);
+        carOff = false;
+    }
     AIVScript->AIActive = status == VehicleStatus::AI;
     if (status != VehicleStatus::Player) return;
 
@@ -155,8 +163,14 @@ void MotorControl::RunGearbox(float reverseBelow) {
         }
     }
 
-    Backward = (Backward || speed < kStanding) && currentGear == 0;
-    if (Backward && speed < setting.gears.front() * -10.f) accel = -accel;
+    if (speed < kStanding) Backward = true;
+    if (currentGear == 0 && Backward) {
+        if (speed < setting.gears.front() * -10.f) {
+            accel = -accel;
+        } else {
+            Backward = false;
+        }
+    }
     wantedRPM = accel * 550.f + wantedRPM * 0.9f;
 }
 
@@ -273,7 +287,7 @@ void MotorControl::Collide(const Contact& contact) {
     }
     // While the player drives anything, every victim of every vehicle counts as the player's.
     if (const Ref<ICrashable> victim = contact.other.Self().Get<ICrashable>()) {
-        // A walker is kinematic up to now, and so has stopped the vehicle as a wall would.
+        // Without this, a walker, kinematic until now, would have stopped the vehicle dead as a wall would.
         myRigidbody->SetVelocity(velocityBeforeStep);
         myRigidbody->SetAngularVelocity(spinBeforeStep);
         victim->Crashable(myRigidbody->Velocity(), !GameControl::inputs->driving);

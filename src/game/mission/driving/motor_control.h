@@ -66,7 +66,8 @@ protected:
         bool drive = false;
         bool isBack = false;
         float maxSteer = 0.f;
-        /// The height at rest of what the suspension moves.
+        /// Where what the suspension moves rests, and its height there.
+        engine::Vec3 startPos;
         float pos_y = 0.f;
         float rotation = 0.f;   // of its spin, in degrees
         float rotation2 = 0.f;  // the steering that is shown
@@ -133,6 +134,7 @@ private:
     int currentGear = 0;
     float shiftDelay = 0.f;  // no change is taken before this time
     bool Backward = false;
+    bool carOff = true;  // the engine's sounds are still muted
     float motorRPM = 0.f;
     float wantedRPM = 0.f;
     float curTorque = 100.f;

@@ -13,13 +13,19 @@ void WheelRotation::OnFrame() {
     Self().Turn(AroundAxis(kRight, kSpeed * time::Delta()));
 }
 
-void BackTrigger::SetMoving(const Collider& cause, bool moving) {
-    if (cause.Self().Tag() != car && cause.Self().Tag() != player) return;
+void BackTrigger::OnStart() {
     Object& vehicle = *Self().Parent();
-    moving ? vehicle.Get<PathMover>()->Resume() : vehicle.Get<PathMover>()->Pause();
-    vehicle.VisitTree(Search::ActiveOnly, [&](Object& part) {
-        if (const Ref<WheelRotation> spinner = part.Get<WheelRotation>()) spinner->SetEnabled(moving);
+    move = vehicle.Get<PathMover>();
+    vehicle.VisitTree(Search::InactiveToo, [&](Object& part) {
+        if (const Ref<WheelRotation> spinner = part.Get<WheelRotation>()) wheelRotations.push_back(spinner);
     });
+}
+
+void BackTrigger::SetMoving(const Collider& cause, bool moving) {
+    constexpr std::size_t kWheels = 4;
+    if (cause.Self().Tag() != car && cause.Self().Tag() != player) return;
+    moving ? move->Resume() : move->Pause();
+    for (std::size_t i = 0; i < std::min(kWheels, wheelRotations.size()); ++i) wheelRotations[i]->SetEnabled(moving);
 }
 
 }  // namespace game

@@ -62,12 +62,14 @@ void Skidmarks::Triangulate(MeshData& mesh) {
 }
 
 void WheelSkidmarks::OnStart() {
+    skidCaller = Self().Root();
+    wheel_col = Self().Get<engine::Wheel>();
     skidmarks = FindComponent<Skidmarks>();
     if (!skidmarks) log::Info("No skidmarks object found. Skidmarks will not be drawn");
 }
 
 void WheelSkidmarks::OnStep() {
-    const std::optional<WheelHit>& ground = Self().Get<engine::Wheel>()->GroundHit();
+    const std::optional<WheelHit>& ground = wheel_col->GroundHit();
     const float slip = ground ? std::abs(ground->sidewaysSlip) : 0.f;
     if (!skidmarks || slip <= startSlipValue) {
         lastSkidmark = Skidmarks::kNoMark;

@@ -6,7 +6,8 @@
 
 namespace engine {
 struct MeshData;
-}
+class Wheel;
+}  // namespace engine
 
 namespace game {
 
@@ -51,8 +52,10 @@ private:
     void OnStart() override;
     void OnStep() override;
 
+    engine::Ref<engine::Object> skidCaller;  // the vehicle
     engine::Ref<Skidmarks> skidmarks;
     int lastSkidmark = Skidmarks::kNoMark;
+    engine::Ref<engine::Wheel> wheel_col;
 };
 
 }  // namespace game

@@ -18,7 +18,14 @@ float SlopeAngle(Vec2 direction) {
 
 void Wheel::OnEnable() {
     horizontalVirtualAxis.Register(horizontalAxisName);
-    TurnTo(0.f);
+    _isSteering = false;
+}
+
+void Wheel::OnStart() {
+    wheelTransform = WheelImage;
+    _startPos = Vec2{wheelTransform->Position()};
+    _wheelStartPos = ui::Box::Of(*wheelTransform).Offset();
+    _wheelRadius = ui::Box::Of(*wheelTransform).Size().y / 2.f * wheelTransform->Scale().y;
 }
 
 void Wheel::OnDisable() {
@@ -28,29 +35,35 @@ void Wheel::OnDisable() {
 
 void Wheel::OnPointerDown(const ui::Pointer& pointer) {
     LetGo();
-    ui::Box& box = ui::Box::Of(*WheelImage);
-    const float _wheelRadius = box.Size().y / 2.f * WheelImage->Scale().y;
-    const Vec2 spoke = Normalized(pointer.position - Vec2{WheelImage->Position()});
-    _wheelStartPos = box.Offset();
+    // Taken anew at each touch: a window resized since the start would have the wheel jump away from the finger.
+    _startPos = Vec2{wheelTransform->Position()};
+    _wheelStartPos = ui::Box::Of(*wheelTransform).Offset();
+    const Vec2 spoke = Normalized(pointer.position - _startPos);
     _tempWheelPos = pointer.position - spoke * _wheelRadius;
-    WheelImage->SetPosition({_tempWheelPos, 0.f});
-    _angleOld = SlopeAngle(spoke);
-    _isSteering = true;
+    wheelTransform->SetPosition({_tempWheelPos, 0.f});
+    OnDrag(pointer);
 }
 
 void Wheel::OnDrag(const ui::Pointer& pointer) {
-    const float _angleNew = SlopeAngle(pointer.position - _tempWheelPos);
-    const float step = _angleNew - std::exchange(_angleOld, _angleNew);
-    if (_isSteering && std::abs(step) <= 90.f) TurnTo(_currWheelAngle + step);
+    const float angle = SlopeAngle(Normalized(pointer.position - _tempWheelPos));
+    if (!_isSteering) {
+        _angleOld = _angleNew = angle;
+        _isSteering = true;
+    }
+    _angleOld = std::exchange(_angleNew, angle);
+    const float step = angle - _angleOld;
+    TurnTo(_currWheelAngle + (std::abs(step) > 90.f ? 0.f : step));
 }
 
 void Wheel::LetGo() {
-    if (std::exchange(_isSteering, false)) ui::Box::Of(*WheelImage).SetOffset(_wheelStartPos);
+    if (std::exchange(_isSteering, false)) ui::Box::Of(*wheelTransform).SetOffset(_wheelStartPos);
 }
 
 void Wheel::OnStep() {
-    if (!_isSteering) TurnTo(Lerp(_currWheelAngle, 0.f, WheelMoveSmoothness * time::Delta()));
-    WheelImage->SetLocalRotation(Euler(0.f, 0.f, _currWheelAngle));
+    if (!_isSteering && _currWheelAngle != 0.f) {
+        TurnTo(Lerp(_currWheelAngle, 0.f, WheelMoveSmoothness * time::Delta()));
+    }
+    wheelTransform->SetLocalRotation(Euler(0.f, 0.f, _currWheelAngle));
 }
 
 void Wheel::TurnTo(float degrees) {

@@ -10,6 +10,8 @@ namespace game {
 /// positive anticlockwise.
 class Wheel final : public engine::Component, public engine::ui::PressHandler, public engine::ui::DragHandler {
 public:
+    /// Not read.
+    float MovementRange = 100.f;
     engine::Ref<engine::Object> WheelImage;
     /// Degrees to full lock.
     float MaxMinRotationAngle = 540.f;
@@ -24,17 +26,22 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnStart() override;
     void OnStep() override;
 
     void LetGo();
     void TurnTo(float degrees);
 
     engine::VirtualAxis horizontalVirtualAxis;
-    engine::Vec2 _wheelStartPos;  // its place at rest, in its box's terms
+    engine::Ref<engine::Object> wheelTransform;
+    engine::Vec2 _startPos;       // its place at rest when last let go, in pixels
+    engine::Vec2 _wheelStartPos;  // the same, in its box's terms
     engine::Vec2 _tempWheelPos;   // its middle while it is held, in pixels
+    float _wheelRadius = 0.f;     // in pixels
     bool _isSteering = false;
     float _currWheelAngle = 0.f;
     float _angleOld = 0.f;
+    float _angleNew = 0.f;
 };
 
 }  // namespace game

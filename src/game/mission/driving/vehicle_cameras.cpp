@@ -29,23 +29,38 @@ void VehicleCamera::OnFrame() {
 }
 
 void TankCamera::OnPoiterDown() {
+    isPress = true;
     mPrevPos = input::MousePosition();
+}
+
+void TankCamera::OnStart() {
+    _XForm_Camera = Self();
+    _XForm_Parent = Self().Parent();
+    Approach();
+}
+
+void TankCamera::Approach() {
+    _XForm_Camera->SetLocalPosition(kForward * Lerp(_XForm_Camera->LocalPosition().z, -_CameraDistance, time::Delta()));
 }
 
 void TankCamera::OnLateFrame() {
     if (!target) return;
     camRotator->SetPosition(target->Position() + offset);
-    if (!mPrevPos && !cursor::IsCaptured()) return;
+    // With the mouse captured there is no pointer to press on the view, which could then never be turned.
+    if (!isPress && !cursor::IsCaptured()) return;
 
-    const Vec2 mPosDelta = mPrevPos ? input::MousePosition() - *mPrevPos : input::MouseMotion();
-    if (mPrevPos) mPrevPos = input::MousePosition();
+    if (isPress) {
+        mPosDelta = input::MousePosition() - mPrevPos;
+        mPrevPos = input::MousePosition();
+    } else {
+        mPosDelta = input::MouseMotion();
+    }
     _LocalRotation.x += mPosDelta.x * MouseSensitivity;
     _LocalRotation.y = Clamp(_LocalRotation.y - mPosDelta.y * MouseSensitivity, 0.f, 90.f);
 
-    Object& pivot = *Self().Parent();
-    pivot.SetRotation(
-        Lerp(pivot.Rotation(), Euler(_LocalRotation.y, _LocalRotation.x, 0.f), time::Delta() * OrbitDampening));
-    Self().SetLocalPosition(kForward * Lerp(Self().LocalPosition().z, -_CameraDistance, time::Delta()));
+    _XForm_Parent->SetRotation(Lerp(_XForm_Parent->Rotation(), Euler(_LocalRotation.y, _LocalRotation.x, 0.f),
+                                    time::Delta() * OrbitDampening));
+    if (_XForm_Camera->LocalPosition().z != -_CameraDistance) Approach();
 }
 
 }  // namespace game

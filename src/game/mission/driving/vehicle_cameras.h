@@ -57,14 +57,18 @@ public:
     engine::Vec2 _LocalRotation;
 
     void OnPoiterDown();
-    void OnPointerUp() { mPrevPos.reset(); }
+    void OnPointerUp() { isPress = false; }
 
 private:
+    void OnStart() override;
     void OnLateFrame() override;
-    /// The view goes with the tank, and a finger that lifts then is not heard.
+    // Without this, a finger lifted after the view went with the tank would leave the next ride's view turning.
     void OnDisable() override { OnPointerUp(); }
+    void Approach();
 
-    std::optional<engine::Vec2> mPrevPos;  // while it is dragged
+    engine::Ref<engine::Object> _XForm_Camera, _XForm_Parent;
+    bool isPress = false;
+    engine::Vec2 mPrevPos, mPosDelta;
 };
 
 }  // namespace game

@@ -100,7 +100,7 @@ void VehicleControl::Show(WheelComponent& wheel) {
     ShowSkid(wheel, 0.3f);
 
     const Vec3 place = wheel.wheel->LocalPosition();
-    float height = wheel.pos_y - carWheels.setting.Distance;
+    float height = wheel.startPos.y - carWheels.setting.Distance;
     if (wheel.collider->IsGrounded()) {
         height = Clamp(place.y - Clearance(wheel), -10.f, wheel.pos_y);
     } else {

@@ -40,7 +40,7 @@ void EnemyAdvanced::OnStart() {
 }
 
 void EnemyAdvanced::OnFrame() {
-    const bool isGrounded = IsGrounded();
+    CheckGround();
     Turn();
     if (Target) {
         Engage();
@@ -52,8 +52,8 @@ void EnemyAdvanced::OnFrame() {
 }
 
 void EnemyAdvanced::Patrol() {
-    if (Think()) FindTagged();
-    if (standsStill) {
+    Think();
+    if (state == kStanding) {
         Halt();
     } else {
         HeadForTargetPosition();
@@ -62,20 +62,11 @@ void EnemyAdvanced::Patrol() {
     LookForTarget();
 }
 
-void EnemyAdvanced::FindTagged() {
-    tagged.clear();
-    for (const Symbol tag : TargetTag) {
-        FindObjectIf(Search::InactiveToo, [this, tag](Object& object) {
-            if (object.Tag() == tag) tagged.emplace_back(object);
-            return false;
-        });
-    }
-}
-
 void EnemyAdvanced::LookForTarget() {
-    for (const Ref<Object> candidate : tagged) {
-        if (!candidate || !candidate->IsActive()) continue;
-        if (Rush || Distance(candidate->Position(), Self().Position()) < DetectDistance) Target = candidate;
+    for (const Symbol tag : TargetTag) {
+        for (const Ref<Object> candidate : FindTagged(tag)) {
+            if (Rush || Distance(candidate->Position(), Self().Position()) < DetectDistance) Target = candidate;
+        }
     }
 }
 
@@ -139,12 +130,13 @@ void EnemyAdvanced::Die() {
 }
 
 void EnemyBullet::OnStart() {
+    positionTmp = Self().Position();
     rigidBody = Self().Get<Body>();
     OnFrame();
 }
 
 void EnemyBullet::OnFrame() {
-    // Or one that a pause has caught before the hero would hurt in every frame of it.
+    // Without this, a bullet that a pause catches before the hero would hurt it in every frame of the pause.
     if (std::exchange(lookedFrom, Self().Position()) == Self().Position()) return;
     const Ray ahead{Self().Position(), rigidBody ? rigidBody->Velocity() : Self().Forward()};
     const std::optional<physics::Hit> hit = physics::CastRay(ahead, kBulletReach);

@@ -51,7 +51,6 @@ private:
     void OnFrame() override;
 
     void Patrol();
-    void FindTagged();
     void LookForTarget();
     void Engage();
     void Shoot();
@@ -62,7 +61,6 @@ private:
     engine::Ref<engine::NavigationAgent> NavAgent;
     engine::Ref<engine::SoundSource> Audio;
 
-    std::vector<engine::Ref<engine::Object>> tagged;  // found anew at each decision: the search walks the whole scene
     engine::Ref<engine::Object> Target;
     float shoottemp = 0.f;  // the time of the last shot
     engine::Vec3 movePosition;
@@ -74,12 +72,15 @@ public:
     /// Either may be empty.
     engine::Template GroundHitFX;
     engine::Template BodyHitFX;
+    /// Metres; the look ahead is fixed.
+    float Raysize = 3.f;
 
 private:
     void OnStart() override;
     void OnFrame() override;
 
     engine::Ref<engine::Body> rigidBody;
+    engine::Vec3 positionTmp;  // where it set out
     std::optional<engine::Vec3> lookedFrom;
 };
 

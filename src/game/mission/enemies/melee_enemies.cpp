@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/navigation/agent.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/mission/hero/player_controller.h"
@@ -19,7 +20,7 @@ bool IsRecovering(const Animator& animator) {
     return animator.Current().tag == "RTA";
 }
 
-/// Not by its tag, which the hero's car shares.
+// By its tag it could be the hero's car, which enemies would then chase wherever it stood.
 Object& TheHero() {
     return PlayerController::instance->Self();
 }
@@ -98,6 +99,8 @@ void GloamAI::OnStart() {
 // The chaser that never calms down
 
 void BaseEnemy::OnStart() {
+    m_Transform = Self();
+    m_Rigidbody = Self().Get<Body>();
     m_Animator = Self().Get<Animator>();
     m_NavMeshAgent = Self().Get<NavigationAgent>();
     m_NavMeshAgent->speed = moveSpeed;
@@ -114,7 +117,7 @@ void BaseEnemy::Detect() {
     if (DistanceToPlayer() > detectRange) return;
     enemyState = EnemyState::FOLLOW;
     canAttack = true;
-    FollowAnimation();
+    m_Animator->SetBool("Follow", true);
     m_NavMeshAgent->SetDestination(player->Position());
 }
 
@@ -130,7 +133,7 @@ void BaseEnemy::Recover() {
 }
 
 float BaseEnemy::DistanceToPlayer() const {
-    return Distance(Self().Position(), player->Position());
+    return Distance(m_Transform->Position(), player->Position());
 }
 
 void BaseEnemy::Die() {

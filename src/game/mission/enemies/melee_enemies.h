@@ -5,6 +5,7 @@
 
 namespace engine {
 class Animator;
+class Body;
 class Collider;
 class NavigationAgent;
 }  // namespace engine
@@ -97,6 +98,9 @@ public:
     /// Metres within which it attacks, and within which it keeps up with where the hero is.
     float attackRange = 0.f;
     float detectRange = 0.f;
+    /// Neither is read.
+    float forceBehit = 0.f;
+    bool isNearPlayer = false;
     EnemyState enemyState = EnemyState::IDLE;
 
 protected:
@@ -114,7 +118,9 @@ private:
     void Recover();
     float DistanceToPlayer() const;
 
+    engine::Ref<engine::Body> m_Rigidbody;
     engine::Ref<engine::NavigationAgent> m_NavMeshAgent;
+    engine::Ref<engine::Object> m_Transform;
     engine::Ref<engine::Object> player;
     bool canAttack = true;
 };

@@ -29,7 +29,7 @@ bool Patroller::Think() {
     targetPosition = {Random().Range(-PatolDistance, PatolDistance), 0.f,
                       Random().Range(-PatolDistance, PatolDistance)};
     timethink = Random().Range(AiDelayMin, AiDelayMax);
-    standsStill = Random().Chance(0.5f);
+    state = Random().Chance(0.5f) ? kStanding : kMoving;
     return true;
 }
 
@@ -47,11 +47,14 @@ void Patroller::Fall() {
     fallvelocity += GravityMult * kFallAcceleration * time::Delta();
 }
 
-bool Patroller::IsGrounded() const {
-    if (characterController && characterController->IsGrounded()) return true;
+void Patroller::CheckGround() {
+    if (characterController && characterController->IsGrounded()) {
+        isGrounded = true;
+        return;
+    }
     const Ref<Collider> collider = Self().Get<Collider>();
-    return collider &&
-           physics::CastRay({collider->WorldBounds().Center(), kDown}, DistanceToGround + kGroundProbeMargin);
+    isGrounded =
+        collider && physics::CastRay({collider->WorldBounds().Center(), kDown}, DistanceToGround + kGroundProbeMargin);
 }
 
 void Patroller::MoveCapsule() {
@@ -67,10 +70,10 @@ void Enemy::OnStart() {
 
 void Enemy::OnFrame() {
     Think();
-    const bool isGrounded = IsGrounded();
+    CheckGround();
     Turn();
-    animation->CrossFade(standsStill ? IdlePose : RunPose);
-    if (standsStill) {
+    animation->CrossFade(state == kStanding ? IdlePose : RunPose);
+    if (state == kStanding) {
         moveDirection = kZero;
     } else {
         Steer();

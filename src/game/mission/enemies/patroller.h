@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/base/per_run.h"
 #include "engine/scene/object.h"
 
 namespace engine {
 class CharacterCapsule;
 class ClipPlayer;
+class SoundClip;
 }  // namespace engine
 
 namespace game {
@@ -27,17 +29,23 @@ public:
 protected:
     void OnStart() override;
 
+    /// The values of `state`.
+    static constexpr int kMoving = 0;
+    static constexpr int kStanding = 1;
+
     /// Decides anew where to go and whether to, when that is due. Returns whether it was.
     bool Think();
     void Turn();
     void Steer();
     /// The speed of a fall is never reset, so each fall starts as fast as the last one ended.
     void Fall();
-    bool IsGrounded() const;
+    /// Probes the ground into `isGrounded`.
+    void CheckGround();
     void MoveCapsule();
 
     engine::Ref<engine::CharacterCapsule> characterController;
-    bool standsStill = false;
+    int state = kMoving;
+    bool isGrounded = false;
     engine::Vec3 targetPosition;
     engine::Vec3 moveDirection;
 
@@ -53,6 +61,8 @@ public:
     engine::Ref<engine::ClipPlayer> animation;
     engine::Symbol RunPose = "Run";
     engine::Symbol IdlePose = "Idle";
+    /// Not played.
+    engine::Asset<engine::SoundClip> footstepSound;
 
 private:
     void OnStart() override;

@@ -19,10 +19,6 @@ constexpr float kArrivalDistance = 1.f;  // metres
 constexpr float kTurnRate = 10.f;        // shares of the remaining turn a second
 constexpr PlayOptions kChangeOfGait{.fade = 0.2f};
 
-Vec3 HeroPosition() {
-    return PlayerController::instance->position;
-}
-
 }  // namespace
 
 Walker::Walker() {
@@ -31,13 +27,16 @@ Walker::Walker() {
 }
 
 void Walker::OnCreate() {
+    m_Transform = Self();
     agent = Self().Get<NavigationAgent>();
     animator = Self().Get<Animator>();
     audioSource = Self().Get<SoundSource>();
 }
 
 void Walker::OnStart() {
+    player = PlayerController::instance;
     timer = wanderTimer;  // so that it picks a target at once
+    state = ZombieState::Walk;
 }
 
 void Walker::OnFrame() {
@@ -58,13 +57,14 @@ void Walker::Wander() {
         ChooseNewTarget();
     } else if (DistanceSquared(Self().Position(), curTargetPos) < Square(kArrivalDistance)) {
         Stand();
+        // A wait left running would later send a walker that has begun to follow the hero off wandering.
         idleWait.Stop();
         idleWait = Run(Rest(wanderTimer - timer));
     }
 }
 
 void Walker::Chase() {
-    agent->SetDestination(HeroPosition());
+    agent->SetDestination(player->position);
     if (!HeroIsWithin(detectRange)) {
         ChooseNewTarget();
     } else if (canAttack && HeroIsWithin(attackRange)) {
@@ -73,8 +73,8 @@ void Walker::Chase() {
 }
 
 void Walker::FaceHero() {
-    const Quat towardsHero = LookRotation(Flat(HeroPosition() - Self().Position()));
-    Self().SetRotation(Slerp(Self().Rotation(), towardsHero, kTurnRate * time::Delta()));
+    const Quat towardsHero = LookRotation(Flat(player->position - m_Transform->Position()));
+    m_Transform->SetRotation(Slerp(m_Transform->Rotation(), towardsHero, kTurnRate * time::Delta()));
 }
 
 void Walker::ChooseNewTarget() {
@@ -112,10 +112,10 @@ void Walker::StartFollowing() {
 }
 
 void Walker::StartAttack() {
-    state = ZombieState::Attack;
-    canAttack = false;
-    agent->SetEnabled(false);
     animator->Play(ChooseAttack());
+    agent->SetEnabled(false);
+    canAttack = false;
+    state = ZombieState::Attack;
 }
 
 Symbol Walker::ChooseAttack() const {
@@ -150,7 +150,7 @@ void Walker::Die(bool /*notKillByPlayer*/) {
 }
 
 bool Walker::HeroIsWithin(float range) const {
-    return DistanceSquared(Self().Position(), HeroPosition()) <= Square(range);
+    return DistanceSquared(m_Transform->Position(), player->position) <= Square(range);
 }
 
 void Townsman::OnStart() {

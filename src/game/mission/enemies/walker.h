@@ -11,6 +11,8 @@ class NavigationAgent;
 
 namespace game {
 
+class PlayerController;
+
 enum class ZombieState { Walk, Idle, Follow, Attack, Dead };
 
 /// The mind of a person who wanders about, rests, follows the hero on sight and attacks from close by. Its object has a
@@ -50,6 +52,8 @@ protected:
     void Stand();
     void WalkOn();
 
+    engine::Ref<PlayerController> player;
+
 private:
     void OnCreate() final;
     void OnFrame() final;
@@ -64,6 +68,7 @@ private:
     engine::Routine Rest(float seconds);
     bool HeroIsWithin(float range) const;
 
+    engine::Ref<engine::Object> m_Transform;
     engine::Ref<engine::NavigationAgent> agent;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::SoundSource> audioSource;
@@ -93,6 +98,7 @@ protected:
     bool IsHostile() const override { return type == TypeEntity::Enemy; }
 
 private:
+    // Without the second test, the hero brushing past a dead civilian would stand it up again.
     bool GivesWay() const { return type == TypeEntity::Civil && state != ZombieState::Dead; }
 };
 

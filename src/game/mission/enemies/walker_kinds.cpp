@@ -10,8 +10,13 @@
 
 namespace game {
 
+void EnemyGunAI::OnStart() {
+    Townsman::OnStart();
+    playerDriver = player->Self().Get<DriveVehicle>();
+}
+
 bool EnemyGunAI::CanHurtHero() const {
-    return !PlayerController::instance->Self().Get<DriveVehicle>()->IsSheltered();
+    return !playerDriver->IsSheltered();
 }
 
 float EnemyGunAI::DetectRangeAtRest() const {

@@ -8,6 +8,8 @@ class ParticleEmitter;
 
 namespace game {
 
+class DriveVehicle;
+
 /// A gunman or a police officer. Its shots are only the events of its attack clip, so they cannot miss.
 class EnemyGunAI final : public Townsman {
 public:
@@ -18,12 +20,16 @@ public:
     engine::Ref<engine::ParticleEmitter> muzzle;
 
 private:
+    void OnStart() override;
     float WalkingSpeed() const override { return IsHostile() ? speedWalkEnemy : speedWalkCivil; }
     float DetectRangeAtRest() const override;
     bool CanHurtHero() const override;
     void DmgPlayer() override;
 
     void MuzzleEffect();
+
+    /// How the hero sits in a vehicle, if it does.
+    engine::Ref<DriveVehicle> playerDriver;
 };
 
 /// A zombie. In the free mode it starts out harmless.

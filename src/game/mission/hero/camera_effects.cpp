@@ -37,18 +37,20 @@ void CameraShake::Shake(std::string_view shakeName, Delegate<> done) {
 }
 
 Routine CameraShake::Jolt() {
-    const Vec3 rest = Self().LocalPosition();
+    Object& rig = m_Transform ? *m_Transform : Self();
+    const Vec3 rest = rig.LocalPosition();
     for (float elapsed = 0.f; elapsed < duration;) {
+        // Without this, the camera would go on trembling behind a pause screen.
         if (time::Delta() > 0.f) {
             const float x = Random().Range(-magnitude, magnitude);
             const float y = Random().Range(-magnitude, magnitude);
-            Self().SetLocalPosition(rest + Vec3{x, y, 0.f});
+            rig.SetLocalPosition(rest + Vec3{x, y, 0.f});
         }
         elapsed += time::Delta();
         co_await NextFrame();
     }
     std::exchange(doneShake, nullptr)();
-    Self().SetLocalPosition(rest);
+    rig.SetLocalPosition(rest);
 }
 
 void SpeedEffect::OnStart() {

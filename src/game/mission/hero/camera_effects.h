@@ -30,8 +30,10 @@ public:
 
 private:
     void OnCreate() override { instance = *this; }
+    void OnStart() override { m_Transform = Self(); }
     engine::Routine Jolt();
 
+    engine::Ref<engine::Object> m_Transform;
     float magnitude = 0.f;
     float duration = 0.f;
     engine::Delegate<> doneShake;
@@ -69,6 +71,8 @@ public:
     /// Along the target's own axes.
     engine::Vec3 offset;
     float lerpRotationMultiplier = 1.f;
+    /// Not used: the camera goes straight to its place.
+    float lerpPositionMultiplier = 1.f;
 
 private:
     void OnStep() override;

@@ -65,8 +65,9 @@ void EnergyPool::AskForVideo(std::string_view placement) {
 void EnergyPool::Refill() {
     SetEnergy(maxEnergy);
     isFirst = false;
+    time::SetScale(1.f);
     buttonOpenPopUp->SetInteractive(false);
-    CloseWatchVideo();
+    popupWatchVideo->SetActive(false);
 }
 
 void EnergyLaser::OnCreate() {

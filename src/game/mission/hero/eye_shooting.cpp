@@ -15,27 +15,36 @@ using namespace engine;
 
 void EyeShooting::OnStart() {
     camMain = Camera::Main();
+    camTrasform = camMain->Self();
     line = beam->Get<LineRenderer>();
     characterShield->SetActive(GameConfigration::Skin() == kShieldBearer);
 }
 
 void EyeShooting::StartFireLaser() {
     isPressing = true;
+    isStart = true;
     ShowBeam(true);
 }
 
 void EyeShooting::EndFireLaser() {
     isPressing = false;
+    isStart = false;
     ShowBeam(false);
 }
 
 void EyeShooting::OnFrame() {
     if (!isPressing) return;
     const auto hit = aiming::UnderCrosshair(*camMain, *crosshairRec, range);
-    const bool burns = hit && EnergyLaser::Instance->CheckEnergy();
-    ShowBeam(burns);
-    if (!burns) return;
+    if (!hit || !EnergyLaser::Instance->CheckEnergy()) {
+        ShowBeam(false);
+        isStart = false;
+        return;
+    }
     aiming::FaceTheView(Self());
+    if (!isStart) {
+        ShowBeam(true);
+        isStart = true;
+    }
     DrawBeam(hit->point);
     if (const Ref<Entity> entity = hit->object->Get<Entity>()) entity->Damaged(dmgLaser, false);
 }

@@ -42,8 +42,10 @@ private:
     void DrawBeam(engine::Vec3 target);
 
     engine::Ref<engine::Camera> camMain;
+    engine::Ref<engine::Object> camTrasform;
     engine::Ref<engine::LineRenderer> line;
     bool isPressing = false;
+    bool isStart = false;  // the beam is shown
 };
 
 }  // namespace game

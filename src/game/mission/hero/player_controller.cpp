@@ -42,6 +42,7 @@ void PlayerController::ChooseCharacter() {
     const int trial = GameConfigration::SkinTry();
     if (trial > 0) GameConfigration::SetSkinTry(0);
     const int stored = trial > 0 ? trial : GameConfigration::Skin();
+    // A stored index beyond the table of characters would leave the hero without a model.
     indexCharacter = Clamp(stored, 0, static_cast<int>(_listPlayer.size()) - 1);
 }
 
@@ -79,11 +80,12 @@ Vec3 PlayerController::FollowPosition() const {
 }
 
 void PlayerController::EffectSprint(bool sprinting) {
-    speedSprint = sprinting ? speedSprintMul : speedOrg;
     if (sprinting) {
         StopRoutines();
         sprintEffect->SetActive(true);
+        speedSprint = speedSprintMul;
     } else {
+        speedSprint = speedOrg;
         Run(HideSprintEffect());
     }
 }

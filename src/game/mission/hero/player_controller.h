@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
+#include "engine/physics/queries.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/object.h"
 
@@ -168,10 +171,9 @@ private:
 
     // The forms
     engine::Object& Mine(const Objects& ofEachCharacter) const;
-    void BeginTransformation(const Objects& effects, const engine::Asset<engine::SoundClip>& sound,
-                             void (PlayerController::*completion)());
-    void EndTransformation(const Objects& effects, engine::Object& model, PlayerEnum form);
-    void LeaveCar();
+    void BeginTransformation(const engine::Asset<engine::SoundClip>& sound);
+    void ShowEffect(const Objects& effects);
+    void ShowFormButtons(bool isRobot);
     void CompleteRobotToEagle();
     void CompleteRobotToCar();
     void CompleteEagleToRobot();
@@ -183,7 +185,7 @@ private:
     void EndEmberjetSkill();
     void Grounded();
     void SlamSkill();
-    void BeginSkill(engine::Symbol state);
+    void BeginSkill(engine::Symbol state, std::string_view clip);
     void MoveCamera(engine::Vec3 place, engine::Quat rotation, engine::Delegate<> onArrival);
     void ReturnCamera();
     void ShowOnTheGround(engine::Object& effect);
@@ -191,7 +193,9 @@ private:
 
     engine::Ref<PlayerModel> _mainPlayer;
     int _eagleUpDown = 0;
-    float _tempTime = 0.f;   // of the last shot
+    float _tempTime = 0.f;  // of the last shot
+    engine::Ray ray;        // through the crosshair at the last shot
+    std::optional<engine::physics::Hit> hit;
     engine::Vec3 end;        // where its bolts fly to
     bool isSlaming = false;  // a skill has the camera
     engine::Vec3 cachePos;

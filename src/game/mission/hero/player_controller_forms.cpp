@@ -21,88 +21,113 @@ Object& PlayerController::Mine(const Objects& ofEachCharacter) const {
 void PlayerController::Transform(int form) {
     using enum PlayerEnum;
     const auto wanted = static_cast<PlayerEnum>(form);
-    if (_isWin || _onTransformComplete) return;
+    if (_isWin) return;
+    // A key pressed while a change is under way would start a second one and leave the first one's effect on screen.
+    if (_onTransformComplete) return;
 
     if (playerEnum == Robot && wanted == Eagle) {
+        BeginTransformation(_audioEagle);
         _mainPlayer->Self().SetActive(false);
-        BeginTransformation(_robotToEagle, _audioEagle, &PlayerController::CompleteRobotToEagle);
+        ShowEffect(_robotToEagle);
+        _onTransformComplete = {*this, &PlayerController::CompleteRobotToEagle};
     } else if (playerEnum == Robot && wanted == Car) {
+        BeginTransformation(_audioCar);
         _mainPlayer->Self().SetActive(false);
-        BeginTransformation(_robotToCar, _audioCar, &PlayerController::CompleteRobotToCar);
+        ShowEffect(_robotToCar);
+        _onTransformComplete = {*this, &PlayerController::CompleteRobotToCar};
     } else if (playerEnum == Eagle && wanted == Robot) {
+        BeginTransformation(_audioRobot);
+        ShowEffect(_eagleToRobot);
         Mine(_mainEagle).SetActive(false);
-        BeginTransformation(_eagleToRobot, _audioRobot, &PlayerController::CompleteEagleToRobot);
+        _onTransformComplete = {*this, &PlayerController::CompleteEagleToRobot};
     } else if (playerEnum == Car && wanted == Robot) {
-        LeaveCar();
-        BeginTransformation(_carToRobot, _audioRobot, &PlayerController::CompleteCarToRobot);
+        BeginTransformation(_audioRobot);
+        Object& car = Mine(_mainCar);
+        Self().SetParent({});
+        Self().SetPositionAndRotation(car.Position(), car.Rotation());
+        ShowEffect(_carToRobot);
+        car.SetActive(false);
+        _onTransformComplete = {*this, &PlayerController::CompleteCarToRobot};
     }
 }
 
-void PlayerController::LeaveCar() {
-    Object& car = Mine(_mainCar);
-    Self().SetParent({});
-    Self().SetPositionAndRotation(car.Position(), car.Rotation());
-    car.SetActive(false);
-}
-
-void PlayerController::BeginTransformation(const Objects& effects, const Asset<SoundClip>& sound,
-                                           void (PlayerController::*completion)()) {
+void PlayerController::BeginTransformation(const Asset<SoundClip>& sound) {
     playerState = PlayerState::Transforming;
     _audioTransformer->SetClip(sound);
     _audioTransformer->Play();
     _mainUI->SetActive(false);
-    _onTransformComplete = {*this, completion};
-    Mine(effects).SetRotation(Self().Rotation()).SetActive(true);
 }
 
-/// What all four completions share.
-void PlayerController::EndTransformation(const Objects& effects, Object& model, PlayerEnum form) {
-    const bool isRobot = form == PlayerEnum::Robot;
-    playerState = PlayerState::Idle;
-    playerEnum = form;
-    Mine(effects).SetActive(false);
-    model.SetActive(true);
-    ChangeBox(isRobot);
-    _mainUI->SetActive(true);
+void PlayerController::ShowEffect(const Objects& effects) {
+    Mine(effects).SetActive(true).SetRotation(Self().Rotation());
+}
+
+void PlayerController::ShowFormButtons(bool isRobot) {
     _btTransformToCar->SetActive(isRobot);
     _btTransformToEagle->SetActive(isRobot);
     _btTransformToRobot->SetActive(!isRobot);
-    SetFirePos();
 }
 
 void PlayerController::CompleteRobotToEagle() {
+    playerState = PlayerState::Idle;
     _boxEagle->SetActive(true);
+    _boxRobot->SetActive(false);
+    Mine(_robotToEagle).SetActive(false);
+    Mine(_mainEagle).SetActive(true);
+    _mainUI->SetActive(true);
     _UIRobot->SetActive(false);
     _UIEagle->SetActive(true);
-    EndTransformation(_robotToEagle, Mine(_mainEagle), PlayerEnum::Eagle);
-}
-
-void PlayerController::CompleteEagleToRobot() {
-    _boxEagle->SetActive(false);
-    _UIRobot->SetActive(true);
-    _UIEagle->SetActive(false);
-    EndTransformation(_eagleToRobot, _mainPlayer->Self(), PlayerEnum::Robot);
+    ShowFormButtons(false);
+    playerEnum = PlayerEnum::Eagle;
+    SetFirePos();
 }
 
 void PlayerController::CompleteRobotToCar() {
     Object& hero = Self();
     Object& car = Mine(_mainCar);
-    car.SetPositionAndRotation(hero.Position() + kUp * kCarDrop, hero.Rotation());
+    playerState = PlayerState::Idle;
     AIContoller::manager->Film(car, car.Get<CarPlayer>()->view);
+    playerEnum = PlayerEnum::Car;
+    _boxRobot->SetActive(false);
+    Mine(_robotToCar).SetActive(false);
+    car.SetActive(true).SetPositionAndRotation(hero.Position() + kUp * kCarDrop, hero.Rotation());
+    _mainUI->SetActive(true);
     _UICar->SetActive(true);
     _joyStick->SetActive(false);
-    EndTransformation(_robotToCar, car, PlayerEnum::Car);
+    ShowFormButtons(false);
+    SetFirePos();
     hero.Get<DriveVehicle>()->ComponentsStatus(false, false, false);
     hero.SetParent(car);
     hero.SetLocalPosition(kZero);
 }
 
+void PlayerController::CompleteEagleToRobot() {
+    playerState = PlayerState::Idle;
+    _boxEagle->SetActive(false);
+    _boxRobot->SetActive(true);
+    Mine(_eagleToRobot).SetActive(false);
+    _mainPlayer->Self().SetActive(true);
+    _mainUI->SetActive(true);
+    _UIRobot->SetActive(true);
+    _UIEagle->SetActive(false);
+    ShowFormButtons(true);
+    playerEnum = PlayerEnum::Robot;
+    SetFirePos();
+}
+
 void PlayerController::CompleteCarToRobot() {
     AIContoller::manager->FilmHero();
+    playerState = PlayerState::Idle;
     _boxCar->SetActive(false);
-    _UICar->SetActive(false);
+    _boxRobot->SetActive(true);
+    Mine(_carToRobot).SetActive(false);
+    _mainPlayer->Self().SetActive(true);
+    _mainUI->SetActive(true);
     _joyStick->SetActive(true);
-    EndTransformation(_carToRobot, _mainPlayer->Self(), PlayerEnum::Robot);
+    _UICar->SetActive(false);
+    ShowFormButtons(true);
+    playerEnum = PlayerEnum::Robot;
+    SetFirePos();
     Self().Get<DriveVehicle>()->ComponentsStatus(true, false, true);
 }
 

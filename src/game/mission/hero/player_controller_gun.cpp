@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/scene/time.h"
+#include "game/character/aiming/target_manager.h"
 #include "game/mission/damage/entity.h"
 #include "game/mission/hero/aiming.h"
 #include "game/mission/hero/player_controller.h"
@@ -10,6 +12,7 @@
 namespace game {
 
 using namespace engine;
+using KavoGame::Character::CharacterController::TargetManager;
 
 namespace {
 
@@ -33,24 +36,24 @@ void PlayerController::OnEvnetFireUp() {
 
 void PlayerController::FireBullet() {
     Object& hero = Self();
-    const Object& camera = cameraMain->Self();
-    if (const auto hit = aiming::UnderCrosshair(*cameraMain, *crosshairRec, kGunRange)) {
+    ray = cameraMain->RayThroughScreen(Vec2{crosshairRec->Position()});
+    hit = physics::CastRay(ray, kGunRange, TargetManager::Instance()->ShootingLayerMask);
+    if (hit) {
         if (const Ref<Entity> entity = hit->object->Get<Entity>()) entity->Damaged(kBulletDamage, false);
         end = aiming::EndOfShot(hero, laserTransform->Position(), hit->point, kBulletsStopAt);
         hero.LookAt(WithY(end, hero.Position().y));
         bulletImpact->Self().SetPositionAndRotation(hit->point, LookRotation(hit->normal));
         bulletImpact->Play();
     } else {
-        const Vec3 view = EulerAngles(camera.Rotation());
+        const Vec3 view = EulerAngles(cameraMain->Self().Rotation());
         hero.SetRotation(Euler(EulerAngles(hero.Rotation()).x, view.y, view.z));
-        end = camera.Position() + camera.Forward() * kGunRange;
     }
     for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Play();
 }
 
 // After the animator has moved the muzzles, and before the effects let their bolts go.
 void PlayerController::OnLateFrame() {
-    if (_tempTime != time::Now()) return;
+    if (_tempTime != time::Now() || !hit) return;
     for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Self().LookAt(end);
 }
 

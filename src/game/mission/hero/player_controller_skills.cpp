@@ -43,8 +43,7 @@ void PlayerController::ButtonSlamSkill() {
 }
 
 void PlayerController::SlamSkill() {
-    BeginSkill("Slam");
-    kavoSoundManager::instance->PlayClip("Start Slam");
+    BeginSkill("Slam", "Start Slam");
 }
 
 void PlayerController::GroundedSlamSkill() {
@@ -58,7 +57,7 @@ void PlayerController::GroundedSlamSkill() {
 
 void PlayerController::FireballSkill() {
     if (const Ref<Object> target = TargetManager::Instance()->AutoAimTarget) Self().LookAt(target->Position());
-    BeginSkill("EmberjetSkill");
+    BeginSkill("EmberjetSkill", {});
 }
 
 void PlayerController::CreateFireball(int i) {
@@ -83,16 +82,18 @@ void PlayerController::EndEmberjetSkill() {
 void PlayerController::Grounded() {
     camManager->SetEnabled(false);
     CameraShake::instance->Shake("Grounded", {*this, [this] { camManager->SetEnabled(true); }});
-    ShowOnTheGround(*groudEffect);
+    groudEffect->SetActive(false).SetPosition(position).SetActive(true);
     _btTransformToCar->SetActive(true);
     _btTransformToEagle->SetActive(true);
+    kavoPoolManager::Instance()->DestroyObject(*groudEffect, kGroundEffectSeconds);
     Blast(position, radiusGrounded);
 }
 
-void PlayerController::BeginSkill(Symbol state) {
+void PlayerController::BeginSkill(Symbol state, std::string_view clip) {
     playerState = PlayerState::Skill;
     animator->Play(state);
     chargeEffect->SetActive(true);
+    if (!clip.empty()) kavoSoundManager::instance->PlayClip(clip);
 
     camManager->SetEnabled(false);
     isSlaming = true;

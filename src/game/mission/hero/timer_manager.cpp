@@ -15,12 +15,14 @@ void TimerManager::SlowMotion() {
 
 void TimerManager::OnFrame() {
     if (!isSlowMotion) return;
-    if (time::Scale() == 0.f) return End();  // a pause must stay one
+    // Without this, a pause during slow motion would lift itself within two seconds.
+    if (time::Scale() == 0.f) return End();
     time::SetScale(Clamp01(time::Scale() + time::RealDelta() / slowdownLength));
     if (time::Scale() == 1.f) End();
 }
 
 void TimerManager::OnDestroy() {
+    // Without this, leaving the level in slow motion would run the next scene's physics at a fiftieth of its step.
     if (isSlowMotion) End();
 }
 

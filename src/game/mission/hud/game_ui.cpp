@@ -38,11 +38,13 @@ void GameUI::OnStart() {
 }
 
 void GameUI::ShowVehicleUI() {
-    const AIVehicle& vehicle = *AIContoller::manager->vehicleCamera->target->Get<AIVehicle>();
+    AIVehicleComponent = AIContoller::manager->vehicleCamera->target->Get<AIVehicle>();
+    const AIVehicle& vehicle = *AIVehicleComponent;
     panels.tachometer->SetActive(true);
+    gearst = vehicle.currentGear;
     vehicleUI.speedText->SetNumber(static_cast<int>(vehicle.vehicleSpeed));
     ShowGear(vehicle);
-    const float thisAngle = Clamp(vehicle.motorRPM / 20.f - 175.f, -180.f, 90.f);
+    thisAngle = Clamp(vehicle.motorRPM / 20.f - 175.f, -180.f, 90.f);
     vehicleUI.tachometerNeedle->Self().SetLocalRotation(Euler(0.f, 0.f, -thisAngle));
     vehicleUI.barShiftGUI->Self().SetLocalScale({vehicle.powerShift / 100.f, 1.f, 1.f});
 }
@@ -54,8 +56,8 @@ void GameUI::ShowGear(const AIVehicle& vehicle) {
     };
     const bool idles = vehicle.automaticGear ? vehicle.vehicleSpeed <= 1.f : vehicle.neutralGear;
     if (idles) return show("N", kWhite);
-    if (vehicle.currentGear == 0) return show("R", kReverseGear);
-    show(std::to_string(vehicle.currentGear), kForwardGear);
+    if (gearst == 0) return show("R", kReverseGear);
+    show(std::to_string(gearst), kForwardGear);
 }
 
 void GameUI::ShowMiniMapUI() {

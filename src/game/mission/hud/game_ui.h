@@ -54,6 +54,9 @@ private:
 
     void ShowGear(const AIVehicle& vehicle);
 
+    engine::Ref<AIVehicle> AIVehicleComponent;  // that of the vehicle on the dashboard
+    int gearst = 0;
+    float thisAngle = 0.f;  // of the needle, in degrees
     engine::Vec3 curPosBigMap;
 };
 

@@ -37,6 +37,16 @@ void Marker::OnCreate() {
     if (!instance) instance = this;
 }
 
+void Marker::OnStart() {
+    m_Transform = Self();
+    FixEdges();
+}
+
+void Marker::FixEdges() {
+    maxX = static_cast<float>(screen::Width()) - minX;
+    maxY = static_cast<float>(screen::Height()) - minY;
+}
+
 void Marker::AddMarker(MarkerElement& element, Object& target) {
     Object& mark = Spawn(uiMarker, canvas);
     element.uiMarker = {target, mark, mark.Get<ui::Image>(), mark.Child(0).Get<ui::Text>()};
@@ -53,7 +63,9 @@ void Marker::OnLateFrame() {
     // A transformation is filmed by another camera, in whose picture the marks would point at nothing.
     const bool shown =
         !PlayerController::instance || PlayerController::instance->playerState != PlayerState::Transforming;
-    const Vec3 hero = PlayerController::instance ? PlayerController::instance->position : Self().Position();
+    const Vec3 hero = PlayerController::instance ? PlayerController::instance->position : m_Transform->Position();
+    // Once a window is resized, marks fixed to the first size would stand off the screen or short of its edge.
+    FixEdges();
     nearestFirst.clear();
     for (const MarkerInfor& info : markers) nearestFirst.push_back(&info);
     std::ranges::sort(nearestFirst, {},
@@ -105,7 +117,7 @@ void Marker::SurveyReadouts() {
 }
 
 Vec2 Marker::ClearOf(const Rect& shape, Vec2 point) const {
-    const Rect screen{{minX, minY}, Vec2{screen::Size()} - Vec2{minX, minY}};
+    const Rect screen{{minX, minY}, {maxX, maxY}};
     const auto onScreen = [&](Vec2 at) {
         const Rect whole = Moved(shape, at);
         const bool fits = glm::all(glm::greaterThanEqual(whole.min, Vec2{})) &&
@@ -135,10 +147,8 @@ Vec2 Marker::ClearOf(const Rect& shape, Vec2 point) const {
 }
 
 Vec2 Marker::ScreenPointOf(Vec3 target) const {
-    const float maxX = static_cast<float>(screen::Width()) - minX;
-    const float maxY = static_cast<float>(screen::Height()) - minY;
     Vec2 point{camMain->WorldToScreen(target + offset)};
-    if (Dot(target - Self().Position(), Self().Forward()) < 0.f) {  // what is behind projects mirrored
+    if (Dot(target - m_Transform->Position(), m_Transform->Forward()) < 0.f) {  // what is behind projects mirrored
         point.x = point.x < static_cast<float>(screen::Width() / 2) ? maxX : minX;
     }
     return {Clamp(point.x, minX, maxX), Clamp(point.y, minY, maxY)};

@@ -48,6 +48,9 @@ public:
     /// The pixels that marks keep from the edges of the screen.
     float minX = 0.f;
     float minY = 0.f;
+    /// The screen's width and height less those, as they were at the start.
+    float maxX = 0.f;
+    float maxY = 0.f;
     /// Layers of the interface whose plates, buttons and texts the marks keep out of, but for what covers much of the
     /// screen, such as a veil.
     std::vector<engine::Ref<engine::Object>> keepOutOf;
@@ -56,8 +59,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnLateFrame() override;
 
+    void FixEdges();
     engine::Vec2 ScreenPointOf(engine::Vec3 target) const;
     /// Finds `readouts`: what is drawn on the layers of `keepOutOf`.
     void SurveyReadouts();
@@ -70,6 +75,7 @@ private:
     std::vector<const MarkerInfor*> nearestFirst;
     std::vector<engine::Rect> distances;
     int framesToSurvey = 0;
+    engine::Ref<engine::Object> m_Transform;
 };
 
 /// Has its object tracked from its start until it is first switched off.

@@ -4,10 +4,17 @@
 #include "game/mission/hero/player_attack.h"
 #include "game/mission/hud/ui_manager.h"
 #include "game/mission/level/level_manager.h"
+#include "game/mission/level/objective_box.h"
 
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+constexpr std::string_view kCompleted = "Objective Compelete";
+
+}  // namespace
 
 void LevelController::CompleteTask() {
     if (IsOver()) return;
@@ -17,7 +24,9 @@ void LevelController::CompleteTask() {
 
     const bool hasDetails = !Current().TaskDetails.empty() && Current().TaskDetails != " ";
     if (hasDetails && levelManager->Level() != 0) {
-        AnnounceObjective();
+        levelManager->objectiveBox->SetPopUpDetails(kCompleted, kCompleted, CompletedText());
+        ShowMissionLine();
+        levelManager->objectiveBox->Self().SetActive(true);
         time::SetScale(0.f);
     }
     Current().obj->SetActive(true);
@@ -56,9 +65,11 @@ void LevelController::Do(Actions action) const {
 
 void LevelController::AnnounceObjective() const {
     ShowMissionLine();
-    levelManager->ShowObjectiveBox(
-        "Objective Compelete", "Objective Compelete",
-        fmt::format("You have compeleted the objective {} Successfully.\n{}", objectiveCount, Current().TaskDetails));
+    levelManager->ShowObjectiveBox(kCompleted, kCompleted, CompletedText());
+}
+
+std::string LevelController::CompletedText() const {
+    return fmt::format("You have compeleted the objective {} Successfully.\n{}", objectiveCount, Current().TaskDetails);
 }
 
 void LevelController::ShowMissionLine() const {

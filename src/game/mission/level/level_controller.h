@@ -50,6 +50,7 @@ private:
     bool GoToNextObjective();
     void Do(Actions action) const;
     void AnnounceObjective() const;
+    std::string CompletedText() const;
     void ShowMissionLine() const;
 };
 

@@ -172,11 +172,13 @@ void LevelManager::Revive() {
     StopRoutines();
     (IsFreeMode() ? panelOverFreeMode : LevelFail)->SetActive(false);
     popupRevival->SetActive(false);
-    time::SetScale(1.f);  // the countdown may have run out during the video
+    // Without this, a revival granted after the countdown ran out would leave the game frozen with no panel.
+    time::SetScale(1.f);
     StatusBar::instance->UpdateHealth(1.f, false);
 }
 
 void LevelManager::GameOver(std::string_view failMessage) {
+    // Without this, a hero left in the fire would fail the mission again at every step once Replay lets time run.
     PlayerController::instance->playerState = PlayerState::Die;
     FailMission(failMessage);
     if (!HasRated()) ShowRate();
@@ -257,6 +259,7 @@ void LevelManager::toHome() {
 }
 
 void LevelManager::PayReward() {
+    // Without the flag, each further press of Next after the last level would pay the reward again.
     if (!PlayerController::instance->_isWin || std::exchange(rewardIsPaid, true)) return;
     UIManager::instance->UpdateMoney(UIManager::instance->totalReward);
 }

@@ -48,8 +48,10 @@ void CanvasManagment::OnStart() {
 
     ShowProgress();
     ApplySound();
+    // Without this, the slider would show its authored value rather than the stored one.
     Senstivity->SetValue(GameConfigration::Sensitivity(), ui::Notify::No);
     SetTextCash();
+    // A stored hero beyond the table would leave the menu without a hero to show.
     indexSkin = Clamp(GetSkin(), 0, static_cast<int>(characters.size()) - 1);
     LoadCharacter();
     InformationCharacter();
@@ -64,6 +66,7 @@ void CanvasManagment::ShowProgress() {
         image->UseNativeSize();
         image->Self().Get<ui::Button>()->SetInteractive(level++ <= cleared);
     }
+    // A stored count beyond the levels would leave the menu without a level to describe.
     GameConfigration::SetCurrentLevel(Clamp(cleared, 0, LevelCount));
     DescribeLevel(GameConfigration::CurrentLevel());
 }
@@ -101,23 +104,25 @@ void CanvasManagment::SetLevel(int level) {
 
 void CanvasManagment::LevelSelection_oK() {
     if (GameConfigration::CurrentLevel() >= LevelCount) return ComingSoon();
+    _skeinmanControl->SetPosition(kBesideSelection);
+    MenuPanel->SetActive(false);
     LevelPanel->SetActive(false);
-    OpenCharacterSelection();
+    ChrachterSelection->SetActive(true);
+    Present(GetSkin());
+    PurchaseButton->SetActive(false);
+    buttonGift->SetActive(false);
+    LoadCharacter();
 }
 
 void CanvasManagment::FreeMode() {
-    *LevelManager::mode = LevelManager::kFreeMode;
-    OpenCharacterSelection();
-}
-
-void CanvasManagment::OpenCharacterSelection() {
     _skeinmanControl->SetPosition(kBesideSelection);
     MenuPanel->SetActive(false);
-    buttonGift->SetActive(false);
     ChrachterSelection->SetActive(true);
-    PurchaseButton->SetActive(false);
+    buttonGift->SetActive(false);
+    *LevelManager::mode = LevelManager::kFreeMode;
     Present(GetSkin());
     LoadCharacter();
+    PurchaseButton->SetActive(false);
 }
 
 void CanvasManagment::BackFromSelectMap() {
@@ -129,10 +134,15 @@ void CanvasManagment::BackFromSelectMap() {
 }
 
 void CanvasManagment::BackCharacterSelection() {
+    if (LevelManager::IsFreeMode()) {
+        _skeinmanControl->SetPosition(kBesideMainPanel);
+        buttonGift->SetActive(true);
+        MenuPanel->SetActive(true);
+    } else {
+        LevelPanel->SetActive(true);
+        _skeinmanControl->SetPosition(kBehindLevelPanel);
+    }
     ChrachterSelection->SetActive(false);
-    if (LevelManager::IsFreeMode()) return BackFromSelectMap();
-    LevelPanel->SetActive(true);
-    _skeinmanControl->SetPosition(kBehindLevelPanel);
     Present(GetSkin());
 }
 
@@ -287,11 +297,13 @@ void CanvasManagment::ShowFullAds(std::string_view str) {
 }
 
 Routine CanvasManagment::FillImagePower(ImageRef img, float value) {
-    for (float fill = 0.f; fill <= value && value > 0.f; fill += time::Delta() * value) {
+    img->SetFill(0.f);
+    // A value of 0 would never grow, and the routine would run for as long as the menu.
+    for (float fill = 0.f; fill <= value && value > 0.f;) {
+        fill += time::Delta() * value;
         img->SetFill(fill);
         co_await NextFrame();
     }
-    img->SetFill(value);
 }
 
 }  // namespace game

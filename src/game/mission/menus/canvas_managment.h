@@ -75,7 +75,7 @@ public:
     void ClosePopupRewardSkin();
     void ClickLatter() { characterBG->SetActive(true); }
     void ShowFullAds(std::string_view str);
-    /// Fills a bar up to `value`, in a second.
+    /// Fills a bar up to `value`, in a second, and a frame's growth beyond.
     static engine::Routine FillImagePower(ImageRef img, float value);
 
     std::vector<Character> characters;
@@ -112,7 +112,6 @@ private:
     void ShowProgress();
     void DescribeLevel(int level);
     void OfferDailyLogin();
-    void OpenCharacterSelection();
     void InformationCharacter();
     /// Shows that hero's model alone, and marks its tile.
     void Present(int index);

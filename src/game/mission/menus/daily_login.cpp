@@ -51,13 +51,11 @@ void CoinEff::Init() {
 
 Routine CoinEff::Fly() {
     constexpr float kFloat = 0.35f;
-    const Vec3 home = Self().LocalPosition();
     tween::Move(Self(), Self().Position() + Vec3{Random().Range(-kFloat, kFloat), kFloat, 0.f}, {.seconds = 2.f});
     co_await Seconds(Random().Range(0.35f, 0.8f));
     tween::Move(Self(), _target->Position(), {.seconds = 1.f});
     co_await Seconds(1.f);
-    tween::StopAll(Self());
-    Self().SetLocalPosition(home).SetActive(false);
+    Self().SetActive(false);
 }
 
 int UILogin7Day::GetCountDayLogin() {
@@ -86,7 +84,7 @@ void UILogin7Day::OnCreate() {
 }
 
 void UILogin7Day::OnEnable() {
-    // The check comes first: past midnight it begins a new day, and yesterday's must not be offered in its place.
+    // Checked first: opened past midnight, the panel would otherwise pay yesterday's reward again and lose today's.
     isReady = !CheckClaimedLogin();
     countLogin = std::max(GetCountDayLogin(), 1);
     ShowDay();

@@ -8,7 +8,7 @@ namespace game {
 
 class CanvasManagment;
 
-/// A coin that floats up and then flies to the purse. It starts from its authored place each time.
+/// A coin that floats up and then flies to the purse.
 class CoinEff final : public engine::Component {
 public:
     engine::Ref<engine::Object> _target;

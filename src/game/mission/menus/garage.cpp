@@ -18,17 +18,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-/// How far the pointer has come since `previous`, which it updates, and empties when the drag ends.
-Vec2 TakeDrag(std::optional<Vec2>& previous) {
-    const Vec2 moved = input::MousePosition() - *previous;
-    previous = input::IsHeld(Key::MouseLeft) ? std::optional{input::MousePosition()} : std::nullopt;
-    return moved;
-}
-
-}  // namespace
-
 void ShopPlayer::OnStart() {
     _indexSkin = GameConfigration::Skin();
     AddCoins(0);
@@ -37,6 +26,10 @@ void ShopPlayer::OnStart() {
 
 void ShopPlayer::ShowSkin() {
     for (int n = 0; const Ref<Object>& model : _listPlayer) model->SetActive(n++ == _indexSkin);
+    SetButtons();
+}
+
+void ShopPlayer::SetButtons() {
     const bool unlocked = GameConfigration::PlayerUnlock(_indexSkin);
     _btPlay->SetActive(unlocked);
     _btVideo->SetActive(!unlocked);
@@ -51,8 +44,10 @@ void ShopPlayer::AddCoins(int amount) {
 
 void ShopPlayer::ChangePlayer(int i) {
     const int count = static_cast<int>(_listPlayer.size());
+    _listPlayer.at(static_cast<std::size_t>(_indexSkin))->SetActive(false);
     _indexSkin = (_indexSkin + i + count) % count;
-    ShowSkin();
+    SetButtons();
+    _listPlayer.at(static_cast<std::size_t>(_indexSkin))->SetActive(true);
     _listPlayerObj->SetRotation(kNoRotation);
 }
 
@@ -99,22 +94,45 @@ void ShopPlayer::ShowFullAds() {
     AdsManager::instance->ShowInterstitial({}, "ads_garage");
 }
 
+void Roate3D::OnEnable() {
+    cam_Transform = Camera::Main()->Self();
+}
+
+void Roate3D::OnPointerDown(const ui::Pointer& pointer) {
+    isPress = true;
+    previous = pointer.position;
+}
+
 void Roate3D::OnFrame() {
-    if (!previous) return;
-    const Vec3 delta{TakeDrag(previous) * speedRotate, 0.f};
-    if (Self().Up().y >= 0.f) m_Transform->Turn(AroundAxis(kUp, -Dot(delta, Camera::Main()->Self().Right())));
+    if (!isPress) return;
+    const Vec3 delta{(input::MousePosition() - previous) * speedRotate, 0.f};
+    if (Self().Up().y >= 0.f) m_Transform->Turn(AroundAxis(kUp, -Dot(delta, cam_Transform->Right())));
+    previous = input::MousePosition();
+    if (!input::IsHeld(Key::MouseLeft)) isPress = false;
+}
+
+void RotateHelicopter::OnStart() {
+    _XForm_Camera = Self();
+    _XForm_Parent = Self().Parent();
 }
 
 void RotateHelicopter::OnLateFrame() {
-    if (input::WasPressed(Key::MouseLeft)) previous = input::MousePosition();
-    if (!previous) return;
+    if (input::WasPressed(Key::MouseLeft)) {
+        isPress = true;
+        previous = input::MousePosition();
+    }
+    if (!isPress) return;
 
-    const Vec2 turn = TakeDrag(previous) * MouseSensitivity;
+    const Vec2 turn = (input::MousePosition() - previous) * MouseSensitivity;
+    previous = input::MousePosition();
     _LocalRotation = {_LocalRotation.x + turn.x, Clamp(_LocalRotation.y - turn.y, 0.f, 90.f)};
-    Object& pivot = *Self().Parent();
-    pivot.SetRotation(
-        Lerp(pivot.Rotation(), Euler(_LocalRotation.y, _LocalRotation.x, 0.f), time::Delta() * OrbitDampening));
-    Self().SetLocalPosition(kForward * Lerp(Self().LocalPosition().z, -_CameraDistance, time::Delta()));
+    _XForm_Parent->SetRotation(Lerp(_XForm_Parent->Rotation(), Euler(_LocalRotation.y, _LocalRotation.x, 0.f),
+                                    time::Delta() * OrbitDampening));
+    if (_XForm_Camera->LocalPosition().z != -_CameraDistance) {
+        _XForm_Camera->SetLocalPosition(kForward *
+                                        Lerp(_XForm_Camera->LocalPosition().z, -_CameraDistance, time::Delta()));
+    }
+    if (!input::IsHeld(Key::MouseLeft)) isPress = false;
 }
 
 Routine Randomanimation::Cheer() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -41,6 +40,7 @@ private:
     void OnStart() override;
 
     void ShowSkin();
+    void SetButtons();
     void AddCoins(int amount);
 
     int _indexSkin = 0;
@@ -52,12 +52,15 @@ public:
     float speedRotate = 0.5f;  // degrees a pixel
     engine::Ref<engine::Object> m_Transform;
 
-    void OnPointerDown(const engine::ui::Pointer& pointer) override { previous = pointer.position; }
+    void OnPointerDown(const engine::ui::Pointer& pointer) override;
 
 private:
+    void OnEnable() override;
     void OnFrame() override;
 
-    std::optional<engine::Vec2> previous;  // while it is dragged
+    engine::Ref<engine::Object> cam_Transform;
+    engine::Vec2 previous;  // the pointer
+    bool isPress = false;
 };
 
 /// On a camera under a pivot: a drag anywhere orbits it. It moves only during the drag.
@@ -70,9 +73,12 @@ public:
     engine::Vec2 _LocalRotation;
 
 private:
+    void OnStart() override;
     void OnLateFrame() override;
 
-    std::optional<engine::Vec2> previous;
+    engine::Ref<engine::Object> _XForm_Camera, _XForm_Parent;
+    engine::Vec2 previous;  // the pointer
+    bool isPress = false;
 };
 
 /// Cheers every few seconds, with the state "Happy_0" or "Happy_1".
@@ -81,6 +87,7 @@ public:
     engine::Ref<engine::Animator> _anim;
 
 private:
+    // Started on every showing: a model that the garage hides and shows again would otherwise never cheer again.
     void OnEnable() override { Run(Cheer()); }
 
     engine::Routine Cheer();

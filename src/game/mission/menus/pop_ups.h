@@ -69,7 +69,7 @@ public:
     static engine::Routine DisplayMoregame(std::string url, engine::Ref<engine::ui::Image> img);
 
 private:
-    /// Hiding the tile ends the wait.
+    // Without this, a tile hidden during its wait would never ring again.
     void OnDisable() override { _isWaitAnim = false; }
 
     engine::Routine RingLater();

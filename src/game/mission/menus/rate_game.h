@@ -11,6 +11,8 @@ class Image;
 
 namespace game {
 
+class CanvasManagment;
+
 /// Asks for one to five stars, and sends those who give five to the game's store page. The first one lasts for the
 /// whole run; a later one works too, and goes with its scene.
 class RateGame final : public engine::Component {
@@ -29,6 +31,8 @@ public:
     engine::Ref<engine::Object> main;
     /// Shown after a rating in the main menu.
     engine::Ref<engine::Object> _character7days;
+    /// The main menu; not used.
+    engine::Ref<CanvasManagment> _canvasManagment;
 
 private:
     void OnCreate() override;

@@ -13,24 +13,25 @@ namespace game {
 using namespace engine;
 
 void Drop::OnFrame() {
-    Self().Turn(Euler(0.f, speed * time::Delta(), 0.f));
+    vt.y = speed * time::Delta();
+    m_Transform->Turn(Euler(vt));
 }
 
 void Drop::OnTriggerEnter(Collider& other) {
-    if (!IsHero(other)) return;
-    Self().SetActive(false);
-    Collect();
+    if (IsHero(other)) Collect();
 }
 
 void DollarMoney::Collect() {
     UIManager::instance->MoneyEffect(amount);
     kavoSoundManager::instance->PlayClip("Collect Money");
     Manager::instance->CollectForceAds();
+    PutAway();
 }
 
 void BitCoin::Collect() {
     kavoSoundManager::instance->PlayClip("Collect Bitcoin");
     UIManager::instance->UpdateMoney(KavoManager::instance->setting.moneyBitcoin);
+    PutAway();
     KavoManager::instance->CreateBitCoin();
 }
 
@@ -38,6 +39,7 @@ void Health::Collect() {
     StatusBar::instance->UpdateHealth(amount, false);
     Manager::instance->CollectForceAds();
     kavoSoundManager::instance->PlayClip("Collect Health");
+    PutAway();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace game {
 
@@ -10,12 +10,20 @@ public:
     /// Degrees a second.
     float speed = 0.f;
 
+protected:
+    /// Returns it to the pool.
+    void PutAway() { m_Transform->SetActive(false); }
+
 private:
+    void OnCreate() final { m_Transform = Self(); }
     void OnFrame() final;
     void OnTriggerEnter(engine::Collider& other) final;
 
-    /// Comes after the drop has been returned.
+    /// Returns the drop when it is done.
     virtual void Collect() = 0;
+
+    engine::Ref<engine::Object> m_Transform;
+    engine::Vec3 vt;  // this frame's turn, in degrees
 };
 
 class DollarMoney final : public Drop {

@@ -36,11 +36,14 @@ int WithTimeSince(float& countedUpTo, int seconds) {
 }  // namespace
 
 void Manager::OnCreate() {
+    if (instance) {
+        Destroy(*this);
+    } else {
+        instance = this;
+        KeepAcrossLoads(Self());
+    }
     time::SetFrameRateTarget(kFrameRate);
     *_timeInGame = time::Now();
-    if (instance) return Destroy(*this);
-    instance = this;
-    KeepAcrossLoads(Self());
 }
 
 void Manager::OnStart() {
@@ -77,6 +80,7 @@ void Manager::UseNewRecord() {
 
 // The record is saved first, so the time that this pause counts is stored by the next pause or by the quit.
 void Manager::OnPause() {
+    // Without a record yet, there would be nothing to count the play time into.
     if (!database) return;
     SaveData();
     CountPlayTime();

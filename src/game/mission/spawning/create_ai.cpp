@@ -41,9 +41,10 @@ Object& Take(const Template& kind, Vec3 position) {
 }
 
 /// Turns a vehicle that stands on `node` along the road, and moves it into a lane.
-void SendOff(AIVehicle& driver, const Node& node) {
+void SendOff(AIVehicle& driver, const Node& node, int& randomWay) {
     const bool isTwoWay = node.mode == Node::kTwoWay;
-    const bool goesBack = isTwoWay && Random().Range(1, 3) == 1;
+    if (isTwoWay) randomWay = Random().Range(1, 3);
+    const bool goesBack = isTwoWay && randomWay == 1;
     driver.wayMove = goesBack ? WayMove::Left : WayMove::Right;
     driver.myStatue = goesBack ? Node::kNextPoint : Node::kPreviousPoint;
     driver.currentNode = node.Self();
@@ -61,24 +62,26 @@ void CreateAI::OnCreate() {
     if (!LevelManager::IsFreeMode()) createHumans = false;
 }
 
-void CreateAI::OnFrame() {
-    const AIContoller& town = *AIContoller::manager;
-    if (createHumans && !town.humanTemplates.empty() && IsDue(humanTimer)) CreateHuman();
-    if (createVehicles && !town.vehicleTemplates.empty() && IsDue(vehicleTimer)) CreateVehicles();
+void CreateAI::OnStart() {
+    // Not at creation: the registry may be created after the spawner, which would then find none and fill nothing.
+    AICScript = AIContoller::manager;
 }
 
-void CreateAI::CreateHuman() {
-    AIContoller& town = *AIContoller::manager;
-    humanTimer = InstantiateTime;
-    if (town.currentHumans >= town.maxHumans) return;
-
-    const int officer = static_cast<int>(town.humanTemplates.size()) - 1;
-    const Template& kind = town.humanTemplates[static_cast<std::size_t>(Random().Range(0, officer))];
-    const Vec3 anywhere = Self().Position() + Random().InSphere() * kHumanScatter;
-    if (const std::optional<Vec3> spot = navigation::Nearest(anywhere, kHumanScatter)) {
-        ++town.currentHumans;
-        Take(kind, *spot);
+void CreateAI::OnFrame() {
+    if (createHumans && !AICScript->humanTemplates.empty() && IsDue(humanTimer)) {
+        const int officer = static_cast<int>(AICScript->humanTemplates.size()) - 1;
+        CreateHuman(AICScript->humanTemplates[static_cast<std::size_t>(Random().Range(0, officer))]);
+        humanTimer = InstantiateTime;
     }
+    if (createVehicles && IsDue(vehicleTimer)) CreateVehicles();
+}
+
+void CreateAI::CreateHuman(const Template& kind) {
+    const Vec3 anywhere = Self().Position() + Random().InSphere() * kHumanScatter;
+    const std::optional<Vec3> spot = navigation::Nearest(anywhere, kHumanScatter);
+    if (!spot || AICScript->currentHumans >= AICScript->maxHumans) return;
+    ++AICScript->currentHumans;
+    Take(kind, *spot);
 }
 
 void CreateAI::CreateVehicles() {
@@ -88,24 +91,25 @@ void CreateAI::CreateVehicles() {
         const Ref<Node> node = collider->Self().Get<Node>();
         const float distance = Distance(here, collider->Self().Position());
         if (!node || distance <= kNearestVehicle || distance >= kFarthestVehicle) continue;
+        if (AICScript->vehicleTemplates.empty()) continue;
         if (view.Overlaps(collider->WorldBounds())) continue;
         CreateVehicle(*node);
         vehicleTimer = InstantiateTime;
     }
 }
 
-void CreateAI::CreateVehicle(const Node& node) const {
-    AIContoller& town = *AIContoller::manager;
+void CreateAI::CreateVehicle(const Node& node) {
     const Vec3 spot = node.Self().Position();
-    if (town.currentVehicles >= town.maxVehicles || !IsFree(spot)) return;
-    const Template& kind = Random().Pick(town.vehicleTemplates);
+    // Drawn only for a free spot below the cap: traffic drawn from any other stream left cars stuck on lamp posts.
+    if (AICScript->currentVehicles >= AICScript->maxVehicles || !IsFree(spot)) return;
+    AIVehicle = Random().Pick(AICScript->vehicleTemplates);
+    if (!AIVehicle) return;
     const std::optional<physics::Hit> road = physics::CastRay({spot, kDown});
-    if (!kind || !road) return;
+    if (!road) return;
 
-    ++town.currentVehicles;
-    if (const Ref<AIVehicle> driver = Take(kind, road->point + kUp * kVehicleDrop).Get<AIVehicle>()) {
-        SendOff(*driver, node);
-    }
+    ++AICScript->currentVehicles;
+    AiVehicleCreated = Take(AIVehicle, road->point + kUp * kVehicleDrop);
+    if (const Ref<game::AIVehicle> driver = AiVehicleCreated->Get<game::AIVehicle>()) SendOff(*driver, node, randomWay);
 }
 
 bool CreateAI::IsFree(Vec3 spot) const {
@@ -119,7 +123,7 @@ void DestroyFarObject::OnStart() {
 
 void DestroyFarObject::OnFrame() {
     if (DistanceSquared(PlayerController::instance->position, Self().Position()) <= Square(clearDistance)) return;
-    // The dead remove and uncount themselves. From the pool, they would come back dead.
+    // Without this, a corpse far away would be counted out twice, and come back from the pool dead.
     if (const Ref<Entity> entity = myRoot->Get<Entity>(); entity && entity->IsDead()) return;
     myRoot->SetActive(false);
     if (human) --AIContoller::manager->currentHumans;

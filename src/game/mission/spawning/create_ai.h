@@ -5,6 +5,7 @@
 
 namespace game {
 
+class AIContoller;
 class Node;
 
 /// Fills the town around its own object, up to the caps of `AIContoller`: people anywhere, and vehicles on road nodes
@@ -21,15 +22,22 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
 
-    void CreateHuman();
+    void CreateHuman(const engine::Template& kind);
     void CreateVehicles();
-    void CreateVehicle(const Node& node) const;
+    void CreateVehicle(const Node& node);
     bool IsFree(engine::Vec3 spot) const;
 
     float vehicleTimer = 0.f;
     float humanTimer = 0.f;
+    engine::Ref<AIContoller> AICScript;
+    /// The vehicle drawn last, and the one placed last.
+    engine::Template AIVehicle;
+    engine::Ref<engine::Object> AiVehicleCreated;
+    /// How the last vehicle on a two-way road set off: 1 one way, 2 the other.
+    int randomWay = 0;
 };
 
 /// On a pooled person or vehicle: returns it to the pool once the hero is far away. The people of a mission stay.

@@ -74,7 +74,6 @@ void KavoManager::InitHumanPolice() {
     if (!spot) return;
     Object& officer = Take(humanPolice, *spot);
     officer.SetName(humanPolice.Name());
-    Destroy(officer.Get<MarkerElement>());  // that of an earlier call-out, which never shows again
     officer.Add<MarkerElement>();
     ++AIContoller::manager->currentHumans;
 }

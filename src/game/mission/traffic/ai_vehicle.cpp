@@ -40,6 +40,8 @@ constexpr float kSharpestAim = 65.f;  // degrees
 }  // namespace
 
 void AIVehicle::OnStart() {
+    player = PlayerController::instance->Self();
+    currentFwdSpeed = forwardSpeed;
     AIActive = vehicleStatus == VehicleStatus::AI;
     if (const Ref<Node> node = AIActive ? currentNode->Get<Node>() : nullptr) oneWay = node->mode == Node::kOneWay;
 }
@@ -47,13 +49,12 @@ void AIVehicle::OnStart() {
 void AIVehicle::OnFrame() {
     if (!AIActive) return;
     AIBrake = trafficStop = false;
+    currentFwdSpeed = forwardSpeed;
     const Sensed sensed = Sense();
-    if (Distance(PlayerController::instance->Self().Position(), raycastPoint->Position()) < kHeroClearance) {
-        AIBrake = true;
-    }
+    currentFwdSpeed -= sensed.slowing;
+    if (Distance(player->Position(), raycastPoint->Position()) < kHeroClearance) AIBrake = true;
     if (RearGear) BackUp(sensed.anything);
 
-    const float currentFwdSpeed = forwardSpeed - sensed.slowing;
     if (AIBrake || RearGear) {
         AIAccel = stopTimer == kStandBeforeReversing ? currentFwdSpeed / -100.f : 0.f;
     } else {
@@ -133,8 +134,8 @@ void AIVehicle::AIControl() {
     if (!currentNode) return;
     if (const Ref<WaysControl> junction = currentNode->Get<WaysControl>()) {
         if (!std::exchange(waysActive, true)) nextNode = RandomWay(*junction);
-    } else if (const Ref<Node> node = currentNode->Get<Node>()) {
-        FollowRoad(*node);
+    } else if ((nodeComponenet = currentNode->Get<Node>())) {
+        FollowRoad(*nodeComponenet);
     }
 }
 
@@ -142,7 +143,10 @@ void AIVehicle::FollowRoad(const Node& node) {
     widthDistanceRefrash(node);
     const bool isStopLine = (node.nodeState == Node::kNextPoint && myStatue == Node::kPreviousPoint) ||
                             (node.nodeState == Node::kPreviousPoint && myStatue == Node::kNextPoint);
-    if (isStopLine && node.trafficMode != TrafficMode::Go) trafficStop = AIBrake = true;
+    if (isStopLine && node.trafficMode != TrafficMode::Go) {
+        trafficStop = AIBrake = true;
+        currentFwdSpeed = -1.f;
+    }
     if (wayMove != WayMove::Center) {
         lastNode = currentNode;
         nextNode = wayMove == WayMove::Left ? node.previousNode : node.nextNode;
@@ -150,17 +154,17 @@ void AIVehicle::FollowRoad(const Node& node) {
     waysActive = false;
 }
 
-Ref<Object> AIVehicle::RandomWay(const WaysControl& junction) {
+Ref<Object> AIVehicle::RandomWay(WaysControl& junction) {
     Ref<Object> exit = nextNode;
+    randomWays = 1;
     if (junction.ways > 1) {
-        const WaysControl::Way* way = nullptr;
         do {
-            way = &junction.waysConnected.at(static_cast<std::size_t>(Random().Range(0, junction.ways)));
-            exit = way->node->Self();
+            randomWays = Random().Range(1, junction.ways + 1);
+            exit = junction.Way(randomWays);
         } while (exit == lastNode);
-        oneWay = !way->isTwoWay;
+        oneWay = junction.WayMode(randomWays) == 0;
         wayMove = std::stoi(exit->Name()) >= 2 ? WayMove::Left : WayMove::Right;
-        myStatue = way->node->nodeState;
+        myStatue = exit->Get<Node>()->nodeState;
     }
     maxWidthDistance -= 0.1f;  // so that it takes a new lane after every junction
     if (lastNode) widthDistanceRefrash(*lastNode->Get<Node>());
@@ -169,9 +173,10 @@ Ref<Object> AIVehicle::RandomWay(const WaysControl& junction) {
 
 void AIVehicle::widthDistanceRefrash(const Node& node) {
     const float width = node.widthDistance;
+    if (!oneWay) minWidthDistance = kInnermostLane;
     if (maxWidthDistance == width) return;
     maxWidthDistance = oneWay ? width : Clamp(width, kInnermostLane, kOutermostLane);
-    widthDistance = Random().Range(oneWay ? -width : kInnermostLane, maxWidthDistance);
+    widthDistance = Random().Range(oneWay ? -width : minWidthDistance, maxWidthDistance);
 }
 
 }  // namespace game

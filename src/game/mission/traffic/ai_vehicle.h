@@ -41,6 +41,8 @@ public:
     engine::Ref<engine::Object> raycastPoint;
     /// These scale the rays' length and their spread.
     float rayCastLentgh = 1.f;
+    /// Of the ray behind, which is not cast: whatever a ray of a negative length would find, it finds nothing.
+    float rayCastBackLentgh = 1.f;
     float rayCastAngle = 1.f;
     engine::LayerMask layerMask;
 
@@ -69,6 +71,10 @@ public:
 
     /// Whether a light holds it in this frame.
     bool trafficStop = false;
+    /// The speed that it means to go at in this frame, in units of `forwardSpeed`.
+    float currentFwdSpeed = 0.f;
+    /// The hero's object.
+    engine::Ref<engine::Object> player;
 
 private:
     /// What the sensor rays make of one frame.
@@ -93,14 +99,18 @@ private:
     void AIControl();
     void FollowRoad(const Node& node);
     /// Any exit but the one that it came by.
-    engine::Ref<engine::Object> RandomWay(const WaysControl& junction);
+    engine::Ref<engine::Object> RandomWay(WaysControl& junction);
     /// Draws a new lane if the road's width is not the one that it last drew for.
     void widthDistanceRefrash(const Node& node);
 
     engine::Ref<engine::Object> lastNode;
-    bool waysActive = false;  // it has chosen its exit from the junction that it is in
+    engine::Ref<Node> nodeComponenet;  // of the current node, unless that is a junction
+    bool waysActive = false;           // it has chosen its exit from the junction that it is in
+    bool wayActive = false;            // not used
+    int randomWays = 0;                // the exit that it drew last, from 1
     bool oneWay = false;
     float widthDistance = 0.f;  // how far to the right of the nodes it drives
+    float minWidthDistance = 0.f;
     float maxWidthDistance = 0.f;
 
     float raycastSteer = 0.f;  // degrees

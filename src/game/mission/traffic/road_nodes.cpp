@@ -1,7 +1,5 @@
 #include "game/mission/traffic/road_nodes.h"
 
-#include <span>
-
 #include "engine/scene/time.h"
 #include "game/mission/spawning/ai_contoller.h"
 
@@ -22,17 +20,34 @@ bool HeroIsWithin(float range, const Object& place) {
 }  // namespace
 
 void VehiclePath::OnStart() {
-    const Symbol mode = Self().Child(0).Get<Node>()->mode;
-    for (int i = 1; i < Self().ChildCount(); ++i) Self().Child(i).Get<Node>()->mode = mode;
+    firstNode = Self().Child(0).Get<Node>();
+    for (int i = 0; i < Self().ChildCount(); ++i) Self().Child(i).Get<Node>()->mode = firstNode->mode;
+}
+
+Ref<Object>& WaysControl::Way(int number) {
+    const std::array ways{&way1, &way2, &way3, &way4};
+    return *ways.at(static_cast<std::size_t>(number - 1));
+}
+
+int& WaysControl::WayMode(int number) {
+    const std::array modes{&way1Mode, &way2Mode, &way3Mode, &way4Mode};
+    return *modes.at(static_cast<std::size_t>(number - 1));
 }
 
 void WaysControl::OnCreate() {
-    for (const Way& way : std::span{waysConnected}.first(static_cast<std::size_t>(ways))) {
-        if (way.node) way.node->mode = way.isTwoWay ? Node::kTwoWay : Node::kOneWay;
+    for (int number = 1; number <= std::min(ways, static_cast<int>(trafficMode.size())); ++number) {
+        if (const Ref<Object> exit = Way(number)) {
+            exit->Get<Node>()->mode = WayMode(number) == 1 ? Node::kTwoWay : Node::kOneWay;
+        }
     }
 }
 
 void WaysControl::OnStart() {
+    for (int number = 1; number <= static_cast<int>(trafficMode.size()); ++number) {
+        if (const Ref<Object> exit = Way(number))
+            waysConnected.at(static_cast<std::size_t>(number - 1)) = exit->Get<Node>();
+    }
+    TrafficWaitTimer = kChangeOver;
     if (!TCActive) return;
     TrafficTimer = TrafficTime;
     ApplyLights();
@@ -57,8 +72,8 @@ void WaysControl::CountDown() {
 void WaysControl::ApplyLights() {
     for (int group = 1; const int exits : trafficNumbers) {
         const TrafficMode turn = group++ == TrafficNumber ? TrafficMode::Go : TrafficMode::Stop;
-        for (std::size_t exit = 0; exit < waysConnected.size(); ++exit) {
-            const Ref<Node> node = waysConnected[exit].node;
+        for (std::size_t exit = 0; exit < trafficMode.size(); ++exit) {
+            const Ref<Node> node = waysConnected[exit];
             if (!node || (exits & 1 << exit) == 0) continue;
             node->trafficMode = TrafficWaitTimer < kChangeOver ? TrafficMode::Wait : turn;
             node->trafficNode = true;
@@ -67,10 +82,10 @@ void WaysControl::ApplyLights() {
 }
 
 void TrafficLight::OnFrame() {
-    const bool isLit = HeroIsWithin(kLampRange, currentNode->Self());
-    redLight->SetActive(isLit && currentNode->trafficMode == TrafficMode::Stop);
-    yellowLight->SetActive(isLit && currentNode->trafficMode == TrafficMode::Wait);
-    greenLight->SetActive(isLit && currentNode->trafficMode == TrafficMode::Go);
+    const bool isLit = HeroIsWithin(kLampRange, *currentNode);
+    redLight->SetActive(isLit && nodeComponent->trafficMode == TrafficMode::Stop);
+    yellowLight->SetActive(isLit && nodeComponent->trafficMode == TrafficMode::Wait);
+    greenLight->SetActive(isLit && nodeComponent->trafficMode == TrafficMode::Go);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/scene/object.h"
 
@@ -29,10 +30,19 @@ public:
     TrafficMode trafficMode = TrafficMode::Go;
     /// Whether a junction's lights rule it.
     bool trafficNode = false;
+    /// The name of its path, and whether it is the first or the last of it. None of these is read.
+    std::string parentPath;
+    bool firistNode = false;
+    bool lastNode = false;
 };
 
 /// The parent of a chain. It makes the whole road one-way or two-way, as its first node is.
 class VehiclePath final : public engine::Component {
+public:
+    /// Its first child, as it starts.
+    engine::Ref<Node> firstNode;
+
+private:
     void OnStart() override;
 };
 
@@ -41,15 +51,21 @@ class WaysControl final : public engine::Component {
 public:
     static constexpr float kChangeOver = 3.f;  // seconds of yellow
 
-    struct Way {
-        /// The end of a road.
-        engine::Ref<Node> node;
-        bool isTwoWay = false;
-    };
+    /// The exit of that number, from 1, and whether it leads onto a two-way road (1) or a one-way road (0).
+    engine::Ref<engine::Object>& Way(int number);
+    int& WayMode(int number);
 
-    /// The first `ways` of them are in use. Unless told otherwise, only the last leads onto a two-way road.
-    std::array<Way, 4> waysConnected{{{}, {}, {}, {.isTwoWay = true}}};
+    /// The first `ways` exits are in use.
     int ways = 1;
+    /// The first node of each exit. Unless told otherwise, only the last leads onto a two-way road.
+    engine::Ref<engine::Object> way1, way2, way3, way4;
+    int way1Mode = 0, way2Mode = 0, way3Mode = 0, way4Mode = 1;
+    /// One name for each exit that there can be.
+    std::array<engine::Symbol, 4> trafficMode{"Way1", "Way2", "Way3", "Way4"};
+    /// Metres; not used.
+    float stopDistance = 4.f;
+    /// The nodes of the exits, found as it starts.
+    std::array<engine::Ref<Node>, 4> waysConnected;
 
     /// Whether it has lights. They stand still while the hero is far away.
     bool TCActive = false;
@@ -60,6 +76,9 @@ public:
     int TrafficNumber = 1;
     /// Seconds of green.
     float TrafficTime = 0.f;
+    /// Seconds of green left, and then of the change-over.
+    float TrafficTimer = 0.f;
+    float TrafficWaitTimer = kChangeOver;
 
 private:
     void OnCreate() override;
@@ -68,18 +87,19 @@ private:
 
     void CountDown();
     void ApplyLights();
-
-    float TrafficTimer = 0.f;
-    float TrafficWaitTimer = kChangeOver;
 };
 
 /// Shows a node's `trafficMode`, unless the hero is too far away to see it.
 class TrafficLight final : public engine::Component {
 public:
-    engine::Ref<Node> currentNode;
+    /// A node with a `Node`.
+    engine::Ref<engine::Object> currentNode;
     engine::Ref<engine::Object> redLight, yellowLight, greenLight;
+    /// That of `currentNode`, as it starts.
+    engine::Ref<Node> nodeComponent;
 
 private:
+    void OnStart() override { nodeComponent = currentNode->Get<Node>(); }
     void OnFrame() override;
 };
 
