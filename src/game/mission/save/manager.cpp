@@ -56,6 +56,13 @@ void Manager::SaveData() {
     store::Flush();
 }
 
+// The record goes in first, so that a setting which flushes by itself takes it along.
+void Manager::SaveDataWith(const std::function<void()>& writeSettings) {
+    if (database) store::SetText(Constants::DATABASE, json::Write(*database, json::RootTag::Omitted));
+    writeSettings();
+    store::Flush();
+}
+
 void Manager::ReadData() {
     const std::string text = store::Text(Constants::DATABASE);
     if (json::GraphOf<Database> record = ParseRecord(text)) {
