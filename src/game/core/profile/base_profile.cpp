@@ -47,11 +47,14 @@ void BaseProfile::StoreValue(const T& value, std::string_view key) {
     store::Flush();
 }
 
+// A record of another kind, or an object without a type, is as unreadable as a broken text: a hand-edited or damaged
+// entry must not stop the component that reads it.
 template <ProfileValue T>
 T BaseProfile::ResolveValue(std::string_view key, const T& defaultValue) {
-    const json::Graph entry = ReadEntry(key);
-    if (entry.root && !json::IsBasic(entry.root)) return To<T>(entry.root);
-    if (const std::optional<T> converted = json::Convert<T>(entry.root)) return *converted;
+    if (const std::optional<T> converted = json::Convert<T>(ReadEntry(key).root)) return *std::move(converted);
+    if (store::Has(EntryKey(key))) {
+        log::Warning("BaseProfile: {} could not be read, and holds its default again", EntryKey(key));
+    }
     StoreValue(defaultValue, key);
     return defaultValue;
 }
@@ -59,7 +62,7 @@ T BaseProfile::ResolveValue(std::string_view key, const T& defaultValue) {
 template <ProfileValue T>
 T BaseProfile::ResolveValueWitoutDefault(std::string_view key) {
     const json::Graph entry = ReadEntry(key);
-    if (entry.root) return To<T>(entry.root);
+    if (entry.root && (json::IsBasic(entry.root) || json::Convert<T>(entry.root))) return To<T>(entry.root);
     log::Error("BaseProfile: Error loading value with key = {0}", EntryKey(key));
     return T{};
 }
