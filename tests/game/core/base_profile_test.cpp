@@ -99,6 +99,7 @@ TEST_F(Profile, AnArrayIsALengthAndItsElements) {
 
     BaseProfile::StoreValue(2'000'000'000, "ListLength");
     EXPECT_FALSE(BaseProfile::ResolveArray<int>("List"));
+    EXPECT_TRUE(game.Logged("BaseProfile: v1_3_ListLength could not be read"));
 }
 
 TEST_F(Profile, AResetTakesProgressAndLeavesTheRest) {

@@ -34,6 +34,10 @@ json::Graph ReadEntry(std::string_view key) {
     }
 }
 
+void WarnOfUnreadable(std::string_view key) {
+    log::Warning("BaseProfile: {} could not be read, and holds its default again", EntryKey(key));
+}
+
 template <class Enum>
 void RemoveEntriesNamedBy() {
     for (const auto& member : kMembersOf<Enum>) store::Remove(EntryKey(member.name));
@@ -52,9 +56,7 @@ void BaseProfile::StoreValue(const T& value, std::string_view key) {
 template <ProfileValue T>
 T BaseProfile::ResolveValue(std::string_view key, const T& defaultValue) {
     if (const std::optional<T> converted = json::Convert<T>(ReadEntry(key).root)) return *std::move(converted);
-    if (store::Has(EntryKey(key))) {
-        log::Warning("BaseProfile: {} could not be read, and holds its default again", EntryKey(key));
-    }
+    if (store::Has(EntryKey(key))) WarnOfUnreadable(key);
     StoreValue(defaultValue, key);
     return defaultValue;
 }
@@ -106,6 +108,7 @@ std::string BaseProfile::ElementKey(std::string_view key, int index) {
 int BaseProfile::ResolveLength(std::string_view key) {
     const int length = ResolveValue(LengthKey(key), 0);
     if (length >= 0 && length <= kLongestArray) return length;
+    WarnOfUnreadable(LengthKey(key));
     StoreValue(0, LengthKey(key));
     return 0;
 }
