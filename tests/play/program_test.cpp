@@ -177,7 +177,8 @@ TEST_F(Program, KilledInTheFirstLevelAfterAClaimKeepsTheCoinsOrOffersThemAgain) 
             << "the day is claimed, and the record holds " << StoredValue(store, "quarvish").value_or("nothing");
     };
     expectTheCoinsOrTheReward();
-    EXPECT_EQ(Run(briefly).status, 0);
+    const Process::Result next = Run({"--headless", "--frames", "400"});  // past the splash, into the main menu
+    EXPECT_EQ(next.status, 0) << next.errors;
     expectTheCoinsOrTheReward();
 }
 
