@@ -12,6 +12,7 @@
 #include "engine/storage/store.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_interactions_manager.h"
+#include "game/core/json/torvel_serializier.h"
 #include "game/core/profile/base_profile.h"
 #include "support/monkey.h"
 #include "support/process.h"
@@ -37,6 +38,8 @@ std::vector<std::string> StoredKeys(const fs::path& profile) {
 struct Damage {
     const char* name;
     void (*inflict)(const std::string& key);
+    /// Whether every entry of the city's profile that it strikes is unreadable: named once, and given its default.
+    bool isUnreadable = false;
 };
 
 void SetNumber(const std::string& key, int number) {
@@ -46,15 +49,32 @@ void SetNumber(const std::string& key, int number) {
 
 const Damage kDamages[] = {
     {"Missing", [](const std::string& key) { store::Remove(key); }},
-    {"Empty", [](const std::string& key) { store::SetText(key, ""); }},
+    {"Empty", [](const std::string& key) { store::SetText(key, ""); }, true},
     {"CutShort",
-     [](const std::string& key) { store::SetText(key, store::Text(key).substr(0, store::Text(key).size() / 2)); }},
-    {"AFloat", [](const std::string& key) { store::SetFloat(key, 1e30f); }},
+     [](const std::string& key) { store::SetText(key, store::Text(key).substr(0, store::Text(key).size() / 2)); },
+     true},
+    {"AFloat", [](const std::string& key) { store::SetFloat(key, 1e30f); }, true},
     {"AWord", [](const std::string& key) { store::SetText(key, R"({"$content":"many","$type":"System.String"})"); }},
-    {"AList", [](const std::string& key) { store::SetText(key, "[1, {}]"); }},
+    {"AList", [](const std::string& key) { store::SetText(key, "[1, {}]"); }, true},
     {"TooLarge", [](const std::string& key) { SetNumber(key, 99); }},
     {"Negative", [](const std::string& key) { SetNumber(key, -1); }},
+    {"AnObject", [](const std::string& key) { store::SetText(key, "{}"); }, true},
+    {"AnotherType",
+     [](const std::string& key) {
+         store::SetText(key, KavoGame::GlobalComponent::TorvelSerializier::JSONSerialize(game::json::ValueArray{}));
+     },
+     true},
 };
+
+bool IsCityEntry(std::string_view key) {
+    return key.starts_with(game::BaseProfile::SerializationPrefix);
+}
+
+/// An element of an array has no default of its own.
+bool IsElement(std::string_view key) {
+    const std::string_view array = key.substr(0, key.find_last_not_of("0123456789") + 1);
+    return array.size() < key.size() && store::Has(std::string{array} + "Length");
+}
 
 class AProfileWhoseEntriesAre : public testing::TestWithParam<Damage> {
 protected:
@@ -79,6 +99,9 @@ protected:
     }
 
     Playtest game{std::string{"MainMenu"}};
+    /// How often each line has been logged.
+    std::map<std::string, int, std::less<>> lines;
+    const log::Listener listener{[this](log::Level, std::string_view line) { ++lines[std::string{line}]; }};
 };
 
 TEST_P(AProfileWhoseEntriesAre, StillPlays) {
@@ -100,9 +123,21 @@ TEST_P(AProfileWhoseEntriesAre, StillPlays) {
         store::SetInt("Bystander", 7);
         for (const std::string& key : some) GetParam().inflict(key);
         store::Flush();
+        std::map<std::string, std::string> damaged;
+        for (const std::string& key : some) damaged[key] = store::Text(key);
         game.Kill();
+        lines.clear();
         Tour();
         EXPECT_EQ(store::Int("Bystander"), 7);
+
+        for (const auto& [key, text] : damaged) {
+            if (!GetParam().isUnreadable || !IsCityEntry(key) || IsElement(key)) continue;
+            EXPECT_NE(store::Text(key), text) << key << " keeps the damage";
+            // A quality of the lowest sets the count of vehicles without reading it.
+            if (key == "v1_3_MaxCountVehicles") continue;
+            EXPECT_EQ(lines[fmt::format("BaseProfile: {} could not be read, and holds its default again", key)], 1)
+                << key;
+        }
     }
 }
 

@@ -256,6 +256,35 @@ TEST_F(Menus, TheGarageWrapsRoundSellsAndStartsFreeMode) {
     EXPECT_TRUE(LevelManager::IsFreeMode());
 }
 
+// Coins wait in memory for a pause; what they pay for must not reach the store without them.
+TEST_F(Menus, AKillKeepsWhatWasPaidForAndTheCoinsThatPaidForItTogether) {
+    Taps({"Claim", "OK", "Missions", "Level 1"});
+    Kill();
+    Restart("MainMenu");
+    Wait(0.5f);
+    EXPECT_TRUE(Coins() == 1000 || CanTap("Claim")) << "the day is claimed, and its coins are gone";
+
+    const auto buy = [&](int hero, int price, std::initializer_list<std::string_view> taps) {
+        GameConfigration::SetPlayerUnlock(hero, false);
+        Manager::database->SetCoin(price);
+        Manager::instance->SaveData();
+        Taps(taps);
+        ASSERT_TRUE(Shows("Buy Successful!"));
+        Kill();
+        Restart("Garage");
+        Wait(0.5f);
+        EXPECT_EQ(Coins(), GameConfigration::PlayerUnlock(hero) ? 0 : price) << "hero " << hero;
+    };
+    if (CanTap("OK")) Taps({"OK"});
+    const auto& menuHero = FindComponent<CanvasManagment>()->characters[1];
+    buy(1, menuHero.price, {"Free mode", menuHero.Name, "Buy"});
+    const ShopPlayer& garage = *FindComponent<ShopPlayer>();
+    const int skins = static_cast<int>(garage._characterPrice.size());
+    const int next = (GameConfigration::Skin() + 1) % skins;
+    ASSERT_GT(garage._characterPrice[static_cast<std::size_t>(next)], 0);
+    buy(next, garage._characterPrice[static_cast<std::size_t>(next)], {"Next", "Buy"});
+}
+
 TEST(SmallPieces, TimedLoadersSpinnersAndABar) {
     Playtest game{[] {
         CreateObject("Loader").Add<NextLevel>();

@@ -6,6 +6,8 @@
 #include <random>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "engine/render/picture.h"
 #include "engine/services/local.h"
 #include "engine/storage/files.h"
@@ -18,6 +20,20 @@ using namespace engine;
 using testing::HasSubstr;
 using Texts = std::vector<std::string>;
 namespace fs = std::filesystem;
+
+/// The value of a stored entry as text, or nothing for a missing one.
+std::optional<std::string> StoredValue(const fs::path& store, const std::string& key) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(store.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = ?", -1, &select, nullptr);
+    sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::optional<std::string> value;
+    if (sqlite3_step(select) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    sqlite3_finalize(select);
+    sqlite3_close(database);
+    return value;
+}
 
 class Program : public testing::Test {
 protected:
@@ -128,6 +144,42 @@ TEST_F(Program, KilledAtAnyMomentStartsAgainWithWhatItHadStored) {
     int firstStarts = 0;
     for (std::string line; std::getline(analytics, line);) firstStarts += line.find("is-first-start") != line.npos;
     EXPECT_EQ(firstStarts, 1) << "a start after a kill took itself for the first";
+}
+
+TEST_F(Program, KilledInTheFirstLevelAfterAClaimKeepsTheCoinsOrOffersThemAgain) {
+    const VirtualDisplay display;
+    Process game = Start({"--size", "640x360"}, {display.Variable(), "ALSOFT_DRIVERS=none"});
+    const std::string window = display.Do({"search", "--sync", "--onlyvisible", "--name", "Kavo"});
+    display.Do({"windowfocus", "--sync", window});
+    const auto logged = [&](std::string_view line) {
+        return files::Read(profile / "game.log").value_or("").find(line) != std::string::npos;
+    };
+    // Enter works the highlighted button of each screen: Claim, OK, Missions, Continue and Start.
+    const auto pressEnterUntil = [&](std::string_view line) {
+        return Eventually([&] {
+            display.Do({"keydown", "Return"});
+            std::this_thread::sleep_for(std::chrono::milliseconds{100});
+            display.Do({"keyup", "Return"});
+            std::this_thread::sleep_for(std::chrono::milliseconds{400});
+            return logged(line);
+        });
+    };
+    ASSERT_TRUE(pressEnterUntil("Toast: Successfully!"));
+    ASSERT_TRUE(pressEnterUntil("Mode = 0")) << "the first level did not start";
+    std::this_thread::sleep_for(std::chrono::seconds{3});
+    game.Signal(SIGKILL);
+    game.Wait();
+
+    const auto expectTheCoinsOrTheReward = [&] {
+        const bool isClaimed = StoredValue(store, "login_7_claimed") == "1";
+        EXPECT_TRUE(!isClaimed ||
+                    StoredValue(store, "quarvish").value_or("").find(R"("_coin":1000,)") != std::string::npos)
+            << "the day is claimed, and the record holds " << StoredValue(store, "quarvish").value_or("nothing");
+    };
+    expectTheCoinsOrTheReward();
+    const Process::Result next = Run({"--headless", "--frames", "400"});  // past the splash, into the main menu
+    EXPECT_EQ(next.status, 0) << next.errors;
+    expectTheCoinsOrTheReward();
 }
 
 TEST_F(Program, PlaysInAWindowWithoutASoundDeviceUntilItIsClosed) {

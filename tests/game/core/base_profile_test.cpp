@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/store.h"
+#include "game/core/json/torvel_serializier.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -52,17 +53,30 @@ TEST_F(Profile, AnEntryIsConvertedOrElseReplacedByTheDefault) {
         {"abc", kDefault},
         {"null", kDefault},
         {"5", kDefault},
+        {"", kDefault},
+        {"{}", kDefault},
+        {R"({"$content":"1"})", kDefault},
+        {KavoGame::GlobalComponent::TorvelSerializier::JSONSerialize(Flags{{"Intro", true}}), kDefault},
+        {R"({"x":1.0,"y":2.0,"$type":"UnityEngine.Vector2"})", kDefault},
     };
-    for (const auto& [text, expected] : cases) {
-        store::SetText("v1_3_Value", text);
-        EXPECT_EQ(BaseProfile::ResolveValue("Value", kDefault), expected) << text;
-        EXPECT_EQ(store::Text("v1_3_Value"), expected == kDefault ? Entry("9", "Int32") : text);
+    for (int n = 0; const auto& [text, expected] : cases) {
+        const std::string name = fmt::format("Value{}", n++);
+        store::SetText("v1_3_" + name, text);
+        EXPECT_EQ(BaseProfile::ResolveValue(name, kDefault), expected) << text;
+        EXPECT_EQ(store::Text("v1_3_" + name), expected == kDefault ? Entry("9", "Int32") : text);
+        EXPECT_EQ(game.Logged(fmt::format("BaseProfile: v1_3_{} could not be read", name)), expected == kDefault)
+            << text;
     }
+    // A dictionary is a record, which reads only as itself.
+    BaseProfile::StoreValue(7, "Quests");
+    EXPECT_EQ(BaseProfile::ResolveValue("Quests", Flags{{"Intro", true}}), (Flags{{"Intro", true}}));
+    EXPECT_TRUE(game.Logged("BaseProfile: v1_3_Quests could not be read"));
+
+    EXPECT_EQ(BaseProfile::ResolveValue("Missing", kDefault), kDefault);
+    EXPECT_FALSE(game.Logged("v1_3_Missing")) << "a first read, which is no damage";
 }
 
-TEST_F(Profile, ARecordOfAnotherKindAndAMissingValueAreErrors) {
-    BaseProfile::StoreValue(Flags{}, "Value");
-    EXPECT_THROW(BaseProfile::ResolveValue("Value", 1), std::bad_cast);
+TEST_F(Profile, AMissingValueIsAnError) {
     EXPECT_THROW(BaseProfile::GetValue<int>("Missing"), game::NullValueStoredExeption);
 }
 
@@ -75,6 +89,9 @@ TEST_F(Profile, AnArrayIsALengthAndItsElements) {
     store::SetText("v1_3_List1", "{");
     EXPECT_THAT(BaseProfile::ResolveArray<int>("List"), Optional(ElementsAre(3, 0, 8)));
     EXPECT_EQ(game.TakeError("BaseProfile: Error loading value with key = v1_3_List1"), 1);
+    store::SetText("v1_3_List2", "{}");
+    EXPECT_THAT(BaseProfile::ResolveArray<std::string>("List"), Optional(ElementsAre("3", "", "")));
+    EXPECT_EQ(game.TakeError("BaseProfile: Error loading value with key = v1_3_List"), 2);
 
     BaseProfile::ClearArray("List");
     EXPECT_FALSE(store::Has("v1_3_List2"));
@@ -82,6 +99,7 @@ TEST_F(Profile, AnArrayIsALengthAndItsElements) {
 
     BaseProfile::StoreValue(2'000'000'000, "ListLength");
     EXPECT_FALSE(BaseProfile::ResolveArray<int>("List"));
+    EXPECT_TRUE(game.Logged("BaseProfile: v1_3_ListLength could not be read"));
 }
 
 TEST_F(Profile, AResetTakesProgressAndLeavesTheRest) {

@@ -67,6 +67,23 @@ TEST_F(SaveRecord, APauseSavesAndThenCountsWholeSeconds) {
     EXPECT_EQ(Manager::database->TimePlayLevel(), 3);
 }
 
+TEST_F(SaveRecord, AMemberThatCannotBeReadIsNamedAndStartsFromNothing) {
+    const std::string whole = R"("_totalCoin":9,"_spendCoin":0,"_timePlay":5,"_timePlayLevel":1})";
+    for (const std::string coins : {R"({"_coin":3000000000,)", R"({"_coin":"500",)", R"({"_coin":{},)", "{"}) {
+        SCOPED_TRACE(coins);
+        int warnings = 0;
+        const log::Listener named{[&](log::Level level, std::string_view line) {
+            warnings += level == log::Level::Warning && line.find(R"("quarvish" have 1 unreadable)") != line.npos;
+        }};
+        RestartWithRecord(coins + whole);
+        EXPECT_EQ(warnings, 1);
+        EXPECT_EQ(Manager::database->Coin(), 0);
+        EXPECT_EQ(Manager::database->TotalCoin(), 9);
+    }
+    RestartWithRecord(R"({"_coin":4,)" + whole);
+    EXPECT_EQ(Manager::database->Coin(), 4);
+}
+
 TEST_F(SaveRecord, AnUnreadableRecordIsKeptAside) {
     RestartWithRecord(R"({"_coin":7,"_gems":1})");
     EXPECT_EQ(Manager::database->Coin(), 7);

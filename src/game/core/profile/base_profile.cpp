@@ -34,6 +34,10 @@ json::Graph ReadEntry(std::string_view key) {
     }
 }
 
+void WarnOfUnreadable(std::string_view key) {
+    log::Warning("BaseProfile: {} could not be read, and holds its default again", EntryKey(key));
+}
+
 template <class Enum>
 void RemoveEntriesNamedBy() {
     for (const auto& member : kMembersOf<Enum>) store::Remove(EntryKey(member.name));
@@ -47,11 +51,12 @@ void BaseProfile::StoreValue(const T& value, std::string_view key) {
     store::Flush();
 }
 
+// A record of another kind, or an object without a type, is as unreadable as a broken text: a hand-edited or damaged
+// entry must not stop the component that reads it.
 template <ProfileValue T>
 T BaseProfile::ResolveValue(std::string_view key, const T& defaultValue) {
-    const json::Graph entry = ReadEntry(key);
-    if (entry.root && !json::IsBasic(entry.root)) return To<T>(entry.root);
-    if (const std::optional<T> converted = json::Convert<T>(entry.root)) return *converted;
+    if (const std::optional<T> converted = json::Convert<T>(ReadEntry(key).root)) return *std::move(converted);
+    if (store::Has(EntryKey(key))) WarnOfUnreadable(key);
     StoreValue(defaultValue, key);
     return defaultValue;
 }
@@ -59,7 +64,7 @@ T BaseProfile::ResolveValue(std::string_view key, const T& defaultValue) {
 template <ProfileValue T>
 T BaseProfile::ResolveValueWitoutDefault(std::string_view key) {
     const json::Graph entry = ReadEntry(key);
-    if (entry.root) return To<T>(entry.root);
+    if (entry.root && (json::IsBasic(entry.root) || json::Convert<T>(entry.root))) return To<T>(entry.root);
     log::Error("BaseProfile: Error loading value with key = {0}", EntryKey(key));
     return T{};
 }
@@ -103,6 +108,7 @@ std::string BaseProfile::ElementKey(std::string_view key, int index) {
 int BaseProfile::ResolveLength(std::string_view key) {
     const int length = ResolveValue(LengthKey(key), 0);
     if (length >= 0 && length <= kLongestArray) return length;
+    WarnOfUnreadable(LengthKey(key));
     StoreValue(0, LengthKey(key));
     return 0;
 }

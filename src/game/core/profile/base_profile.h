@@ -25,8 +25,8 @@ class NullValueStoredExeption : public std::exception {};
 /// The city kit's saved values. Each is one text entry of the settings store, in the JSON value form with its type tag.
 /// Nothing is cached and every write is flushed, so write only what has changed.
 ///
-/// Truth values, numbers and texts convert into each other when they are read. Reading an entry that holds a record as
-/// any other kind, or a basic value as a record without a default, throws `std::bad_cast`.
+/// Truth values, numbers and texts convert into each other when they are read. An entry that holds an object of another
+/// kind reads as unreadable. Without a default, a basic value that does not convert throws `std::bad_cast`.
 class BaseProfile {
 public:
     static constexpr std::string_view SerializationPrefix = "v1_3_";
@@ -38,7 +38,8 @@ public:
 
     template <ProfileValue T>
     static void StoreValue(const T& value, std::string_view key);
-    /// For an entry that is missing or unreadable it answers `defaultValue`, and stores that.
+    /// For an entry that is missing or unreadable it answers `defaultValue`, and stores that. An unreadable one is
+    /// named in a warning.
     template <ProfileValue T>
     static T ResolveValue(std::string_view key, const T& defaultValue);
     /// For such an entry it logs an error and answers zero, false or empty.

@@ -195,7 +195,7 @@ void CanvasManagment::ChrachterSelection_Purchase() {
         return;
     }
     record.SetCoin(record.Coin() - price);
-    GameConfigration::UnlockPlayer(indexSkin);
+    Manager::SaveDataWith([this] { GameConfigration::UnlockPlayer(indexSkin); });
     SetTextCash();
     LoadCharacter();
     InformationCharacter();

@@ -107,7 +107,7 @@ void UILogin7Day::ButtonClaim(int mul) {
     mainUI->SetTextCash();
     Manager::instance->ShowMessage("Successfully!");
     ShowDay();
-    store::SetInt(kClaimedKey, 1);
+    Manager::SaveDataWith([] { store::SetInt(kClaimedKey, 1); });
     for (const Ref<CoinEff>& coin : _coinEff) coin->Init();
 }
 

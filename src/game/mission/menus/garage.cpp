@@ -58,7 +58,7 @@ void ShopPlayer::BuySkin() {
         return;
     }
     AddCoins(-price);
-    GameConfigration::UnlockPlayer(_indexSkin);
+    Manager::SaveDataWith([this] { GameConfigration::UnlockPlayer(_indexSkin); });
     _btPurchase->SetActive(false);
     _btVideo->SetActive(false);
     Manager::instance->ShowMessage("Buy Successful!");

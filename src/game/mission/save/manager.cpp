@@ -27,6 +27,14 @@ json::GraphOf<Database> ParseRecord(std::string_view text) {
     }
 }
 
+/// How many members of the record the text lacks, or holds in a form that does not read, such as a number too large.
+std::size_t UnreadMembers(std::string_view text, const json::Graph& record) {
+    const json::Document document{text};
+    const auto& fields = std::get<json::RecordForm>(json::TypeOf<Database>().form).fields;
+    const auto isMissing = [&](const json::Field& field) { return !document.Root().Member(field.name); };
+    return record.undecoded + static_cast<std::size_t>(std::ranges::count_if(fields, isMissing));
+}
+
 /// Adds the whole seconds since `countedUpTo`, which it moves on to now.
 int WithTimeSince(float& countedUpTo, int seconds) {
     const double passed = std::trunc(time::Now() - std::exchange(countedUpTo, time::Now()));
@@ -59,9 +67,21 @@ void Manager::SaveData() {
     store::Flush();
 }
 
+// The record goes in first, so that a setting which flushes by itself takes it along.
+void Manager::SaveDataWith(const std::function<void()>& writeSettings) {
+    if (database) store::SetText(Constants::DATABASE, json::Write(*database, json::RootTag::Omitted));
+    writeSettings();
+    store::Flush();
+}
+
 void Manager::ReadData() {
     const std::string text = store::Text(Constants::DATABASE);
     if (json::GraphOf<Database> record = ParseRecord(text)) {
+        if (const std::size_t unread = UnreadMembers(text, record)) {
+            log::Warning(
+                "The saved coins and play times in \"{}\" have {} unreadable members, which start again from 0.",
+                Constants::DATABASE, unread);
+        }
         database = *record;
         recordMemory = std::move(record.heap);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/base/per_run.h"
@@ -8,8 +9,8 @@
 
 namespace game {
 
-/// Holds the mission mode's save record for the whole run. Once the record exists, it reaches the settings store only
-/// when the application pauses or quits.
+/// Holds the mission mode's save record for the whole run. Once the record exists, it reaches the settings store when
+/// the application pauses or quits, and along with a setting that tells that coins were paid or spent.
 class Manager final : public engine::Component {
 public:
     /// Where the text of a record that could not be read is kept.
@@ -20,6 +21,10 @@ public:
     static inline engine::Ref<Database> database;
 
     void SaveData();
+    /// For the settings that tell that coins were paid or spent, such as a claimed reward or a bought character: stores
+    /// what `writeSettings` writes in one transaction with the record, so that a kill leaves both or neither. Change
+    /// the coins first.
+    static void SaveDataWith(const std::function<void()>& writeSettings);
     /// Replaces `database` with the stored record, or with a new one if that is missing or unreadable.
     void ReadData();
     /// Shows a toast.
