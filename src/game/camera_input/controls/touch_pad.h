@@ -23,7 +23,10 @@ public:
     void OnPointerUp(const engine::ui::Pointer&) override { LetGo(); }
 
 private:
-    void OnCreate() override { TakeAxes(); }
+    void OnCreate() override {
+        TakeAxes();
+        tracker.MeasureScreen();
+    }
     // Without it, a joypad that fed the same names while aiming would leave the look area dead once aiming ends.
     void OnEnable() override { TakeAxes(); }
     void OnFrame() override;

@@ -16,7 +16,8 @@ public:
     virtual bool ResetInputArray() const { return true; }
     virtual void UpdateInput(InputArray& inputs) = 0;
 
-    /// The nearest solid point of the world under a pixel.
+    /// The nearest solid point of the world under a pixel. Nothing when the ray meets nothing at all, and the origin
+    /// when it meets only what is not solid.
     static std::optional<engine::Vec3> FindWaypointPosition(engine::Vec2 screenPos);
 
 protected:
