@@ -68,7 +68,8 @@ bool TransparencyManager::Fade(TransObject& entry) {
         return false;
     }
     alpha = SmoothDamp(alpha, entry.originalAlpha, fadeVelocity, TransparencyFadeOut, time::Delta());
-    // Without a margin, the smoothing would never quite arrive, and a faded object would stay half see-through.
+    // Without a margin, the smoothing would stop a hair short of the object's own opacity, which it would never get
+    // back.
     if (std::abs(alpha - entry.originalAlpha) > kCloseEnough) return false;
     alpha = entry.originalAlpha;
     return true;
