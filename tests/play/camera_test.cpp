@@ -128,6 +128,30 @@ TEST_F(TouchCamera, TwoThumbsDoNotDisturbEachOtherAndLookingWorksAfterAiming) {
     EXPECT_NEAR(Yaw() - before, 0.225f, 1e-3f);
 }
 
+TEST_F(TouchCamera, ALookLetGoWhileAimingLeavesTheCameraToTheNextFinger) {
+    game.Wait(1.1f);
+    const Vec2 aimButton = game.Locate("Aim");
+    game.FingerDown(kOnTheLookArea, 0);
+    game.RunFrames();
+    game.FingerMove(kOnTheLookArea + Vec2{30.f, 0.f}, 0);
+    game.FingerDown(aimButton, 1);
+    game.RunFrames(2);
+    game.FingerUp(0);
+    game.RunFrames(2);
+    game.FingerUp(1);
+    game.RunFrames(2);
+
+    game.FingerDown(kOnTheStick, 0);
+    game.RunFrames();
+    float looked = 0.f;
+    for (int step = 1; step <= 10; ++step) {
+        game.FingerMove(kOnTheStick + Vec2{0.f, 20.f * static_cast<float>(step)}, 0);
+        game.RunFrames();
+        looked = std::max(looked, std::abs(Controls::GetAxis("Vertical_R")));
+    }
+    EXPECT_EQ(looked, 0.f) << "the stick has worked the look area";
+}
+
 TEST_F(TouchCamera, EachPanelTakesOverTheAxesAndAClosedOneLetsGo) {
     game.FingerDown(kOnTheLookArea);
     game.RunFrames();

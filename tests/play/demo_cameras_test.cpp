@@ -4,8 +4,10 @@
 #include "content/scenes/demos/demos.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/camera_input/camera_manager.h"
 #include "game/camera_input/collision/camera_collision.h"
 #include "game/camera_input/effects/effect_kinds.h"
+#include "game/camera_input/input/game_input.h"
 #include "game/camera_input/input/input_manager.h"
 #include "support/demo.h"
 #include "support/on_foot.h"
@@ -153,6 +155,25 @@ TEST(DemoCameras, TheRolePlayViewFollowsTheDummyToAClickAndTiltsWithTheZoom) {
         game.Hold(key, 2.f);
         EXPECT_NEAR(EulerAngles(game.Camera().Rotation()).x, pitch, 0.1f);
     }
+}
+
+TEST(DemoCameras, AClickFindsTheGroundUnderItsTriggersAndOnlyTriggersGiveTheOrigin) {
+    DemoScene game{"DemoRolePlay"};
+    const Vec3 goal{2.f, 0.f, 5.f};
+    CreateObject("Mist").SetPosition(goal + Vec3{0.f, 0.5f, 0.f}).Add<BoxCollider>(Vec3{1.f}).SetTrigger(true);
+    game.Wait(0.1f);
+    const auto ground = Input::GameInput::FindWaypointPosition(DemoScene::PixelOf(goal));
+    ASSERT_TRUE(ground);
+    EXPECT_LT(Distance(*ground, goal), 0.05f);
+
+    // The view turned to the open sky, where nothing is met, and then with a cloud of mist in the way.
+    game.Camera().SetRotation(LookRotation(kUp, kForward));
+    EXPECT_FALSE(Input::GameInput::FindWaypointPosition(kMiddle));
+    CreateObject("Cloud")
+        .SetPosition(game.Camera().Position() + kUp * 5.f)
+        .Add<BoxCollider>(Vec3{2.f})
+        .SetTrigger(true);
+    EXPECT_EQ(Input::GameInput::FindWaypointPosition(kMiddle), Vec3{});
 }
 
 TEST(DemoCameras, TheOrbitTurnsZoomsPansAndMovesToADoubleClick) {

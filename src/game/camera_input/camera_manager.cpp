@@ -113,7 +113,7 @@ bool CameraManager::CameraTransform::Interpolate(Camera& camera, float speed, fl
     for (int axis = 0; axis < 3; ++axis) {
         angles[axis] = SmoothDampAngle(angles[axis], goalAngles[axis], rotVel[axis], smoothTime, time::Delta());
     }
-    if (IsFinite(angles)) rot = Euler(angles);
+    if (!glm::any(glm::isnan(angles))) rot = Euler(angles);
     rot = Utils::Math::CorrectRotationUp(rot);
     fov = SmoothDamp(fov, goal.fov, fovVel, kFieldOfViewSmoothTime, time::Delta());
 

@@ -39,6 +39,7 @@ void TransparencyManager::UpdateObject(Object& obj) {
     // Without one entry for each material, a second object of a faded material would take the faded opacity for its own
     // and leave the material see-through for good.
     if (const auto known = std::ranges::find(objects, material, &TransObject::material); known != objects.end()) {
+        known->fadeIn = true;
         known->fadeoutTimer = 0.f;
     } else if (obj.Get<FadesAlone>()) {
         // Without its own material, one hedge in the way would fade every hedge of the city with it.
@@ -63,12 +64,14 @@ void TransparencyManager::OnFrame() {
 bool TransparencyManager::Fade(TransObject& entry) {
     float& alpha = entry.material->color.a;
     entry.fadeoutTimer += time::Delta();
-    if (const bool fadeIn = entry.fadeoutTimer <= fadeoutTimerMax; fadeIn) {
+    if (entry.fadeoutTimer > fadeoutTimerMax) entry.fadeIn = false;
+    if (entry.fadeIn) {
         alpha = SmoothDamp(alpha, TransparencyMax, fadeVelocity, TransparencyFadeIn, time::Delta());
         return false;
     }
     alpha = SmoothDamp(alpha, entry.originalAlpha, fadeVelocity, TransparencyFadeOut, time::Delta());
-    // Without a margin, the smoothing would never quite arrive, and a faded object would stay half see-through.
+    // Without a margin, the smoothing would stop a hair short of the object's own opacity, which it would never get
+    // back.
     if (std::abs(alpha - entry.originalAlpha) > kCloseEnough) return false;
     alpha = entry.originalAlpha;
     return true;

@@ -41,6 +41,8 @@ private:
         /// For one that fades alone: its renderer, which gets `shared` back at the end.
         engine::Ref<engine::Renderer> alone;
         engine::Asset<engine::Material> shared;
+        /// It is still in the way, or was less than `fadeoutTimerMax` ago.
+        bool fadeIn = true;
         float fadeoutTimer = 0.f;  // seconds since it was last in the way
     };
 

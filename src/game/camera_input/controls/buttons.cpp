@@ -6,7 +6,8 @@
 namespace KavoGame::GlobalComponent {
 
 void InputButton::OnFrame() {
-    if (Controls::GetButtonDown(InputButtonName)) Self().Get<engine::ui::Button>()->Clicked();
+    if (!button) button = Self().Get<engine::ui::Button>();
+    if (Controls::GetButtonDown(InputButtonName)) button->Clicked();
 }
 
 }  // namespace KavoGame::GlobalComponent

@@ -4,6 +4,10 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
+namespace engine::ui {
+class Button;
+}
+
 namespace game {
 
 /// Holds a named button for as long as a finger is on its object.
@@ -47,6 +51,8 @@ public:
 
 private:
     void OnFrame() override;
+
+    engine::Ref<engine::ui::Button> button;  // on this object, looked up once
 };
 
 }  // namespace KavoGame::GlobalComponent

@@ -33,7 +33,10 @@ public:
     void Calibrate();
 
 private:
-    void OnEnable() override { axes.Register(AxesToUse, HorizontalAxisName, VerticalAxisName); }
+    void OnEnable() override {
+        axes.Register(AxesToUse, HorizontalAxisName, VerticalAxisName);
+        tracker.MeasureScreen();
+    }
     void OnStart() override { Calibrate(); }
     void OnFrame() override;
     void OnDisable() override;

@@ -30,8 +30,6 @@ void LookControlsSwitcher::OnStart() {
 }
 
 void LookControlsSwitcher::OnPointerDown(const ui::Pointer& pointer) {
-    // Without it, the aim button's key, which presses without a finger, would set the camera spinning.
-    if (!ui::FindPointer(pointer.id)) return;
     TouchPad->SetEnabled(false);
     JoyPad->SetEnabled(true);
     JoyPad->OnPointerDown(pointer);

@@ -35,12 +35,15 @@ void FingerTracker::Begin(Vec2 position, ControlStyle style) {
 
 Vec2 FingerTracker::Track(Vec2 position, ControlStyle style) {
     const Vec2 moved = position - std::exchange(previousTouchPos, position);
-    const auto maxScreenSide = static_cast<float>(std::max(screen::Width(), screen::Height()));
     switch (style) {
         case ControlStyle::Look: return moved / maxScreenSide;
         case ControlStyle::Swipe: return Normalized(moved);
         default: return Normalized(position - onDownPosition);
     }
+}
+
+void FingerTracker::MeasureScreen() {
+    maxScreenSide = static_cast<float>(std::max(screen::Width(), screen::Height()));
 }
 
 void FloatingStick::JumpTo(Vec2 pixel) {

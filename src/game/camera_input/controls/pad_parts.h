@@ -43,10 +43,13 @@ public:
     engine::Vec2 Track(engine::Vec2 position, ControlStyle style);
     /// Where `Absolute` measures from.
     void SetOrigin(engine::Vec2 position) { onDownPosition = previousTouchPos = position; }
+    /// Takes the screen's longer side, which `Look` measures by, as it is now.
+    void MeasureScreen();
 
 private:
     engine::Vec2 onDownPosition;
     engine::Vec2 previousTouchPos;
+    float maxScreenSide = 0.f;  // pixels
 };
 
 /// A knob on a ring, which both jump under a finger. They must share a parent.

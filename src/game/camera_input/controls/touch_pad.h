@@ -23,11 +23,14 @@ public:
     void OnPointerUp(const engine::ui::Pointer&) override { LetGo(); }
 
 private:
-    void OnCreate() override { TakeAxes(); }
+    void OnCreate() override {
+        TakeAxes();
+        tracker.MeasureScreen();
+    }
     // Without it, a joypad that fed the same names while aiming would leave the look area dead once aiming ends.
     void OnEnable() override { TakeAxes(); }
     void OnFrame() override;
-    // Without it, a look held when aiming began would go on turning the camera once aiming ends.
+    // Without it, a look finger lifted while aiming would let the next finger under its number turn the camera.
     void OnDisable() override { LetGo(); }
 
     void TakeAxes() { axes.Register(AxesToUse, HorizontalAxisName, VerticalAxisName); }

@@ -26,7 +26,7 @@ bool IsPaused() {
 
 }  // namespace
 
-void Shaker::Shake(Object& camera, float size) {
+void Shaker::Shake(Object& camera) {
     const Vec3 turn = SmoothRandom::GetVector3(Speed) * size;
     AddToAngles(camera, turn - std::exchange(diff, turn));
 }
@@ -47,7 +47,8 @@ void Explosion::OnPlay() {
 }
 
 void Explosion::OnUpdate() {
-    Shake(CameraObject(), Faded(Size));
+    size = Faded(Size);
+    Shake(CameraObject());
     Swing(v0);
 }
 
@@ -61,7 +62,7 @@ void Fall::OnUpdate() {
         spring.AddForce(Force);
         --frameCounter;
     }
-    const float DistanceMax = kDeepestDip * Clamp01(ImpactVelocity / kHardestLanding);
+    DistanceMax = kDeepestDip * Clamp01(ImpactVelocity / kHardestLanding);
     Swing(kDown, DistanceMax);
 }
 
@@ -88,10 +89,11 @@ void Gesture::OnPlay() {
 
 void Gesture::OnUpdate() {
     const bool lettingGo = fadeState == FadeState::FadeOut;
-    const Vec3 currPos = lettingGo ? LerpS2(origPos, CameraObject().Position(), fadeOutNormalized) : origPos;
+    currPos = lettingGo ? LerpS2(origPos, CameraObject().Position(), fadeOutNormalized) : origPos;
     CameraObject().SetPosition(currPos);
 
-    const float swing = std::sin(timeout * Speed) * Faded(Angle);
+    size = Faded(Angle);
+    const float swing = std::sin(timeout * Speed) * size;
     Turn(swing - std::exchange(diff, swing));
 }
 

@@ -14,14 +14,18 @@ struct Shaker {
 
 protected:
     /// Takes the last frame's turn back, and applies a new one of `size` degrees.
-    void Shake(engine::Object& camera, float size);
+    void Shake(engine::Object& camera);
 
     engine::Vec3 diff;
+    float size = 0.f;  // degrees, as faded in this frame
 };
 
 class ShakeEffect : public Effect, public Shaker {
     void OnPlay() override { diff = engine::kZero; }
-    void OnUpdate() override { Shake(CameraObject(), Faded(Size)); }
+    void OnUpdate() override {
+        size = Faded(Size);
+        Shake(CameraObject());
+    }
 };
 
 class SprintShake final : public ShakeEffect {};
@@ -75,6 +79,7 @@ private:
     void OnUpdate() override;
 
     int frameCounter = 0;
+    float DistanceMax = 0.f;  // metres: the deepest dip that this landing allows
 };
 
 /// The recoil of a shot. Started again before its end it keeps the pitch that it had, so rapid fire climbs.
@@ -105,7 +110,9 @@ private:
     void OnUpdate() override;
 
     float diff = 0.f;
+    float size = 0.f;  // degrees at the peak, as faded in this frame
     engine::Vec3 origPos;
+    engine::Vec3 currPos;
 };
 
 class Yes final : public Gesture {

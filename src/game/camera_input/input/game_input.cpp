@@ -30,10 +30,9 @@ struct ButtonSlot {
 };
 
 constexpr ButtonSlot kButtons[] = {
-    {"Reset", InputType::Reset},         {"Aim", InputType::Aim},      {"Fire", InputType::Fire},
-    {"Crouch", InputType::Crouch},       {"Walk", InputType::Walk},    {"Jump", InputType::Jump},
-    {"Sprint", InputType::Sprint},       {"Jab", InputType::MeleeArm}, {"Cross", InputType::MeleeFoot},
-    {"ShootRope", InputType::ShootRope},
+    {"Aim", InputType::Aim},      {"Fire", InputType::Fire},       {"Crouch", InputType::Crouch},
+    {"Walk", InputType::Walk},    {"Jump", InputType::Jump},       {"Sprint", InputType::Sprint},
+    {"Jab", InputType::MeleeArm}, {"Cross", InputType::MeleeFoot}, {"ShootRope", InputType::ShootRope},
 };
 
 Vec2 ReadStick(Symbol x, Symbol y) {
@@ -51,18 +50,20 @@ void GameInput::SetInput(InputArray& inputs, InputType type, InputValue value) {
 
 std::optional<Vec3> GameInput::FindWaypointPosition(Vec2 screenPos) {
     const Ray ray = CameraManager::Instance().EngineCamera->RayThroughScreen(screenPos);
-    // Without it, a click that meets only triggers would send the character to the world's origin.
-    for (const physics::Hit& hit : physics::CastRayThrough(ray)) {
+    const physics::Hits hits = physics::CastRayThrough(ray);
+    if (hits.empty()) return {};
+    for (const physics::Hit& hit : hits) {
         const auto kind = CameraCollision::Instance()->GetCollisionClass(*hit.collider);
         if (kind == ViewCollision::CollisionClass::Collision) return hit.point;
     }
-    return {};
+    return Vec3{};
 }
 
 void ThirdPersonInput::UpdateInput(InputArray& inputs) {
     vector = ReadStick(Horizontal_R, Vertical_R);
     const bool mouseLooks = vector == Vec2{} && Utils::CursorLocking::IsLocked();
     SetInput(inputs, InputType::Rotate, mouseLooks ? ReadStick(Mouse_X, Mouse_Y) : vector);
+    SetInput(inputs, InputType::Reset, Controls::GetButton("Reset"));
 
     padFilter.AddSample(ReadStick(Horizontal, Vertical));
     SetInput(inputs, InputType::Move, padFilter.GetValue());

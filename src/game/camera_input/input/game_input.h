@@ -12,14 +12,18 @@ namespace KavoGame::Character::Input {
 class GameInput : public engine::Component {
 public:
     virtual InputPreset PresetType() const = 0;
-    /// Whether the slots are cleared before each of its frames.
-    virtual bool ResetInputArray() const { return true; }
     virtual void UpdateInput(InputArray& inputs) = 0;
 
-    /// The nearest solid point of the world under a pixel.
+    /// Whether the slots are cleared before each of its frames.
+    bool ResetInputArray = false;
+
+    /// The nearest solid point of the world under a pixel. Nothing when the ray meets nothing at all, and the origin
+    /// when it meets only what is not solid.
     static std::optional<engine::Vec3> FindWaypointPosition(engine::Vec2 screenPos);
 
 protected:
+    void OnCreate() override { ResetInputArray = true; }
+
     /// A slot that is not enabled stays as it is.
     static void SetInput(InputArray& inputs, InputType type, InputValue value);
 
@@ -42,7 +46,6 @@ private:
 class CustomInput final : public GameInput {
 public:
     InputPreset PresetType() const override { return InputPreset::Custom; }
-    bool ResetInputArray() const override { return false; }
     void UpdateInput(InputArray&) override {}
 
     void OnPan(engine::Vec2 pan) { Push(InputType::Pan, pan); }
@@ -60,6 +63,8 @@ public:
     void OnWaypoint(engine::Vec3);
 
 private:
+    void OnCreate() override { ResetInputArray = false; }
+
     static void Push(InputType type, InputValue value);
 };
 

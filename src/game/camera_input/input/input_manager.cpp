@@ -63,7 +63,7 @@ void InputManager::ResetInputArray() {
 void InputManager::GameUpdate() {
     *InputWrapper::Mobile = MobileInput;
     IsValid = true;
-    if (currInput && currInput->ResetInputArray()) ResetInputArray();
+    if (currInput && currInput->ResetInputArray) ResetInputArray();
     if (!currInput || currInput->PresetType() != InputPreset) SetInputPreset(InputPreset);
     if (currInput) currInput->UpdateInput(inputs);
 }

@@ -58,8 +58,6 @@ void ChaseCameraMode::FixedStepUpdate() {
 }
 
 void ChaseCameraMode::UpdateCollision() {
-    // Without it, a mode that became active before the scene's collision service would crash.
-    if (!collision) collision = CollisionSystem::CameraCollision::Instance();
     const float wanted = WantedDistance();
     const auto room = collision->ProcessCollision(follow.targetPos + GetOffsetPos(), GetTargetHeadPos(),
                                                   CameraObject().Forward(), wanted);

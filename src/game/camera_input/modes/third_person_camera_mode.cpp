@@ -1,6 +1,7 @@
 #include "game/camera_input/modes/third_person_camera_mode.h"
 
 #include "engine/scene/time.h"
+#include "game/camera_input/collision/camera_collision.h"
 #include "game/camera_input/config/config.h"
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/utils/camera_math.h"
@@ -28,6 +29,12 @@ void ThirdPersonCameraMode::OnActivate() {
     config->LoadDefault();
     ChaseCameraMode::OnActivate();
     targetVelocity = 0.f;
+}
+
+void ThirdPersonCameraMode::FixedStepUpdate() {
+    // A camera that was switched on before the scene's collision service finds it here.
+    if (!collision) collision = CollisionSystem::CameraCollision::Instance();
+    ChaseCameraMode::FixedStepUpdate();
 }
 
 void ThirdPersonCameraMode::GameUpdate() {

@@ -18,6 +18,7 @@ public:
 
     Modes::Type Type() const override { return Type::ThirdPerson; }
     void OnActivate() override;
+    void FixedStepUpdate() override;
     void GameUpdate() override;
     void PostUpdate() override;
 

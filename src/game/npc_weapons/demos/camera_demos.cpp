@@ -146,8 +146,8 @@ void DummyDemo::OnDebugGui() {
 void MultiplayerDemo::OnCreate() {
     CameraDemo::OnCreate();
     players = playersParent->GetAllInChildren<CharacterController::Player>();
-    for (const auto& player : players) player->SetRemote(true);
-    Select(players.at(0));
+    currentPlayer = players.at(0);
+    for (const auto& player : players) player->SetRemote(player != currentPlayer);
 }
 
 void MultiplayerDemo::OnDebugGui() {
