@@ -1,6 +1,7 @@
 #include "engine/storage/store.h"
 
 #include <optional>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -24,6 +25,8 @@ struct Store {
     detail::Settings settings;
     detail::SettingKeys unflushed;
     std::optional<SettingsFile> file;
+    int openTransactions = 0;
+    std::set<std::string, std::less<>> misreadKeys;  // each told once
 };
 
 PerRun<Store> state;
@@ -43,7 +46,11 @@ fs::path SetAside(const fs::path& file) {
 template <class T>
 const T* Find(std::string_view key) {
     const auto found = state->settings.find(key);
-    return found == state->settings.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == state->settings.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value && state->misreadKeys.emplace(key).second)
+        log::Warning("The saved setting \"{}\" holds another kind of value, and reads as its default", key);
+    return value;
 }
 
 void Set(std::string_view key, Setting value) {
@@ -118,7 +125,7 @@ void RemoveAll() {
 }
 
 void Flush() {
-    if (state->unflushed.empty()) return;
+    if (state->openTransactions > 0 || state->unflushed.empty()) return;
     try {
         if (state->file) state->file->Write(state->settings, state->unflushed);
         state->unflushed.clear();
@@ -126,6 +133,15 @@ void Flush() {
         log::Error("The game could not be saved ({}). What was saved before is safe.", failure.what());
         services::Device().ShowToast("The game could not be saved. Is the disk full?");
     }
+}
+
+Transaction::Transaction() {
+    ++state->openTransactions;
+}
+
+Transaction::~Transaction() {
+    --state->openTransactions;
+    Flush();
 }
 
 }  // namespace store

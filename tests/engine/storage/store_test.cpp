@@ -38,6 +38,7 @@ TEST(Store, KeepsEachKindAcrossARestart) {
     EXPECT_EQ(store::Text("", "missing"), "");
     EXPECT_EQ(store::Text(awkward), awkward);
     EXPECT_EQ(store::Int("digits", -1), -1) << "another kind";
+    EXPECT_TRUE(game.Logged("\"digits\" holds another kind of value"));
     EXPECT_EQ(store::Int("missing", 4), 4);
 }
 
@@ -59,6 +60,32 @@ TEST(Store, OnlyAFlushMakesChangesLast) {
     store::RemoveAll();
     game.Restart();
     EXPECT_FALSE(store::Has("kept"));
+}
+
+TEST(Store, ATransactionKeepsItsChangesTogether) {
+    Sandbox game;
+    // A kill inside a transaction: its end never comes.
+    alignas(store::Transaction) std::byte unended[sizeof(store::Transaction)];
+    new (unended) store::Transaction;
+    store::SetInt("coins", 0);
+    store::Flush();
+    {
+        const store::Transaction inner;
+        store::SetInt("bought", 1);
+    }
+    game.Kill();
+    game.Restart();
+    EXPECT_FALSE(store::Has("coins") || store::Has("bought"));
+
+    {
+        const store::Transaction payment;
+        store::SetInt("coins", 0);
+        store::Flush();
+        store::SetInt("bought", 1);
+    }
+    game.Kill();
+    game.Restart();
+    EXPECT_TRUE(store::Has("coins") && store::Has("bought"));
 }
 
 /// Counts up in two entries for ever, and tells how far it has flushed.

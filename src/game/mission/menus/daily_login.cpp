@@ -103,6 +103,7 @@ void UILogin7Day::ShowDay() {
 
 void UILogin7Day::ButtonClaim(int mul) {
     if (!std::exchange(isReady, false)) return;
+    const store::Transaction claim;  // a character given on this day, the coins and the day's mark: all or none
     GiveReward(mul);
     mainUI->SetTextCash();
     Manager::instance->ShowMessage("Successfully!");

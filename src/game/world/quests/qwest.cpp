@@ -2,6 +2,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
+#include "engine/storage/store.h"
 #include "game/character/factions/factions_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_interactions_manager.h"
@@ -61,6 +62,7 @@ void Qwest::MoveToTask(Ref<BaseTask> task) {
 }
 
 void Qwest::Complete() {
+    const engine::store::Transaction reward;  // a kill keeps the reward and the quest's completion, or neither
     Announce(MessageType::QuestFinished, QwestTitle);
     if (IsTimeQwest()) QwestTimerManager::Instance().EndCountdown();
     GiveReward();

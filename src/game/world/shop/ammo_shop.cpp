@@ -4,6 +4,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
+#include "engine/storage/store.h"
 #include "engine/ui/ui.h"
 #include "game/ads_telemetry/help/helpfull_integration_manager.h"
 #include "game/camera_input/camera_manager.h"
@@ -104,6 +105,7 @@ void AmmoShop::BuyWeapon() {
     const float money = playerController->stats.money.Current;
     const bool isRanged = item.WeaponType == Weapon::WeaponType::Ranged;
     const bool owned = IsOwned();
+    const store::Transaction purchase;  // a kill keeps both the weapon and the money that paid for it, or neither
     if (isRanged && owned && money >= static_cast<float>(item.BulletPrice)) {
         playerProfile->ChangeWeaponBullets(name, true);
         playerController->ChangeMoney(-item.BulletPrice);
