@@ -175,6 +175,9 @@ TEST(Traffic, ACarThatExplodedUnderThePlayerDrivesAgainAsTraffic) {
 
 TEST(Traffic, AnOverturnedCarGivesUpItsPlaceWhenThePlayerLeaves) {
     InTraffic game{1, 0};
+    // A box of a car, which stays on its roof: a rounder one rolls back onto its wheels.
+    std::erase_if(game.Traffic().VehiclesPrefab, [](const Template& model) { return model.Name() != "EstateCar"; });
+    ASSERT_EQ(game.Traffic().VehiclesPrefab.size(), 1u);
     Object& car = game.CarOf(game.First<TrafficDriver>()).Self();
     car.SetPositionAndRotation(game.Position() + Vec3{0.f, 2.5f, -25.f}, Euler(0.f, 0.f, 180.f));
     game.Wait(3.f);

@@ -68,7 +68,9 @@ void Autopilot::InitWaypointTour(std::vector<Ref<Object>> tour, Body& rigidBody)
 
 void Autopilot::DeInit() {
     if (HasCar()) SetBrakes(0.f);
+    StraightenWheels();
     LeaveCar();
+    speed = 0.f;
     navMeshAgent->Self().SetActive(false);
     waypoints.clear();
     lastBackOut.reset();
@@ -87,7 +89,7 @@ void Autopilot::OnStep() {
     DetectStack();
     tactic == Tactic::Chase ? Chase() : Tour();
     Stabilize();
-    for (SensorBox& sensor : sensors) sensor.isTouched = false;
+    frontS = leftS = leftBlockS = rightS = rightBlockS = false;
 }
 
 void Autopilot::SlowUpdate() {

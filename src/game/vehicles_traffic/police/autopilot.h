@@ -75,11 +75,6 @@ private:
         float steerSign;
     };
 
-    struct SensorBox {
-        engine::Ref<engine::BoxCollider> box;
-        bool isTouched = false;  // in the last step
-    };
-
     void OnCreate() override;
     void OnStep() override;
 
@@ -108,11 +103,19 @@ private:
     void FindSensors();
     void SetUpSensors();
     void ResizeSensors();
-    SensorBox& SensorOf(Sensor kind) { return sensors[static_cast<std::size_t>(kind)]; }
+    engine::BoxCollider& SensorOf(Sensor kind) const;
+    bool& ContactOf(Sensor kind);
     Command ApplySensors(float wantedKmh, float steer);
 
     engine::Ref<engine::NavigationAgent> navMeshAgent;
-    std::array<SensorBox, CollisionTrigger::kSensorCount> sensors;
+    /// By kind.
+    std::array<engine::Ref<engine::BoxCollider>, CollisionTrigger::kSensorCount> sensors;
+    // What each sensor touched in the last step
+    bool frontS = false;
+    bool leftS = false;
+    bool leftBlockS = false;
+    bool rightS = false;
+    bool rightBlockS = false;
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSlowUpdatePeriod};
     engine::Ref<Character::CharacterController::Human> instanceDriver;
     bool isWorking = false;

@@ -55,6 +55,7 @@ void Autopilot::Chase() {
     if (distance < MaxDistanceToDrop && target.Speed() * kKmhPerMetreASecond < MaxTargetVelocityToDrop) {
         if (speed < kMaxSpeedToDrop && exitBlockTime <= 0.f) {
             exitBlockTime = ExitBlockedCheckFreq;
+            // No push after parking: its motor torque would stay on the wheels and drive the empty car off.
             if (CanOfficerGetOut()) return DropPassangers();
         }
         Apply(ApplySensors(0.f, SteerTowards(target.Self().Forward())));
