@@ -166,8 +166,17 @@ TEST(Traffic, ACarThatExplodedUnderThePlayerDrivesAgainAsTraffic) {
 
     game.Traffic().VehiclesPrefab = {car.Self().Source()};
     car.GetVehicleStatus()->Die();
-    game.Traffic().MaxCountVehicles = 1;
-    ASSERT_EQ(&game.CarOf(game.First<TrafficDriver>()), &car);
+    // Another car of its model may have gone back to the pool after it: whichever comes out before it stays out.
+    const auto isDriven = [&] {
+        return std::ranges::any_of(game.All<TrafficDriver>(),
+                                   [&](auto driver) { return &game.CarOf(*driver) == &car; });
+    };
+    for (int cars = 1; !isDriven(); ++cars) {
+        ASSERT_LE(cars, 4);
+        game.Traffic().MaxCountVehicles = cars;
+        game.WaitUntil([&] { return std::ssize(game.All<TrafficDriver>()) >= cars; });
+    }
+    game.Traffic().ChangeTrafficDensity(0.f);
     const Vec3 start = car.Self().Position();
     game.WaitUntil([&] { return Distance(car.Self().Position(), start) > 25.f; }, 25.f);
     EXPECT_TRUE(car.OnGround);
