@@ -60,6 +60,8 @@ void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, const Rout
     trigger->SetCenter(Vec3{0.f, 0.51f, 0.51f} * trigger->Size());
 
     IsControlled = true;
+    RootBody = &rigidBody;
+    InitialPoint = &initialPoint;
     route = firstRoute;
     lane = TrafficManager::Instance().CalcTargetPoint(route);
     DrawCruiseVel();
@@ -70,6 +72,8 @@ void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, const Rout
 
 void TrafficDriver::DeInit() {
     IsControlled = false;
+    RootBody = nullptr;
+    InitialPoint = nullptr;
     LeaveCar();
 }
 

@@ -16,6 +16,10 @@ namespace KavoGame::Traffic {
 class TrafficDriver final : public ComputerDriver {
 public:
     bool IsControlled = true;
+    /// The car's main body, while it drives it.
+    engine::Ref<engine::Body> RootBody;
+    /// Where on the car it sits.
+    engine::Ref<const engine::Object> InitialPoint;
 
     /// `initialPoint` is where on the car the trigger begins.
     void Init(engine::Body& rigidBody, const engine::Object& initialPoint, const Route& firstRoute);

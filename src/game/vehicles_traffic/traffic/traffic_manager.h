@@ -113,6 +113,7 @@ private:
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { TopUp(); }, 2.f};
     int currentVehicleCount = 0;
     int currentCopsVehicleCount = 0;
+    int maxCopsVehicle = 0;  // the police cap last drawn from the player's standing
     int currentPedestrianCount = 0;
 };
 

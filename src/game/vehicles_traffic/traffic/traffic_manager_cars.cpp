@@ -21,11 +21,6 @@ using GlobalComponent::PoolManager;
 /// For each point by which the player's standing with the police is below 0.
 constexpr float kPoliceCarsPerPoint = 0.25f;
 
-int MaxCopsVehicle() {
-    const float relation = FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police);
-    return static_cast<int>(std::max(-relation, 0.f) * kPoliceCarsPerPoint);
-}
-
 }  // namespace
 
 void TrafficManager::PrepareCars() {
@@ -37,7 +32,9 @@ void TrafficManager::PrepareCars() {
 }
 
 bool TrafficManager::SpawnCar(RoadPoint& point) {
-    const bool isPolice = currentCopsVehicleCount < MaxCopsVehicle();
+    const float relation = FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police);
+    if (relation < 0.f) maxCopsVehicle = static_cast<int>(std::abs(relation) * kPoliceCarsPerPoint);
+    const bool isPolice = relation < 0.f && currentCopsVehicleCount < maxCopsVehicle;
     const std::vector<Template>& models = isPolice ? CopVehiclesPrefab : VehiclesPrefab;
     if (models.empty()) return false;
     const Template& model = Random().Pick(models);
