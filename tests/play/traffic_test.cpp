@@ -217,7 +217,9 @@ TEST(Walkers, HostileOnesComeForThePlayerAndCountAgainstTheCap) {
     InTraffic game{0, 3};
     KavoGame::Character::CharacterController::FactionsManager::Instance().ChangePlayerRelations(
         InTraffic::Faction::Civilian, -40.f);
-    game.Wait(4.5f);
+    // Checked as soon as the cap is reached: one that is spawned far off may soon go back to the pool again.
+    game.WaitUntil([&] { return game.Traffic().CurrentPedestrianCount() == 3; }, 4.5f);
+    game.Wait(0.5f);  // for them to choose their target
     int hostile = 0;
     for (const auto npc : FindComponents<KavoGame::Character::CharacterController::NPC>())
         hostile += npc->dummyNpc && npc->EnemyTarget() == Ref<InTraffic::HitEntity>{game.Player()};
