@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/navigation/navigation.h"
 #include "engine/scene/layers.h"
 #include "game/core/slow_update_proc.h"
 #include "game/vehicles_traffic/police/collision_trigger.h"
@@ -70,11 +71,6 @@ private:
         float steer = 0.f;
     };
 
-    struct Attempt {
-        engine::Vec3 place;
-        float steerSign;
-    };
-
     void OnCreate() override;
     void OnStep() override;
 
@@ -90,11 +86,11 @@ private:
     void Chase();
     Command Pursue(const engine::Object& target, float distance);
     void Tour();
-    /// In km/h: what the corners ahead allow.
-    float PathSpeedLimit() const;
     /// The steering, which is at full lock for a way that leads backwards.
     float TurnTowards(engine::Vec3 way) const;
     void SetDestination(engine::Vec3 point);
+    /// In km/h: what the corners ahead allow.
+    float PathSpeedLimit() const;
     Command BackOut(Command wanted);
     void ChooseWayOut(float wantedSteer);
     void Apply(Command command);
@@ -108,6 +104,7 @@ private:
     Command ApplySensors(float wantedKmh, float steer);
 
     engine::Ref<engine::NavigationAgent> navMeshAgent;
+    engine::navigation::AreaMask waterMask = 0;  // of the area "Water"
     /// By kind.
     std::array<engine::Ref<engine::BoxCollider>, CollisionTrigger::kSensorCount> sensors;
     // What each sensor touched in the last step
@@ -130,6 +127,10 @@ private:
     bool isStacked = false;
     float stackTimer = 0.f;  // seconds: up while it is slow, and down while it backs out
     float stackSteerSign = 0.f;
+    struct Attempt {
+        engine::Vec3 place;
+        float steerSign;
+    };
     std::optional<Attempt> lastBackOut;
 };
 

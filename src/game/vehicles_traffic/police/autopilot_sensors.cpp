@@ -57,7 +57,7 @@ void Autopilot::ResizeSensors() {
         BoxCollider& box = *sensors[kind];
         const float depth = lookAhead * SensorsExpanders[kind] + SensorsShift[kind];
         box.SetSize({box.Size().x, box.Size().y, depth});
-        box.SetCenter(kForward * (depth / 2.f));
+        box.SetCenter({box.Center().x, box.Center().y, depth / 2.f});
     }
 }
 
