@@ -16,12 +16,14 @@
 #include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
 #include "game/vehicles_traffic/vehicles/dummy_driver_vehicle.h"
 #include "game/vehicles_traffic/vehicles/vehicle_status.h"
+#include "game/world/props/object_respawner.h"
 #include "support/in_traffic.h"
 
 using namespace engine;
 using namespace KavoGame::Traffic;
 using content::city::TheLayout;
 using KavoGame::Enemy::DummyNPC;
+using KavoGame::GlobalComponent::ObjectRespawner;
 
 namespace {
 
@@ -165,18 +167,13 @@ TEST(Traffic, ACarThatExplodedUnderThePlayerDrivesAgainAsTraffic) {
     EXPECT_EQ(game.Traffic().CurrentVehicleCount(), 0);
 
     game.Traffic().VehiclesPrefab = {car.Self().Source()};
-    car.GetVehicleStatus()->Die();
-    // Another car of its model may have gone back to the pool after it: whichever comes out before it stays out.
-    const auto isDriven = [&] {
-        return std::ranges::any_of(game.All<TrafficDriver>(),
-                                   [&](auto driver) { return &game.CarOf(*driver) == &car; });
-    };
-    for (int cars = 1; !isDriven(); ++cars) {
-        ASSERT_LE(cars, 4);
-        game.Traffic().MaxCountVehicles = cars;
-        game.WaitUntil([&] { return std::ssize(game.All<TrafficDriver>()) >= cars; });
+    // Nor may a parked car of its model come back meanwhile, which would take it from the pool first.
+    for (const Ref<ObjectRespawner> parking : FindComponents<ObjectRespawner>(Search::InactiveToo)) {
+        if (parking->ObjectTemplate.Name() == car.Self().Source().Name()) Destroy(parking);
     }
-    game.Traffic().ChangeTrafficDensity(0.f);
+    car.GetVehicleStatus()->Die();
+    game.Traffic().MaxCountVehicles = 1;
+    ASSERT_EQ(&game.CarOf(game.First<TrafficDriver>()), &car);
     const Vec3 start = car.Self().Position();
     game.WaitUntil([&] { return Distance(car.Self().Position(), start) > 25.f; }, 25.f);
     EXPECT_TRUE(car.OnGround);
@@ -184,11 +181,12 @@ TEST(Traffic, ACarThatExplodedUnderThePlayerDrivesAgainAsTraffic) {
 
 TEST(Traffic, AnOverturnedCarGivesUpItsPlaceWhenThePlayerLeaves) {
     InTraffic game{1, 0};
-    // A box of a car, which stays on its roof: a rounder one rolls back onto its wheels.
-    std::erase_if(game.Traffic().VehiclesPrefab, [](const Template& model) { return model.Name() != "EstateCar"; });
-    ASSERT_EQ(game.Traffic().VehiclesPrefab.size(), 1u);
     Object& car = game.CarOf(game.First<TrafficDriver>()).Self();
+    game.Wait(1.5f);  // for the speed that it starts at, which would throw it off its roof
     car.SetPositionAndRotation(game.Position() + Vec3{0.f, 2.5f, -25.f}, Euler(0.f, 0.f, 180.f));
+    Body& body = car.Get<InTraffic::DrivableVehicle>()->MainRigidbody();
+    body.SetVelocity(kZero);
+    body.SetAngularVelocity(kZero);
     game.Wait(3.f);
     ASSERT_FALSE(car.Get<InTraffic::DrivableVehicle>()->OnGround);
     game.Teleport(TheLayout().PlaceNamed("Airfield").position);

@@ -27,11 +27,14 @@ void TrafficManager::PrepareCars() {
     PoolManager& pool = *PoolManager::Instance();
     pool.InitPoolingPrefab(TrafficDriverPrefab);
     pool.InitPoolingPrefab(AutopilotPrefab);
+    pool.InitPoolingPrefab(TrafficPedestrtianPrefab);
     for (const Template& model : VehiclesPrefab) pool.InitPoolingPrefab(model);
     for (const Template& model : CopVehiclesPrefab) pool.InitPoolingPrefab(model);
 }
 
 bool TrafficManager::SpawnCar(RoadPoint& point) {
+    RoadPoint* const next = ChooseDestination(point);
+    if (!next) return false;
     const float relation = FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police);
     if (relation < 0.f) maxCopsVehicle = static_cast<int>(std::abs(relation) * kPoliceCarsPerPoint);
     const bool isPolice = relation < 0.f && currentCopsVehicleCount < maxCopsVehicle;
@@ -39,7 +42,7 @@ bool TrafficManager::SpawnCar(RoadPoint& point) {
     if (models.empty()) return false;
     const Template& model = Random().Pick(models);
     const float clearance = model.Prototype().Get<DrivableVehicle>()->Specific().MaxLength;
-    const std::optional<Route> route = FindFreeRoute(point, &TrafficManager::CalcTargetPoint, clearance);
+    const std::optional<Route> route = FindFreeRoute(point, *next, &TrafficManager::CalcTargetPoint, clearance);
     if (!route) return false;
     const Template person = VehicleDriversWeight->GetVehicleDriver(model);
     if (!person) return false;
