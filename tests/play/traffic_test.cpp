@@ -147,6 +147,18 @@ TEST(Traffic, ACarStopsForThePlayerHonksAfterThreeSecondsAndDrivesOn) {
     game.WaitUntil([&] { return car.Speed() > 10.f; }, 5.f);
 }
 
+TEST(Traffic, ANewCarWithNothingAheadStartsAtItsCruiseSpeedEvenBeforeASlowerPoint) {
+    InTraffic game{1, 0};
+    FindObject("Traffic Lights")->SetActive(false);  // without stop boxes
+    const TrafficDriver& driver = game.First<TrafficDriver>();
+    const InTraffic::DrivableVehicle& car = game.CarOf(driver);
+    driver.CurrentRoute().toPoint->SpeedLimit = 5.f;
+    // The look ahead ends after a second: the speed then leaps from a crawl to the one that it starts at.
+    float before = car.Speed();
+    game.WaitUntil([&] { return car.Speed() - std::exchange(before, car.Speed()) > 5.f; }, 1.5f);
+    EXPECT_NEAR(car.Speed(), driver.CruiseVel(), 1.5f);
+}
+
 TEST(Traffic, ACarWhoseDriverIsShotCoastsToAStopAndNoLongerCounts) {
     InTraffic game{1, 0};
     InTraffic::DrivableVehicle& car = game.CarOf(game.First<TrafficDriver>());

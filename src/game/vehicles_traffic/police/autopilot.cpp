@@ -99,6 +99,7 @@ void Autopilot::SlowUpdate() {
     if (Car().CurrentDriver) {
         if (EngineAudioSource) EngineAudioSource->Stop();  // the player's controller has an engine of its own
     } else if (IsOutOfRange()) {
+        // Also parked: else every car that an officer has left would stay in the city for good, and drain the pool.
         PoolManager::Instance()->ReturnToPool(Car());
     }
 }

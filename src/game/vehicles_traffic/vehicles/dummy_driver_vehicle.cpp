@@ -50,7 +50,8 @@ void DummyDriverVehicle::InitDriver(DrivableVehicle& vehicle) {
     Mount(Self(), vehicle.Self());
     initDriver = pool.GetFromPool(DriverModel);
     initDriver->SetParent(Self());
-    CopyTransformRecurse(*vehicle.Specific().Skeleton, *initDriver);
+    driverIdeal = vehicle.Specific().Skeleton;
+    CopyTransformRecurse(*driverIdeal, *initDriver);
 
     if (!DriverVehicleStatus) TakeHitBox();
     DriverVehicleStatus->Init(Self());
@@ -74,6 +75,7 @@ void DummyDriverVehicle::DeInitDriver() {
     PoolManager& pool = *PoolManager::Instance();
     pool.ReturnToPool(DriverVehicleStatus);
     pool.ReturnToPool(std::exchange(initDriver, nullptr));
+    driverIdeal = nullptr;
 }
 
 void DummyDriverVehicle::OnVehicleReturned(Object& vehicle) {
