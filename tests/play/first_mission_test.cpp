@@ -134,6 +134,11 @@ TEST(FirstMission, AVideoRevivesAlsoAfterTheCountdown) {
     const float health = game.Health();
     game.Wait(2.f);
     game.ExpectCleanLayout();
+    // The zombies stand back, so that no blow lands in the moment of the revival and blurs what it gave.
+    for (const Ref<ZombieEntity> zombie : FindComponents<ZombieEntity>()) {
+        const Vec3 away = Flat(zombie->Self().Position() - game.Hero().position);
+        if (Length(away) < 4.f) zombie->Self().SetPosition(zombie->Self().Position() + Normalized(away) * 6.f);
+    }
     game.Tap("Revive");
     game.WaitUntil([] { return time::Scale() == 0.f; });
     game.WaitUntil([&] { return game.Health() > 0.f; });

@@ -175,6 +175,8 @@ TEST_P(EveryQuest, CanBeFinished) {
     Courier game;
     const Qwest& quest = game.Begin(GetParam());
     game.DoWithoutHelp();
+    // What is played is the way through each quest: a raid's gunfight can go to the gang, depending on the seed.
+    game.Player().Immortal = true;
     game.SkipDialogs();
     // What the quest before it has paid: a weapon, and money for ammunition.
     if (quest.ParentQwest && quest.ParentQwest->GunReward >= Courier::Name::Glock)

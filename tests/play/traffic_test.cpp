@@ -16,12 +16,14 @@
 #include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
 #include "game/vehicles_traffic/vehicles/dummy_driver_vehicle.h"
 #include "game/vehicles_traffic/vehicles/vehicle_status.h"
+#include "game/world/props/object_respawner.h"
 #include "support/in_traffic.h"
 
 using namespace engine;
 using namespace KavoGame::Traffic;
 using content::city::TheLayout;
 using KavoGame::Enemy::DummyNPC;
+using KavoGame::GlobalComponent::ObjectRespawner;
 
 namespace {
 
@@ -145,6 +147,18 @@ TEST(Traffic, ACarStopsForThePlayerHonksAfterThreeSecondsAndDrivesOn) {
     game.WaitUntil([&] { return car.Speed() > 10.f; }, 5.f);
 }
 
+TEST(Traffic, ANewCarWithNothingAheadStartsAtItsCruiseSpeedEvenBeforeASlowerPoint) {
+    InTraffic game{1, 0};
+    FindObject("Traffic Lights")->SetActive(false);  // without stop boxes
+    const TrafficDriver& driver = game.First<TrafficDriver>();
+    const InTraffic::DrivableVehicle& car = game.CarOf(driver);
+    driver.CurrentRoute().toPoint->SpeedLimit = 5.f;
+    // The look ahead ends after a second: the speed then leaps from a crawl to the one that it starts at.
+    float before = car.Speed();
+    game.WaitUntil([&] { return car.Speed() - std::exchange(before, car.Speed()) > 5.f; }, 1.5f);
+    EXPECT_NEAR(car.Speed(), driver.CruiseVel(), 1.5f);
+}
+
 TEST(Traffic, ACarWhoseDriverIsShotCoastsToAStopAndNoLongerCounts) {
     InTraffic game{1, 0};
     InTraffic::DrivableVehicle& car = game.CarOf(game.First<TrafficDriver>());
@@ -165,6 +179,10 @@ TEST(Traffic, ACarThatExplodedUnderThePlayerDrivesAgainAsTraffic) {
     EXPECT_EQ(game.Traffic().CurrentVehicleCount(), 0);
 
     game.Traffic().VehiclesPrefab = {car.Self().Source()};
+    // Nor may a parked car of its model come back meanwhile, which would take it from the pool first.
+    for (const Ref<ObjectRespawner> parking : FindComponents<ObjectRespawner>(Search::InactiveToo)) {
+        if (parking->ObjectTemplate.Name() == car.Self().Source().Name()) Destroy(parking);
+    }
     car.GetVehicleStatus()->Die();
     game.Traffic().MaxCountVehicles = 1;
     ASSERT_EQ(&game.CarOf(game.First<TrafficDriver>()), &car);
@@ -176,7 +194,11 @@ TEST(Traffic, ACarThatExplodedUnderThePlayerDrivesAgainAsTraffic) {
 TEST(Traffic, AnOverturnedCarGivesUpItsPlaceWhenThePlayerLeaves) {
     InTraffic game{1, 0};
     Object& car = game.CarOf(game.First<TrafficDriver>()).Self();
+    game.Wait(1.5f);  // for the speed that it starts at, which would throw it off its roof
     car.SetPositionAndRotation(game.Position() + Vec3{0.f, 2.5f, -25.f}, Euler(0.f, 0.f, 180.f));
+    Body& body = car.Get<InTraffic::DrivableVehicle>()->MainRigidbody();
+    body.SetVelocity(kZero);
+    body.SetAngularVelocity(kZero);
     game.Wait(3.f);
     ASSERT_FALSE(car.Get<InTraffic::DrivableVehicle>()->OnGround);
     game.Teleport(TheLayout().PlaceNamed("Airfield").position);
@@ -205,7 +227,9 @@ TEST(Walkers, HostileOnesComeForThePlayerAndCountAgainstTheCap) {
     InTraffic game{0, 3};
     KavoGame::Character::CharacterController::FactionsManager::Instance().ChangePlayerRelations(
         InTraffic::Faction::Civilian, -40.f);
-    game.Wait(4.5f);
+    // Checked as soon as the cap is reached: one that is spawned far off may soon go back to the pool again.
+    game.WaitUntil([&] { return game.Traffic().CurrentPedestrianCount() == 3; }, 4.5f);
+    game.Wait(0.5f);  // for them to choose their target
     int hostile = 0;
     for (const auto npc : FindComponents<KavoGame::Character::CharacterController::NPC>())
         hostile += npc->dummyNpc && npc->EnemyTarget() == Ref<InTraffic::HitEntity>{game.Player()};

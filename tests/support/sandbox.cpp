@@ -1,12 +1,21 @@
 #include "support/sandbox.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "content/game.h"
 #include "content/layers.h"
+
+std::uint64_t TestSeed() {
+    const char* seed = std::getenv("KAVO_TEST_SEED");
+    if (!seed || !*seed) return 1;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(seed, &end, 10);
+    return *end == '\0' && value > 0 ? value : 1;
+}
 
 Sandbox::Sandbox(std::function<void()> build)
     : Sandbox(engine::GameDefinition{.layers = content::Layers(), .scenes = {{"Sandbox", std::move(build)}}}) {}
@@ -20,7 +29,7 @@ Sandbox::Sandbox(engine::GameDefinition definition, std::string scene, const Run
           if (content::IsFailure(level, text)) errors.emplace_back(text);
       }) {
     host.screenSize = settings.screenSize;
-    host.seed = settings.seed;
+    host.seed = settings.seed.value_or(TestSeed());
     Restart();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <source_location>
 #include <string>
@@ -12,11 +13,15 @@
 #include "engine/host/headless_host.h"
 #include "support/temporary_folder.h"
 
+/// The seed of a run that does not choose its own: 1, unless the environment variable KAVO_TEST_SEED gives another.
+std::uint64_t TestSeed();
+
 /// What a test can settle before the first scene is built.
 struct RunSettings {
     engine::Int2 screenSize{1280, 720};
     bool touchControls = false;
-    std::uint64_t seed = 1;
+    /// `TestSeed` unless given.
+    std::optional<std::uint64_t> seed;
 };
 
 /// Runs the engine without a window, on a new profile, in exact frames of 0.02 s. An error in the log fails the test

@@ -19,7 +19,7 @@ void SetShown(const LightObjects& entry, bool isShown) {
 }  // namespace
 
 void TrafficLight::OnCreate() {
-    if (LightAndObjects.empty()) return;
+    if (LightAndObjects.empty()) return;  // a light without colours has no ends to halve, and would crash
     // The colours at the ends are shown twice in a row: once on the way there, and once on the way back.
     LightAndObjects.front().ActiveTime /= 2.f;
     LightAndObjects.back().ActiveTime /= 2.f;
@@ -30,7 +30,7 @@ void TrafficLight::OnCreate() {
 }
 
 void TrafficLight::OnEnable() {
-    if (cycleTime <= 0.f) return;
+    if (cycleTime <= 0.f) return;  // a light without times would divide the clock by zero
     redPhase = RedFirst == (FloorToInt(time::Now() / cycleTime) % 2 == 0);
     float timeLeft = -std::fmod(time::Now(), cycleTime);
     for (std::size_t i = 0, count = LightAndObjects.size(); i < count && timeLeft <= 0.f; ++i) {
@@ -47,17 +47,19 @@ void TrafficLight::OnStep() {
 
 void TrafficLight::NextSignal() {
     const int next = static_cast<int>(currentTrafficLight) + (redPhase ? 1 : -1);
-    const bool turnsBack = next < 0 || next >= std::ssize(LightAndObjects);
-    if (turnsBack) redPhase = !redPhase;
-    SwitchOn(turnsBack ? currentTrafficLight : static_cast<TrafficLightColor>(next));
+    if (next >= 0 && next < std::ssize(LightAndObjects)) return SwitchOn(static_cast<TrafficLightColor>(next));
+    // At an end the colour stays for its other half
+    redPhase = !redPhase;
+    lastSignalChangeTime = time::Now();
+    // Its full half: after a start in the middle of it, the end colour would last only what had been left of it.
+    const LightObjects* entry = EntryOf(currentTrafficLight);
+    currentSignalLength = entry ? entry->ActiveTime : 0.f;
 }
 
 void TrafficLight::SwitchOn(TrafficLightColor color) {
     const LightObjects* entry = EntryOf(color);
-    if (color != currentTrafficLight) {
-        if (const LightObjects* shown = EntryOf(currentTrafficLight)) SetShown(*shown, false);
-        if (entry) SetShown(*entry, true);
-    }
+    if (const LightObjects* shown = EntryOf(currentTrafficLight)) SetShown(*shown, false);
+    if (entry) SetShown(*entry, true);
     currentTrafficLight = color;
     currentSignalLength = entry ? entry->ActiveTime : 0.f;
     lastSignalChangeTime = time::Now();

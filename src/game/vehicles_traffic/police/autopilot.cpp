@@ -28,6 +28,7 @@ constexpr float BrakeTorque = 10.f;      // N m
 
 void Autopilot::OnCreate() {
     FindSensors();
+    waterMask = navigation::Area(WaterAreaName);
     navMeshAgent = Self().GetInChildren<NavigationAgent>();
     if (!navMeshAgent) return log::Error("NavMeshAgent not found");
     navMeshAgent->movesObject = false;
@@ -41,6 +42,7 @@ void Autopilot::Init(Tactic newTactic, Body& rigidBody) {
     navMeshAgent->speed = Car().MaxSpeed / kKmhPerMetreASecond;
     navMeshAgent->preferredAreas = navigation::Area(RoadAreaName);
     navMeshAgent->Self().SetActive(true);
+    // A reused autopilot would have its first path refused for a second, and a tour would then have none at all.
     lastTimeSetDestination = -kInfinity;
     isWorking = true;
 }
@@ -68,10 +70,12 @@ void Autopilot::InitWaypointTour(std::vector<Ref<Object>> tour, Body& rigidBody)
 
 void Autopilot::DeInit() {
     if (HasCar()) SetBrakes(0.f);
+    StraightenWheels();
     LeaveCar();
+    speed = 0.f;
     navMeshAgent->Self().SetActive(false);
+    navMeshAgent->Self().SetLocalPosition(kZero);
     waypoints.clear();
-    lastBackOut.reset();
     instanceDriver = nullptr;
     isWorking = isStacked = hadOfficer = DriverExit = DriverWasKilled = false;
     stackTimer = stackSteerSign = exitBlockTime = 0.f;
@@ -87,7 +91,7 @@ void Autopilot::OnStep() {
     DetectStack();
     tactic == Tactic::Chase ? Chase() : Tour();
     Stabilize();
-    for (SensorBox& sensor : sensors) sensor.isTouched = false;
+    frontS = leftS = leftBlockS = rightS = rightBlockS = false;
 }
 
 void Autopilot::SlowUpdate() {
@@ -95,14 +99,13 @@ void Autopilot::SlowUpdate() {
     if (Car().CurrentDriver) {
         if (EngineAudioSource) EngineAudioSource->Stop();  // the player's controller has an engine of its own
     } else if (IsOutOfRange()) {
+        // Also parked: else every car that an officer has left would stay in the city for good, and drain the pool.
         PoolManager::Instance()->ReturnToPool(Car());
     }
 }
 
 void Autopilot::Park() {
     isWorking = false;
-    speed = 0.f;
-    ResizeSensors();
     Car().MainRigidbody().SetVelocity(kZero);
     SetBrakes(BrakeTorque);
     navMeshAgent->Stop();
@@ -120,21 +123,26 @@ void Autopilot::ParkIfOfficerIsGone() {
 bool Autopilot::CanOfficerGetOut() {
     Vec3 offset;
     return !Car().IsDoorBlockedOffset(DropPassengersBlockingLayer, CarObject(), offset) && !Car().IsOnWater &&
-           (navMeshAgent->AreasAhead(kWaterLookAhead) & navigation::Area(WaterAreaName)) == 0;
+           (navMeshAgent->AreasAhead(kWaterLookAhead) & waterMask) == 0;
 }
 
 void Autopilot::DropPassangers() {
-    if (!HasCar() || std::exchange(DriverExit, true)) return;
-    Park();
+    // Once: a second call would let out an officer who is gone, and free his slot twice.
+    if (!HasCar() || DriverExit) return;
+    Car().MainRigidbody().SetVelocity(kZero);
+    isWorking = false;
+    if (const Ref<DummyDriverVehicle> seated = Car().DummyDriver) {
+        seated->InitOutOfVehicle(false, Character::PlayerInteractionsManager::ScenePlayer(), false);
+        Car().OpenVehicleDoor(VehicleDoor::LeftDoor, false);
+        instanceDriver = seated->GetInitedHuman();
+        // He goes back to the pool the moment that he dies, and also when he is left behind; else his slot stays taken.
+        PoolManager::Instance()->AddBeforeReturnEvent(instanceDriver, {*this, &Autopilot::OnOfficerReturned});
+    }
+    SetBrakes(BrakeTorque);
+    DriverExit = true;
+    // A car that the player drives on would cut a hole in the paths wherever it went.
     if (!Car().CurrentDriver) Car().AddObstacle();
-    const Ref<DummyDriverVehicle> seated = Car().DummyDriver;
-    if (!seated) return;
-
-    seated->InitOutOfVehicle(false, Character::PlayerInteractionsManager::ScenePlayer(), false);
-    Car().OpenVehicleDoor(VehicleDoor::LeftDoor, false);
-    instanceDriver = seated->GetInitedHuman();
-    // He goes back to the pool the moment that he dies, and also when he is left behind.
-    PoolManager::Instance()->AddBeforeReturnEvent(instanceDriver, {*this, &Autopilot::OnOfficerReturned});
+    navMeshAgent->Stop();
 }
 
 void Autopilot::OnOfficerReturned(Object& officer) {

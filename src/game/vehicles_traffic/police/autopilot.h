@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/navigation/navigation.h"
 #include "engine/scene/layers.h"
 #include "game/core/slow_update_proc.h"
 #include "game/vehicles_traffic/police/collision_trigger.h"
@@ -70,16 +71,6 @@ private:
         float steer = 0.f;
     };
 
-    struct Attempt {
-        engine::Vec3 place;
-        float steerSign;
-    };
-
-    struct SensorBox {
-        engine::Ref<engine::BoxCollider> box;
-        bool isTouched = false;  // in the last step
-    };
-
     void OnCreate() override;
     void OnStep() override;
 
@@ -95,11 +86,11 @@ private:
     void Chase();
     Command Pursue(const engine::Object& target, float distance);
     void Tour();
-    /// In km/h: what the corners ahead allow.
-    float PathSpeedLimit() const;
     /// The steering, which is at full lock for a way that leads backwards.
     float TurnTowards(engine::Vec3 way) const;
     void SetDestination(engine::Vec3 point);
+    /// In km/h: what the corners ahead allow.
+    float PathSpeedLimit() const;
     Command BackOut(Command wanted);
     void ChooseWayOut(float wantedSteer);
     void Apply(Command command);
@@ -108,11 +99,20 @@ private:
     void FindSensors();
     void SetUpSensors();
     void ResizeSensors();
-    SensorBox& SensorOf(Sensor kind) { return sensors[static_cast<std::size_t>(kind)]; }
+    engine::BoxCollider& SensorOf(Sensor kind) const;
+    bool& ContactOf(Sensor kind);
     Command ApplySensors(float wantedKmh, float steer);
 
     engine::Ref<engine::NavigationAgent> navMeshAgent;
-    std::array<SensorBox, CollisionTrigger::kSensorCount> sensors;
+    engine::navigation::AreaMask waterMask = 0;  // of the area "Water"
+    /// By kind.
+    std::array<engine::Ref<engine::BoxCollider>, CollisionTrigger::kSensorCount> sensors;
+    // What each sensor touched in the last step
+    bool frontS = false;
+    bool leftS = false;
+    bool leftBlockS = false;
+    bool rightS = false;
+    bool rightBlockS = false;
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSlowUpdatePeriod};
     engine::Ref<Character::CharacterController::Human> instanceDriver;
     bool isWorking = false;
@@ -127,6 +127,10 @@ private:
     bool isStacked = false;
     float stackTimer = 0.f;  // seconds: up while it is slow, and down while it backs out
     float stackSteerSign = 0.f;
+    struct Attempt {
+        engine::Vec3 place;
+        float steerSign;
+    };
     std::optional<Attempt> lastBackOut;
 };
 

@@ -55,6 +55,7 @@ void Autopilot::Chase() {
     if (distance < MaxDistanceToDrop && target.Speed() * kKmhPerMetreASecond < MaxTargetVelocityToDrop) {
         if (speed < kMaxSpeedToDrop && exitBlockTime <= 0.f) {
             exitBlockTime = ExitBlockedCheckFreq;
+            // No push after parking: its motor torque would stay on the wheels and drive the empty car off.
             if (CanOfficerGetOut()) return DropPassangers();
         }
         Apply(ApplySensors(0.f, SteerTowards(target.Self().Forward())));
@@ -78,14 +79,17 @@ Autopilot::Command Autopilot::Pursue(const Object& target, float distance) {
 }
 
 void Autopilot::Tour() {
+    // Without waypoints the next one would be counted modulo zero.
     if (waypoints.empty()) return Apply(ApplySensors(0.f, 0.f));
-    if (Distance(CarObject().Position(), waypoints[waypointIndex]->Position()) < CheckDistance)
+    if (Distance(CarObject().Position(), waypoints[waypointIndex]->Position()) < CheckDistance) {
         waypointIndex = (waypointIndex + 1) % waypoints.size();
-    SetDestination(waypoints[waypointIndex]->Position());
+        SetDestination(waypoints[waypointIndex]->Position());
+    }
 
     Apply(BackOut(ApplySensors(std::min(cruiseVel, PathSpeedLimit()), TurnTowards(navMeshAgent->DesiredVelocity()))));
 }
 
+/// At its full speed the car would miss the corners of its path, and the chase would never reach the player.
 float Autopilot::PathSpeedLimit() const {
     return navMeshAgent->HasPath() ? Length(navMeshAgent->DesiredVelocity()) * kKmhPerMetreASecond : kInfinity;
 }
@@ -103,19 +107,19 @@ void Autopilot::SetDestination(Vec3 point) {
 /// It reverses for two seconds, steering away from where it wants to go, and then drives forward for one.
 Autopilot::Command Autopilot::BackOut(Command wanted) {
     if (!isStacked) return wanted;
-    if (stackSteerSign == 0.f) ChooseWayOut(wanted.steer);
-    const float steer = stackSteerSign;
     if (stackTimer > 0.f) {
         stackTimer -= time::Delta();
     } else {
         isStacked = false;
         stackSteerSign = 0.f;
     }
+    if (stackSteerSign == 0.f) ChooseWayOut(wanted.steer);
     const float phase = stackTimer - std::trunc(stackTimer / 2.f);
-    return phase <= OneWayTime ? Command{1.f, -steer} : Command{-1.f, steer};
+    return phase <= OneWayTime ? Command{1.f, -stackSteerSign} : Command{-1.f, stackSteerSign};
 }
 
-/// At full lock the nose swings sideways, and a post on that side holds the car fast. So it then tries the other way.
+/// At full lock the nose swings sideways, and a post on that side holds the car fast. So it then tries the other way:
+/// backing out the same way every time, such a car would stay wedged and never reach the player.
 void Autopilot::ChooseWayOut(float wantedSteer) {
     const Vec3 here = CarObject().Position();
     const bool isWedged = lastBackOut && Distance(lastBackOut->place, here) < kWedgedWithin;

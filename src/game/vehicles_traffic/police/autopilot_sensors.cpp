@@ -28,9 +28,9 @@ constexpr float kPullingAway = 5.f;
 
 void Autopilot::FindSensors() {
     for (const Ref<CollisionTrigger> trigger : Triggers->GetAllInChildren<CollisionTrigger>()) {
-        SensorBox& sensor = SensorOf(trigger->SensorType);
-        if (sensor.box) throw std::logic_error("An autopilot has two sensors of one kind");
-        sensor.box = trigger->Self().Get<BoxCollider>();
+        Ref<BoxCollider>& sensor = sensors[static_cast<std::size_t>(trigger->SensorType)];
+        if (sensor) throw std::logic_error("An autopilot has two sensors of one kind");
+        sensor = trigger->Self().Get<BoxCollider>();
     }
 }
 
@@ -38,15 +38,15 @@ void Autopilot::SetUpSensors() {
     const float width = Car().Specific().MaxWidth;
     const float height = Car().Specific().MaxHeight;
     const auto place = [&](Sensor kind, float boxWidth, float x) {
-        BoxCollider& box = *SensorOf(kind).box;
+        BoxCollider& box = SensorOf(kind);
         box.SetSize({boxWidth, height, box.Size().z});
         box.Self().SetLocalPosition({x, height / 2.f, box.Self().LocalPosition().z});
     };
-    const float leftFlank = SensorOf(LeftBlocking).box->Size().x;
+    const float leftFlank = SensorOf(LeftBlocking).Size().x;
     place(Front, width / 2.f, 0.f);
     place(Right, width / 4.f, width * 0.375f);
     place(Left, width / 4.f, -width * 0.375f);
-    place(RightBlocking, SensorOf(RightBlocking).box->Size().x, (width + leftFlank) / 2.f);
+    place(RightBlocking, SensorOf(RightBlocking).Size().x, (width + leftFlank) / 2.f);
     place(LeftBlocking, leftFlank, -(width + leftFlank) / 2.f);
     ResizeSensors();
 }
@@ -54,32 +54,46 @@ void Autopilot::SetUpSensors() {
 void Autopilot::ResizeSensors() {
     const float lookAhead = std::min(std::abs(speed), MaxSensorVelocity) * SensorSizeVelocityFactor;
     for (std::size_t kind = 0; kind < sensors.size(); ++kind) {
-        BoxCollider& box = *sensors[kind].box;
+        BoxCollider& box = *sensors[kind];
         const float depth = lookAhead * SensorsExpanders[kind] + SensorsShift[kind];
         box.SetSize({box.Size().x, box.Size().y, depth});
-        box.SetCenter(kForward * (depth / 2.f));
+        box.SetCenter({box.Center().x, box.Center().y, depth / 2.f});
     }
 }
 
+BoxCollider& Autopilot::SensorOf(Sensor kind) const {
+    return *sensors[static_cast<std::size_t>(kind)];
+}
+
+bool& Autopilot::ContactOf(Sensor kind) {
+    switch (kind) {
+        case Front: return frontS;
+        case Right: return rightS;
+        case Left: return leftS;
+        case RightBlocking: return rightBlockS;
+        case LeftBlocking: return leftBlockS;
+    }
+    throw std::logic_error("No such sensor");
+}
+
 void Autopilot::OnSensorStay(Collider& other, Sensor sensorType) {
-    if (!isWorking) return;
     if (const Ref<Body> body = other.AttachedBody()) {
         const float parting = Dot(CarObject().Forward(), body->Velocity() - Car().MainRigidbody().Velocity());
         if (parting > kPullingAway - Distance(CarObject().Position(), body->Self().Position())) return;
     }
-    SensorOf(sensorType).isTouched = true;
+    ContactOf(sensorType) = true;
 }
 
 Autopilot::Command Autopilot::ApplySensors(float wantedKmh, float steer) {
     if (isStacked) return {0.f, steer};
-    const auto touches = [&](Sensor kind) { return SensorOf(kind).isTouched; };
     const float kmh = speed * kKmhPerMetreASecond;
-    if (touches(Front)) wantedKmh = kmh * kEasingOff;
+    if (frontS) wantedKmh = kmh * kEasingOff;
 
-    steer = Clamp(steer, touches(LeftBlocking) ? 0.f : -1.f, touches(RightBlocking) ? 0.f : 1.f);
-    if (touches(Left) && !touches(RightBlocking)) {
+    if (rightBlockS) steer = Clamp(steer, -1.f, 0.f);
+    if (leftBlockS) steer = Clamp(steer, 0.f, 1.f);
+    if (leftS && !rightBlockS) {
         steer += kSwerve;
-    } else if (touches(Right) && !touches(LeftBlocking)) {
+    } else if (rightS && !leftBlockS) {
         steer -= kSwerve;
     }
     return {Clamp((wantedKmh - kmh) / SpeedAccuracy, -1.f, 1.f), Clamp(steer, -1.f, 1.f)};

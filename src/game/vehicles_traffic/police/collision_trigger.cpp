@@ -4,8 +4,11 @@
 
 namespace KavoGame::Vehicle {
 
-void CollisionTrigger::OnTriggerStay(engine::Collider& other) {
+void CollisionTrigger::FindAutopilot() {
     if (!autopilot) autopilot = Self().GetInParents<Autopilot>();
+}
+
+void CollisionTrigger::OnTriggerStay(engine::Collider& other) {
     if (autopilot) autopilot->OnSensorStay(other, SensorType);
 }
 

@@ -16,7 +16,10 @@ public:
     Sensor SensorType = Sensor::Front;
 
 private:
+    void OnCreate() override { FindAutopilot(); }
+    void OnFrame() override { FindAutopilot(); }
     void OnTriggerStay(engine::Collider& other) override;
+    void FindAutopilot();
 
     engine::Ref<Autopilot> autopilot;
 };

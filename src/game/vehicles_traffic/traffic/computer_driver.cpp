@@ -39,12 +39,13 @@ void ComputerDriver::TakeCar(Body& body, Vec3 origin) {
 
 void ComputerDriver::LeaveCar() {
     if (EngineAudioSource) EngineAudioSource->SetClip(nullptr);
-    if (steeringWheels) {
-        for (const Ref<Wheel> wheel : steeringWheels->Wheels) wheel->SetSteerAngle(0.f);
-    }
     drivableVehicle = nullptr;
     steeringWheels = nullptr;
-    speed = 0.f;
+}
+
+void ComputerDriver::StraightenWheels() const {
+    if (!steeringWheels) return;
+    for (const Ref<Wheel> wheel : steeringWheels->Wheels) wheel->SetSteerAngle(0.f);
 }
 
 DrivableVehicle& ComputerDriver::Car() const {

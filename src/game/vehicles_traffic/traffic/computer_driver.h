@@ -36,7 +36,9 @@ protected:
     /// Releases the brakes and starts the engine's sound. `origin` is where the car counts as spawned.
     void TakeCar(engine::Body& body, engine::Vec3 origin);
     void LeaveCar();
+    void StraightenWheels() const;
     bool HasCar() const { return static_cast<bool>(drivableVehicle); }
+    bool HasSteeringWheels() const { return static_cast<bool>(steeringWheels); }
     Vehicle::DrivableVehicle& Car() const;
     engine::Object& CarObject() const;
 

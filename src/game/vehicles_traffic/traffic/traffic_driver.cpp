@@ -38,58 +38,71 @@ constexpr float MinSpeedValue = 0.2f;       // of the cruise speed, in the sharp
 constexpr float MinPitch = 0.35f;
 constexpr float MaxPitch = 1.1f;
 
+constexpr std::string_view PseudoObstaclesLayerName = "TrafficPseudoObstacles";
+
 }  // namespace
 
 void TrafficDriver::OnCreate() {
     trigger = Self().Get<BoxCollider>();
+    if (PseudoObstacleLayerNumber == -1) PseudoObstacleLayerNumber = layers::Named(PseudoObstaclesLayerName);
 }
 
 void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, const Route& firstRoute) {
     TakeCar(rigidBody, firstRoute.fromPoint->Point);
     Car().ConstraintsSetup(true);
-    tuning = Car().Specific();
+    const Vehicle::VehicleSpecific& specific = Car().Specific();
+    pullForce = specific.PullForce;
+    engineTorque = specific.EngineTorque;
+    rotateForce = specific.RotateForce;
+    brakeTorque = specific.BrakeTorque;
+    steerMaxAngle = specific.SteerMaxAngle;
     Self().SetPositionAndRotation(initialPoint.Position(), initialPoint.Rotation());
     trigger->SetCenter(Vec3{0.f, 0.51f, 0.51f} * trigger->Size());
 
     IsControlled = true;
+    RootBody = &rigidBody;
+    InitialPoint = &initialPoint;
     route = firstRoute;
     lane = TrafficManager::Instance().CalcTargetPoint(route);
     DrawCruiseVel();
     roadBlocked = false;
     stayTimeout = 0.f;
-    klaxonTimeout = KlaxonTimeoutMin;
     Run(CalculateStartSpeed());
 }
 
 void TrafficDriver::DeInit() {
     IsControlled = false;
+    RootBody = nullptr;
+    InitialPoint = nullptr;
     LeaveCar();
 }
 
 void TrafficDriver::DisableControll() {
     IsControlled = false;
-    StopRoutines();
-    SetBrakes(tuning->BrakeTorque);
+    SetBrakes(brakeTorque);
 }
 
 /// A new car looks ahead for a moment, and then joins the flow: in a queue, at a red light, or on an open road.
 Routine TrafficDriver::CalculateStartSpeed() {
     calculateStartSpeed = true;
+    // A pooled driver would otherwise start its new car by what stood before its last one.
     lastVehicle = nullptr;
-    isAtStopBox = false;
-    Vec3 velocity;
-    for (float elapsed = 0.f; !isAtStopBox; elapsed += time::Delta()) {
+    pseudoObsacleObject = nullptr;
+    Body& body = Car().MainRigidbody();
+    for (float elapsed = 0.f; elapsed < CalculateStartSpeedTime; elapsed += time::Delta()) {
         if (lastVehicle && Near(lastVehicle->Self().Forward(), CarObject().Forward())) {
-            velocity = lastVehicle->MainRigidbody().Velocity();
-            break;
+            body.SetVelocity(lastVehicle->MainRigidbody().Velocity());
+            calculateStartSpeed = false;
+            co_return;
         }
-        if (elapsed >= CalculateStartSpeedTime) {
-            velocity = lane.Direction() * AllowedSpeed();  // at full cruise speed it could overshoot a junction
-            break;
+        if (pseudoObsacleObject) {
+            body.SetVelocity(kZero);
+            calculateStartSpeed = false;
+            co_return;
         }
         co_await EndOfFrame();
     }
-    Car().MainRigidbody().SetVelocity(velocity);
+    body.SetVelocity(lane.Direction() * (cruiseVel / kKmhPerMetreASecond));
     calculateStartSpeed = false;
 }
 
@@ -99,7 +112,7 @@ void TrafficDriver::OnTriggerStay(Collider& other) {
     roadBlocked = true;
     if (!calculateStartSpeed) return;
     lastVehicle = other.Self().GetInParents<Vehicle::DrivableVehicle>();
-    isAtStopBox = layers::NameOf(other.Self().Layer()) == TrafficLight::TrafficObstaclesLayerName;
+    pseudoObsacleObject = other.Self().Layer() == PseudoObstacleLayerNumber ? &other.Self() : nullptr;
 }
 
 void TrafficDriver::OnFrame() {
@@ -109,6 +122,7 @@ void TrafficDriver::OnFrame() {
         CountDownStop();
         FollowLane();
     }
+    // Off its wheels too: an overturned car would otherwise never leave the traffic, and keep its place for good.
     slowUpdateProc.ProceedOnFixedUpdate();
 }
 
@@ -123,7 +137,7 @@ void TrafficDriver::CountDownStop() {
     if (stayTimeout < 0.f) {
         stayTimeout = 0.f;
         roadBlocked = false;
-    } else if (roadBlocked) {
+    } else if (stayTimeout > 0.f) {
         stayTimeout -= time::Delta();
     }
 }
@@ -147,8 +161,9 @@ void TrafficDriver::FollowLane() {
 
     MeasureSpeed();
     Throttle(alignment);
-    Car().SteerStabilization(Steer(SteerTowards(toward), static_cast<float>(tuning->RotateForce),
-                                   static_cast<float>(tuning->SteerMaxAngle)));
+    steer = SteerTowards(toward);
+    const float angle = Steer(steer, static_cast<float>(rotateForce), static_cast<float>(steerMaxAngle));
+    if (HasSteeringWheels()) Car().SteerStabilization(angle);
     Stabilize();
 }
 
@@ -171,9 +186,8 @@ void TrafficDriver::Throttle(float alignment) {
         const float pitch = Clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch);
         EngineAudioSource->SetPitch(Lerp(EngineAudioSource->Pitch(), pitch, seconds));
     }
-    Pull(
-        throttle * static_cast<float>(tuning->PullForce) * (isBraking ? onBrakeForceMultiplier : accelerationImitation),
-        throttle * static_cast<float>(tuning->EngineTorque) * accelerationImitation);
+    Pull(throttle * static_cast<float>(pullForce) * (isBraking ? onBrakeForceMultiplier : accelerationImitation),
+         throttle * static_cast<float>(engineTorque) * accelerationImitation);
 }
 
 void TrafficDriver::SlowUpdate() {

@@ -8,10 +8,6 @@ namespace engine {
 class BoxCollider;
 }
 
-namespace KavoGame::Vehicle {
-class VehicleSpecific;
-}
-
 namespace KavoGame::Traffic {
 
 /// Drives a civil car from point to point of the road graph. It stops for whatever is in the box trigger on its object,
@@ -20,6 +16,10 @@ namespace KavoGame::Traffic {
 class TrafficDriver final : public ComputerDriver {
 public:
     bool IsControlled = true;
+    /// The car's main body, while it drives it.
+    engine::Ref<engine::Body> RootBody;
+    /// Where on the car it sits.
+    engine::Ref<const engine::Object> InitialPoint;
 
     /// `initialPoint` is where on the car the trigger begins.
     void Init(engine::Body& rigidBody, const engine::Object& initialPoint, const Route& firstRoute);
@@ -46,7 +46,12 @@ private:
     void SlowUpdate();
 
     engine::Ref<engine::BoxCollider> trigger;
-    engine::Ref<const Vehicle::VehicleSpecific> tuning;
+    // The car's own, from its specifics
+    int pullForce = 300'000;
+    int engineTorque = 10'000;
+    int rotateForce = 10'000;
+    float brakeTorque = 50.f;
+    int steerMaxAngle = 60;
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSlowUpdatePeriod};
     Route route;
     Lane lane;
@@ -57,10 +62,15 @@ private:
     float accelerationImitation = 1.f;  // the engine's build-up, from 0 to 1
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;
 
+    float steer = 0.f;  // from -1 to 1
+
     // What was last in the way, while the speed to start at is still open
     bool calculateStartSpeed = false;
     engine::Ref<Vehicle::DrivableVehicle> lastVehicle;
-    bool isAtStopBox = false;
+    engine::Ref<engine::Object> pseudoObsacleObject;  // a stop box
+
+    /// The layer of the stop boxes, once the first driver has been made.
+    static inline int PseudoObstacleLayerNumber = -1;
 };
 
 }  // namespace KavoGame::Traffic

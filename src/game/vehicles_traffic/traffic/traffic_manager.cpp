@@ -110,9 +110,14 @@ void TrafficManager::SpawnPass(int count, const RoadMap& map, Spawner spawn) {
     });
 }
 
-std::optional<Route> TrafficManager::FindFreeRoute(RoadPoint& point, LaneGetter laneOf, float clearance) const {
-    if (point.LinkCount() == 0 || point.LineCount <= 0) return {};
-    RoadPoint& next = point.Neighbour(Random().Range(0, point.LinkCount()));
+RoadPoint* TrafficManager::ChooseDestination(RoadPoint& point) {
+    if (point.LinkCount() == 0) return nullptr;
+    return &point.Neighbour(point.LinkCount() < 2 ? 0 : Random().Range(0, point.LinkCount()));
+}
+
+std::optional<Route> TrafficManager::FindFreeRoute(RoadPoint& point, RoadPoint& next, LaneGetter laneOf,
+                                                   float clearance) const {
+    if (point.LineCount <= 0) return {};
     const int firstLine = Random().Range(0, point.LineCount);
     for (int i = 0; i < point.LineCount; ++i) {
         const Route route{point, next, (firstLine + i) % point.LineCount + 1};

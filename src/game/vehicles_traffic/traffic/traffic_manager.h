@@ -86,8 +86,10 @@ private:
     void ShowLanes(const RoadMap& map, LaneGetter laneOf);
     void TopUp();
     void SpawnPass(int count, const RoadMap& map, Spawner spawn);
-    /// Along a random link, in a lane whose start has `clearance` metres of room.
-    std::optional<Route> FindFreeRoute(RoadPoint& point, LaneGetter laneOf, float clearance) const;
+    /// Where a mover spawned at `point` is bound for: its only neighbour, or a random one. Null without links.
+    static RoadPoint* ChooseDestination(RoadPoint& point);
+    /// Towards `next`, in a lane whose start has `clearance` metres of room.
+    std::optional<Route> FindFreeRoute(RoadPoint& point, RoadPoint& next, LaneGetter laneOf, float clearance) const;
     /// Of what was just taken from the pool: if one is missing, the others go back.
     static bool KeepAllOrNone(std::initializer_list<engine::Ref<engine::Object>> taken);
     void PutOnLane(engine::Object& mover, const Lane& lane);
@@ -112,6 +114,7 @@ private:
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { TopUp(); }, 2.f};
     int currentVehicleCount = 0;
     int currentCopsVehicleCount = 0;
+    int maxCopsVehicle = 0;  // the police cap last drawn from the player's standing
     int currentPedestrianCount = 0;
 };
 

@@ -21,28 +21,28 @@ using GlobalComponent::PoolManager;
 /// For each point by which the player's standing with the police is below 0.
 constexpr float kPoliceCarsPerPoint = 0.25f;
 
-int MaxCopsVehicle() {
-    const float relation = FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police);
-    return static_cast<int>(std::max(-relation, 0.f) * kPoliceCarsPerPoint);
-}
-
 }  // namespace
 
 void TrafficManager::PrepareCars() {
     PoolManager& pool = *PoolManager::Instance();
     pool.InitPoolingPrefab(TrafficDriverPrefab);
     pool.InitPoolingPrefab(AutopilotPrefab);
+    pool.InitPoolingPrefab(TrafficPedestrtianPrefab);
     for (const Template& model : VehiclesPrefab) pool.InitPoolingPrefab(model);
     for (const Template& model : CopVehiclesPrefab) pool.InitPoolingPrefab(model);
 }
 
 bool TrafficManager::SpawnCar(RoadPoint& point) {
-    const bool isPolice = currentCopsVehicleCount < MaxCopsVehicle();
+    RoadPoint* const next = ChooseDestination(point);
+    if (!next) return false;
+    const float relation = FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police);
+    if (relation < 0.f) maxCopsVehicle = static_cast<int>(std::abs(relation) * kPoliceCarsPerPoint);
+    const bool isPolice = relation < 0.f && currentCopsVehicleCount < maxCopsVehicle;
     const std::vector<Template>& models = isPolice ? CopVehiclesPrefab : VehiclesPrefab;
     if (models.empty()) return false;
     const Template& model = Random().Pick(models);
     const float clearance = model.Prototype().Get<DrivableVehicle>()->Specific().MaxLength;
-    const std::optional<Route> route = FindFreeRoute(point, &TrafficManager::CalcTargetPoint, clearance);
+    const std::optional<Route> route = FindFreeRoute(point, *next, &TrafficManager::CalcTargetPoint, clearance);
     if (!route) return false;
     const Template person = VehicleDriversWeight->GetVehicleDriver(model);
     if (!person) return false;

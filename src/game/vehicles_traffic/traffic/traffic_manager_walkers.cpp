@@ -47,11 +47,13 @@ void TrafficManager::PrepareWalkers() {
     const std::vector<Ref<CivilianWeightObject>> markers = Self().GetAllInChildren<CivilianWeightObject>();
     for (const Ref<CivilianWeightObject> marker : markers) PreparePools(*marker);
     sectorToPedestrianDestribution = BuildWalkerTables(markers, sidewalks, DebugShowLines);
-    PoolManager::Instance()->InitPoolingPrefab(TrafficPedestrtianPrefab);
 }
 
 bool TrafficManager::SpawnWalker(RoadPoint& point) {
-    const std::optional<Route> route = FindFreeRoute(point, &TrafficManager::CalcTargetSidewalkPoint, kWalkerClearance);
+    RoadPoint* const next = ChooseDestination(point);
+    if (!next) return false;
+    const std::optional<Route> route =
+        FindFreeRoute(point, *next, &TrafficManager::CalcTargetSidewalkPoint, kWalkerClearance);
     if (!route) return false;
     const int sector = GlobalComponent::SectorManager::Instance().GetSector(point.Point);
     const Template prefab = sectorToPedestrianDestribution[sector].GetRandomPrefab();

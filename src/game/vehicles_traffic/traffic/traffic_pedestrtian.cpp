@@ -11,13 +11,17 @@ using namespace engine;
 
 void TrafficPedestrtian::Init(Enemy::DummyNPC& pedestrian, const Route& firstRoute) {
     npc = pedestrian;
+    rootTransform = pedestrian.Self();
     route = firstRoute;
+    isControlled = true;
     RecalcTargetPoint();
 }
 
 void TrafficPedestrtian::DeInit() {
     npc = nullptr;
+    rootTransform = nullptr;
     route = {};
+    isControlled = false;
     targetPoint = kZero;
 }
 
@@ -32,7 +36,7 @@ void TrafficPedestrtian::OnStep() {
 }
 
 void TrafficPedestrtian::SlowUpdate() {
-    const Vec3 position = npc->Self().Position();
+    const Vec3 position = rootTransform->Position();
     if (Distance(position, targetPoint) < ToPointDistance) {
         TrafficManager::GetNextRoute(route);
         RecalcTargetPoint();

@@ -20,7 +20,7 @@ public:
 
     void Init(Enemy::DummyNPC& pedestrian, const Route& firstRoute);
     void DeInit();
-    bool IsControlled() const { return static_cast<bool>(npc); }
+    bool IsControlled() const { return isControlled; }
     const Route& CurrentRoute() const { return route; }
     /// Sends the pedestrian to the end of its lane.
     void RecalcTargetPoint();
@@ -30,6 +30,8 @@ private:
     void SlowUpdate();
 
     engine::Ref<Enemy::DummyNPC> npc;
+    bool isControlled = false;
+    engine::Ref<engine::Object> rootTransform;  // the pedestrian's
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.5f};
     Route route;
     engine::Vec3 targetPoint;

@@ -50,7 +50,8 @@ void DummyDriverVehicle::InitDriver(DrivableVehicle& vehicle) {
     Mount(Self(), vehicle.Self());
     initDriver = pool.GetFromPool(DriverModel);
     initDriver->SetParent(Self());
-    CopyTransformRecurse(*vehicle.Specific().Skeleton, *initDriver);
+    driverIdeal = vehicle.Specific().Skeleton;
+    CopyTransformRecurse(*driverIdeal, *initDriver);
 
     if (!DriverVehicleStatus) TakeHitBox();
     DriverVehicleStatus->Init(Self());
@@ -74,6 +75,7 @@ void DummyDriverVehicle::DeInitDriver() {
     PoolManager& pool = *PoolManager::Instance();
     pool.ReturnToPool(DriverVehicleStatus);
     pool.ReturnToPool(std::exchange(initDriver, nullptr));
+    driverIdeal = nullptr;
 }
 
 void DummyDriverVehicle::OnVehicleReturned(Object& vehicle) {
@@ -95,8 +97,8 @@ void DummyDriverVehicle::OnNpcReturned(Object& npc) {
 }
 
 void DummyDriverVehicle::DriverDie() {
-    DriverDead = true;
     if (initDriver) CopyTransformRecurse(*localDrivableVehicle->Specific().SkeletonDead, *initDriver);
+    DriverDead = true;
     localDrivableVehicle->DismissTrafficDriver();
     if (const Ref<Autopilot> autopilot = localDrivableVehicle->Self().GetInChildren<Autopilot>()) {
         autopilot->DropedCopKillEvent();
@@ -173,10 +175,10 @@ void DummyDriverVehicle::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, b
                                      float waterHight) {
     if (!initDriver || !std::exchange(driverOnVehicle, false)) return;
     if (const Ref<Human> human = TakeNpc()) {
-        PutAt(*human, localDrivableVehicle->VehiclePoints.At(VehiclePointsContainer::DraggedDriver));
-        human->ResetRotation();
-        human->animController->StartInCar(localDrivableVehicle->GetVehicleType(), true, false);  // the fall
         if (disturber) Alarm(*human, *disturber);
+        CopyTransformRecurse(*localDrivableVehicle->Specific().Skeleton, *human->rootModel);
+        human->Self().SetPositionAndRotation(initDriver->Position(), initDriver->Rotation());
+        human->rootModel->SetLocalPosition(kZero);
         human->WaterHight = waterHight - kFloatingDepth;
         KnockDown(*human, canWakeUp, isOnWater, direction);
     }

@@ -75,7 +75,8 @@ private:
     void Leave();
 
     engine::Ref<DrivableVehicle> localDrivableVehicle;
-    engine::Ref<engine::Object> initDriver;  // the model
+    engine::Ref<engine::Object> initDriver;         // the model
+    engine::Ref<const engine::Object> driverIdeal;  // the seat's skeleton, on which the model sits
     engine::Ref<Human> initedHuman;
     bool driverOnVehicle = false;
     bool isNpcFrozen = false;

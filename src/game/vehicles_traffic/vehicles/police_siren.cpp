@@ -23,13 +23,14 @@ void PoliceSiren::Init() {
 }
 
 void PoliceSiren::InitDummyDriver() {
-    if (const auto driver = Self().GetInChildren<DummyDriverVehicle>())
-        driver->DummyExitEvent.Add(*this, &PoliceSiren::DeInit);
+    currentDummyDriver = Self().GetInChildren<DummyDriverVehicle>();
+    if (currentDummyDriver) currentDummyDriver->DummyExitEvent.Add(*this, &PoliceSiren::DeInit);
 }
 
 void PoliceSiren::DeInit() {
     SirenAudioSource->SetClip(nullptr);
     for (const Ref<Object> lamp : {BlueLight, RedLight, BlueMark, RedMark}) lamp->SetActive(false);
+    currentDummyDriver = nullptr;
     working = false;
     StopRoutines();
 }

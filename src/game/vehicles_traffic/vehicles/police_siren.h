@@ -11,6 +11,8 @@ class SoundSource;
 
 namespace KavoGame::Vehicle {
 
+class DummyDriverVehicle;
+
 /// A police car's siren, its two lights and its two marks on the map. They work from when the car leaves the pool until
 /// its driver has got out.
 class PoliceSiren final : public engine::Component, public GlobalComponent::IInitable {
@@ -39,6 +41,7 @@ private:
 
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { ChangeLight(); }, 0.f};
     bool working = false;
+    engine::Ref<DummyDriverVehicle> currentDummyDriver;
     bool activeRedLight = false;
     bool activeRedMark = false;
 };
