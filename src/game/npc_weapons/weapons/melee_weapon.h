@@ -50,7 +50,8 @@ public:
     };
 
     void Init() override;
-    void DeInit() override { DamageTriggerActivator(false); }
+    /// Puts it away.
+    void DeInit() { DamageTriggerActivator(false); }
 
     /// Blows come from the animator only, through `MeleeAttack`.
     void Attack(engine::Ref<HitEntity>) override {}

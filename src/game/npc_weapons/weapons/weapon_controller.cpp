@@ -110,8 +110,10 @@ void WeaponController::DeInitWeapon(Ref<Weapon> weapon) {
     if (const auto ranged = weapon.As<RangedWeapon>()) {
         ranged->AmmoChangedEvent = nullptr;
         ranged->RechargeStartedEvent = nullptr;
+        ranged->DeInit();
+    } else if (const auto melee = weapon.As<MeleeWeapon>()) {
+        melee->DeInit();
     }
-    weapon->DeInit();
     if (AmmoText) AmmoText->SetEnabled(false);
     weapon->Self().SetActive(false);
 }
