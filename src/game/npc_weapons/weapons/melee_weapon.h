@@ -40,7 +40,7 @@ public:
     using MeleeWeaponType = KavoGame::Weapon::MeleeWeaponType;
 
     /// Metres within which the player's blows alarm people.
-    static constexpr float AlarmRange = 5.f;
+    static constexpr int AlarmRange = 5;
 
     struct MeleeAnim {
         MeleeAttackState AnimationState = MeleeAttackState::None;
