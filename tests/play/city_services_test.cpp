@@ -15,10 +15,12 @@
 #include "game/character/factions/factions_manager.h"
 #include "game/core/sound/background_music.h"
 #include "game/world/development_aids.h"
+#include "game/world/hints/training.h"
 #include "game/world/map/mini_map.h"
 #include "game/world/map/snap_shot.h"
 #include "game/world/metro/metro.h"
 #include "game/world/pick_ups/pick_up.h"
+#include "game/world/props/light_effects.h"
 #include "game/world/props/object_respawner.h"
 #include "game/world/props/pseudo_dynamic_object.h"
 #include "game/world/radio_manager.h"
@@ -257,10 +259,13 @@ TEST(LooseThings, TheViewClosesInUnderWater) {
     CityWalk game{"Beach"};
     game.Teleport({-420.f, -7.f, 10.f});
     const Fog& fog = Atmosphere::Current().fog;
-    game.WaitUntil([&] { return fog.enabled; }, 1.f);
-    EXPECT_LT(fog.end, 30.f);
+    const Color water = UnderwaterEffect::Instance->FogColor;
+    game.WaitUntil([&] { return fog.end < 30.f; }, 1.f);
+    EXPECT_TRUE(fog.color == water && fog.start == fog.end * 0.25f);
+    EXPECT_EQ(Camera::Main()->background, Background::Color);
     game.GoTo(TheLayout().PlaceNamed("Beach").position, 0.f);
-    EXPECT_FALSE(fog.enabled);
+    EXPECT_FALSE(fog.color == water);
+    EXPECT_EQ(Camera::Main()->background, Background::Sky);
 }
 
 TEST(Hints, EachShowsOnceUntilTheyAreSwitchedOffAndOn) {
@@ -268,6 +273,13 @@ TEST(Hints, EachShowsOnceUntilTheyAreSwitchedOffAndOn) {
     Playtest game{std::string{"Game"}};
     game.WaitForText(kTry);
     EXPECT_EQ(time::Scale(), 1.f);
+    Training::TrainingManager& hints = *FindComponent<Training::TrainingManager>();
+    const Rect element = hints.StartTrainings.front()->ObjectForActive->ScreenRect();
+    for (const Ref<ui::Box>& pointer : hints.Pointers) {
+        const Rect frame = pointer->ScreenRect();
+        EXPECT_LT(Distance(frame.Center(), element.Center()), 1.f);
+        EXPECT_LT(Distance(frame.Size(), element.Size() * 1.06f), 1.f);
+    }
     game.Hold(Key::S, 0.6f);
     EXPECT_TRUE(game.Shows(kTry));
     game.Hold(Key::S, 0.6f);

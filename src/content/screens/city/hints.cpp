@@ -136,6 +136,7 @@ void AddHints(const CityHud& hud) {
     for (const Part& frame : {Part{"Echo"}.On({}).Tint(kWhite.WithAlpha(0.12f)), Highlight()}) {
         frame.PassThrough().Bind(manager.Pointers).AddTo(panel);
     }
+    Part{"Helper"}.PassThrough().Bind(manager.EmptyHelper).AddTo(panel);
     HintCard(manager).AddTo(panel);
 }
 

@@ -31,8 +31,6 @@ class BaseProfile {
 public:
     static constexpr std::string_view SerializationPrefix = "v1_3_";
     static constexpr std::string_view ArrayLengthInteline = "Length";
-    /// The array of the hints that the player has been through.
-    static constexpr std::string_view kCompletedTrainings = "CompletedTrainingsArray";
 
     BaseProfile() = delete;
 

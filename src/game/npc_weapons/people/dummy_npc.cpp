@@ -103,7 +103,8 @@ void DummyNPC::TurnTowards(Vec3 point) {
     const Vec3 way = Normalized(Flat(point - Self().Position()));
     const float astray = 0.5f - 0.5f * Dot(way, Self().Forward());  // 1 with its back to the point
     if (way == kZero || astray <= 0.f) return;
-    Self().SetRotation(Slerp(Self().Rotation(), LookRotation(way), RotateSpeed * time::Delta() / astray));
+    Self().SetRotation(
+        Slerp(Self().Rotation(), LookRotation(way), std::min(1.f, RotateSpeed * time::Delta() / astray)));
 }
 
 // The swap
@@ -114,7 +115,6 @@ void DummyNPC::InitSmartNpc(bool initAsRagdoll, Ref<HitEntity> initiator, bool d
     // Taken first, because without an armed NPC to be had the pedestrian must stay as it is.
     smartNPCInstant = pool.GetFromPool(SmartNpc);
     if (!smartNPCInstant) return;
-    hasLeftItsWalk = destroyPedestrian;
     if (const auto walker = Self().GetInChildren<Traffic::TrafficPedestrtian>(); walker && destroyPedestrian)
         Traffic::TrafficManager::Instance().TrafficPedestrtianAttacked(*walker);
 
@@ -195,8 +195,6 @@ void DummyNPC::DeInitSmartNpc(Object& npc) {
     animator->Rebind();
     // Without it, the NPC, taken again for another pedestrian or a respawn, would turn back into this one.
     npc.Get<NPC>()->dummyNpc = nullptr;
-    // Without it, a pedestrian whose walk was ended would head back to a point of a walk that it no longer has.
-    if (hasLeftItsWalk) movePoint.reset();
 
     // Only an NPC that has calmed down switches its pedestrian on before it leaves.
     if (!Self().IsActiveItself() || dummyStatus->Health.Current <= 0.f) PoolManager::Instance()->ReturnToPool(*this);

@@ -106,7 +106,6 @@ private:
     std::optional<engine::Vec3> movePoint;  // without one it stands, wherever it is put
     bool isMoving = false;
     bool isWorking = false;  // out of the pool
-    bool hasLeftItsWalk = false;
 };
 
 /// A pedestrian's health. Whatever harms it makes the pedestrian swap.
@@ -117,8 +116,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnCollisionSpecific(const engine::Contact& contact) override;
     void OnDieSpecific() override;
+    /// Never: it is its armed NPC that falls.
+    engine::Ref<engine::Object> ReplaceOnRagdoll(bool, bool) override { return nullptr; }
+    void OnCollisionSpecific(const engine::Contact& contact) override;
 
     engine::Ref<DummyNPC> npcController;
 };

@@ -40,7 +40,7 @@ public:
     using MeleeWeaponType = KavoGame::Weapon::MeleeWeaponType;
 
     /// Metres within which the player's blows alarm people.
-    static constexpr float AlarmRange = 5.f;
+    static constexpr int AlarmRange = 5;
 
     struct MeleeAnim {
         MeleeAttackState AnimationState = MeleeAttackState::None;
@@ -50,7 +50,8 @@ public:
     };
 
     void Init() override;
-    void DeInit() override { DamageTriggerActivator(false); }
+    /// Puts it away.
+    void DeInit() { DamageTriggerActivator(false); }
 
     /// Blows come from the animator only, through `MeleeAttack`.
     void Attack(engine::Ref<HitEntity>) override {}

@@ -73,6 +73,7 @@ bool RangedWeapon::IsFriendInTheWay() const {
     const Ref<TargetManager> aiming = TargetManager::Instance();
     const Ray probe = aiming && BaseHuman->As<Player>() ? aiming->GetCameraScreenPointToRay()
                                                         : Ray{MuzzleOrSelf().Position(), BaseHuman->Self().Forward()};
+    // Past the owner: a probe from the muzzle meets the owner's own body first, a friend, and nobody would ever fire.
     const auto hit = TargetManager::CastPast(BaseHuman, probe, AttackDistance, characterLayerMask);
     const Ref<Human> human = hit ? hit->object->Get<Human>() : nullptr;
     return human && FactionsManager::Instance().GetRelations(human->Faction, BaseHuman->Faction) == Relations::Friendly;
@@ -133,7 +134,7 @@ Vec3 RangedWeapon::GetScatterVector() const {
 }
 
 void RangedWeapon::LandPellet(Ref<HitEntity> owner, CastResult shot, Vec3 direction) {
-    if (shot.TargetType == TargetType::Enemy) {
+    if (shot.TargetType == TargetType::Enemy && shot.HitEntity) {
         InflictDamageEvent(*this, owner, *shot.HitEntity, shot.HitPosition, shot.HitVector);
         PlayHitSound(shot.HitPosition);
     }

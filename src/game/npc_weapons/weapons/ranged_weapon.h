@@ -39,7 +39,8 @@ public:
     static constexpr float TimeToDisableBigGunModel = 1.f;
 
     void Init() override;
-    void DeInit() override;
+    /// Puts it away.
+    virtual void DeInit();
 
     /// What pulling the trigger would do now. Asking counts as using the weapon.
     virtual RangedAttackState GetRangedAttackState();

@@ -30,8 +30,6 @@ public:
 
     /// Takes it up for the humanoid that it is under. The first time, this comes before its start.
     virtual void Init();
-    /// Puts it away.
-    virtual void DeInit() = 0;
 
     /// At the crosshair, in a direction, and at a victim.
     virtual void Attack(engine::Ref<HitEntity> owner) = 0;
@@ -54,8 +52,8 @@ public:
     float AttackDistance = 0.f;
     /// Of one pellet, one blow or one blast, and the seconds between attacks. Left at 0, each becomes 1.
     float Damage = 0.f;
-    float AttackDelay = 0.f;
     HitEntity::DamageType WeaponDamageType = HitEntity::DamageType::Bullet;
+    float AttackDelay = 0.f;
 
     Clip SoundAttack;
     Clip SoundHit;
@@ -63,12 +61,12 @@ public:
     engine::Template HitEffect;
     /// For the weapon slot of the HUD.
     engine::ui::Artwork image;
+    engine::Ref<HitEntity> BaseHuman;
     /// Its visible models.
     std::vector<engine::Ref<engine::Object>> WeaponObjects;
     /// Added to what the carrier looks at while it aims.
     engine::Vec2 AimOffset;
 
-    engine::Ref<HitEntity> BaseHuman;
     /// Once for each attack, and once for each hit on an enemy. A firearm leaves the damage to the listener.
     AttackEvent PerformAttackEvent;
     DamageEvent InflictDamageEvent;

@@ -43,6 +43,7 @@ void WeaponController::UpdatePlayerStats() {
 }
 
 Ref<Weapon> WeaponController::CurrentWeapon() const {
+    // Wrapped, for the index may lie past the end once a weapon is taken out of the list, and nothing would be held.
     if (!currentWeapon && !Weapons.empty()) currentWeapon = Weapons[currentWeaponIndex % Weapons.size()];
     return currentWeapon;
 }
@@ -109,14 +110,20 @@ void WeaponController::DeInitWeapon(Ref<Weapon> weapon) {
     if (const auto ranged = weapon.As<RangedWeapon>()) {
         ranged->AmmoChangedEvent = nullptr;
         ranged->RechargeStartedEvent = nullptr;
+        ranged->DeInit();
+    } else if (const auto melee = weapon.As<MeleeWeapon>()) {
+        melee->DeInit();
     }
-    weapon->DeInit();
     if (AmmoText) AmmoText->SetEnabled(false);
     weapon->Self().SetActive(false);
 }
 
 void WeaponController::SwitchWeapon(bool right) {
-    if (Weapons.size() >= 2) InitWeapon(currentWeaponIndex + (right ? 1 : -1));
+    if (Weapons.size() < 2) return;
+    DeInitWeapon(CurrentWeapon());
+    const int count = static_cast<int>(Weapons.size());
+    currentWeaponIndex = (currentWeaponIndex + (right ? 1 : count - 1)) % count;
+    InitWeapon(currentWeaponIndex);
 }
 
 bool WeaponController::ActivateWeaponByType(WeaponType weapType) {
@@ -176,7 +183,7 @@ void WeaponController::MeleeWeaponAttack(int attackState) {
 void WeaponController::PerformAttackEvent(Weapon& weapon) {
     weapon.PlayAttackSound(AudioSource);
     if (auto* ranged = weapon.As<RangedWeapon>()) {
-        MakeShotFlash(*ranged);
+        MakeShotFlash(ranged->Muzzle, ranged->GunSfx);
         MakeShotFireKick(ranged->FireKickPower);
     }
 }
@@ -194,9 +201,8 @@ void WeaponController::RechargeStarted(Weapon& weapon) {
     if (const auto* ranged = weapon.As<RangedWeapon>()) ranged->PlayRechargeSound(AudioSource);
 }
 
-void WeaponController::MakeShotFlash(const RangedWeapon& weapon) const {
-    if (const auto effects = WeaponManager::Instance(); effects && weapon.Muzzle)
-        effects->StartShootSFX(*weapon.Muzzle, weapon.GunSfx);
+void WeaponController::MakeShotFlash(Ref<Object> muzzle, Ref<GunSFX> gunSfx) const {
+    if (const auto effects = WeaponManager::Instance(); effects && muzzle) effects->StartShootSFX(*muzzle, gunSfx);
 }
 
 void WeaponController::MakeShotFireKick(float kickPower) const {

@@ -20,6 +20,7 @@ class PlayerStoreProfile;
 
 namespace KavoGame::Weapon {
 
+class GunSFX;
 class RangedWeapon;
 
 /// A character's weapons, and the one that it holds. The character asks for attacks here, and its animator has them
@@ -105,7 +106,7 @@ private:
                             engine::Vec3 hitVector);
     void AmmoChanged(Weapon& weapon);
     void RechargeStarted(Weapon& weapon);
-    void MakeShotFlash(const RangedWeapon& weapon) const;
+    void MakeShotFlash(engine::Ref<engine::Object> muzzle, engine::Ref<GunSFX> gunSfx) const;
     void MakeShotFireKick(float kickPower) const;
     void UpdateAmmoText(const RangedWeapon& rangedWeapon);
 
@@ -113,8 +114,8 @@ private:
     int currentWeaponIndex = 0;
     mutable engine::Ref<Weapon> currentWeapon;
     // Both empty for anybody but the player.
-    engine::Ref<Character::CharacterController::Player> player;
     engine::Ref<Shop::PlayerStoreProfile> playerProfile;
+    engine::Ref<Character::CharacterController::Player> player;
     float fistDamageMultipler = 1.f;
     float meleeWeaponDamageMultipler = 1.f;
 };

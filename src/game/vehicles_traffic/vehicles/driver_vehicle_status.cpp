@@ -19,7 +19,8 @@ constexpr float kCivilianHealth = 100.f;
 }  // namespace
 
 void DriverVehicleStatus::Init(Object& newDriver) {
-    Revive();
+    HitEntity::Initialization();
+    Dead = false;
     driver = newDriver;
     dummyDriver = newDriver.Get<Vehicle::DummyDriverVehicle>();
     playerDriver = newDriver.Get<Player>();

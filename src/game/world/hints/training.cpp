@@ -19,8 +19,6 @@ using game::GameplayUtils;
 
 namespace {
 
-constexpr std::string_view CompletedTrainingsArrayName = BaseProfile::kCompletedTrainings;
-
 bool IsInUse(const TrainingInput::TestAxis& axis) {
     if (axis.IsButton) return Controls::GetButton(axis.AxisName);
     const float value = Controls::GetAxis(axis.AxisName);
@@ -59,6 +57,14 @@ void TrainingInput::OnFrame() {
         axis.TestComplete = axis.CurrentHoldTime >= axis.HoldTime;
     }
     if (std::ranges::all_of(TestableAxis, &TestAxis::TestComplete)) EndTraining();
+}
+
+void TrainingObjectTracker::OnCreate() {
+    thisRectTransform = ui::Box::Of(Self());
+    AnchorMin = thisRectTransform->AnchorMin();
+    AnchorMax = thisRectTransform->AnchorMax();
+    AnchoredPosition = thisRectTransform->Offset();
+    SizeDelta = thisRectTransform->ExtraSize();
 }
 
 void TrainingObjectTracker::OnEnable() {
@@ -105,23 +111,22 @@ void TrainingManager::AddTrainingInQueue(Ref<TrainingBase> training) {
 }
 
 void TrainingManager::WatchedAtObject(Object& obj, Ref<TrainingBase> training) {
-    if (obj.Get<TrainingObjectTracker>()) return;
+    if (trackedObjects.contains(&obj)) return;
     obj.Add<TrainingObjectTracker>();  // first, so that an element that already shows waits for its next appearance
-    trackedObjects.push_back(training);
+    trackedObjects.emplace(&obj, training);
 }
 
 void TrainingManager::TrackedObjectActivated(const TrainingObjectTracker& tracker) {
     if (trainingSkipped) return;
-    for (const Ref<TrainingBase>& training : trackedObjects) {
-        if (&training->ObjectForActive->Self() != &tracker.Self()) continue;
-        lastTrainingEndTime = time::RealNow();
-        AddTrainingInQueue(training);
-    }
+    const auto tracked = trackedObjects.find(&tracker.Self());
+    if (tracked == trackedObjects.end()) return;
+    lastTrainingEndTime = time::RealNow();
+    AddTrainingInQueue(tracked->second);
 }
 
 void TrainingManager::OnFrame() {
-    if (currentTraining) return FrameElement();
-    if (!trainingsQueue.empty() && time::RealNow() - lastTrainingEndTime >= TimeBetweenTrainings) {
+    if (!trainingSkipped && !trainingsQueue.empty() && !currentTraining &&
+        time::RealNow() - lastTrainingEndTime >= TimeBetweenTrainings) {
         StartTraining(trainingsQueue.front());
     }
 }
@@ -139,32 +144,41 @@ void TrainingManager::StartTraining(Ref<TrainingBase> training) {
     MessageText->SetValue(training->ObjectDescription);
     ToContinueMessageText->SetValue(training->GetContinueMessage());
 
-    const Ref<ui::Image> original = training->ObjectForActive->Self().Get<ui::Image>();
+    ui::Box& element = *training->ObjectForActive;
+    ConfigureHelper(element);
+    for (const Ref<ui::Box>& pointer : Pointers) {
+        EmptyHelper->Self().SetParent(pointer->Self().Parent());
+        // On the helper's pivot, or its anchored position would put the frame off by a part of its size.
+        pointer->SetAnchors(EmptyHelper->AnchorMin(), EmptyHelper->AnchorMax())
+            .SetPivot(EmptyHelper->Pivot())
+            .SetOffset(EmptyHelper->Offset())
+            .SetExtraSize(EmptyHelper->ExtraSize() + EmptyHelper->Size() * training->AdditionalPointerScalling);
+    }
+
+    const Ref<ui::Image> original = element.Self().Get<ui::Image>();
     pointerImage->artwork = original ? original->artwork : ui::Artwork{};
     pointerImage->keepsAspect = !original || original->keepsAspect;
-    FrameElement();
 
     training->StartTraining();
     BackButton::ChangeBackButtonsStatus(false);
 }
 
-// Every frame, because a layout or a new size of the window may move the element.
-void TrainingManager::FrameElement() {
-    const Rect element = currentTraining->ObjectForActive->ScreenRect();
-    const Rect frame =
-        Rect::Around(element.Center(), element.Size() * (1.f + currentTraining->AdditionalPointerScalling));
-    for (const Ref<ui::Box>& pointer : Pointers) {
-        pointer->Self().SetActive(currentTraining->ObjectForActive->Self().IsActive());
-        pointer->CoverScreenRect(frame);
-    }
+void TrainingManager::ConfigureHelper(ui::Box& element) {
+    EmptyHelper->Self().SetParent(element.Self().Parent());
+    EmptyHelper->Self().SetLocalScale(kOne);
+    // Over the element as it lies now: a layout places it without its anchors, size or the rectangle that its tracker
+    // recorded saying so, and the frames would point at another place.
+    EmptyHelper->SetAnchors(element.AnchorMin(), element.AnchorMax());
+    EmptyHelper->CoverScreenRect(element.ScreenRect());
 }
 
 void TrainingManager::TrainingEnd() {
-    const Ref<TrainingBase> ended = std::exchange(currentTraining, nullptr);
+    const Ref<TrainingBase> ended = currentTraining;
     BaseProfile::StoreLastElementOfArray(ended->TrainingName, CompletedTrainingsArrayName);
     completedTrainings.push_back(ended->TrainingName);
     std::erase(trainingsQueue, ended);
     ended->Self().SetActive(false);
+    currentTraining = nullptr;
     TrainingPanel->SetActive(false);
     lastTrainingEndTime = time::RealNow();
     BackButton::ChangeBackButtonsStatus(true);
@@ -173,6 +187,7 @@ void TrainingManager::TrainingEnd() {
 void TrainingManager::SkipTraining() {
     trainingSkipped = true;
     BaseProfile::SetSkipTraining(true);
+    // Hints can be turned off before one shows, and a missing hint would be ended.
     if (currentTraining) currentTraining->EndTraining();
     trainingsQueue.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,14 +58,24 @@ private:
     void OnFrame() override;
 };
 
-/// On an element that a hint is about: reports each of its appearances.
+/// On an element that a hint is about: keeps the element's rectangle as it was when watching began, and reports each
+/// of its appearances.
 class TrainingObjectTracker final : public engine::Component {
+public:
+    engine::Vec2 AnchorMin, AnchorMax, AnchoredPosition, SizeDelta;
+
+private:
+    void OnCreate() override;
     void OnEnable() override;
+
+    engine::Ref<engine::ui::Box> thisRectTransform;
 };
 
 /// Shows each hint once, one at a time and with a gap between two.
 class TrainingManager final : public engine::Component {
 public:
+    static constexpr std::string_view CompletedTrainingsArrayName = "CompletedTrainingsArray";
+
     /// Empty, with a logged line, when the scene has none.
     static engine::Ref<TrainingManager> Instance();
     static void ClearCompletedTrainingsInfo();
@@ -80,12 +91,15 @@ public:
     engine::Ref<engine::ui::Text> MessageText, ToContinueMessageText;
     /// The frames around the element. The image of the first repeats the element's own.
     std::vector<engine::Ref<engine::ui::Box>> Pointers;
+    /// Carries the element's placement over to the pointers' parent.
+    engine::Ref<engine::ui::Box> EmptyHelper;
 
     void AddTrainingInQueue(engine::Ref<TrainingBase> training);
     void WatchedAtObject(engine::Object& obj, engine::Ref<TrainingBase> training);
     void TrackedObjectActivated(const TrainingObjectTracker& tracker);
     void StartTraining(engine::Ref<TrainingBase> training);
     void TrainingEnd();
+    void ConfigureHelper(engine::ui::Box& element);
 
     void ClickOnBlockerPanel() { currentTraining->ClickOnPanel(); }
     void CompleteThisTraining() { currentTraining->EndTraining(); }
@@ -101,13 +115,11 @@ private:
     void OnDestroy() override;
 
     void QueueAndWatch();
-    void FrameElement();
 
     static inline engine::Ref<TrainingManager> instance;
 
     std::vector<engine::Ref<TrainingBase>> trainingsQueue;
-    /// Each is known by its element.
-    std::vector<engine::Ref<TrainingBase>> trackedObjects;
+    std::map<const engine::Object*, engine::Ref<TrainingBase>> trackedObjects;
     engine::Ref<TrainingBase> currentTraining;
     /// On the first pointer; it repeats the element's picture.
     engine::Ref<engine::ui::Image> pointerImage;

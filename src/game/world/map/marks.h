@@ -58,13 +58,19 @@ private:
     void SetDrawing(bool value);
     void CheckVisibility();
     void DrawArrow(engine::Vec3 position, bool draw);
-    engine::SpriteRenderer& AddSprite(std::string name, const engine::Sprite& picture, float scale) const;
+    engine::SpriteRenderer& AddSprite(std::string name, const engine::Sprite& picture, float scale,
+                                      engine::Quat rotation) const;
     engine::Vec3 OnIconPlane(const engine::Object& object) const { return engine::WithY(object.Position(), iconY); }
 
-    engine::Ref<MiniMap> miniMap;
+    engine::Ref<engine::Object> drawedIcon, drawedArrow;
     bool drawing = false;
     float iconY = 0.f;
+    /// The map's, as of this frame.
+    engine::Ref<engine::Object> target;
+    /// Where the icons hang.
+    engine::Ref<engine::Object> parent;
     float visibleRange = 0.f;
+    engine::Ref<MiniMap> miniMap;
 };
 
 /// On an icon that has a collider: passes a tap on the full map to its mark.

@@ -13,8 +13,10 @@ public:
 private:
     void OnEnable() override { delayTimer = Delay; }
     void OnFrame() override {
-        delayTimer -= engine::time::Delta();
-        if (delayTimer <= 0.f) Self().SetActive(false);
+        if (delayTimer > 0.f)
+            delayTimer -= engine::time::Delta();
+        else
+            Self().SetActive(false);
     }
 
     float delayTimer = 0.f;

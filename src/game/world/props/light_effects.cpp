@@ -44,14 +44,16 @@ void UnderwaterEffect::OnStart() {
 }
 
 void UnderwaterEffect::OnFrame() {
+    // Taken again before the height is read, which would otherwise be read from no camera.
     if (!gameCamera) gameCamera = Character::CameraManager::Instance().EngineCamera;
     const bool isUnder = depth >= gameCamera->Self().Position().y + 0.1f;
     if (std::exchange(effectEnabled, isUnder) == isUnder) return;
 
     Fog& fog = Atmosphere::Current().fog;
     if (isUnder) {
-        // Switched on too: without that, the lowest quality, which has no fog of its own, would show no water.
-        fog = {.enabled = true, .color = FogColor, .start = FogStartDistance * 0.25f, .end = FogStartDistance};
+        fog.end = FogStartDistance;
+        fog.start = FogStartDistance * 0.25f;
+        fog.color = FogColor;
         gameCamera->background = Background::Color;
         gameCamera->backgroundColor = FogColor;
     } else {

@@ -24,7 +24,7 @@ private:
     bool WasLost() const;
 
     engine::Ref<engine::Object> controlledObject;
-    // Never, so that the first enabling spawns at once: a time one respawn back could round to just too late.
+    // Never: one respawn time before the start can round to a hair too late, and one switched on at once stays empty.
     float lostControllTime = -engine::kInfinity;
 };
 

@@ -64,6 +64,7 @@ void DialogManager::StartDialog(std::string_view jsonFileText) {
 }
 
 void DialogManager::StartDialog(const Dialog& dialog) {
+    // Without it, a dialog without lines would stop time and crash on a first line that it does not have.
     if (dialog.Replics.empty())
         return log::Warning("The dialog \"{}\" has no lines, and is skipped", dialog.DialogName);
     if (Holds(dialogsStash, dialog.DialogName)) return;

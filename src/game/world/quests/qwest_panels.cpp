@@ -89,7 +89,6 @@ void QwestCompletePanel::ShowCompletedQwestInfo(const Qwest& qwest) {
 }
 
 void QwestCompletePanel::HideQwestInfo() {
-    StopRoutines();
     Run(HideOnceFaded());
 }
 

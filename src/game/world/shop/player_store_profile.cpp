@@ -6,6 +6,7 @@
 #include "engine/base/enum_names.h"
 #include "game/character/stats/stats_profile.h"
 #include "game/core/profile/base_profile.h"
+#include "game/npc_weapons/weapons/melee_weapon.h"
 #include "game/npc_weapons/weapons/ranged_weapon.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
 
@@ -24,8 +25,13 @@ void PlayerStoreProfile::InitWeaponsProfile() {
     weaponController = Self().Get<Weapon::WeaponController>();
     for (const auto& [name, weapon] : WeaponsManager) {
         if (!GetWeaponAvaible(NameOf(name))) continue;
-        weaponController->AddWeaponInList(*weapon);
-        if (const auto firearm = weapon.As<RangedWeapon>()) firearm->SetReserve(GetWeaponAmmo(NameOf(name)));
+        if (const auto firearm = weapon.As<RangedWeapon>()) {
+            weaponController->AddWeaponInList(*firearm);
+            firearm->SetReserve(GetWeaponAmmo(
+                firearm->AmmoContainer ? std::string_view{firearm->AmmoContainer->AmmoName} : NameOf(name)));
+        } else if (weapon.As<Weapon::MeleeWeapon>()) {
+            weaponController->AddWeaponInList(*weapon);
+        }
     }
     if (!instance) instance = this;
 }
@@ -44,27 +50,37 @@ Ref<Weapon::Weapon> PlayerStoreProfile::Linked(std::string_view weaponName) cons
     return name ? GetWeaponByName(*name) : nullptr;
 }
 
+std::vector<Ref<Weapon::Weapon>> PlayerStoreProfile::LinkedAll(std::string_view weaponName) const {
+    std::vector<Ref<Weapon::Weapon>> linked;
+    for (const auto& [name, weapon] : WeaponsManager) {
+        if (NameOf(name) == weaponName) linked.push_back(weapon);
+    }
+    return linked;
+}
+
 void PlayerStoreProfile::ChangeWeaponStatus(std::string_view weaponName, bool buy) {
-    const Ref<Weapon::Weapon> weapon = Linked(weaponName);
-    if (!weapon) return;
-    BaseProfile::StoreValue(buy, weaponName);
-    ChangeWeaponBullets(weaponName, buy);
-    if (buy) {
-        weaponController->AddWeaponInList(*weapon);
-    } else {
-        weaponController->RemoveWeaponFromList(*weapon);
+    for (const Ref<Weapon::Weapon>& weapon : LinkedAll(weaponName)) {
+        BaseProfile::StoreValue(buy, weaponName);
+        ChangeWeaponBullets(weaponName, buy);
+        if (buy) {
+            weaponController->AddWeaponInList(*weapon);
+        } else {
+            weaponController->RemoveWeaponFromList(*weapon);
+        }
     }
 }
 
 void PlayerStoreProfile::ChangeWeaponBullets(std::string_view weaponName, bool add) {
-    const auto firearm = Linked(weaponName).As<RangedWeapon>();
-    if (!firearm) return;
-    if (add) {
-        weaponController->AddAmmoSpecificWeapon(*firearm);
-        SaveWeaponsAmmo(firearm, firearm->AmmoCount());
-    } else {
-        firearm->AmmoInCartridgeCount = firearm->AmmoOutOfCartridgeCount = 0;
-        SaveWeaponsAmmo(weaponName, 0);
+    for (const Ref<Weapon::Weapon>& weapon : LinkedAll(weaponName)) {
+        const auto firearm = weapon.As<RangedWeapon>();
+        if (!firearm) continue;
+        if (add) {
+            weaponController->AddAmmoSpecificWeapon(*firearm);
+            SaveWeaponsAmmo(firearm, firearm->AmmoCount());
+        } else {
+            firearm->AmmoInCartridgeCount = firearm->AmmoOutOfCartridgeCount = 0;
+            SaveWeaponsAmmo(weaponName, 0);
+        }
     }
 }
 

@@ -52,6 +52,8 @@ public:
 
 private:
     engine::Ref<Weapon::Weapon> Linked(std::string_view weaponName) const;
+    /// Every entry of that name, in their order.
+    std::vector<engine::Ref<Weapon::Weapon>> LinkedAll(std::string_view weaponName) const;
     std::string_view AmmoNameOf(std::string_view weaponName) const;
 
     static inline engine::Ref<PlayerStoreProfile> instance;
