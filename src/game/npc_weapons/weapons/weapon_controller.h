@@ -11,8 +11,9 @@ class Text;
 }  // namespace engine::ui
 
 namespace KavoGame::Character::CharacterController {
+class GunSFX;
 class Player;
-}
+}  // namespace KavoGame::Character::CharacterController
 
 namespace KavoGame::Shop {
 class PlayerStoreProfile;
@@ -20,7 +21,7 @@ class PlayerStoreProfile;
 
 namespace KavoGame::Weapon {
 
-class GunSFX;
+using Character::CharacterController::GunSFX;
 class RangedWeapon;
 
 /// A character's weapons, and the one that it holds. The character asks for attacks here, and its animator has them
