@@ -60,7 +60,10 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnStep() override;
-    void OnContactEnter(const engine::Contact& contact) override { Collide(contact); }
+    void OnContactEnter(const engine::Contact& contact) override {
+        SoundCrash(false);
+        Strike(contact);
+    }
 
     void Balance();
     void ShineBrakeLights();
@@ -72,6 +75,9 @@ private:
     float MotorRotation = 0.f;  // the lean
     float Wheelie = 0.f;
     bool shifting = false;  // the nitro burns
+    bool grounded = true;
+    float flipRotate = 0.f;  // 180 while it lies upside down
+    engine::Quat deltaRotation1, deltaRotation2;
 };
 
 }  // namespace game
