@@ -56,6 +56,7 @@ public:
 
 private:
     Parts Authored() const override;
+    bool& EngineOff() override { return bikeOff; }
 
     void OnCreate() override;
     void OnFrame() override;
@@ -70,6 +71,7 @@ private:
     void Roll(WheelComponent& wheel);
     void Show(WheelComponent& wheel);
 
+    bool bikeOff = true;
     engine::Quat SteerRotation;  // of the handlebar at rest
     float steer2 = 0.f;
     float MotorRotation = 0.f;  // the lean

@@ -41,7 +41,7 @@ void MotorControl::OnCreate() {
     myRigidbody = Self().Get<Body>();
     if (Authored().sounds.horn) AIVScript->horn = Authored().sounds.horn;
     NeutralGear = !Authored().setting.automaticGear;
-    carOff = AIVScript->vehicleStatus == VehicleStatus::EmptyOff;
+    EngineOff() = AIVScript->vehicleStatus == VehicleStatus::EmptyOff;
 }
 
 MotorControl::WheelComponent& MotorControl::AddWheel(Object& model, bool isBack, bool drive) {
@@ -67,10 +67,10 @@ void MotorControl::OnFrame() {
     if (status == VehicleStatus::EmptyOff) {
         Authored().sounds.IdleEngine->SetMuted(true);
         Authored().sounds.nitro->SetMuted(true);
-    } else if (carOff) {
+    } else if (EngineOff()) {
         Authored().sounds.IdleEngine->SetMuted(false);
         Authored().sounds.nitro->SetMuted(false);
-        carOff = false;
+        EngineOff() = false;
     }
     AIVScript->AIActive = status == VehicleStatus::AI;
     if (status != VehicleStatus::Player) return;

@@ -84,6 +84,8 @@ protected:
         std::array<engine::Ref<engine::ParticleEmitter>, 2> flames;
     };
     virtual Parts Authored() const = 0;
+    /// Whether the engine's sounds are still muted.
+    virtual bool& EngineOff() = 0;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -139,7 +141,6 @@ private:
     int currentGear = 0;
     float shiftDelay = 0.f;  // no change is taken before this time
     bool Backward = false;
-    bool carOff = true;  // the engine's sounds are still muted
     float motorRPM = 0.f;
     float wantedRPM = 0.f;
     float curTorque = 100.f;
