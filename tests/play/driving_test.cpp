@@ -198,10 +198,16 @@ TEST(Driving, AHandbrakeTurnSmokesSquealsAndLeavesMarks) {
     game.Hold(Key::Space, 1.2f);
 
     EXPECT_GT(AngleDifference(heading, game.Yaw()), 25.f);
-    const Ref<Object> tyre = game.vehicle->FindChild("WheelParticle");
-    ASSERT_TRUE(tyre);
-    EXPECT_TRUE(tyre->Get<ParticleEmitter>()->emits);
-    EXPECT_TRUE(tyre->Get<SoundSource>()->IsPlaying());
+    // One for each tyre on the ground, front right, front left, back right, back left; the handbrake holds the back.
+    std::vector<Ref<Object>> tyres;
+    for (const Ref<Object>& child : game.vehicle->Children()) {
+        if (child->Name() == "WheelParticle") tyres.push_back(child);
+    }
+    ASSERT_EQ(tyres.size(), 4u);
+    for (std::size_t i = 0; i < tyres.size(); ++i) {
+        EXPECT_EQ(tyres[i]->Get<ParticleEmitter>()->emits, i >= 2) << "tyre " << i;
+        EXPECT_EQ(tyres[i]->Get<SoundSource>()->IsPlaying(), i >= 2) << "tyre " << i;
+    }
     const auto& corners = game.Marks().vertices;
     ASSERT_GT(corners.size(), 40u);
     EXPECT_NEAR(Distance(corners[38].position, corners[39].position), 0.275f, 0.001f);

@@ -47,8 +47,7 @@ Part LevelList(CanvasManagment& menu) {
         tiles.push_back(LevelTile(menu, static_cast<int>(tiles.size()), level.place));
         menu.LevelInfo.push_back(level.briefing);
     }
-    menu.LevelCount = static_cast<int>(tiles.size());
-    tiles.push_back(LevelTile(menu, menu.LevelCount, "To be continued", false));
+    tiles.push_back(LevelTile(menu, static_cast<int>(tiles.size()), "To be continued", false));
     menu.LevelInfo.emplace_back("The city is safe, for now. Play any mission again, or roam in free mode.");
 
     const float width = static_cast<float>((tiles.size() + 1) / 2) * kColumnWidth + 2.f * theme::kMargin;

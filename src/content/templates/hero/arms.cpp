@@ -85,6 +85,7 @@ Template WebSplash() {
 Template WebShot() {
     return {"WebShot", [](Object& root) {
                 effects::FlyingWeb().BuildOn(root);
+                root.Add<SoundSource>(SoundSettings{.clip = ClipOf(Sound::WebShot), .playsOnEnable = true});
                 root.Add<TrailRenderer>(RibbonStyle{0.09f, 0.02f, kWhite, kWhite.WithAlpha(0.f)},
                                         MakeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha}));
                 root.Add<game::WebEffectScript>();
@@ -113,7 +114,6 @@ void AddBlows(game::PlayerController& hero) {
     attack.R_Foot = AddLimb(*mounts[kRightBoot], Sound::Kick);
     attack.L_Foot = AddLimb(*mounts[kLeftBoot], Sound::Kick);
     attack.webMask = WebShot();
-    attack.webSound = ClipOf(Sound::WebShot);
     attack.webPosition = mounts[kWebHand];
     attack.Child = AddCarriedChild(*mounts[kBack]);
 

@@ -19,7 +19,6 @@ constexpr float kCoastingBrake = 3000.f;
 constexpr float kBrakeLightIntensity = 8.f;
 constexpr float kAirborneWeight = 10000.f;  // newtons a wheel
 constexpr Vec3 kAirborneCentre{0.f, 0.2f, 0.f};
-constexpr float kLeastSlip = 0.0002f;
 
 }  // namespace
 
@@ -34,7 +33,9 @@ MotorControl::Parts BikeControl::Authored() const {
 
 void BikeControl::OnCreate() {
     MotorControl::OnCreate();
-    for (const Ref<Light>& light : bikeLights.brakeLights) light->SetEnabled(false);
+    if (AIVScript->vehicleStatus == VehicleStatus::EmptyOff) {
+        for (const Ref<Light>& light : bikeLights.brakeLights) light->SetEnabled(false);
+    }
     if (bikeSetting.bikeSteer) SteerRotation = bikeSetting.bikeSteer->LocalRotation();
 
     const ConnectWheel& models = bikeWheels.wheels;
@@ -74,20 +75,21 @@ void BikeControl::Balance() {
     Wheelie = shifting ? Wheelie + rearing / (speed / 50.f) : MoveTowards(Wheelie, 0.f, rearing * 2.6f);
 
     const float roll = EulerAngles(Self().LocalRotation()).z;
-    const float flipRotate = roll > 90.f && roll < 270.f ? 180.f : 0.f;
+    flipRotate = roll > 90.f && roll < 270.f ? 180.f : 0.f;
     const float righting = AngleDifference(roll, flipRotate);
-    // Writing the pose restarts the body's interpolation, so it is left alone while it is as good as upright.
-    if (std::abs(righting) > 0.1f) myRigidbody->TurnTo(Self().Rotation() * Euler(0.f, 0.f, righting));
-    bikeSetting.MainBody->SetLocalRotation(Euler(-Wheelie, 0.f, MotorRotation + righting));
+    deltaRotation1 = Euler(-Wheelie, 0.f, MotorRotation + righting);
+    deltaRotation2 = Euler(0.f, 0.f, righting);
+    myRigidbody->TurnTo(Self().Rotation() * deltaRotation2);
+    bikeSetting.MainBody->SetLocalRotation(deltaRotation1);
 }
 
 void BikeControl::OnStep() {
     MeasureSpeed();
     myRigidbody->SetLocks({.z = !crash}).SetCenterOfMass(crash ? kZero : bikeSetting.shiftCentre);
-    ReadInputs();
+    ReadInputs(true);
     if (crash && ObeysKeyboard()) ReleaseInputs();
     if (AIVScript->vehicleStatus != VehicleStatus::EmptyOff) ShineBrakeLights();
-    RunGearbox(1.f);
+    RunGearbox(1.f, true);
 
     for (WheelComponent& wheel : wheels) {
         wheel.collider->SetEnabled(!crash);
@@ -96,7 +98,7 @@ void BikeControl::OnStep() {
         if (wheel.isBack) {
             GripCurve forward = wheel.collider->ForwardGrip();
             GripCurve sideways = wheel.collider->SidewaysGrip();
-            forward.stiffness = sideways.stiffness = bikeSetting.stiffness / std::max(slip, kLeastSlip);
+            forward.stiffness = sideways.stiffness = bikeSetting.stiffness / slip;
             wheel.collider->SetForwardGrip(forward).SetSidewaysGrip(sideways);
         }
         shifting = RunNitro(true, 0.3f);
@@ -109,7 +111,7 @@ void BikeControl::OnStep() {
 void BikeControl::ShineBrakeLights() {
     for (const Ref<Light>& light : bikeLights.brakeLights) {
         light->intensity = Lerp(light->intensity, accel < 0.f || speed < 1.f ? kBrakeLightIntensity : 0.f, 0.1f);
-        light->SetEnabled(light->intensity > 0.01f);
+        light->SetEnabled(light->intensity != 0.f);
     }
 }
 
@@ -121,17 +123,16 @@ void BikeControl::Roll(WheelComponent& wheel) {
 void BikeControl::Show(WheelComponent& wheel) {
     Spin(wheel);
     wheel.wheel->SetLocalRotation(Euler(wheel.rotation, 0.f, 0.f));
-    ShowSkid(wheel, Clamp(speed / 60.f, 0.f, 0.5f));
-
-    const bool grounded = wheel.collider->IsGrounded() && (wheel.isBack || Wheelie == 0.f);
-    // A bike that was spawned after the scene began has none.
+    grounded = wheel.collider->IsGrounded() && (wheel.isBack || Wheelie == 0.f);
+    ShowSkid(wheel, grounded, Clamp(speed / 60.f, 0.f, 0.5f));
+    // Without this check, a bike spawned after the scene began, which has none, would end the game.
     if (const Ref<WheelSkidmarks> marks = wheel.collider->Self().Get<WheelSkidmarks>()) marks->SetEnabled(grounded);
 
     Object& axle = *(wheel.isBack ? bikeWheels.wheels.AxleBack : bikeWheels.wheels.AxleFront);
     const float travel = bikeWheels.setting.Distance;
     float height = wheel.startPos.y - travel;
     if (grounded) {
-        height = Clamp(axle.LocalPosition().y - Clearance(wheel), height, wheel.startPos.y + travel);
+        height = Clamp(axle.LocalPosition().y - Clearance(wheel, Self().Up()), height, wheel.startPos.y + travel);
         myRigidbody->SetAngularDrag(crash ? 0.f : 10.f);
     } else if (!wheels.front().collider->IsGrounded() && !wheels.back().collider->IsGrounded()) {
         myRigidbody->SetCenterOfMass(kAirborneCentre).SetAngularDrag(1.f).AddForce(kDown * kAirborneWeight);

@@ -56,22 +56,30 @@ public:
 
 private:
     Parts Authored() const override;
+    bool& EngineOff() override { return bikeOff; }
 
     void OnCreate() override;
     void OnFrame() override;
     void OnStep() override;
-    void OnContactEnter(const engine::Contact& contact) override { Collide(contact); }
+    void OnContactEnter(const engine::Contact& contact) override {
+        SoundCrash(false);
+        Strike(contact);
+    }
 
     void Balance();
     void ShineBrakeLights();
     void Roll(WheelComponent& wheel);
     void Show(WheelComponent& wheel);
 
+    bool bikeOff = true;
     engine::Quat SteerRotation;  // of the handlebar at rest
     float steer2 = 0.f;
     float MotorRotation = 0.f;  // the lean
     float Wheelie = 0.f;
     bool shifting = false;  // the nitro burns
+    bool grounded = true;
+    float flipRotate = 0.f;  // 180 while it lies upside down
+    engine::Quat deltaRotation1, deltaRotation2;
 };
 
 }  // namespace game

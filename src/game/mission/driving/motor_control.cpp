@@ -20,9 +20,6 @@ namespace {
 constexpr float kSpeedPerMetreASecond = 2.7f;
 constexpr float kStanding = 1.f;
 
-constexpr std::array efficiencyTable{0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1.f,  1.f,  0.95f, 0.8f,
-                                     0.7f, 0.6f,  0.5f, 0.45f, 0.4f, 0.36f, 0.33f, 0.3f, 0.2f, 0.1f,  0.05f};
-constexpr float efficiencyTableStep = 250.f;  // rpm
 constexpr float kRedLine = 5500.f;
 constexpr float kAfterRedLine = 5200.f;
 constexpr float kOverspeedBrake = 2000.f;
@@ -42,16 +39,20 @@ float Quickly(float value, float goal) {
 void MotorControl::OnCreate() {
     AIVScript = Self().Get<AIVehicle>();
     myRigidbody = Self().Get<Body>();
-    AIVScript->horn = Authored().sounds.horn;
+    if (Authored().sounds.horn) AIVScript->horn = Authored().sounds.horn;
     NeutralGear = !Authored().setting.automaticGear;
-    carOff = AIVScript->vehicleStatus == VehicleStatus::EmptyOff;
+    EngineOff() = AIVScript->vehicleStatus == VehicleStatus::EmptyOff;
 }
 
 MotorControl::WheelComponent& MotorControl::AddWheel(Object& model, bool isBack, bool drive) {
     const Parts parts = Authored();
     Object& mount = Self().AddChild(model.Name() + "WheelCollider").SetPosition(model.Position());
     auto& collider = mount.Add<engine::Wheel>().SetRadius(parts.tyres.Radius).SetMass(parts.tyres.Weight);
-    collider.SetSuspension({parts.tyres.Distance, parts.setting.springs, parts.setting.dampers});
+    Suspension suspension = collider.Suspension();
+    suspension.distance = parts.tyres.Distance;
+    suspension.spring = parts.setting.springs;
+    suspension.damper = parts.setting.dampers;
+    collider.SetSuspension(suspension);
     return wheels.emplace_back(WheelComponent{.wheel = model,
                                               .collider = collider,
                                               .drive = drive,
@@ -66,10 +67,10 @@ void MotorControl::OnFrame() {
     if (status == VehicleStatus::EmptyOff) {
         Authored().sounds.IdleEngine->SetMuted(true);
         Authored().sounds.nitro->SetMuted(true);
-    } else if (carOff) {
+    } else if (EngineOff()) {
         Authored().sounds.IdleEngine->SetMuted(false);
         Authored().sounds.nitro->SetMuted(false);
-        carOff = false;
+        EngineOff() = false;
     }
     AIVScript->AIActive = status == VehicleStatus::AI;
     if (status != VehicleStatus::Player) return;
@@ -111,10 +112,10 @@ void MotorControl::MeasureSpeed() {
     spinBeforeStep = myRigidbody->AngularVelocity();
 }
 
-void MotorControl::ReadInputs() {
+void MotorControl::ReadInputs(bool canDrive) {
     const AIVehicle& driver = *AIVScript;
     if (driver.vehicleStatus == VehicleStatus::Player) {
-        ReadPlayer();
+        if (canDrive) ReadPlayer();
     } else if (driver.vehicleStatus == VehicleStatus::AI) {
         accel = driver.AIAccel;
         steer = driver.AISteer;
@@ -149,7 +150,7 @@ void MotorControl::ReadPlayer() {
     }
 }
 
-void MotorControl::RunGearbox(float reverseBelow) {
+void MotorControl::RunGearbox(float reverseBelow, bool forwardEndsBackward) {
     const MotorSetting& setting = Authored().setting;
     if (setting.automaticGear) {
         if (currentGear == 1 && accel < 0.f) {
@@ -167,9 +168,11 @@ void MotorControl::RunGearbox(float reverseBelow) {
     if (currentGear == 0 && Backward) {
         if (speed < setting.gears.front() * -10.f) {
             accel = -accel;
-        } else {
+        } else if (!forwardEndsBackward) {
             Backward = false;
         }
+    } else if (currentGear != 0 && forwardEndsBackward) {
+        Backward = false;
     }
     wantedRPM = accel * 550.f + wantedRPM * 0.9f;
 }
@@ -218,24 +221,33 @@ void MotorControl::Spin(WheelComponent& wheel) const {
     wheel.rotation = Wrap(wheel.rotation + time::Delta() * wheel.collider->Rpm() * 360.f / 60.f, 360.f);
 }
 
-void MotorControl::ShowSkid(WheelComponent& wheel, float volume) {
-    const std::optional<WheelHit>& ground = wheel.collider->GroundHit();
-    const bool slides = ground && (brake || std::abs(ground->sidewaysSlip) > kSkidSlip) && speed > kStanding;
-    if (slides && accel >= 0.f && !wheel.isBack) return;
+void MotorControl::ShowSkid(WheelComponent& wheel, bool grounded, float volume) {
+    if (!grounded) {
+        if (wheel.Particle) wheel.Particle->Get<ParticleEmitter>()->emits = false;
+        return;
+    }
+    if (!Authored().brakeEffect) return;
     if (!wheel.Particle) {
-        if (!slides || !Authored().brakeEffect) return;
-        wheel.Particle = Spawn(Authored().brakeEffect, ground->point, Self().Rotation(), Self());
+        wheel.Particle = Spawn(Authored().brakeEffect, wheel.wheel->Position(), Self().Rotation(), Self());
         wheel.Particle->SetName("WheelParticle");
     }
 
+    const WheelHit& ground = *wheel.collider->GroundHit();
+    const bool slides = (brake || std::abs(ground.sidewaysSlip) > kSkidSlip) && speed > kStanding;
     SoundSource& squeal = *wheel.Particle->Get<SoundSource>();
-    wheel.Particle->Get<ParticleEmitter>()->emits = slides;
-    squeal.SetVolume(slides ? volume : Quickly(squeal.Volume(), 0.f));
-    if (slides && !squeal.IsPlaying()) squeal.Play();
+    ParticleEmitter& smoke = *wheel.Particle->Get<ParticleEmitter>();
+    if (!slides) {
+        smoke.emits = false;
+        squeal.SetVolume(Quickly(squeal.Volume(), 0.f));
+    } else if (accel < 0.f || wheel.isBack) {
+        if (!squeal.IsPlaying()) squeal.Play();
+        smoke.emits = true;
+        squeal.SetVolume(volume);
+    }
 }
 
-float MotorControl::Clearance(const WheelComponent& wheel) const {
-    return Dot(wheel.wheel->Position() - wheel.collider->GroundHit()->point, Self().Up()) - wheel.collider->Radius();
+float MotorControl::Clearance(const WheelComponent& wheel, Vec3 up) const {
+    return Dot(wheel.wheel->Position() - wheel.collider->GroundHit()->point, up) - wheel.collider->Radius();
 }
 
 void MotorControl::RunEngine(float idleFactor) {
@@ -280,11 +292,15 @@ float MotorControl::SteerAngleOf(const WheelComponent& wheel) const {
     return steer * wheel.maxSteer / Clamp(speed / maxSteerAngle, 1.f, maxSteerAngle);
 }
 
-void MotorControl::Collide(const Contact& contact) {
-    if (SoundSource& crash = *Authored().sounds.crash; !crash.IsPlaying()) {
-        crash.SetVolume(Clamp(myRigidbody->Speed() / 10.f, 0.1f, 1.f));
-        crash.Play();
-    }
+void MotorControl::SoundCrash(bool volumeFirst) {
+    SoundSource& crash = *Authored().sounds.crash;
+    if (crash.IsPlaying()) return;
+    if (!volumeFirst) crash.Play();
+    crash.SetVolume(Clamp(myRigidbody->Speed() / 10.f, 0.1f, 1.f));
+    if (volumeFirst) crash.Play();
+}
+
+void MotorControl::Strike(const Contact& contact) {
     // While the player drives anything, every victim of every vehicle counts as the player's.
     if (const Ref<ICrashable> victim = contact.other.Self().Get<ICrashable>()) {
         // Without this, a walker, kinematic until now, would have stopped the vehicle dead as a wall would.

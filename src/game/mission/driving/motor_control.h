@@ -84,6 +84,8 @@ protected:
         std::array<engine::Ref<engine::ParticleEmitter>, 2> flames;
     };
     virtual Parts Authored() const = 0;
+    /// Whether the engine's sounds are still muted.
+    virtual bool& EngineOff() = 0;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -91,26 +93,31 @@ protected:
     /// Hangs a wheel collider where the model is.
     WheelComponent& AddWheel(engine::Object& model, bool isBack, bool drive);
     void MeasureSpeed();
-    void ReadInputs();
+    /// A vehicle that `canDrive` not is left as it was by the player.
+    void ReadInputs(bool canDrive);
     void ReleaseInputs();
     /// Whether the player drives it by the keys themselves, and not through the panels.
     bool ObeysKeyboard() const;
     /// Shifts, and turns a request to go back into throttle once in reverse. It engages reverse below `reverseBelow`.
-    void RunGearbox(float reverseBelow);
+    /// With `forwardEndsBackward`, any gear but 0 ends the backing, and too fast a backing does not.
+    void RunGearbox(float reverseBelow, bool forwardEndsBackward);
     /// Applies the brakes to a wheel if they are asked for at all, and says whether they were.
     bool ApplyBrakes(WheelComponent& wheel, float driftSlip);
     /// Once for each wheel, so a car uses and regains its charge twice as fast as a bike. True while it burns.
     bool RunNitro(bool allowed, float volume);
     void Spin(WheelComponent& wheel) const;
-    void ShowSkid(WheelComponent& wheel, float volume);
-    /// How far the wheel's model is above where it would touch the ground.
-    float Clearance(const WheelComponent& wheel) const;
+    /// The brake effect of a wheel that is `grounded` or not.
+    void ShowSkid(WheelComponent& wheel, bool grounded, float volume);
+    /// How far the wheel's model is above where it would touch the ground, measured along `up`.
+    float Clearance(const WheelComponent& wheel, engine::Vec3 up) const;
     /// Turns the driven wheels, and sets the engine's sound. `idleFactor` scales how it revs when it is not in gear.
     void RunEngine(float idleFactor);
     /// Less at speed.
     float SteerAngleOf(const WheelComponent& wheel) const;
-    /// The sound of a crash, and its effect on whoever was run into.
-    void Collide(const engine::Contact& contact);
+    /// The sound of a crash; the car sets its volume before it starts, the bike after.
+    void SoundCrash(bool volumeFirst);
+    /// The effect of a crash on whoever was run into.
+    void Strike(const engine::Contact& contact);
 
     engine::Ref<AIVehicle> AIVScript;
     engine::Ref<engine::Body> myRigidbody;
@@ -134,12 +141,15 @@ private:
     int currentGear = 0;
     float shiftDelay = 0.f;  // no change is taken before this time
     bool Backward = false;
-    bool carOff = true;  // the engine's sounds are still muted
     float motorRPM = 0.f;
     float wantedRPM = 0.f;
     float curTorque = 100.f;
     float powerShift = 100.f;  // the nitro's charge
     bool shifmotor = false;    // the nitro may be used
+    /// The engine's efficiency by its speed, a band of `efficiencyTableStep` rpm each.
+    std::array<float, 22> efficiencyTable{0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1.f,  1.f,  0.95f, 0.8f,
+                                          0.7f, 0.6f,  0.5f, 0.45f, 0.4f, 0.36f, 0.33f, 0.3f, 0.2f, 0.1f,  0.05f};
+    float efficiencyTableStep = 250.f;
 };
 
 }  // namespace game

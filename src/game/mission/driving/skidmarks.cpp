@@ -1,5 +1,7 @@
 #include "game/mission/driving/skidmarks.h"
 
+#include <span>
+
 #include "engine/base/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/wheel.h"
@@ -12,26 +14,32 @@ using namespace engine;
 
 void Skidmarks::OnCreate() {
     skidmarks.resize(static_cast<std::size_t>(maxMarks));
-    Self().SetPosition(kZero);
     if (MeshRenderer& renderer = *Self().Get<MeshRenderer>(); !renderer.mesh) renderer.mesh = MakeMesh();
 }
 
+void Skidmarks::OnStart() {
+    if (Self().Position() != kZero) Self().SetPosition(kZero);
+}
+
 int Skidmarks::AddSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex) {
+    intensity = std::min(intensity, 1.f);
     if (intensity < 0.f) return kNoMark;
     markSection& mark = Section(numMarks);
-    mark = {.pos = pos + normal * groundOffset,
-            .normal = normal,
-            .intensity = std::min(intensity, 1.f),
-            .lastIndex = lastIndex};
+    mark.pos = pos + normal * groundOffset;
+    mark.normal = normal;
+    mark.intensity = intensity;
+    mark.lastIndex = lastIndex;
     if (lastIndex != kNoMark) {
         markSection& last = Section(lastIndex);
-        const Vec3 toEdge = Normalized(Cross(mark.pos - last.pos, normal)) * (markWidth / 2.f);
-        mark.posl = mark.pos + toEdge;
-        mark.posr = mark.pos - toEdge;
+        const Vec3 dir = Normalized(Cross(mark.pos - last.pos, normal));
+        mark.posl = mark.pos + dir * markWidth * 0.5f;
+        mark.posr = mark.pos - dir * markWidth * 0.5f;
+        mark.tangent = {dir.x, dir.y, dir.z, 1.f};
         // A trail's first segment has no length.
         if (last.lastIndex == kNoMark) {
-            last.posl = mark.posl;
-            last.posr = mark.posr;
+            last.tangent = mark.tangent;
+            last.posl = mark.pos + dir * markWidth * 0.5f;
+            last.posr = mark.pos - dir * markWidth * 0.5f;
         }
     }
     updated = true;
@@ -52,7 +60,7 @@ void Skidmarks::Triangulate(MeshData& mesh) {
         mesh.vertices.push_back({mark.posl, mark.normal, {0.f, v}, color});
         mesh.vertices.push_back({mark.posr, mark.normal, {1.f, v}, color});
     };
-    for (const markSection& mark : skidmarks) {
+    for (const markSection& mark : std::span(skidmarks).first(static_cast<std::size_t>(std::min(numMarks, maxMarks)))) {
         if (mark.lastIndex == kNoMark || mark.lastIndex <= numMarks - maxMarks) continue;
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
         addEdge(Section(mark.lastIndex), 0.f);
@@ -75,7 +83,7 @@ void WheelSkidmarks::OnStep() {
         lastSkidmark = Skidmarks::kNoMark;
         return;
     }
-    const Vec3 ahead = Self().GetInParents<Body>()->Velocity() * (2.f * time::Delta());
+    const Vec3 ahead = skidCaller->Get<Body>()->Velocity() * 2.f * time::Delta();
     lastSkidmark = skidmarks->AddSkidMark(ground->point + ahead, ground->normal, slip * 0.5f, lastSkidmark);
 }
 

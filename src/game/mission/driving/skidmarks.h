@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -25,12 +26,16 @@ public:
 
 private:
     struct markSection {
-        engine::Vec3 pos, normal, posl, posr;
+        engine::Vec3 pos, normal;
+        /// Across the trail, and 1; the mesh has no room for it.
+        std::array<float, 4> tangent{};
+        engine::Vec3 posl, posr;
         float intensity = 0.f;
-        int lastIndex = kNoMark;
+        int lastIndex = 0;
     };
 
     void OnCreate() override;
+    void OnStart() override;
     /// Gives the wheels that are there by then their `WheelSkidmarks`, the first time.
     void OnLateFrame() override;
 

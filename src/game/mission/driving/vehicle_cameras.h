@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/base/per_run.h"
 #include "engine/scene/layers.h"
@@ -55,6 +56,11 @@ public:
     engine::Ref<engine::Object> camRotator;
     /// Yaw and pitch, in degrees.
     engine::Vec2 _LocalRotation;
+
+    /// Authored, but nothing reads them.
+    float speedRotate = 0.5f;
+    bool CameraDisabled = false;
+    std::string Horizontal_R = "Horizontal_R", Vertical_R = "Vertical_R";
 
     void OnPoiterDown();
     void OnPointerUp() { isPress = false; }

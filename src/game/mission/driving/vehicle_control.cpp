@@ -12,7 +12,6 @@ namespace {
 constexpr float kSuddenLoss = 10.f;  // of speed, in one step
 constexpr float kCoastingBrake = 1000.f;
 constexpr float kDriftSlip = 5.f;
-constexpr float kLeastSlip = 0.0002f;
 constexpr float kBumpSlip = 2.f;
 constexpr float kMostBumpSlip = 10.f;
 constexpr float kSteeringWheelLock = -120.f;  // degrees
@@ -58,11 +57,12 @@ void VehicleControl::OnStep() {
     slip2 = MoveTowards(slip2, 0.f, 0.1f);
     myRigidbody->SetCenterOfMass(carSetting.shiftCentre);
 
-    ReadInputs();
-    if (!carWheels.wheels.frontWheelDrive && !carWheels.wheels.backWheelDrive) accel = 0.f;
+    const bool drives = carWheels.wheels.frontWheelDrive || carWheels.wheels.backWheelDrive;
+    ReadInputs(drives);
+    if (!drives) accel = 0.f;
     if (carSetting.carSteer)
         carSetting.carSteer->SetLocalRotation(steerCurAngle * Euler(0.f, 0.f, steer * kSteeringWheelLock));
-    RunGearbox(5.f);
+    RunGearbox(5.f, false);
 
     for (WheelComponent& wheel : wheels) {
         if (!ApplyBrakes(wheel, kDriftSlip)) Roll(wheel);
@@ -88,7 +88,7 @@ void VehicleControl::Roll(WheelComponent& wheel) {
 void VehicleControl::SetGrip(const WheelComponent& wheel) const {
     GripCurve forward = wheel.collider->ForwardGrip();
     GripCurve sideways = wheel.collider->SidewaysGrip();
-    forward.stiffness = sideways.stiffness = carSetting.stiffness / std::max(slip + slip2, kLeastSlip);
+    forward.stiffness = sideways.stiffness = carSetting.stiffness / (slip + slip2);
     sideways.extremumSlip = 0.3f + std::abs(steer);
     sideways.extremumValue = Clamp(sideways.extremumValue * speed / 50.f, 1.f, 3.f);
     wheel.collider->SetForwardGrip(forward).SetSidewaysGrip(sideways);
@@ -97,12 +97,12 @@ void VehicleControl::SetGrip(const WheelComponent& wheel) const {
 void VehicleControl::Show(WheelComponent& wheel) {
     Spin(wheel);
     wheel.rotation2 = Lerp(wheel.rotation2, wheel.collider->SteerAngle(), 0.1f);
-    ShowSkid(wheel, 0.3f);
+    ShowSkid(wheel, wheel.collider->IsGrounded(), 0.3f);
 
     const Vec3 place = wheel.wheel->LocalPosition();
     float height = wheel.startPos.y - carWheels.setting.Distance;
     if (wheel.collider->IsGrounded()) {
-        height = Clamp(place.y - Clearance(wheel), -10.f, wheel.pos_y);
+        height = Clamp(place.y - Clearance(wheel, Self().Up() / Self().Scale().x), -10.f, wheel.pos_y);
     } else {
         myRigidbody->AddForce(kDown * kAirborneWeight);
     }
@@ -110,13 +110,14 @@ void VehicleControl::Show(WheelComponent& wheel) {
 }
 
 void VehicleControl::OnContactEnter(const Contact& contact) {
+    SoundCrash(true);
     if (const Ref<VehicleControl> other = OtherCar(contact)) {
         other->slip2 = std::min(Length(contact.relativeVelocity), kMostBumpSlip);
         // So that neither climbs the other.
         myRigidbody->SetAngularVelocity(myRigidbody->AngularVelocity() * Vec3{-0.5f, 0.5f, -0.5f});
         myRigidbody->SetVelocity(myRigidbody->Velocity() * Vec3{1.f, 0.5f, 1.f});
     }
-    Collide(contact);
+    Strike(contact);
 }
 
 void VehicleControl::OnContactStay(const Contact& contact) {

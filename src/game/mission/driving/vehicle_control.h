@@ -39,6 +39,7 @@ public:
 
 private:
     Parts Authored() const override;
+    bool& EngineOff() override { return carOff; }
 
     void OnCreate() override;
     void OnStep() override;
@@ -49,6 +50,7 @@ private:
     void SetGrip(const WheelComponent& wheel) const;
     void Show(WheelComponent& wheel);
 
+    bool carOff = true;
     float lastSpeed = -10.f;
     float slip2 = 0.f;  // grip that was lost by touching another car
     engine::Quat steerCurAngle;

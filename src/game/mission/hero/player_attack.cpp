@@ -1,7 +1,6 @@
 #include "game/mission/hero/player_attack.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/camera_input/controls/controls.h"
@@ -84,7 +83,6 @@ void PlayerAttack::ThrowWeb() {
     // The energy is spent even when there is nothing to throw at.
     if (!EnergySprint::Instance->CheckEnergy(false) || !RayShoot::instance->GetHit(true)) return;
     Spawn(webMask, webPosition->Position(), Self().Rotation());
-    audio::Play(webSound);
 }
 
 void PlayerAttack::Rescue() {

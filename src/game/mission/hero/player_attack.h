@@ -5,7 +5,6 @@
 
 namespace engine {
 class Animator;
-class SoundClip;
 }  // namespace engine
 
 namespace game {
@@ -27,7 +26,6 @@ public:
     /// The web shot, and where it starts.
     engine::Template webMask;
     engine::Ref<engine::Object> webPosition;
-    engine::Asset<engine::SoundClip> webSound;
     /// The child that the hero carries, hidden until it is rescued.
     engine::Ref<engine::Object> Child;
 

@@ -50,7 +50,7 @@ Vec3 RayShoot::GetStaticPoint() {
 }
 
 void RayShoot::AimIfNothingIsStored() {
-    if (Near(*_targetPoint, kZero)) GetHit(false);
+    if (*_targetPoint == kZero) GetHit(false);
 }
 
 RayShoot::Hit RayShoot::Stored(Hit hit) {

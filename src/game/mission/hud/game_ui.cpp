@@ -33,7 +33,9 @@ Ref<AIVehicle> DrivenVehicle() {
 }  // namespace
 
 void GameUI::OnStart() {
+    // A mission's dashboard has no maps; without these checks the mission would not start.
     if (mapUI.bigMapView) curPosBigMap = mapUI.bigMapView->Self().Position();
+    player = camera = PlayerController::instance->Self();
     if (mapUI.playerIcon) instPlayerIcon = Spawn(mapUI.playerIcon, kZero);
 }
 
@@ -72,13 +74,16 @@ void GameUI::ShowBigMap(bool show) {
     mapUI.bigMapView->Self().SetPosition(curPosBigMap);
     if (const Ref<MoveMap> mover = mapUI.mapPlane->Get<MoveMap>()) mover->SetEnabled(show);
     panels.bigMap->SetActive(show);
-    for (const Ref<Object> panel : {panels.miniMap, panels.tachometer, panels.playerControl, panels.vehicleControl}) {
+    panels.miniMap->SetActive(!show);
+    panels.tachometer->SetActive(!show);
+    for (const Ref<Object> panel : {panels.playerControl, panels.vehicleControl}) {
         if (panel) panel->SetActive(!show);
     }
 }
 
 void GameUI::MapSize(float delta) {
     float& size = mapUI.bigMapView->orthographicSize;
+    // Without this, zooming in past nothing would leave the full map blank or turned inside out.
     if (size + delta > 0.f) size += delta;
 }
 
@@ -93,6 +98,7 @@ void GameUIUpdater::OnLateFrame() {
     }
 }
 
+// Taken when made: the first opening moves the camera before it would start, and would put it down on the plane.
 void MoveMap::OnCreate() {
     currentStartPosition = bigMapView->Self().Position();
 }

@@ -54,6 +54,8 @@ private:
 
     void ShowGear(const AIVehicle& vehicle);
 
+    /// The hero's, both.
+    engine::Ref<engine::Object> player, camera;
     engine::Ref<AIVehicle> AIVehicleComponent;  // that of the vehicle on the dashboard
     int gearst = 0;
     float thisAngle = 0.f;  // of the needle, in degrees

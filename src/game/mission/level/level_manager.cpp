@@ -231,7 +231,8 @@ void LevelManager::ToggleSound() {
 
 void LevelManager::Next() {
     AfterInterstitial("play_mission", [this] {
-        if (level + 1 < std::ssize(Levels)) {
+        // Past the levels that were made, Next would start one that is not there.
+        if (level != kLastLevel && level + 1 < std::ssize(Levels)) {
             GameConfigration::SetCurrentLevel(level + 1);
             Loading->SetActive(true);
         } else {

@@ -25,6 +25,8 @@ class ObjectiveBox;
 class LevelManager final : public engine::Component {
 public:
     static constexpr int kMissionMode = 0;
+    /// Next from this level thanks the player and loads nothing.
+    static constexpr int kLastLevel = 20;
     static constexpr int kFreeMode = 1;
     /// Set before the scene loads.
     static inline engine::PerRun<int> mode;

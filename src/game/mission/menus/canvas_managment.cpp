@@ -66,8 +66,8 @@ void CanvasManagment::ShowProgress() {
         image->UseNativeSize();
         image->Self().Get<ui::Button>()->SetInteractive(level++ <= cleared);
     }
-    // A stored count beyond the levels would leave the menu without a level to describe.
-    GameConfigration::SetCurrentLevel(Clamp(cleared, 0, LevelCount));
+    // Without this, a stored count beyond the levels would end the game on the menu's missing description.
+    GameConfigration::SetCurrentLevel(Clamp(cleared, 0, static_cast<int>(LevelInfo.size()) - 1));
     DescribeLevel(GameConfigration::CurrentLevel());
 }
 
@@ -103,7 +103,7 @@ void CanvasManagment::SetLevel(int level) {
 }
 
 void CanvasManagment::LevelSelection_oK() {
-    if (GameConfigration::CurrentLevel() >= LevelCount) return ComingSoon();
+    if (GameConfigration::CurrentLevel() >= kComingSoonLevel) return ComingSoon();
     _skeinmanControl->SetPosition(kBesideSelection);
     MenuPanel->SetActive(false);
     LevelPanel->SetActive(false);

@@ -39,6 +39,8 @@ public:
 
     static constexpr int kFreeCoins = 1500;
     static constexpr int RewardOf(int level) { return level * 500 + 1000; }
+    /// Choosing this level or one beyond it is "Coming Soon".
+    static constexpr int kComingSoonLevel = 20;
 
     // Choosing a level
     void Play();
@@ -88,8 +90,6 @@ public:
     /// Its first child holds the buttons.
     ObjectRef LevelPanel;
     TextRef LevelHeader, LevelDetail, txtRewardMission;
-    /// The levels that there are to play; choosing one beyond them is "Coming Soon".
-    int LevelCount = 0;
     /// One each for every level, and one more for what comes after the last.
     std::vector<ImageRef> _levelImage;
     std::vector<std::string> LevelInfo;

@@ -37,6 +37,11 @@ private:
 
 /// Worth what the spawner's settings say.
 class BitCoin final : public Drop {
+public:
+    /// Authored like the others', but its worth is the spawner's.
+    int amount = 0;
+
+private:
     void Collect() override;
 };
 

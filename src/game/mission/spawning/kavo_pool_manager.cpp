@@ -33,12 +33,14 @@ Object& kavoPoolManager::InitObject(const Template& kind, Vec3 position, Quat ro
 
 Routine kavoPoolManager::DestroyObj(Ref<Object> obj, float time) {
     const Ref<kavoPoolManager> owner = this;  // the routine may run on a component that outlives the pool
+    // Without the count, a pick-up collected early and handed out again would vanish when its first delay ran out.
     const int use = timesReused[obj];
     if (time != 0.f) co_await Seconds(time);
     if (owner && obj && timesReused[obj] == use) obj->SetActive(false);
 }
 
 void kavoPoolManager::RemoveObjCar(Object& obj) {
+    // Without this, removing the car that the hero sits in would remove the hero along with it.
     if (PlayerController::instance) PlayerController::instance->Self().Get<DriveVehicle>()->Abandon(obj);
     Remove(obj, AIContoller::manager->vehicleTemplates);
 }
