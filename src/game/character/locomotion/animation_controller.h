@@ -210,8 +210,12 @@ public:
     float GetForwardAmount() const { return forwardAmount; }
     float GetStrafeAmount() const { return strafeAmount; }
     RopeShootState RopeState() const { return ropeState; }
-    bool Gliding() const { return _gliding; }
-    bool HasWall() const { return _hasWall; }
+    bool gliding() const { return _gliding; }
+    /// The first glide of a fall hands the camera to its fly mode.
+    void gliding(bool value);
+    bool hasWall() const { return _hasWall; }
+    /// A change of it gives the camera the set of parameters for a wall, or its usual one.
+    void hasWall(bool value);
     /// Whether a vault or the lift over a ledge is carrying the body through the corner of something solid.
     bool IsCuttingACorner() const { return animState == AnimState::Obstacle || tweening; }
 
@@ -282,7 +286,6 @@ private:
     void PullOntoObstacle();
 
     // Walls
-    void SetHasWall(bool value);
     void WallClimbCheck();
     void CheckClimbSensors();
     void LiftOverLedge();
