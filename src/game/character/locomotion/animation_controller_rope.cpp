@@ -91,7 +91,9 @@ bool AnimationController::CatchOnSomething(const Ray& aim, float reach) {
             log::Info("AC k ShootRope me breakkkk ..");
             return false;
         }
-        if (hit.object->IsInside(Self()) || hit.distance <= kShortestShot) continue;
+        // Its own parts are passed over whatever their tag, or a shot would catch on the one who fires it.
+        if (hit.object->Tag() == Symbol{"Player"} || hit.object->IsInside(Self()) || hit.distance <= kShortestShot)
+            continue;
 
         target = hit;
         if (WallsLayerMask.Contains(layer) && IsClimbAngle(hit.normal)) {
@@ -206,8 +208,11 @@ void AnimationController::Drag() {
     if (const auto prop = caught->Get<GlobalComponent::PseudoDynamicObject>()) {
         return Push(prop->ReplaceOnDynamic(), 1.f, 1.f, target.point - caught->Position());
     }
-    if (const auto pedestrian = caught->GetInParents<Enemy::DummyNPC>()) pedestrian->InitSmartNpc(true, player, true);
-    if (caught->GetInParents<Human>()) return;
+    const auto pedestrian = caught->Get<Enemy::DummyNPC>();
+    if (pedestrian || caught->Get<Human>()) {
+        if (pedestrian) pedestrian->InitSmartNpc(true, player, true);
+        return;
+    }
     if (const Ref<Body> loose = caught->Get<Body>(); loose && caught->Layer() == layers::Named("SmallDynamic")) {
         if (const auto bone = caught->Get<Enemy::RagdollDamageReciever>()) bone->KnockDown();
         Push(*loose, kLightYank, kLightYank, kZero);
