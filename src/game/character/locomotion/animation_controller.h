@@ -80,6 +80,8 @@ public:
         float weight = 1.f;
         float bodyWeight = 0.2f;
         float headWeight = 2.5f;
+        /// The heads have no eyes of their own to turn, so nothing reads it.
+        float eyesWeight = 0.f;
         /// 0 allows a half turn, 1 none.
         float clampWeight = 0.5f;
     };
@@ -311,8 +313,8 @@ private:
     void DropRope();
     void Drag();
     void Push(engine::Body& r, float directionMultiplier, float upMultiplier, engine::Vec3 offset) const;
-    engine::Vec3 TargetDirection() const;
-    float TargetDistance() const;
+    engine::Vec3 targetDirection() const;
+    float targetDistance() const;
 
     engine::Ref<engine::Body> rbody;
     engine::Ref<engine::Collider> coll;

@@ -143,18 +143,18 @@ void AnimationController::FlyStart() {
     }
     rbody->SetVelocity(velocity = kZero);
     StartFlyCamera(true);
-    rbody->AddForce(TargetDirection() * ropeStartForce, engine::Push::Impulse);
+    rbody->AddForce(targetDirection() * ropeStartForce, engine::Push::Impulse);
     ropeState = RopeShootState::Flying;
 }
 
 void AnimationController::Fly() {
-    Self().SetRotation(LookRotation(TargetDirection()));
-    rbody->AddForce(TargetDirection() * ropeForce);
+    Self().SetRotation(LookRotation(targetDirection()));
+    rbody->AddForce(targetDirection() * ropeForce);
     if (target.point.y < Self().Position().y && rbody->Velocity().y > 0.f) velocity = Flat(rbody->Velocity());
 
     if (OnGround || _hasWall || input.jump) {
         FlyCancel();
-    } else if (TargetDistance() < rbody->Speed() * time::Delta()) {
+    } else if (targetDistance() < rbody->Speed() * time::Delta()) {
         FlyFinish();
     } else if (input.shootRope && RopeHasCooledDown()) {
         FlyReshoot();
@@ -227,17 +227,17 @@ float AnimationController::ForceScale(float distance) {
 }
 
 void AnimationController::Push(Body& r, float directionMultiplier, float upMultiplier, Vec3 offset) const {
-    const Vec3 pull = -TargetDirection() * ForceScale(TargetDistance()) * directionMultiplier;
+    const Vec3 pull = -targetDirection() * ForceScale(targetDistance()) * directionMultiplier;
     const Vec3 lift = kUp * dragVerticalSpeedComponent * upMultiplier;
     r.SetVelocity(kZero);
     r.AddForceAt(pull + lift, r.Self().Position() + offset, engine::Push::VelocityChange);
 }
 
-Vec3 AnimationController::TargetDirection() const {
+Vec3 AnimationController::targetDirection() const {
     return Normalized(target.point - Self().Position());
 }
 
-float AnimationController::TargetDistance() const {
+float AnimationController::targetDistance() const {
     return Distance(target.point, Self().Position());
 }
 
