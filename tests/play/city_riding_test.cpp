@@ -49,11 +49,9 @@ TEST(CityVehicles, EachKindOpensItsOwnControls) {
         ASSERT_EQ(open.size(), 1u);
         EXPECT_EQ(open.front()->GetVehicleType(), vehicle.GetVehicleType());
         EXPECT_EQ(static_cast<bool>(game.Player().InitiatedDriverStatus), kind != templates::CityTank());
-        const ui::Image& crosshair = *TargetManager::Instance()->CrosshairImage;
-        EXPECT_EQ(crosshair.IsEnabled(), kind == templates::CityTank());
+        EXPECT_TRUE(TargetManager::Instance()->CrosshairImage->IsEnabled()) << "the aim stays in every seat";
         game.GetOut();
         game.Wait(1.f);
-        EXPECT_TRUE(crosshair.IsEnabled());
         EXPECT_LT(game.Position().y, 0.1f);
         EXPECT_TRUE(game.CanWalk());
     }

@@ -153,7 +153,7 @@ TEST(Movement, AJumpOffAWallPreventsANewHoldForASecond) {
     float farthest = 0.f;
     for (int frame = 0; frame < 45; ++frame) {
         game.RunFrames();
-        ASSERT_FALSE(game.body->HasWall());
+        ASSERT_FALSE(game.body->hasWall());
         farthest = std::max(farthest, atTheWall - game.Position().z);
     }
     EXPECT_GT(farthest, 1.5f);
@@ -166,7 +166,7 @@ TEST_P(Gliding, StartsInAFallFromATallRoofAndEndsUprightWithOrWithoutTheRope) {
     CityWalk game{"Spire Roof"};
     game.body->useRope = GetParam();
     game.KeyDown(Key::W);
-    game.WaitUntil([&] { return game.body->Gliding(); });
+    game.WaitUntil([&] { return game.body->gliding(); });
     EXPECT_NEAR(game.Velocity().y, -10.5f, 0.5f);
     EXPECT_TRUE(game.HasFlyCamera());
     game.Wait(0.4f);
@@ -274,11 +274,11 @@ TEST(Movement, AGlideIntoTheSeaEndsWithTheHeadAboveWater) {
     CityWalk game{"Quay"};
     game.Look(kBack);
     game.KeyDown(Key::W);
-    game.WaitUntil([&] { return game.body->Gliding(); });
+    game.WaitUntil([&] { return game.body->gliding(); });
     game.WaitUntil([&] { return game.Playing() == "Swim"; });
     game.KeyUp(Key::W);
     game.Wait(5.f);
-    EXPECT_FALSE(game.body->Gliding());
+    EXPECT_FALSE(game.body->gliding());
     EXPECT_GT(game.body->MainAnimator->Bone("head")->Position().y, kSeaLevel);
 }
 

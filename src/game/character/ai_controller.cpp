@@ -47,7 +47,6 @@ void AIController::OnFrame() {
 
     AnimationController::Input request{.smoothAimRotation = true};
     Steer(request);
-    request.AttackState = human->UpdateAttackState(attackEnemy && agent->HasPath());
     human->Aim(request.AttackState.Aim);
 
     CameraManager& camera = CameraManager::Instance();
@@ -109,6 +108,7 @@ void AIController::Steer(AnimationController::Input& request) {
         agent->Stop();
         request.camMove = SmoothVelocityVector(Normalized(request.lookPos - here));
         request.lookPos = enemyTarget->Self().Position() + kUp * kAimHeight;
+        request.AttackState.Aim = true;
     } else if (Distance(agent->Destination(), here) > kArrivalDistance) {
         request.camMove = SmoothVelocityVector(Normalized(agent->SteeringPoint() - here));
         request.lookPos = here + request.camMove + kUp * TargetLookOffset;

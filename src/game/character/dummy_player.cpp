@@ -24,34 +24,33 @@ constexpr float kArrivalDistance = 1.f;
 
 void DummyPlayer::OnStart() {
     cam = CameraManager::Instance().Self();
+    inputManager = InputManager::Instance();
     targetPos = Self().Position();
 }
 
 void DummyPlayer::OnStep() {
-    InputManager& inputManager = InputManager::Instance();
     const Ref<Modes::CameraMode> mode = CameraManager::Instance().GetCameraMode();
-    if (!inputManager.IsValid || !mode) return;
+    if (!inputManager->IsValid || !mode) return;
 
     switch (mode->Type()) {
         case Modes::Type::ThirdPerson: StepThirdPerson(); break;
-        case Modes::Type::RTS: inputManager.SetInputPreset(InputPreset::RTS); [[fallthrough]];
+        case Modes::Type::RTS: inputManager->SetInputPreset(InputPreset::RTS); [[fallthrough]];
         case Modes::Type::RPG: StepTowardsWaypoint(); break;
         default: break;
     }
 }
 
 void DummyPlayer::StepThirdPerson() {
-    InputManager& inputManager = InputManager::Instance();
-    inputManager.SetInputPreset(InputPreset::ThirdPerson);
+    inputManager->SetInputPreset(InputPreset::ThirdPerson);
 
-    const Vec2 stick = inputManager.GetInput(InputType::Move, Vec2{});
+    const Vec2 stick = inputManager->GetInput(InputType::Move, Vec2{});
     const Vec3 ahead = Utils::Math::VectorXZ(cam->Forward());
     Vec3 move = ClampLength(ahead * stick.y + cam->Right() * stick.x, 1.f);
-    if (inputManager.GetInput(InputType::Walk, false)) move *= kWalkPace;
-    const bool sprinting = inputManager.GetInput(InputType::Sprint, false) && Length(move) > kWalkPace;
+    if (inputManager->GetInput(InputType::Walk, false)) move *= kWalkPace;
+    const bool sprinting = inputManager->GetInput(InputType::Sprint, false) && Length(move) > kWalkPace;
     if (sprinting) move *= kSprintPace;
 
-    const bool aiming = inputManager.GetInput(InputType::Aim, false);
+    const bool aiming = inputManager->GetInput(InputType::Aim, false);
     CameraManager::Instance().GetCameraMode()->SetCameraConfigMode(sprinting ? Symbol{"Sprint"}
                                                                    : aiming  ? Symbol{"Aim"}
                                                                              : Symbol{"Default"});
@@ -61,9 +60,8 @@ void DummyPlayer::StepThirdPerson() {
 }
 
 void DummyPlayer::StepTowardsWaypoint() {
-    InputManager& inputManager = InputManager::Instance();
-    inputManager.SetInputPreset(InputPreset::RPG);
-    targetPos = inputManager.GetInput(InputType::WaypointPos, targetPos);
+    inputManager->SetInputPreset(InputPreset::RPG);
+    targetPos = inputManager->GetInput(InputType::WaypointPos, targetPos);
 
     const Vec3 way = targetPos - Self().Position();
     if (Length(way) > kArrivalDistance) Self().LookAt(targetPos).Move(way * time::Delta());

@@ -18,22 +18,20 @@ public:
     using ApplyDamage = engine::Event<float, engine::Ref<HitEntity>>;
     using AliveStateChagedEvent = engine::Event<>;
 
+    /// For every hit on the living, before it takes any health.
+    ApplyDamage DamageEvent;
     CharacterController::Faction Faction = CharacterController::Faction::NoneFaction;
     /// Hits are recorded and announced, but take no health.
     bool Immortal = false;
+    engine::Vec3 LastHitVector;
+    float LastDamage = 0.f;
+    engine::Ref<HitEntity> LastHitOwner;
+    DamageType LastDamageType = DamageType::Instant;
     Stats::CharacterStat Health{.Name = "Health"};
     bool Dead = false;
     float ExperienceForAKill = 100.f;
     /// From its position to where shooters aim.
     engine::Vec3 NpcShootVectorOffset = engine::kUp;
-
-    engine::Vec3 LastHitVector;
-    float LastDamage = 0.f;
-    engine::Ref<HitEntity> LastHitOwner;
-    DamageType LastDamageType = DamageType::Instant;
-
-    /// For every hit on the living, before it takes any health.
-    ApplyDamage DamageEvent;
     /// After a hit has taken health.
     AliveStateChagedEvent HitEvent;
     AliveStateChagedEvent DiedEvent;

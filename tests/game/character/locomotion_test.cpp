@@ -82,7 +82,7 @@ TEST_F(Humanoid, FallsThroughTriggersWithoutGlidingAndReportsOneLanding) {
     AddBox({-5.f, 10.f, -5.f}, {5.f, 11.f, 5.f}).SetTrigger(true);
     root->SetPosition({0.f, 21.f, 0.f});
     game.Wait(1.7f);
-    EXPECT_FALSE(body->Gliding());
+    EXPECT_FALSE(body->gliding());
     game.Wait(1.f);
     EXPECT_THAT(landings, testing::ElementsAre(testing::FloatNear(20.f, 0.5f)));
     EXPECT_LT(Length(root->Position()), 0.02f);

@@ -114,16 +114,16 @@ void FactionsManager::CommitedACrime() {
 void FactionsManager::PlayerAttackHuman(HitEntity& victim) {
     const bool isCounted = std::ranges::find(victimsList, Ref{victim}) != victimsList.end();
     if (!isCounted && GetNpcRelations(victim.Faction, Faction::Police) == Relations::Friendly) {
-        RememberVictim(victim);
+        // A killing hit has sent its victim back already, and its next life must start with a clean record.
+        const bool isGone = victim.IsInPool();
+        if (!isGone) victimsList.emplace_back(victim);
         CommitedACrime();
+        if (!isGone) ForgetOnReturn(victim);
     }
     lastCrimeTime = time::Now();
 }
 
-void FactionsManager::RememberVictim(HitEntity& victim) {
-    // A killing hit has sent its victim back already, and its next life must start with a clean record.
-    if (victim.IsInPool()) return;
-    victimsList.emplace_back(victim);
+void FactionsManager::ForgetOnReturn(HitEntity& victim) {
     if (const Ref<PoolManager> pool = PoolManager::Instance()) {
         pool->AddBeforeReturnEvent(
             victim, {*this, [this, counted = Ref{victim}](Object&) { std::erase(victimsList, counted); }});

@@ -88,7 +88,7 @@ private:
 
     void SlowUpdate();
     void ChangePoliceSide(float amount);
-    void RememberVictim(HitEntity& victim);
+    void ForgetOnReturn(HitEntity& victim);
     bool IsStored(Faction faction) const;
     /// Adds a neutral one when there is none.
     PlayerRelations& StandingWith(Faction faction);

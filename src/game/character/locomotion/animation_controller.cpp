@@ -166,6 +166,7 @@ void AnimationController::PreventStandingInLowHeadroom() {
     if (input.crouch || !capsule) return;
     const float radius = capsule->Radius() * 0.5f;
     const Ray upwards{Self().Position() + kUp * radius, kUp};
+    // Its own capsule and the zones that mark places are no ceiling: counted, they would keep it crouching.
     if (FirstSolid(physics::CastSphereThrough(upwards, radius, originalHeight - radius), Self()))
         animState = AnimState::Crouch;
 }

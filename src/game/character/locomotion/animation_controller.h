@@ -80,6 +80,8 @@ public:
         float weight = 1.f;
         float bodyWeight = 0.2f;
         float headWeight = 2.5f;
+        /// The heads have no eyes of their own to turn, so nothing reads it.
+        float eyesWeight = 0.f;
         /// 0 allows a half turn, 1 none.
         float clampWeight = 0.5f;
     };
@@ -210,8 +212,12 @@ public:
     float GetForwardAmount() const { return forwardAmount; }
     float GetStrafeAmount() const { return strafeAmount; }
     RopeShootState RopeState() const { return ropeState; }
-    bool Gliding() const { return _gliding; }
-    bool HasWall() const { return _hasWall; }
+    bool gliding() const { return _gliding; }
+    /// The first glide of a fall hands the camera to its fly mode.
+    void gliding(bool value);
+    bool hasWall() const { return _hasWall; }
+    /// A change of it gives the camera the set of parameters for a wall, or its usual one.
+    void hasWall(bool value);
     /// Whether a vault or the lift over a ledge is carrying the body through the corner of something solid.
     bool IsCuttingACorner() const { return animState == AnimState::Obstacle || tweening; }
 
@@ -282,7 +288,6 @@ private:
     void PullOntoObstacle();
 
     // Walls
-    void SetHasWall(bool value);
     void WallClimbCheck();
     void CheckClimbSensors();
     void LiftOverLedge();
@@ -308,8 +313,8 @@ private:
     void DropRope();
     void Drag();
     void Push(engine::Body& r, float directionMultiplier, float upMultiplier, engine::Vec3 offset) const;
-    engine::Vec3 TargetDirection() const;
-    float TargetDistance() const;
+    engine::Vec3 targetDirection() const;
+    float targetDistance() const;
 
     engine::Ref<engine::Body> rbody;
     engine::Ref<engine::Collider> coll;

@@ -60,9 +60,14 @@ bool AnimationController::EnoughHeightForGlide() const {
     return _gliding || !GroundWithin(MinHeightForGlide);
 }
 
+void AnimationController::gliding(bool value) {
+    if (value && !_gliding) StartFlyCamera(false);
+    _gliding = value;
+}
+
 // A glide steers the fall without slowing it.
 void AnimationController::Glide() {
-    if (!std::exchange(_gliding, true)) StartFlyCamera(false);
+    gliding(true);
     const Vec3 steering = Flat(input.camMove);
     velocity =
         WithY(Normalized(Flat(Self().Forward())) * superheroAirSpeed + steering * superheroFastAirSpeed, velocity.y);

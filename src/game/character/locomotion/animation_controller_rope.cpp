@@ -91,7 +91,9 @@ bool AnimationController::CatchOnSomething(const Ray& aim, float reach) {
             log::Info("AC k ShootRope me breakkkk ..");
             return false;
         }
-        if (hit.object->IsInside(Self()) || hit.distance <= kShortestShot) continue;
+        // Its own parts are passed over whatever their tag, or a shot would catch on the one who fires it.
+        if (hit.object->Tag() == Symbol{"Player"} || hit.object->IsInside(Self()) || hit.distance <= kShortestShot)
+            continue;
 
         target = hit;
         if (WallsLayerMask.Contains(layer) && IsClimbAngle(hit.normal)) {
@@ -141,18 +143,18 @@ void AnimationController::FlyStart() {
     }
     rbody->SetVelocity(velocity = kZero);
     StartFlyCamera(true);
-    rbody->AddForce(TargetDirection() * ropeStartForce, engine::Push::Impulse);
+    rbody->AddForce(targetDirection() * ropeStartForce, engine::Push::Impulse);
     ropeState = RopeShootState::Flying;
 }
 
 void AnimationController::Fly() {
-    Self().SetRotation(LookRotation(TargetDirection()));
-    rbody->AddForce(TargetDirection() * ropeForce);
+    Self().SetRotation(LookRotation(targetDirection()));
+    rbody->AddForce(targetDirection() * ropeForce);
     if (target.point.y < Self().Position().y && rbody->Velocity().y > 0.f) velocity = Flat(rbody->Velocity());
 
     if (OnGround || _hasWall || input.jump) {
         FlyCancel();
-    } else if (TargetDistance() < rbody->Speed() * time::Delta()) {
+    } else if (targetDistance() < rbody->Speed() * time::Delta()) {
         FlyFinish();
     } else if (input.shootRope && RopeHasCooledDown()) {
         FlyReshoot();
@@ -206,8 +208,11 @@ void AnimationController::Drag() {
     if (const auto prop = caught->Get<GlobalComponent::PseudoDynamicObject>()) {
         return Push(prop->ReplaceOnDynamic(), 1.f, 1.f, target.point - caught->Position());
     }
-    if (const auto pedestrian = caught->GetInParents<Enemy::DummyNPC>()) pedestrian->InitSmartNpc(true, player, true);
-    if (caught->GetInParents<Human>()) return;
+    const auto pedestrian = caught->Get<Enemy::DummyNPC>();
+    if (pedestrian || caught->Get<Human>()) {
+        if (pedestrian) pedestrian->InitSmartNpc(true, player, true);
+        return;
+    }
     if (const Ref<Body> loose = caught->Get<Body>(); loose && caught->Layer() == layers::Named("SmallDynamic")) {
         if (const auto bone = caught->Get<Enemy::RagdollDamageReciever>()) bone->KnockDown();
         Push(*loose, kLightYank, kLightYank, kZero);
@@ -222,17 +227,17 @@ float AnimationController::ForceScale(float distance) {
 }
 
 void AnimationController::Push(Body& r, float directionMultiplier, float upMultiplier, Vec3 offset) const {
-    const Vec3 pull = -TargetDirection() * ForceScale(TargetDistance()) * directionMultiplier;
+    const Vec3 pull = -targetDirection() * ForceScale(targetDistance()) * directionMultiplier;
     const Vec3 lift = kUp * dragVerticalSpeedComponent * upMultiplier;
     r.SetVelocity(kZero);
     r.AddForceAt(pull + lift, r.Self().Position() + offset, engine::Push::VelocityChange);
 }
 
-Vec3 AnimationController::TargetDirection() const {
+Vec3 AnimationController::targetDirection() const {
     return Normalized(target.point - Self().Position());
 }
 
-float AnimationController::TargetDistance() const {
+float AnimationController::targetDistance() const {
     return Distance(target.point, Self().Position());
 }
 

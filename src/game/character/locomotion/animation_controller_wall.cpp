@@ -23,7 +23,7 @@ constexpr float kSameWall = 0.8f;
 
 }  // namespace
 
-void AnimationController::SetHasWall(bool value) {
+void AnimationController::hasWall(bool value) {
     if (std::exchange(_hasWall, value) == value) return;
     if (const Ref<Modes::CameraMode> mode = CameraManager::Instance().GetCameraMode())
         mode->SetCameraConfigMode(_hasWall ? Symbol{"WallClimb"} : Symbol{"Default"});
@@ -31,8 +31,8 @@ void AnimationController::SetHasWall(bool value) {
 
 void AnimationController::WallClimbCheck() {
     if (OnGround) {
-        SetHasWall(false);
-    } else if (climbingSensors) {
+        hasWall(false);
+    } else {
         CheckClimbSensors();
     }
 
@@ -45,8 +45,11 @@ void AnimationController::WallClimbCheck() {
 }
 
 void AnimationController::CheckClimbSensors() {
-    const game::ClimbingSensors::Reading reading = climbingSensors->CheckWall();
-    SetHasWall(reading.hasWall);
+    game::ClimbingSensors::Reading reading;
+    if (climbingSensors) {
+        reading = climbingSensors->CheckWall();
+        hasWall(reading.hasWall);
+    }
 
     const bool leapingUpTheWall = input.jump && _hasWall && rbody->Velocity().y > 0.f;
     if (leapingUpTheWall || tweening) return;

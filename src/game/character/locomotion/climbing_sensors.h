@@ -16,6 +16,8 @@ public:
     };
 
     float RaycastLength = 1.f;
+    /// Marks where the rays start, for whoever places them.
+    bool DrawDebug = false;
     engine::Ref<engine::Object> TopPoint;
     engine::Ref<engine::Object> BottomPoint;
     /// The rays go the way that it faces.

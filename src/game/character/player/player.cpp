@@ -13,6 +13,7 @@
 #include "game/character/player/player_die_manager.h"
 #include "game/character/player/player_interactions_manager.h"
 #include "game/character/sensors/character_sensor.h"
+#include "game/character/stats/stat_displays.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/mission/hero/player_controller.h"
 #include "game/npc_weapons/entity_manager.h"
@@ -20,6 +21,7 @@
 #include "game/npc_weapons/weapons/ranged_weapon.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
 #include "game/world/map/mini_map.h"
+#include "game/world/shop/player_store_profile.h"
 
 namespace KavoGame::Character::CharacterController {
 namespace {
@@ -45,6 +47,7 @@ void Player::Initialization() {
     SetUpHealth();
     Extras::EntityManager::Instance().RegisterPlayer(*this);
 
+    playerProfile = Self().Get<Shop::PlayerStoreProfile>();
     dontGoThroughThings = Self().Get<game::DontGoThroughThings>();
     if (!rigidbody) rigidbody = Self().Get<Body>();
     if (!collider) collider = Self().Get<Collider>();
@@ -72,6 +75,13 @@ void Player::SetUpHealth() {
     Health.Setup(fullHealth, fullHealth);
     Health.RegenPerSecond = stats.GetStat(StatsList::HealthRegeneration);
     Health.regenStore = 0.f;  // or an upgrade would not quicken it until the next scene
+}
+
+void Player::ChangeMoney(int count) {
+    Stats::CharacterStat& money = stats.money;
+    money.Current = std::max(0.f, money.Current + static_cast<float>(count));
+    playerProfile->SetMoney(FloorToInt(money.Current));
+    if (money.StatDisplay) money.StatDisplay->SetCurrent(money.Current);
 }
 
 void Player::AddHealth(float amount) {

@@ -33,6 +33,10 @@ namespace KavoGame::Character::Input {
 class InputManager;
 }
 
+namespace KavoGame::Shop {
+class PlayerStoreProfile;
+}
+
 namespace KavoGame::Vehicle {
 class DrivableVehicle;
 }
@@ -114,7 +118,7 @@ public:
     // Belongings
 
     /// Never goes below 0.
-    void ChangeMoney(int count) { stats.ChangeMoney(count); }
+    void ChangeMoney(int count);
     void AddHealth(float amount);
     /// Each adds one cartridge.
     void AddAmmo(Weapon::RangedWeaponType type);
@@ -214,7 +218,8 @@ private:
     engine::Ref<PlayerInteractionsManager> playerInteractionsManager;
     MoveState state = MoveState::Default;
     float prevSwitchWeapon = 0.f;
-    float MoveToCarTimer = 0.f;  // seconds
+    engine::Ref<Shop::PlayerStoreProfile> playerProfile;  // where its money is kept
+    float MoveToCarTimer = 0.f;                           // seconds
     Input::InputFilter velocityFilter{kFilterSamples, 1.f};
 };
 

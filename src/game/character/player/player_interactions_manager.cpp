@@ -4,7 +4,6 @@
 #include "engine/physics/body.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/controls/controls.h"
-#include "game/character/aiming/target_manager.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_die_manager.h"
 #include "game/character/player/super_kick.h"
@@ -37,10 +36,6 @@ constexpr float JumpOutFromMotoAnimationLenght = 0.2f;
 constexpr float kCarBlendTime = 2.f;
 constexpr float kMotoBlendTime = 4.f;
 constexpr float kBikeBlendTime = 0.6f;
-
-void ShowCrosshair(bool shown) {
-    if (const auto aiming = CharacterController::TargetManager::Instance()) aiming->HideCrosshair = !shown;
-}
 
 }  // namespace
 
@@ -98,18 +93,29 @@ void PlayerInteractionsManager::GetInOutCar(bool isIn) {
     if (isIn) {
         PrepareSkeletons(kCarBlendTime);
         WalkTo(car.VehiclePoints.At(Vehicle::VehiclePointsContainer::Door));
-    } else if (car.MainRigidbody().Speed() >= DropFromSpeedCar) {
+        return;
+    }
+    const bool enabledToExit = car.controller->EnabledToExit();
+    if (car.MainRigidbody().Speed() >= DropFromSpeedCar) {
         player->JumpOutFromVehicle({.animationTimeLength = JumpOutFromCarAnimationLenght});
     } else {
         car.controller->StopVehicle(true);
-        ClimbOut(!car.controller->EnabledToExit());
+        player->Self().SetParent(nullptr);
+        player->GetInOutVehicle(false, false, car, !enabledToExit);
+        player->ResetRotation();
     }
 }
 
 void PlayerInteractionsManager::GetInOutTank(bool isIn) {
-    if (!isIn) return ClimbOut(false);
-    PrepareSkeletons(kCarBlendTime);
-    InteractionWithVehicle();
+    if (isIn) {
+        // Or the seat's blend would have no skeleton of this vehicle to move the player's bones onto.
+        PrepareSkeletons(kCarBlendTime);
+        InteractionWithVehicle();
+    } else {
+        // Or, once its way out has played, the player would still ride along with the tank, and go to the pool with it.
+        player->Self().SetParent(nullptr);
+    }
+    player->GetInOutVehicle(isIn, false, *LastDrivableVehicle, false);
 }
 
 void PlayerInteractionsManager::GetInOutMoto(bool isIn, bool isRagdoll) {
@@ -125,8 +131,10 @@ void PlayerInteractionsManager::GetInOutMoto(bool isIn, bool isRagdoll) {
                                     .isReplaceOnRagdoll = moto.Speed() >= DropFromSpeedFastMoto});
         moto.SetLocks({});
     } else {
+        player->Self().SetParent(nullptr);
+        player->ResetRotation();
         LastDrivableVehicle->StopVehicle();
-        ClimbOut(false);
+        player->GetInOutVehicle(false, false, *LastDrivableVehicle, false);
     }
 }
 
@@ -137,7 +145,7 @@ void PlayerInteractionsManager::GetInOutBike(bool isIn) {
         WalkTo(LastDrivableVehicle->VehiclePoints.At(Vehicle::VehiclePointsContainer::Door));
     } else {
         SwitchSkeletons(false, true);
-        ClimbOut(false);
+        player->GetInOutVehicle(false, false, *LastDrivableVehicle, false);
     }
 }
 
@@ -149,12 +157,6 @@ void PlayerInteractionsManager::WalkTo(Object& point) {
 void PlayerInteractionsManager::StandUpright() const {
     GlobalComponent::Utils::SetRoll(LastDrivableVehicle->Self(), 0.f);
     LastDrivableVehicle->MainRigidbody().SetLocks({.z = true});
-}
-
-void PlayerInteractionsManager::ClimbOut(bool crash) {
-    player->Self().SetParent(nullptr);
-    player->ResetRotation();
-    player->GetInOutVehicle(false, false, *LastDrivableVehicle, crash);
 }
 
 void PlayerInteractionsManager::InteractionWithVehicle() {
@@ -175,8 +177,6 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     GlobalComponent::InGameLogManager::Instance().RegisterNewMessage(GlobalComponent::MessageType::SitInCar,
                                                                      NameOf(vehicle.Specific().Name));
     MiniMap::MiniMap::Instance().SetTarget(vehicle.Self());
-    // Only the tank has a gun: in any other vehicle an aim would hang over the road with nothing to fire.
-    ShowCrosshair(vehicle.GetVehicleType() == VehicleType::Tank);
     inVehicle = true;
 }
 
@@ -194,7 +194,6 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
     LastDrivableVehicle->GetOut();
     player->ProceedDriverStatus(*LastDrivableVehicle, false);
     if (IsAbleToInteractWithVehicle()) SwitchInOutVehicleButtons(true, false, true);
-    ShowCrosshair(true);
     outFromCar = true;
     inVehicle = false;
     player->ResetRotation();
@@ -219,7 +218,6 @@ void PlayerInteractionsManager::DieInCar() {
     player->animController->tweakStart = false;
     tweakTimer = 0.f;
     MovePlayerToVehicle = false;
-    ShowCrosshair(true);
     outFromCar = true;
     inVehicle = false;
     CharacterController::PlayerDieManager::Instance().OnPlayerDie();

@@ -109,7 +109,6 @@ private:
     void PrepareSkeletons(float blendSeconds);
     void WalkTo(engine::Object& point);
     void StandUpright() const;
-    void ClimbOut(bool crash);
     bool IsReplaceOnRagdollAfterAnimation() const;
 
     engine::Object& EntryPoint() const;

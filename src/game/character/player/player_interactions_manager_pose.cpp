@@ -49,7 +49,7 @@ void PlayerInteractionsManager::MovePlayerToVehicleFunction() {
 }
 
 void PlayerInteractionsManager::OnLateFrame() {
-    if (!inVehicle || !player->animController->tweakStart) return;
+    if (!player || !player->animController->tweakStart) return;  // no player has been met yet
     CharacterController::AnimationController& body = *player->animController;
     if (tweakTimer > kAnimatedShare * tweakTimeOut) body.MainAnimator->SetEnabled(false);
     if (tweakTimer > tweakTimeOut) {

@@ -130,6 +130,7 @@ Routine Player::ApplyOffset(Vec3 offset) {
 
 void Player::PutAt(Vec3 position) {
     Self().SetPosition(position);
+    // Or the next step's ray from the seat would meet the vehicle's body and set the player back inside it.
     dontGoThroughThings->SetPrevPostion(position);
 }
 

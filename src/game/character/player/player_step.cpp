@@ -120,7 +120,9 @@ void Player::ApplyPace() {
 void Player::WatchOwnDeath() {
     CameraManager& camera = CameraManager::Instance();
     if (Dead) camera.SetMode(camera.CameraModeOnDead);
-    if (inputs.reset) Resurrect();
+    if (!inputs.reset) return;
+    camera.SetMode(camera.ActivateModeOnStart);
+    Resurrect();
 }
 
 AttackState Player::AttackIfAsked() {
@@ -142,13 +144,12 @@ void Player::TakeStance(MoveState stance, const AttackState& attack) {
     const MoveState previous = std::exchange(state, stance);
     if (previous == stance) return;
     const Ref<game::PlayerController> hero = _playerController;
+    // Without energy a sprint is a plain one, and the camera keeps its set.
+    const auto energy = game::EnergyLaser::Instance;
+    const bool isPlainSprint = stance == MoveState::Sprint && energy && !energy->CheckEnergy();
+    if (hero && stance == MoveState::Sprint && !isPlainSprint) hero->EffectSprint(true);
+    if (mode && !isPlainSprint) mode->SetCameraConfigMode(CameraSetFor(stance, attack));
     if (hero && previous == MoveState::Sprint) hero->EffectSprint(false);
-    if (stance == MoveState::Sprint) {
-        // Without energy it is still a sprint, but a plain one.
-        if (const auto energy = game::EnergyLaser::Instance; energy && !energy->CheckEnergy()) return;
-        if (hero) hero->EffectSprint(true);
-    }
-    if (mode) mode->SetCameraConfigMode(CameraSetFor(stance, attack));
 }
 
 void Player::MoveBody(const AttackState& attack) {

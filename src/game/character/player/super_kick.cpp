@@ -114,7 +114,7 @@ void SuperKick::Kick() {
 
     Object& target = *lastTarget;
     hitPosition = target.Position();
-    if (target.Get<Human>()) {
+    if (target.Get<Enemy::DummyNPC>() || target.Get<Human>()) {
         KickPerson(target);
     } else if (const Ref<Body> own = target.Get<Body>()) {
         if (const Ref<Enemy::RagdollDamageReciever> bone = target.Get<Enemy::RagdollDamageReciever>()) {
