@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/host/headless_host.h"
 #include "engine/host/screen.h"
+#include "engine/host/window_host.h"
 #include "engine/scene/time.h"
 
 namespace {
@@ -60,8 +61,13 @@ int main(int argc, char** argv) {
     const auto request = app::ParseOptions(argc, argv, game);
     if (const auto* exit = std::get_if<app::Exit>(&request)) return exit->status;
 
+    const auto& options = std::get<app::Options>(request);
     try {
-        return Play(std::get<app::Options>(request), std::move(game));
+        return Play(options, std::move(game));
+    } catch (const engine::StartError& refusal) {
+        fmt::print(stderr, "kavo: {}\n", refusal.what());
+        if (!options.headless) engine::ShowRefusal(options.window.title, refusal.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "kavo: {}\n", error.what());
         return EXIT_FAILURE;

@@ -19,6 +19,7 @@
 #include "game/core/menus/credits_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/core/quality/quality_manager.h"
+#include "game/core/scene_flow/m_application.h"
 #include "game/core/sector_manager.h"
 #include "game/core/sound/background_music.h"
 #include "game/world/props/pseudo_dynamic_object.h"
@@ -120,8 +121,9 @@ TEST_P(CityMenuOn, AWonDayOpensTheNextAndALostOneDoesNot) {
     for (const char* panel : {"Settings", "Credits", "Follow us"}) game.Taps({panel, "Back"});
     game.Taps({"Play"});
     EXPECT_FALSE(game.IsOpen(2));
-    game.Tap("1");
+    game.Press(Key::Enter);  // the furthest open day, as the button that the screen invites to
     EXPECT_NEAR(game.WaitUntil([] { return scenes::CurrentName() == "Game"; }), 0.5f, 0.1f);
+    EXPECT_EQ(game::MApplication::CurrentLevel(), 1);
 
     game.Wait(0.5f);
     game.Taps({"Map", "Close", "Quests", "Done", "Pause", "Settings", "Done", "Call it a day"});
@@ -131,8 +133,10 @@ TEST_P(CityMenuOn, AWonDayOpensTheNextAndALostOneDoesNot) {
     EXPECT_TRUE(game.IsOpen(2));
 
     game.OpenMenu();
-    game.Taps({"Play", "2"});
+    game.Taps({"Play"});
+    game.Press(Key::Enter);
     game.WaitForScene("Game");
+    EXPECT_EQ(game::MApplication::CurrentLevel(), 2);
     game.Taps({"Pause", "Give up"});
     game.Tap("Back");
     game.WaitForScene("Menu");

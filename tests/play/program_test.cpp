@@ -124,6 +124,28 @@ TEST_F(Program, AdmitsOneCopyToAProfileAndEndsCleanlyOnASignal) {
     }
 }
 
+TEST_F(Program, ShowsARefusalToAPlayerAtADesktopAndWaitsForThemToCloseIt) {
+    const VirtualDisplay display;
+    Process first = Start({"--headless"});
+    ASSERT_TRUE(Eventually([&] { return fs::exists(store); }));
+    ExpectRefused(Run(briefly, {display.Variable()}), "already running");  // a headless run is never held up
+
+    Process second = Start({"--size", "640x360"}, {display.Variable(), "ALSOFT_DRIVERS=none"});
+    std::string box;
+    ASSERT_TRUE(Eventually([&] {
+        box = display.FindDialog("Kavo");
+        return !box.empty() || !second.Running();
+    }));
+    ASSERT_FALSE(box.empty()) << second.Wait().errors;
+    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    EXPECT_TRUE(second.Running()) << "it did not wait for the player to read it";
+    display.AskToClose(box);
+    ExpectRefused(second.Wait(), "already running");
+
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait().status, 0);
+}
+
 TEST_F(Program, KilledAtAnyMomentStartsAgainWithWhatItHadStored) {
     ASSERT_EQ(Run(briefly).status, 0);  // the first start, which is told once and then stored
     std::mt19937 chance{7};

@@ -19,6 +19,8 @@ public:
     std::string Do(std::vector<std::string> arguments) const;
     /// What a window manager sends when the player clicks a window's close button.
     void AskToClose(const std::string& window) const;
+    /// A window that says it is a dialog, such as a message box, with this title; empty if there is none.
+    std::string FindDialog(const std::string& title) const;
 
 private:
     Process server;

@@ -174,4 +174,8 @@ std::unique_ptr<Host> OpenWindow(const WindowSettings& settings) {
     return std::make_unique<WindowHost>(settings);
 }
 
+void ShowRefusal(const std::string& title, const std::string& reason) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+}
+
 }  // namespace engine

@@ -21,4 +21,8 @@ struct WindowSettings {
 /// A host with a window, the real clocks and the real devices. Throws a `StartError` without a display or OpenGL.
 std::unique_ptr<Host> OpenWindow(const WindowSettings& settings);
 
+/// Tells a player who started the game from a desktop menu, and sees nothing of what it prints, why it cannot start.
+/// Waits until they close the box; does nothing where there is no display to show it on.
+void ShowRefusal(const std::string& title, const std::string& reason);
+
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/host/screen.h"
 #include "engine/render/internal/camera_painter.h"
 #include "engine/render/internal/projection.h"
@@ -14,6 +18,7 @@ using namespace detail;
 
 constexpr int kSamplesForSmoothEdges = 4;
 constexpr GLuint kWindow = 0;
+constexpr int kFramesToLetGo = 30;
 
 bool FillsTheScreen(const Camera* camera) {
     return !camera->target && camera->background != Background::None && camera->viewport.min == Vec2{0.f} &&
@@ -36,6 +41,14 @@ void Enlarge(GLuint from, Int2 fromSize, GLuint to, Int2 toSize) {
 /// At least a pixel along each side.
 Int2 Scaled(Int2 size, float scale) {
     return glm::max(Int2{glm::round(Vec2{size} * scale)}, Int2{1});
+}
+
+/// The allocator keeps what is freed for the next request of its size, and the buffers of a screen's size or a
+/// picture's are many megabytes that no request of that size follows. Only pages that nothing holds go back.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 /// Draws whole frames, and owns all that is on the device for this run.
@@ -70,12 +83,24 @@ public:
 
     void PaintOffScreen(Int2 size) { Paint(pictureSurface.Framebuffer(size), size); }
 
+    /// Its buffers go as soon as it is read: a window takes a picture now and then, and may be smaller by the next.
     Picture PaintPicture(Int2 size) {
-        PaintOffScreen(size);
+        Paint(shotSurface.Framebuffer(size), size);
         Picture picture{size};
         glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
         for (PackedColor& pixel : picture.Pixels()) pixel.a = PackedColor{}.a;
+        shotSurface.Release();
+        framesToReturnMemory = kFramesToLetGo;
         return picture;
+    }
+
+    /// The driver lets the buffers of a window's old size go a few frames into the new one, once no draw of its
+    /// threads still reads them; a picture is freed once it is saved. Either way, a window dragged to a new size gives
+    /// them back once, when it is still.
+    void PaintWindow(Int2 size) {
+        if (framesToReturnMemory > 0 && --framesToReturnMemory == 0) ReturnFreedMemory();
+        Paint(kWindow, size);
+        if (std::exchange(windowSize, size) != size) framesToReturnMemory = kFramesToLetGo;
     }
 
     Statistics LastFrame() const { return device.statistics; }
@@ -127,11 +152,14 @@ private:
     OverlayPainter overlayPainter{device};
     CameraPainter cameraPainter{device, overlayPainter};
     Surface pictureSurface;
+    Surface shotSurface;
     Surface sampledSurface;
     Surface reducedSurface;
     Texture unfiltered{Picture{}};
     std::vector<const Camera*> ontoTextures;
     std::vector<const Camera*> ontoScreen;
+    Int2 windowSize{0};
+    int framesToReturnMemory = 0;
 };
 
 PerRun<Overlay> screenOverlay;
@@ -144,7 +172,7 @@ Overlay& ScreenOverlay() {
 }
 
 void DrawFrame() {
-    painter->Paint(kWindow, screen::Size());
+    painter->PaintWindow(screen::Size());
 }
 
 Picture DrawPicture(int enlargement) {

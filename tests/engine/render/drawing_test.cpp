@@ -1,6 +1,8 @@
 #include "engine/render/drawing.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
@@ -240,6 +242,25 @@ TEST_F(Drawing, TheOverlayIsUprightClippedBlendedAndEnlargedWithThePicture) {
         EXPECT_TRUE(IsAbout(At(Vec2{50.f, 25.f} * scale), {0.5f, 1.f, 0.5f}));
         EXPECT_TRUE(IsAbout(At(Vec2{25.f, 75.f} * scale), kBlue));
         EXPECT_TRUE(IsAbout(At(Vec2{75.f, 75.f} * scale), kBlack));
+    }
+}
+
+TEST_F(Drawing, APictureKeepsNoBuffersOfItsSizeOnceTheNextFrameIsDrawn) {
+    // In use, not merely kept by the allocator; 0 under the address sanitizer, which looks for leaks itself.
+    const auto heapBytes = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    AddBox({0.f, 0.f, 10.f}, kOne);
+    const auto takePicture = [&](int enlargement) {
+        EXPECT_EQ(render::DrawPicture(enlargement).Size(), Int2(320, 240) * enlargement);
+        render::DrawFrame();  // into the buffers that the context has of its own, as into a window
+        glFinish();           // as showing it does; until then, the driver's threads may still hold the picture's
+    };
+    takePicture(2);  // the renderer's programs and the box, for good
+    const std::size_t before = heapBytes();
+    for (const int enlargement : {4, 2}) {
+        takePicture(enlargement);
+        // The driver's own working memory grows a little with the largest frame that it has drawn; 1280 x 960 in
+        // colour and depth alone are 9.8 MB.
+        EXPECT_LT(heapBytes(), before + 3'000'000) << enlargement;
     }
 }
 

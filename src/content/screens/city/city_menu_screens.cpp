@@ -9,6 +9,7 @@
 #include "content/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/host/platform.h"
 #include "game/ads_telemetry/ads/ad_buttons.h"
 #include "game/ads_telemetry/ads/ad_panels.h"
 #include "game/ads_telemetry/ads/free_money.h"
@@ -88,13 +89,25 @@ Template LevelButton() {
 
 Part LevelsPanel(const Menu& menu) {
     const Ref<Animator> loading = menu.Add(Veil({Title("Loading").Pin(ui::kCenter)}).Named("Loading"));
-    const Part grid = Grid(kLevelCount, {144.f, 144.f}, {})
-                          .Add<game::LevelSelectManager>([&menu, loading](game::LevelSelectManager& list) {
-                              list.MenuPanelManager = menu.panels;
-                              list.LoadingPanel = loading;
-                              list.LevelButtonPrefab = LevelButton();
-                              list.LevelsCount = kLevelCount;
-                          });
+    const Part grid =
+        Grid(kLevelCount, {144.f, 144.f}, {})
+            .Add<game::LevelSelectManager>([&menu, loading](game::LevelSelectManager& list) {
+                list.MenuPanelManager = menu.panels;
+                list.LoadingPanel = loading;
+                list.LevelButtonPrefab = LevelButton();
+                list.LevelsCount = kLevelCount;
+            })
+            .Add<game::FurthestLevelKeys>([](game::FurthestLevelKeys& enter) {
+                enter.Keys = keys::kConfirm.Bound();
+                enter.Mark = {
+                    "Mark", [](Object& root) {
+                        Parts marks{Highlight()};
+                        if (!platform::UsesTouchControls())
+                            marks.push_back(
+                                KeyCap(KeyLabel(keys::kConfirm.keys.front())).Pin(ui::kTopRight, {-4.f, -4.f}));
+                        Part{"Mark", marks}.PassThrough().Stretch().BuildOn(root);
+                    }};
+            });
     return Dialog(
         "Choose a day",
         {grid, Paragraph("Your money, weapons and finished quests go with you from day to day.").Align(ui::kCenter),

@@ -74,6 +74,8 @@ public:
     /// The framebuffer, made anew if the size has changed. With a texture, which must be of that size, the colour goes
     /// there.
     GLuint Framebuffer(Int2 wantedSize, int samples = 0, GLuint colorTexture = 0);
+    /// Gives the device back its buffers; the next call makes them anew.
+    void Release() { *this = Surface{}; }
     /// How many of OpenGL's objects it holds.
     int Objects() const { return framebuffer.Exists() + color.Exists() + depth.Exists(); }
 

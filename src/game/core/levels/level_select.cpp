@@ -50,6 +50,16 @@ void LevelSelectManager::SelectLevel(int level) {
     CallAfter("LoadLevel", 0.5f, [this] { LoadLevel(); });
 }
 
+void FurthestLevelKeys::OnStart() {
+    Ref<LevelButtonController> furthest;
+    for (const Ref<LevelButtonController>& level : Self().GetAllInChildren<LevelButtonController>(Search::InactiveToo))
+        if (level->Button && level->Button->IsInteractive()) furthest = level;
+    if (!furthest) return;
+    Object& button = furthest->Button->Self();
+    button.Add<TapBinding>(Keys);
+    if (Mark) Spawn(Mark, button);
+}
+
 void LevelSelectManager::LoadLevel() {
     scenes::Load(NameOf(Constants::Scenes::Game));
 }

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/input/bindings.h"
 #include "engine/scene/object.h"
+#include "engine/scene/template.h"
 #include "game/core/levels/levels_profile.h"
 
 namespace engine {
@@ -51,6 +53,17 @@ public:
 
 private:
     void OnCreate() override;
+};
+
+/// Beside a `LevelSelectManager`: its keys press the button of the furthest level that is open, the one that the
+/// screen invites to, and that button wears the mark.
+class FurthestLevelKeys final : public engine::Component {
+public:
+    engine::Keys Keys;
+    engine::Template Mark;
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game
