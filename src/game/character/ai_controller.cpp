@@ -47,6 +47,8 @@ void AIController::OnFrame() {
 
     AnimationController::Input request{.smoothAimRotation = true};
     Steer(request);
+    // The record carries the humanoid's own attack state while it attacks: without one its weapon would never fire.
+    request.AttackState = human->UpdateAttackState(attackEnemy && agent->HasPath());
     human->Aim(request.AttackState.Aim);
 
     CameraManager& camera = CameraManager::Instance();
@@ -108,7 +110,6 @@ void AIController::Steer(AnimationController::Input& request) {
         agent->Stop();
         request.camMove = SmoothVelocityVector(Normalized(request.lookPos - here));
         request.lookPos = enemyTarget->Self().Position() + kUp * kAimHeight;
-        request.AttackState.Aim = true;
     } else if (Distance(agent->Destination(), here) > kArrivalDistance) {
         request.camMove = SmoothVelocityVector(Normalized(agent->SteeringPoint() - here));
         request.lookPos = here + request.camMove + kUp * TargetLookOffset;

@@ -49,7 +49,8 @@ void PlayerInteractionsManager::MovePlayerToVehicleFunction() {
 }
 
 void PlayerInteractionsManager::OnLateFrame() {
-    if (!player || !player->animController->tweakStart) return;  // no player has been met yet
+    // No player met yet, or one that has no body to seat.
+    if (!player || !player->animController || !player->animController->tweakStart) return;
     CharacterController::AnimationController& body = *player->animController;
     if (tweakTimer > kAnimatedShare * tweakTimeOut) body.MainAnimator->SetEnabled(false);
     if (tweakTimer > tweakTimeOut) {
