@@ -93,10 +93,20 @@ void BikeController::DropFromSpeed(float relativeSpeed) {
 
 Routine BikeController::FallOff() {
     PlayerInteractionsManager& hub = *PlayerInteractionsManager::Instance();
+    // A fall that cannot end in leaving the bicycle would leave it unable to be pedalled until the next ride.
     if (!hub.IsPossibleGetOut()) co_return;
     crashed = true;
     co_await Seconds(DropFromTimeOut);
+    if (!IsInitialized) co_return;
+    Object& rider = player->Self();
+    rider.SetLocalPosition({0.f, 2.f, 0.f});
+    if (Self().Up().y < 0.f) rider.Move(kUp * 2.f);
+    rider.SetParent(nullptr);
+    hub.SwitchSkeletons(false, false);
+    player->ResetRotation();
     player->ReplaceOnRagdoll(true, false);
+    MainRigidbody->SetLocks({});
+    if (const Ref<Object> ragdoll = player->GetCurrentRagdoll()) GlobalComponent::Utils::SetRoll(*ragdoll, 0.f);
     hub.GetOutFromVehicle(true);
 }
 
@@ -112,6 +122,7 @@ void BikeAnimatorController::DeInit() {
     animator->Rebind();
     std::exchange(animator, nullptr)->SetEnabled(false);
     sit = false;
+    // Off in the middle of the blend, the player's skeleton would still be drawn to the bicycle and then swapped in.
     isTweaking = false;
 }
 
@@ -127,7 +138,8 @@ void BikeAnimatorController::OnFrame() {
 Routine BikeAnimatorController::Mount() {
     isTweaking = true;
     co_await Seconds(2.f * time::Delta() + tweakingTimeout);
-    while (isTweaking) co_await NextFrame();  // the rebind at its end would clear the parameters
+    // Set before the skeletons are swapped, "Enter" would be undone by the rebind, and the rider would never sit.
+    while (isTweaking) co_await NextFrame();
     animator->SetBool("Enter", true);
     co_await Seconds(TimeToSit);
     animator->SetBool("Sit", true);

@@ -98,7 +98,7 @@ void DrivableMotorcycle::OnContactEnter(const Contact& contact) {
 
 void DrivableMotorcycle::KnockRiderOff(Ref<HitEntity> disturber, Vec3 push) {
     DummyDriver->DropRagdoll(disturber, push, true, false, 0.f);
-    if (!controller) LetFall();
+    LetFall();
 }
 
 void DrivableMotorcycle::Unsettle(HitEntity& disturber) {

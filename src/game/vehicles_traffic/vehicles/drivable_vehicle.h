@@ -8,6 +8,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/object.h"
 #include "game/core/pool/initable.h"
+#include "game/core/slow_update_proc.h"
 #include "game/core/vehicle_type.h"
 
 namespace engine {
@@ -202,6 +203,7 @@ private:
     engine::RunningRoutine waterCheck;
     float waterDepth = kNoWater;  // the height of the surface
     float hitTimer = 1.f;         // light things make a noise once it is below 0
+    GlobalComponent::SlowUpdateProc verySlowUpdateProc{[] {}, 10.f};
 };
 
 }  // namespace KavoGame::Vehicle

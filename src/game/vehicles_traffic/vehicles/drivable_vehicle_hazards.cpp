@@ -45,6 +45,7 @@ Ref<VehicleStatus> StatusAround(Object& object) {
 }  // namespace
 
 void DrivableVehicle::OnStep() {
+    verySlowUpdateProc.ProceedOnFixedUpdate();
     if (hitTimer > -1.f) hitTimer -= kHitTimerRate * time::Delta();
     if (IsOnWater && DummyDriver) {
         CheckWaterHight();

@@ -63,7 +63,12 @@ private:
     void WeaponAttackEvent(Weapon::Weapon& weapon);
 
     engine::Ref<DrivableTank> tank;
+    engine::Ref<VehicleStatus> tankStatus;
+    engine::Ref<engine::Object> Tower;
+    engine::Ref<engine::Object> MainGun;
+    engine::Ref<engine::Object> MainGunOut;
     engine::Ref<engine::Body> rigidBody;  // the turret's
+    float inputSteer = 0.f;               // from -1 at the left to 1 at the right
     engine::Ref<Weapon::RangeWeaponProjectile> tankWeapon;
 };
 
