@@ -53,10 +53,11 @@ void BikeController::OnFrame() {
     Speed = DrivableVehicle->Speed();
     FrontWheelCollider->SetSteerAngle(steerInput * SteerAngle);
     DriveRearWheel(Speed, 1.f, kReverseShare);
-    ApplyBrakes();
+    brakingNow = ApplyBrakes();
 }
 
 void BikeController::Inputs() {
+    leanInput = GetAxis(LeanAxeName);
     if (GlobalComponent::Controls::GetButtonDown("Jump")) Jump();
     MotorInput = crashed ? 0.f : GetAxis(ThrottleAxeName);
     steerInput = crashed ? 0.f : GetAxis(SteerAxeName);
@@ -77,7 +78,6 @@ void BikeController::SpendStamina() {
 }
 
 void BikeController::Lean() const {
-    const float leanInput = GetAxis(LeanAxeName);
     if (std::abs(leanInput) > kLeastLean && MotorInput > 0.f)
         MainRigidbody->AddLocalTorque(kRight * (leanInput * kLeanTorque));
 }
