@@ -24,7 +24,8 @@ constexpr float jumpForce = 160'000.f;  // newtons, for one step
 constexpr float kLeastLean = 0.3f;
 constexpr float kLeanTorque = 5000.f;  // N m
 constexpr float kReverseShare = 0.2f;
-constexpr float DropFromTimeOut = 0.05f;  // seconds
+constexpr float DropFromTimeOut = 0.05f;   // seconds
+constexpr float DropFromOffsetRate = 2.f;  // metres above the seat, and again if it lies on its back
 
 constexpr float maxAnimatorSpid = 4.f;   // the pace of the pedals at top speed
 constexpr float tweakingTimeout = 0.3f;  // seconds
@@ -99,8 +100,8 @@ Routine BikeController::FallOff() {
     co_await Seconds(DropFromTimeOut);
     if (!IsInitialized) co_return;
     Object& rider = player->Self();
-    rider.SetLocalPosition({0.f, 2.f, 0.f});
-    if (Self().Up().y < 0.f) rider.Move(kUp * 2.f);
+    rider.SetLocalPosition(kUp * DropFromOffsetRate);
+    if (Self().Up().y < 0.f) rider.Move(kUp * DropFromOffsetRate);
     rider.SetParent(nullptr);
     hub.SwitchSkeletons(false, false);
     player->ResetRotation();

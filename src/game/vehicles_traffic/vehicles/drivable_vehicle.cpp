@@ -40,6 +40,17 @@ Asset<Material>* PaintedSlotOf(Renderer& renderer) {
 }  // namespace
 
 void DrivableVehicle::OnCreate() {
+    for (auto [number, name] : {std::pair{&chatacterLayerNumber, "Character"},
+                                {&smallDynamicLayerNumber, "SmallDynamic"},
+                                {&terrainLayerNumber, "Terrain"},
+                                {&staticObjectLayerNumber, "SimpleStaticObject"},
+                                {&complexStaticObjectLayerNumber, "ComplexStaticObject"},
+                                {&bigDynamicLayerNumber, "BigDynamic"},
+                                {&defaultLayerNumber, "Default"},
+                                {&WaterLayerNumber, "Water"}}) {
+        if (*number == -1) *number = layers::Named(name);
+    }
+    AnimateGetInOut = true;
     mainRigidbody = Self().Get<Body>();
     vehStatus = Self().GetInChildren<VehicleStatus>();
     boxSource = Self().GetInChildren<BoxCollider>();

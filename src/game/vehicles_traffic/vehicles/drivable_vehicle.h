@@ -63,6 +63,16 @@ public:
     static constexpr float MaxSpeedToEnter = 20.f;     ///< m/s
     static constexpr float BrakeTorqueOnStart = 10.f;  ///< N m
 
+    /// The layers that its collisions tell apart, looked up by name by the first vehicle made.
+    static inline int chatacterLayerNumber = -1;
+    static inline int smallDynamicLayerNumber = -1;
+    static inline int terrainLayerNumber = -1;
+    static inline int staticObjectLayerNumber = -1;
+    static inline int complexStaticObjectLayerNumber = -1;
+    static inline int bigDynamicLayerNumber = -1;
+    static inline int defaultLayerNumber = -1;
+    static inline int WaterLayerNumber = -1;
+
     /// After the player has left it, it stands on the first of these instead of on the second.
     engine::Ref<engine::Object> VehicleSubstrateColider;
     engine::Ref<engine::Object> Wheels;

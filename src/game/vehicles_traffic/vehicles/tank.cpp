@@ -49,12 +49,14 @@ void TankGunController::Init(DrivableTank& newTank) {
     rigidBody = Tower->Get<Body>();
     rigidBody->SetMaxAngularSpeed(MaximumAngularVelocity);
     tankWeapon->PerformAttackEvent = {*this, &TankGunController::WeaponAttackEvent};
+    joint = Tower->Get<Hinge>();
     JointConfiguration();
 }
 
-void TankGunController::JointConfiguration() const {
+void TankGunController::JointConfiguration() {
     const auto limit = static_cast<float>(MaximumRotaitonLimit);
-    Tower->Get<Hinge>()->SetLimits(UseLimitsForRotation ? std::optional{AngleRange{-limit, limit}} : std::nullopt);
+    jointRotationLimit = AngleRange{-limit, limit};
+    joint->SetLimits(UseLimitsForRotation ? std::optional{jointRotationLimit} : std::nullopt);
 }
 
 void TankGunController::DeInit() {
@@ -67,7 +69,8 @@ void TankGunController::DeInit() {
 
 void TankGunController::OnFrame() {
     if (!tank) return;
-    GlobalComponent::TankControlPanel::Instance().ReloadIndicator->SetFill(tankWeapon->GetRechargeStatus());
+    if (!shootIndicator) shootIndicator = GlobalComponent::TankControlPanel::Instance().ReloadIndicator;
+    shootIndicator->SetFill(tankWeapon->GetRechargeStatus());
     if (GlobalComponent::Controls::GetButton(ShootStateName))
         tankWeapon->Attack(tankWeapon->BaseHuman, tankWeapon->Self().Forward());
 }
