@@ -152,6 +152,18 @@ TEST(CityTank, AimsWhereTheCameraLooksAndFires) {
     EXPECT_LT(indicator.Fill(), 0.1f);
     game.WaitUntil([&] { return !target.Self().IsActive(); }, 1.f);
     game.WaitUntil([&] { return indicator.Fill() >= 1.f; }, 2.1f);
+
+    // Left nose up on a bank, it raises its barrel to the sky's limit, not the turret's, and keeps it where it was
+    // aimed.
+    look({10.f, 0.f});
+    tank.MainRigidbody().SetKinematic(true);
+    tank.Self().SetRotation(Euler(-10.f, EulerAngles(tank.Self().Rotation()).y, 0.f));
+    game.Wait(1.f);
+    const float heading = EulerAngles(tank.MainGun->Rotation()).y;
+    game.Tap("GetOut");
+    game.WaitUntil([&] { return game.Player().IsOnFoot(); }, 10.f);
+    EXPECT_NEAR(AngleDifference(0.f, EulerAngles(tank.MainGun->Rotation()).x), -25.f, 0.5f);
+    EXPECT_NEAR(AngleDifference(heading, EulerAngles(tank.MainGun->Rotation()).y), 0.f, 0.5f);
 }
 
 TEST(CityTank, ItsRoadWheelsRollWithTheGround) {

@@ -40,15 +40,18 @@ private:
 }  // namespace
 
 void VehicleExplosion::Init(std::span<const Ref<Object>> ignored, Ref<HitEntity> initiator) {
-    const Unseen unseen{ignored};
-    const float radius = CalculatedExplosionRange ? MaxDamage / MinDamage : ExplosionRange;
-    const LayerMask mask = TargetManager::Instance()->ShootingLayerMask;
-    for (const Ref<Collider> collider : physics::CollidersInSphere(Self().Position(), radius, mask)) {
-        // A victim that an earlier hit has killed is in the pool by now.
-        if (collider->IsRunning()) Blast(*collider, mask, initiator);
+    {
+        const Unseen unseen{ignored};
+        const float radius = CalculatedExplosionRange ? MaxDamage / MinDamage : ExplosionRange;
+        const LayerMask mask = TargetManager::Instance()->ShootingLayerMask;
+        for (const Ref<Collider> collider : physics::CollidersInSphere(Self().Position(), radius, mask)) {
+            // A victim that an earlier hit has killed is in the pool by now: hit again, it would die twice.
+            if (collider->IsRunning()) Blast(*collider, mask, initiator);
+        }
     }
 
     PoolManager& pool = *PoolManager::Instance();
+    // The blast leaves the scene at once: without its own effect it would be neither seen nor heard.
     if (const Ref<Object> effect = ExplosionFxPrefab ? pool.GetFromPool(ExplosionFxPrefab) : nullptr) {
         effect->SetPosition(Self().Position());
         pool.ReturnToPoolWithDelay(effect, ExplosionFxTime);
@@ -77,7 +80,7 @@ void VehicleExplosion::Hurt(HitEntity& victim, Collider& collider, LayerMask mas
     const Vec3 center = Self().Position();
     const Vec3 toVictim = collider.WorldBounds().ClosestPoint(center) - center;
     const auto first = physics::CastRay({center, toVictim}, ExplosionRange, mask);
-    // Inside the victim's bounds there is no room for cover, nor for a ray.
+    // A victim with the blast inside its bounds gives the ray no direction, and would take no harm at all.
     const bool exposed = Near(toVictim, kZero) || (first && first->object->Get<HitEntity>());
     if (!exposed) return;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/scene/object.h"
 
 namespace KavoGame::Traffic {
@@ -25,6 +26,9 @@ public:
     int LineCount = 1;
     /// In km/h.
     float SpeedLimit = engine::kInfinity;
+    /// How its marker is drawn for the authors of the graph.
+    float DebugSize = 10.f;
+    engine::Color DebugColor{1.f, 1.f, 0.f, 0.5f};
     std::vector<NodeLink> NodeLinks;
 
     std::vector<engine::Ref<Node>> GetLinkedNodesList() const;

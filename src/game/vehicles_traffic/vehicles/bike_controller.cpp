@@ -24,7 +24,8 @@ constexpr float jumpForce = 160'000.f;  // newtons, for one step
 constexpr float kLeastLean = 0.3f;
 constexpr float kLeanTorque = 5000.f;  // N m
 constexpr float kReverseShare = 0.2f;
-constexpr float DropFromTimeOut = 0.05f;  // seconds
+constexpr float DropFromTimeOut = 0.05f;   // seconds
+constexpr float DropFromOffsetRate = 2.f;  // metres above the seat, and again if it lies on its back
 
 constexpr float maxAnimatorSpid = 4.f;   // the pace of the pedals at top speed
 constexpr float tweakingTimeout = 0.3f;  // seconds
@@ -53,10 +54,11 @@ void BikeController::OnFrame() {
     Speed = DrivableVehicle->Speed();
     FrontWheelCollider->SetSteerAngle(steerInput * SteerAngle);
     DriveRearWheel(Speed, 1.f, kReverseShare);
-    ApplyBrakes();
+    brakingNow = ApplyBrakes();
 }
 
 void BikeController::Inputs() {
+    leanInput = GetAxis(LeanAxeName);
     if (GlobalComponent::Controls::GetButtonDown("Jump")) Jump();
     MotorInput = crashed ? 0.f : GetAxis(ThrottleAxeName);
     steerInput = crashed ? 0.f : GetAxis(SteerAxeName);
@@ -77,7 +79,6 @@ void BikeController::SpendStamina() {
 }
 
 void BikeController::Lean() const {
-    const float leanInput = GetAxis(LeanAxeName);
     if (std::abs(leanInput) > kLeastLean && MotorInput > 0.f)
         MainRigidbody->AddLocalTorque(kRight * (leanInput * kLeanTorque));
 }
@@ -93,10 +94,20 @@ void BikeController::DropFromSpeed(float relativeSpeed) {
 
 Routine BikeController::FallOff() {
     PlayerInteractionsManager& hub = *PlayerInteractionsManager::Instance();
+    // A fall that cannot end in leaving the bicycle would leave it unable to be pedalled until the next ride.
     if (!hub.IsPossibleGetOut()) co_return;
     crashed = true;
     co_await Seconds(DropFromTimeOut);
+    if (!IsInitialized) co_return;
+    Object& rider = player->Self();
+    rider.SetLocalPosition(kUp * DropFromOffsetRate);
+    if (Self().Up().y < 0.f) rider.Move(kUp * DropFromOffsetRate);
+    rider.SetParent(nullptr);
+    hub.SwitchSkeletons(false, false);
+    player->ResetRotation();
     player->ReplaceOnRagdoll(true, false);
+    MainRigidbody->SetLocks({});
+    if (const Ref<Object> ragdoll = player->GetCurrentRagdoll()) GlobalComponent::Utils::SetRoll(*ragdoll, 0.f);
     hub.GetOutFromVehicle(true);
 }
 
@@ -112,6 +123,7 @@ void BikeAnimatorController::DeInit() {
     animator->Rebind();
     std::exchange(animator, nullptr)->SetEnabled(false);
     sit = false;
+    // Off in the middle of the blend, the player's skeleton would still be drawn to the bicycle and then swapped in.
     isTweaking = false;
 }
 
@@ -127,7 +139,8 @@ void BikeAnimatorController::OnFrame() {
 Routine BikeAnimatorController::Mount() {
     isTweaking = true;
     co_await Seconds(2.f * time::Delta() + tweakingTimeout);
-    while (isTweaking) co_await NextFrame();  // the rebind at its end would clear the parameters
+    // Set before the skeletons are swapped, "Enter" would be undone by the rebind, and the rider would never sit.
+    while (isTweaking) co_await NextFrame();
     animator->SetBool("Enter", true);
     co_await Seconds(TimeToSit);
     animator->SetBool("Sit", true);

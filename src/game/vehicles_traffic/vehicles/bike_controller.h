@@ -35,6 +35,9 @@ private:
     void SpendStamina();
     void Lean() const;
     engine::Routine FallOff();
+
+    float leanInput = 0.f;
+    bool brakingNow = false;
 };
 
 /// Beside a `BikeController`: hands the player's bones to the bicycle's animator, and tells that what the rider does.

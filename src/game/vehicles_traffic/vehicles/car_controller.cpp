@@ -63,8 +63,10 @@ PitchRange PitchesFor(int gear, float revs, float offset) {
 
 void CarController::Init(Vehicle::DrivableVehicle& vehicle) {
     VehicleController::Init(vehicle);
+    const auto all = vehicle.WheelColliders();
+    wheels.assign(all.begin(), all.end());
     if (const auto steering = vehicle.Self().GetInChildren<SteeringWheels>()) steerWheels = steering->Wheels;
-    for (const Ref<Wheel> wheel : vehicle.WheelColliders()) wheel->SetBrakeTorque(0.f);
+    for (const Ref<Wheel> wheel : wheels) wheel->SetBrakeTorque(0.f);
 
     carSpecific = VehicleSpecific.As<CarSpecific>();
     if (AnimatesDoor()) carSpecific->SwingDoor(CarSpecific::LeftDoorOpenTrigger, true);
@@ -91,9 +93,8 @@ void CarController::SetUpSounds() {
 
 void CarController::DeInit(Delegate<> callbackAfterDeInit) {
     StopVehicle(false);
-    isBraking = false;
-    BrakeEffect();
     engineDisabled = false;
+    wheels.clear();
     steerWheels.clear();
     BeginDeInit(std::move(callbackAfterDeInit));
     if (!AnimatesDoor()) return FinishDeInit();
@@ -109,14 +110,19 @@ void CarController::FinishDeInit() {
 
 void CarController::StopVehicle(bool inMoment) {
     if (inMoment) MainRigidbody->SetVelocity(kZero);
-    for (const Ref<Wheel> wheel : DrivableVehicle->WheelColliders()) {
+    for (const Ref<Wheel> wheel : wheels) {
+        // A car left or sunk with the throttle open would otherwise drive off by itself against the light brake.
         wheel->SetMotorTorque(0.f);
         wheel->SetBrakeTorque(BrakeTorque);
     }
 }
 
 bool CarController::EnabledToExit() const {
-    return IsInitialized && DrivableVehicle->IsAnyWheelGrounded();
+    return IsAnyWheelGrounded();
+}
+
+bool CarController::IsAnyWheelGrounded() const {
+    return std::ranges::any_of(wheels, [](Ref<Wheel> wheel) { return wheel->IsGrounded(); });
 }
 
 void CarController::OnFrame() {
@@ -154,10 +160,9 @@ bool CarController::MayDrive(float throttle) const {
 }
 
 void CarController::ApplyThrottle(float throttle) {
-    if (DrivableVehicle->IsAnyWheelGrounded())
+    if (IsAnyWheelGrounded())
         MainRigidbody->AddLocalForce(kForward * (throttle * PullForce * time::Delta() * gearEffect));
 
-    const auto wheels = DrivableVehicle->WheelColliders();
     const float torque = throttle * EngineTorque * time::Delta() / static_cast<float>(wheels.size());
     for (const Ref<Wheel> wheel : wheels) {
         wheel->SetMotorTorque(isBraking ? 0.f : torque);
@@ -205,7 +210,7 @@ void CarController::ProceedEnginePitchSound(float throttle) {
     } else if (reducePitch) {
         pitch = Clamp(Lerp(pitch, target, kPitchRate * time::Delta()), low, high);
         reducePitch = std::abs(pitch - target) > kPitchReached;
-    } else if (DrivableVehicle->IsAnyWheelGrounded()) {
+    } else if (IsAnyWheelGrounded()) {
         pitch = Clamp(target, low, high);
     } else {
         pitch = Lerp(pitch, high / 2.f, high * time::Delta());
@@ -227,7 +232,7 @@ void CarController::ProceedEngineSound(int gear) {
 void CarController::BrakeEffect() {
     if (!carSpecific) return;
     if (BrakeAudioSource) {
-        if (!isBraking || !DrivableVehicle->IsAnyWheelGrounded()) {
+        if (!isBraking || !IsAnyWheelGrounded()) {
             BrakeAudioSource->Stop();
         } else if (!BrakeAudioSource->IsPlaying() && std::abs(speed) > speedToNextGear) {
             BrakeAudioSource->Play();

@@ -61,6 +61,9 @@ private:
     void ChangeGear(int gear);
     void ProceedEngineSound(int gear);
 
+    bool IsAnyWheelGrounded() const;
+
+    std::vector<engine::Ref<engine::Wheel>> wheels;
     std::vector<engine::Ref<engine::Wheel>> steerWheels;
     engine::Ref<VehicleSound> vehicleSound;
     int currGear = 0;

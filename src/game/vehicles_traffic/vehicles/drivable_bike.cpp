@@ -44,8 +44,12 @@ void DrivableBike::OnContactEnter(const Contact& contact) {
 }
 
 void DrivableMotorcycle::Init() {
-    MakeReady();
+    // A motorcycle that the player has left stands on its substrate: handed out again, it would have no wheels.
+    ChangeSubstrate(false);
+    GetVehicleStatus()->Initialization();
+    ChangeBodyColor(BodyRenderers);
     PoolManager::Instance()->AddBeforeReturnEvent(*this, {*this, &DrivableMotorcycle::OnReturned});
+    ApplyCenterOfMass(VehiclePoints.CenterOfMass);
 }
 
 bool DrivableMotorcycle::IsDoorBlockedOffset(LayerMask blockedLayerMask, const Object& driver, Vec3& offset) const {
@@ -98,7 +102,7 @@ void DrivableMotorcycle::OnContactEnter(const Contact& contact) {
 
 void DrivableMotorcycle::KnockRiderOff(Ref<HitEntity> disturber, Vec3 push) {
     DummyDriver->DropRagdoll(disturber, push, true, false, 0.f);
-    if (!controller) LetFall();
+    LetFall();
 }
 
 void DrivableMotorcycle::Unsettle(HitEntity& disturber) {

@@ -36,6 +36,8 @@ public:
 /// Held upright while it is ridden. A rider who is not the player falls off at any hit or hard knock.
 class DrivableMotorcycle final : public DrivableTwoWheeler {
 public:
+    engine::Ref<engine::Object> DriverStatPoint;
+
     VehicleType GetVehicleType() const override { return VehicleType::Moto; }
 
     void Init() override;

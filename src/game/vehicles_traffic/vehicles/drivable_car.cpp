@@ -20,7 +20,8 @@ constexpr float kPlainDoorTime = 1.f;  // seconds, for a record that names none
 
 void DrivableCar::OnCreate() {
     DrivableVehicle::OnCreate();
-    if (!Self().Get<SteeringWheels>()) log::Warning("Drivable car without steeringWheels");
+    steeringWheels = Self().Get<SteeringWheels>();
+    if (!steeringWheels) log::Warning("Drivable car without steeringWheels");
     if (WheelColliders().empty()) log::Error("Drivable car without wheels");
 }
 
@@ -66,6 +67,7 @@ void DrivableCar::ReturnDoorModel() {
 }
 
 void DrivableCar::OnDoorModelReturned(Object&) {
+    // Left running, it would cut short the door of the next entry, and send that model back half-way.
     doorRoutine.Stop();
     whileDoorOpenLock = false;
     vehicleSpecific = nullptr;

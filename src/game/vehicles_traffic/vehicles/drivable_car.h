@@ -4,6 +4,8 @@
 
 namespace KavoGame::Vehicle {
 
+class SteeringWheels;
+
 /// A vehicle with doors, which keeps itself level in corners.
 class DrivableCar : public DrivableVehicle {
 public:
@@ -26,6 +28,7 @@ private:
     void ReturnDoorModel();
     void OnDoorModelReturned(engine::Object&);
 
+    engine::Ref<SteeringWheels> steeringWheels;
     engine::Ref<VehicleSpecific> vehicleSpecific;  // the copy whose door is open
     engine::RunningRoutine doorRoutine;
     bool whileDoorOpenLock = false;

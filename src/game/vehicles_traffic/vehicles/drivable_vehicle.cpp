@@ -40,6 +40,17 @@ Asset<Material>* PaintedSlotOf(Renderer& renderer) {
 }  // namespace
 
 void DrivableVehicle::OnCreate() {
+    for (auto [number, name] : {std::pair{&chatacterLayerNumber, "Character"},
+                                {&smallDynamicLayerNumber, "SmallDynamic"},
+                                {&terrainLayerNumber, "Terrain"},
+                                {&staticObjectLayerNumber, "SimpleStaticObject"},
+                                {&complexStaticObjectLayerNumber, "ComplexStaticObject"},
+                                {&bigDynamicLayerNumber, "BigDynamic"},
+                                {&defaultLayerNumber, "Default"},
+                                {&WaterLayerNumber, "Water"}}) {
+        if (*number == -1) *number = layers::Named(name);
+    }
+    AnimateGetInOut = true;
     mainRigidbody = Self().Get<Body>();
     vehStatus = Self().GetInChildren<VehicleStatus>();
     boxSource = Self().GetInChildren<BoxCollider>();
@@ -65,6 +76,7 @@ void DrivableVehicle::Init() {
 }
 
 void DrivableVehicle::MakeReady() {
+    // A car that the player has left stands on its substrate: handed out again as traffic, it would have no wheels.
     ChangeSubstrate(false);
     vehStatus->Initialization();
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
@@ -72,10 +84,12 @@ void DrivableVehicle::MakeReady() {
 }
 
 void DrivableVehicle::DeInit() {
+    // A car taken back while its door still shuts would keep that controller out of the pool for good.
     FinishPendingExit();
     AnimateGetInOut = true;
     PoolManager::Instance()->ReturnToPool(std::exchange(controller, nullptr));
     RemoveObstacle();
+    // Handed out again on dry land, a car that had sunk would still refuse the player and drown its driver.
     IsOnWater = false;
     waterDepth = kNoWater;
 }
@@ -114,6 +128,7 @@ bool DrivableVehicle::IsSideBlocked(Vec3 direction, float distance, LayerMask ma
 
 void DrivableVehicle::Drive(HitEntity& driver) {
     if (!VehicleControllerPrefab || controller) return;
+    // Back in before the door has shut, the player would be left in a car that then loses its wheels.
     FinishPendingExit();
     ChangeSubstrate(false);
     vehStatus->SetCameraIgnoreCollision();
@@ -128,9 +143,10 @@ void DrivableVehicle::Drive(HitEntity& driver) {
     ShowSimpleModel(false);
     CurrentDriver = driver;
     DismissTrafficDriver();
-    RemoveObstacle();  // a police car has one from when it was parked
-    AnimateGetInOut = true;
+    // A police car taken from where it was parked would otherwise carry its cut in the paths through the streets.
+    RemoveObstacle();
     GlobalComponent::Qwest::Events().GetIntoVehicleEvent(*this);
+    AnimateGetInOut = true;
 }
 
 void DrivableVehicle::GetOut() {
@@ -183,6 +199,7 @@ void DrivableVehicle::RemoveObstacle() {
 
 void DrivableVehicle::StopVehicle() {
     for (const Ref<Wheel> wheel : wheels) {
+        // A car whose driver is shot would drive on, unmanned, under its traffic driver's last throttle.
         wheel->SetMotorTorque(0.f);
         wheel->SetBrakeTorque(BrakeTorqueOnStart);
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/object.h"
 #include "game/core/pool/initable.h"
+#include "game/core/slow_update_proc.h"
 #include "game/core/vehicle_type.h"
 
 namespace engine {
@@ -61,6 +62,16 @@ class DrivableVehicle : public engine::Component, public GlobalComponent::IInita
 public:
     static constexpr float MaxSpeedToEnter = 20.f;     ///< m/s
     static constexpr float BrakeTorqueOnStart = 10.f;  ///< N m
+
+    /// The layers that its collisions tell apart, looked up by name by the first vehicle made.
+    static inline int chatacterLayerNumber = -1;
+    static inline int smallDynamicLayerNumber = -1;
+    static inline int terrainLayerNumber = -1;
+    static inline int staticObjectLayerNumber = -1;
+    static inline int complexStaticObjectLayerNumber = -1;
+    static inline int bigDynamicLayerNumber = -1;
+    static inline int defaultLayerNumber = -1;
+    static inline int WaterLayerNumber = -1;
 
     /// After the player has left it, it stands on the first of these instead of on the second.
     engine::Ref<engine::Object> VehicleSubstrateColider;
@@ -202,6 +213,7 @@ private:
     engine::RunningRoutine waterCheck;
     float waterDepth = kNoWater;  // the height of the surface
     float hitTimer = 1.f;         // light things make a noise once it is below 0
+    GlobalComponent::SlowUpdateProc verySlowUpdateProc{[] {}, 10.f};
 };
 
 }  // namespace KavoGame::Vehicle

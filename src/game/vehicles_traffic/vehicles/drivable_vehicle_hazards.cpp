@@ -25,12 +25,13 @@ constexpr float kLightMass = 5.f;          // kg
 constexpr float kHitTimerRate = 2.f;       // a second
 constexpr float kWaterCheckPeriod = 0.5f;  // seconds
 
-bool IsOn(const Collider& collider, std::initializer_list<std::string_view> layerNames) {
-    return layers::Mask(layerNames).Contains(collider.Self().Layer());
+bool IsOn(const Collider& collider, int layer) {
+    return collider.Self().Layer() == layer;
 }
 
 bool IsScenery(const Collider& collider) {
-    return IsOn(collider, {"SimpleStaticObject", "ComplexStaticObject"});
+    return IsOn(collider, DrivableVehicle::staticObjectLayerNumber) ||
+           IsOn(collider, DrivableVehicle::complexStaticObjectLayerNumber);
 }
 
 void Sound(const Contact& contact, TypeOfSound type) {
@@ -45,6 +46,7 @@ Ref<VehicleStatus> StatusAround(Object& object) {
 }  // namespace
 
 void DrivableVehicle::OnStep() {
+    verySlowUpdateProc.ProceedOnFixedUpdate();
     if (hitTimer > -1.f) hitTimer -= kHitTimerRate * time::Delta();
     if (IsOnWater && DummyDriver) {
         CheckWaterHight();
@@ -61,26 +63,26 @@ void DrivableVehicle::OnContactEnter(const Contact& contact) {
     using enum HitEntity::DamageType;
     const float damage = impact * DamagePerSpeed;
     const Vec3 point = contact.Point();
-    if (IsOn(contact.other, {"BigDynamic"})) {
+    if (IsOn(contact.other, bigDynamicLayerNumber)) {
         // Each of two vehicles harms only the other.
         if (const Ref<VehicleStatus> other = StatusAround(contact.other.Self()))
             other->OnHit(Collision, CurrentDriver, damage, point, Normalized(point - Self().Position()));
-    } else if (IsScenery(contact.other) || IsOn(contact.other, {"Terrain"})) {
+    } else if (IsScenery(contact.other) || IsOn(contact.other, terrainLayerNumber)) {
         vehStatus->OnHit(Collision, CurrentDriver, damage, point, Normalized(contact.Normal()));
     }
 }
 
 void DrivableVehicle::Effects(const Contact& contact) {
-    if (contact.points.empty()) return;
     const Collider& other = contact.other;
+    if (contact.points.empty() || IsOn(other, terrainLayerNumber)) return;
     const float impact = std::abs(contact.ImpactSpeed());
-    if (impact > kThud && IsOn(other, {"Character"})) {
+    if (impact > kThud && IsOn(other, chatacterLayerNumber)) {
         Sound(contact, TypeOfSound::CarHitHuman);
     } else if (IsScenery(other)) {
         Crash(contact, false);
-    } else if ((impact > kThud && IsOn(other, {"BigDynamic"})) || IsOn(other, {"Default"})) {
+    } else if ((impact > kThud && IsOn(other, bigDynamicLayerNumber)) || IsOn(other, defaultLayerNumber)) {
         Crash(contact, true);
-    } else if (impact > kKnock && IsOn(other, {"SmallDynamic"})) {
+    } else if (impact > kKnock && IsOn(other, smallDynamicLayerNumber)) {
         if (!contact.otherBody) {
             Crash(contact, false);
         } else if (contact.otherBody->Mass() < kLightMass && hitTimer < 0.f) {
@@ -97,14 +99,15 @@ void DrivableVehicle::Crash(const Contact& contact, bool withAVehicle) {
 }
 
 void DrivableVehicle::OnTriggerEnter(Collider& other) {
-    if (!IsOn(other, {"Water"})) return;
+    if (!IsOn(other, WaterLayerNumber)) return;
     CheckWaterHight();
     if (!waterCheck.IsRunning()) waterCheck = Run(CheckingIsOnWater());
 }
 
 void DrivableVehicle::CheckWaterHight() {
     const Vec3 roof = Self().Position() + kUp * Specific().MaxHeight;
-    if (const auto hit = physics::CastRay({roof, kDown}, kInfinity, layers::Mask({"Water"}))) waterDepth = hit->point.y;
+    if (const auto hit = physics::CastRay({roof, kDown}, kInfinity, LayerMask::Of({WaterLayerNumber})))
+        waterDepth = hit->point.y;
 }
 
 Routine DrivableVehicle::CheckingIsOnWater() {

@@ -36,16 +36,19 @@ void MotorcycleController::Init(Vehicle::DrivableVehicle& vehicle) {
     CarController::Init(vehicle);
     motorcycleSpecific = VehicleSpecific.As<MotorcycleSpecific>();
     Run(SwithDriverModelDelay(motorcycleSpecific->GetOutAnimationTime, true));
-    helmStartRotation = motorcycleSpecific->Helm->LocalRotation();
+    helm = motorcycleSpecific->Helm;
+    helmAngleMultiplier = motorcycleSpecific->HelmAngle / SteerAngle;
+    helmStartRotation = helm->LocalRotation();
     TakeOver(vehicle);
     HoldFrontWheelAt(motorcycleSpecific->FrontWheelPoint);
     SetCameraConfig("Bike");
 }
 
 void MotorcycleController::DeInit(Delegate<> callbackAfterDeInit) {
+    // Off again before the rider was swapped in, the player would vanish when the swap came.
     StopRoutines();
     SwithDriverModel(false);
-    motorcycleSpecific->Helm->SetLocalRotation(helmStartRotation);
+    helm->SetLocalRotation(helmStartRotation);
     HoldFrontWheelAt(nullptr);
     LetGo(*DrivableVehicle, primordialCenterOfMass);
     CarController::DeInit(std::move(callbackAfterDeInit));
@@ -103,10 +106,9 @@ void MotorcycleController::Lean() const {
 }
 
 void MotorcycleController::Steer() const {
-    const float lock = steerInput * Agility();
-    FrontWheelCollider->SetSteerAngle(lock * SteerAngle);
-    motorcycleSpecific->Helm->SetLocalRotation(helmStartRotation *
-                                               AroundAxis(kForward, lock * motorcycleSpecific->HelmAngle));
+    const float angle = SteerAngle * steerInput * Agility();
+    FrontWheelCollider->SetSteerAngle(angle);
+    helm->SetLocalRotation(helmStartRotation * AroundAxis(kForward, angle * helmAngleMultiplier));
 }
 
 void MotorcycleController::Drive() const {
@@ -137,7 +139,12 @@ void MotorcycleController::DropFrom() {
     if (!IsInitialized || !hub.IsPossibleGetOut()) return;
     MainRigidbody->SetLocks({});
     if (Self().Up().y < 0.f) player->Self().Move(kUp);
+    player->Self().SetParent(nullptr);
     player->ReplaceOnRagdoll(true, false);
+    MainRigidbody->SetLocks({});
+    if (const Ref<Object> ragdoll = player->GetCurrentRagdoll()) {
+        for (const Ref<Body> bone : ragdoll->GetAllInChildren<Body>()) bone->SetVelocity(MainRigidbody->Velocity());
+    }
     hub.GetOutFromVehicle(true);
 }
 

@@ -41,7 +41,9 @@ private:
     void HoldFrontWheelAt(engine::Ref<engine::Object> point) const;
 
     engine::Ref<MotorcycleSpecific> motorcycleSpecific;
+    engine::Ref<engine::Object> helm;
     engine::Quat helmStartRotation;
+    float helmAngleMultiplier = 1.f;
     float leanInput = 0.f;
 };
 

@@ -37,32 +37,40 @@ void DrivableTank::OnFrame() {
 
 void TankGunController::Init(DrivableTank& newTank) {
     tank = newTank;
+    tankStatus = tank->GetVehicleStatus();
+    Tower = tank->Tower;
+    MainGun = tank->MainGun;
+    MainGunOut = tank->MainGunOut;
     tankWeapon = PoolManager::Instance()->GetFromPool<Weapon::RangeWeaponProjectile>(LauncherPrefab);
-    GlobalComponent::Utils::Mount(tankWeapon->Self(), *tank->MainGunOut);
+    GlobalComponent::Utils::Mount(tankWeapon->Self(), *MainGunOut);
     tankWeapon->Init();
-    tankWeapon->SetWeaponOwner(tank->GetVehicleStatus()->GetVehicleDriver());
-    tankWeapon->PerformAttackEvent = {*this, &TankGunController::WeaponAttackEvent};
+    tankWeapon->SetWeaponOwner(tankStatus->GetVehicleDriver());
 
-    rigidBody = tank->Tower->Get<Body>();
+    rigidBody = Tower->Get<Body>();
     rigidBody->SetMaxAngularSpeed(MaximumAngularVelocity);
+    tankWeapon->PerformAttackEvent = {*this, &TankGunController::WeaponAttackEvent};
+    joint = Tower->Get<Hinge>();
     JointConfiguration();
 }
 
-void TankGunController::JointConfiguration() const {
+void TankGunController::JointConfiguration() {
     const auto limit = static_cast<float>(MaximumRotaitonLimit);
-    tank->Tower->Get<Hinge>()->SetLimits(UseLimitsForRotation ? std::optional{AngleRange{-limit, limit}}
-                                                              : std::nullopt);
+    jointRotationLimit = AngleRange{-limit, limit};
+    joint->SetLimits(UseLimitsForRotation ? std::optional{jointRotationLimit} : std::nullopt);
 }
 
 void TankGunController::DeInit() {
     tankWeapon->DeInit();
+    const Vec3 angles = EulerAngles(MainGun->Rotation());
+    MainGun->SetRotation(Euler(-MaxElevationLimit, angles.y, angles.z));
     PoolManager::Instance()->ReturnToPool(std::exchange(tankWeapon, nullptr));
-    std::exchange(tank, nullptr)->MainGun->SetLocalRotation(Euler(-MaxElevationLimit, 0.f, 0.f));
+    tank = nullptr;
 }
 
 void TankGunController::OnFrame() {
     if (!tank) return;
-    GlobalComponent::TankControlPanel::Instance().ReloadIndicator->SetFill(tankWeapon->GetRechargeStatus());
+    if (!shootIndicator) shootIndicator = GlobalComponent::TankControlPanel::Instance().ReloadIndicator;
+    shootIndicator->SetFill(tankWeapon->GetRechargeStatus());
     if (GlobalComponent::Controls::GetButton(ShootStateName))
         tankWeapon->Attack(tankWeapon->BaseHuman, tankWeapon->Self().Forward());
 }
@@ -71,16 +79,18 @@ void TankGunController::OnStep() {
     if (!tank) return;
     const Object& eye = Character::CameraManager::Instance().EngineCamera->Self();
     const Vec3 aim = eye.Position() + eye.Forward() * TargetForwardMultipler;
-    const float inputSteer = Normalized(tank->Tower->PointToLocal(aim)).x;
+    inputSteer = Normalized(Tower->PointToLocal(aim)).x;
     rigidBody->AddLocalTorque(kUp * (static_cast<float>(RotationTorque) * inputSteer));
     Elevate(aim);
 }
 
 void TankGunController::Elevate(Vec3 aim) const {
-    Object& gun = *tank->MainGun;
-    const Quat onTarget = LookRotation(aim - tank->Tower->Position());
+    Object& gun = *MainGun;
+    const Quat onTarget = LookRotation(aim - Tower->Position());
     gun.SetRotation(Slerp(gun.Rotation(), onTarget, static_cast<float>(MainGunSlerpSpeed) * time::Delta()));
-    const float pitch = AngleDifference(0.f, EulerAngles(gun.LocalRotation()).x);
+    const float elevation = EulerAngles(gun.LocalRotation()).x;
+    if (elevation == 0.f || elevation == 180.f) return;
+    const float pitch = AngleDifference(0.f, elevation);
     gun.SetLocalRotation(Euler(Clamp(pitch, -MaxElevationLimit, MinElevationLimit), 0.f, 0.f));
 }
 

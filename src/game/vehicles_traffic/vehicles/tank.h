@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/physics/joints.h"
 #include "game/vehicles_traffic/vehicles/car_controller.h"
 #include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
+
+namespace engine::ui {
+class Image;
+}
 
 namespace KavoGame::Weapon {
 class RangeWeaponProjectile;
@@ -58,12 +63,20 @@ private:
     void OnFrame() override;
     void OnStep() override;
 
-    void JointConfiguration() const;
+    void JointConfiguration();
     void Elevate(engine::Vec3 aim) const;
     void WeaponAttackEvent(Weapon::Weapon& weapon);
 
     engine::Ref<DrivableTank> tank;
+    engine::Ref<VehicleStatus> tankStatus;
+    engine::Ref<engine::Object> Tower;
+    engine::Ref<engine::Object> MainGun;
+    engine::Ref<engine::Object> MainGunOut;
     engine::Ref<engine::Body> rigidBody;  // the turret's
+    engine::Ref<engine::Hinge> joint;     // the turret's
+    engine::AngleRange jointRotationLimit;
+    float inputSteer = 0.f;  // from -1 at the left to 1 at the right
+    engine::Ref<engine::ui::Image> shootIndicator;
     engine::Ref<Weapon::RangeWeaponProjectile> tankWeapon;
 };
 

@@ -20,9 +20,12 @@ public:
     static constexpr float BikeMass = 500.f;  ///< kg, with the rider
 
     float EngineTorque = 1500.f;  ///< N m
-    float SteerAngle = 40.f;      ///< degrees
-    float Brake = 2500.f;         ///< N m
-    float maxSpeed = 180.f;       ///< km/h; the vehicle's, during a ride
+    /// The revolutions of its engine, from idle to the top; the sound follows the gears instead.
+    float MaxEngineRPM = 6000.f;
+    float MinEngineRPM = 1000.f;
+    float SteerAngle = 40.f;  ///< degrees
+    float Brake = 2500.f;     ///< N m
+    float maxSpeed = 180.f;   ///< km/h; the vehicle's, during a ride
 
     /// What the rider asks for, in -1..1.
     float MotorInput = 0.f;

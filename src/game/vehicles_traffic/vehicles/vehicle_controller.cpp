@@ -25,10 +25,10 @@ void VehicleController::Init(Vehicle::DrivableVehicle& vehicle) {
     DrivableVehicle = vehicle;
     MainRigidbody = vehicle.MainRigidbody();
     primordialCenterOfMass = MainRigidbody->CenterOfMass();
-    player = Character::PlayerInteractionsManager::ScenePlayer();
 
     GlobalComponent::Controls::SetControlsByVehicle(GetVehicleType());
     SetCameraFollowTarget(vehicle);
+    player = Character::PlayerInteractionsManager::ScenePlayer();
     vehicle.ApplyCenterOfMass(vehicle.VehiclePoints.CenterOfMass);
     StartEngineSound();
     IsInitialized = true;

@@ -44,8 +44,9 @@ constexpr SmokeRate SmokeRates[] = {
     {0.f, SmokeState::Critical},
 };
 
-constexpr float kBurnDamage = 10.f;        // each second
-constexpr float DeadVelocity = 250'000.f;  // newtons, and newton metres, for one step
+constexpr float kBurnDamage = 10.f;          // each second
+constexpr float DeadVelocity = 250'000.f;    // newtons, and newton metres, for one step
+constexpr float CorpseVelocityPower = 10.f;  // newtons, for one step
 
 /// Halves go to the even digit.
 float ShareInTenths(float part, float whole) {
@@ -59,12 +60,16 @@ bool IsPlayer(Ref<HitEntity> entity) {
 }  // namespace
 
 void VehicleStatus::OnEnable() {
-    if (!rootDrivableVehicle) rootDrivableVehicle = Self().GetInParents<DrivableVehicle>();
+    if (!rootDrivableVehicle) {
+        rootDrivableVehicle = Self().GetInParents<DrivableVehicle>();
+        rootObject = rootDrivableVehicle->Self();
+    }
     PoolManager::Instance()->AddBeforeReturnEvent(rootDrivableVehicle, {*this, &VehicleStatus::OnVehicleReturned});
 }
 
 void VehicleStatus::OnVehicleReturned(Object&) {
     burned = false;
+    // A driver seated with the car is not returned by itself, and would stay the one whom the player's shots anger.
     currentDriver = nullptr;
     RemoveCameraIgnoreCollision();
     Initialization();
@@ -81,10 +86,9 @@ float VehicleStatus::HealthProcent() const {
 
 Ref<HitEntity> VehicleStatus::GetVehicleDriver() {
     if (currentDriver) return currentDriver;
-    Object& vehicle = rootDrivableVehicle->Self();
-    currentDriver = vehicle.GetInChildren<Enemy::DriverVehicleStatus>();
-    if (!currentDriver) currentDriver = vehicle.GetInChildren<Human>();
-    // The player is not pooled: nothing would tell when it has left.
+    currentDriver = rootObject->GetInChildren<Enemy::DriverVehicleStatus>();
+    if (!currentDriver) currentDriver = rootObject->GetInChildren<Human>();
+    // The player is not pooled: kept, it would be angered at and charged for every car it had once driven.
     if (PoolManager::Instance()->AddBeforeReturnEvent(currentDriver, {*this, &VehicleStatus::OnDriverReturned}))
         return currentDriver;
     return std::exchange(currentDriver, nullptr);
@@ -139,11 +143,14 @@ void VehicleStatus::UpdateSmokeState() {
     if (smoke != CarSmokes.end()) currentSmoke = PoolManager::Instance()->GetFromPool(smoke->SmokeParticle);
     if (!currentSmoke) return;
     GlobalComponent::Utils::Mount(*currentSmoke, *SmokePoint);
-    for (const Ref<ParticleEmitter> emitter : currentSmoke->GetAllInChildren<ParticleEmitter>()) emitter->Play();
+    currentSmokeParticleSystems = currentSmoke->GetAllInChildren<ParticleEmitter>();
+    for (const Ref<ParticleEmitter> emitter : currentSmokeParticleSystems) emitter->Play();
 }
 
 void VehicleStatus::ReturnSmoke() {
     PoolManager::Instance()->ReturnToPool(std::exchange(currentSmoke, nullptr));
+    for (const Ref<ParticleEmitter> emitter : currentSmokeParticleSystems) emitter->Stop();
+    currentSmokeParticleSystems.clear();
 }
 
 void VehicleStatus::IgniteCar() {
@@ -180,13 +187,13 @@ Ref<Object> VehicleStatus::LeaveWreck() {
     PoolManager& pool = *PoolManager::Instance();
     const Ref<Object> wreck = pool.GetFromPool(DestroyReplace);
     if (!wreck) return nullptr;
-    const Object& vehicle = rootDrivableVehicle->Self();
-    wreck->SetPositionAndRotation(vehicle.Position(), vehicle.Rotation());
+    wreck->SetPositionAndRotation(rootObject->Position(), rootObject->Rotation());
 
     Body& body = *wreck->Get<Body>();
     const auto anyTorque = [] { return Random().Range(-DeadVelocity, DeadVelocity); };
     body.AddForce(kUp * DeadVelocity + LastHitVector * LastDamage);
     body.AddTorque({anyTorque(), anyTorque(), anyTorque()});
+    destroyedObject = wreck;
 
     if (const Ref<DestroyedCar> car = wreck->Get<DestroyedCar>()) {
         car->Init();
@@ -200,7 +207,7 @@ Ref<Object> VehicleStatus::LeaveWreck() {
 void VehicleStatus::Explode(Ref<Object> wreck) {
     const Ref<VehicleExplosion> blast = PoolManager::Instance()->GetFromPool<VehicleExplosion>(Explosion);
     if (!blast) return;
-    blast->Self().SetPosition(rootDrivableVehicle->Self().Position());
+    blast->Self().SetPosition(rootObject->Position());
     blast->Init(std::array<Ref<Object>, 2>{wreck ? *wreck : Self(), Self()}, LastHitOwner);
 }
 
@@ -216,19 +223,24 @@ void VehicleStatus::DeInitOnExplosion(Ref<Object> wreck) {
 }
 
 void VehicleStatus::KillPlayerInside(Ref<Object> wreck) {
-    Object& vehicle = rootDrivableVehicle->Self();
-    const Ref<Player> player = vehicle.GetInChildren<Player>();
+    const Vec3 right = rootObject->Right();
+    const Ref<Player> player = rootObject->GetInChildren<Player>();
     if (!player) return;
     player->Self().SetParent(nullptr);
+    // A player who is offered another life would otherwise get up at the tilt of the car.
     player->ResetRotation();
-    player->Self().Move(-vehicle.Right());
+    player->Self().Move(-right);
     player->Die();
+    if (const Ref<Object> corpse = player->GetCurrentRagdoll()) {
+        for (const Ref<Body> bone : corpse->GetAllInChildren<Body>()) bone->AddForce(-right * CorpseVelocityPower);
+    }
+    // A player who has been offered another life would otherwise be left with the camera of the dead.
+    if (player->Dead) {
+        Character::CameraManager& camera = Character::CameraManager::Instance();
+        camera.SetMode(camera.CameraModeOnDead);
+        camera.SetCameraTarget(wreck ? *wreck : player->Self());
+    }
     PlayerInteractionsManager::Instance()->ResetGetInOutButtons();
-    if (!player->Dead) return;  // it was already jumping out, and has been offered help
-
-    Character::CameraManager& camera = Character::CameraManager::Instance();
-    camera.SetMode(camera.CameraModeOnDead);
-    camera.SetCameraTarget(wreck ? *wreck : player->Self());
 }
 
 void VehicleStatus::SetCameraIgnoreCollision() {

@@ -5,6 +5,10 @@
 #include "engine/scene/object.h"
 #include "game/character/hit_entity.h"
 
+namespace engine {
+class ParticleEmitter;
+}
+
 namespace KavoGame::Vehicle {
 
 class DrivableVehicle;
@@ -67,9 +71,12 @@ private:
     void DeInitOnExplosion(engine::Ref<engine::Object> wreck);
     void KillPlayerInside(engine::Ref<engine::Object> wreck);
 
+    engine::Ref<engine::Object> rootObject;
     engine::Ref<DrivableVehicle> rootDrivableVehicle;
+    engine::Ref<engine::Object> destroyedObject;
     Vehicle::SmokeState currentSmokeState = SmokeState::None;
     engine::Ref<engine::Object> currentSmoke;
+    std::vector<engine::Ref<engine::ParticleEmitter>> currentSmokeParticleSystems;
     engine::Ref<HitEntity> currentDriver;
     bool burned = false;
     std::vector<engine::Ref<engine::Component>> ignoreCollisionsInstance;
