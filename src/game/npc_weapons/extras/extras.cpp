@@ -43,18 +43,22 @@ void BloodScreenSplash::OnFrame() {
     timeout -= time::Delta();
 }
 
+void RTSProjector::OnCreate() {
+    Instance = *this;
+    projector = Self().Get<Projector>();
+}
+
 void RTSProjector::Enable() {
-    Self().Get<Projector>()->SetEnabled(true);
+    projector->SetEnabled(true);
 }
 
 void RTSProjector::Disable() {
-    Self().Get<Projector>()->SetEnabled(false);
+    projector->SetEnabled(false);
 }
 
 void RTSProjector::Project(Vec3 pos, Color color) {
-    Projector& projector = *Self().Get<Projector>();
-    projector.material->color = color;
-    projector.fieldOfView = FovMax;
+    projector->material->color = color;
+    projector->fieldOfView = FovMax;
     Enable();
     timeout = AnimTimeout;
     Self().SetPosition(pos + kUp * Distance);
@@ -63,7 +67,7 @@ void RTSProjector::Project(Vec3 pos, Color color) {
 void RTSProjector::OnFrame() {
     timeout -= time::Delta();
     const float pulsesLeft = timeout > 0.f ? 2.f * timeout / AnimTimeout : 2.f;
-    Self().Get<Projector>()->fieldOfView = Lerp(FovMin, FovMax, pulsesLeft > 1.f ? pulsesLeft - 1.f : pulsesLeft);
+    projector->fieldOfView = Lerp(FovMin, FovMax, pulsesLeft > 1.f ? pulsesLeft - 1.f : pulsesLeft);
 }
 
 }  // namespace KavoGame::Character::Extras

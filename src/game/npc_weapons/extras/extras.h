@@ -5,8 +5,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Projector;
 class Texture;
-}
+}  // namespace engine
 namespace engine::ui {
 class Image;
 }
@@ -82,9 +83,10 @@ public:
     void Project(engine::Vec3 pos, engine::Color color);
 
 private:
-    void OnCreate() override { Instance = *this; }
+    void OnCreate() override;
     void OnFrame() override;
 
+    engine::Ref<engine::Projector> projector;
     float timeout = 0.f;
 };
 

@@ -1,5 +1,7 @@
 #include "game/npc_weapons/ragdolls/ragdoll_wake_uper.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
@@ -17,6 +19,7 @@ using namespace Character::CharacterController;
 using GlobalComponent::PoolManager;
 
 constexpr float kGroundProbeStart = 0.2f;  // metres above the root
+constexpr float kNoGround = -1000.f;       // the height of a root with nothing below it
 constexpr Symbol kFromBack = "GetUpFromBack";
 constexpr Symbol kFromChest = "GetUpFromChest";
 
@@ -48,20 +51,20 @@ void RagdollWakeUper::Init(Object& rootObject, float currentHp, Faction newFacti
     rootTransform = Self().Parent();
     anim = rootTransform->Get<Animator>();
     anim->SetMachine(WakeUpAnimController->Machine());
+    anim->Rebind();
     SetLimp(true);
     mainObject = rootObject;
     mainHuman = rootObject.Get<Human>();
     ragDollDestroyTime = mainHuman->DestroyTime;
     CurrentState = RagdollState::Ragdolled;
-    knockdownTime = time::Now();
-
     rdStatus = Self().Get<RagdollStatus>();
     rdStatus->Init(currentHp, *rootTransform, newFaction);
     rdStatus->CheckWakeUpAbility();
+    knockdownTime = time::Now();
     if (!IsPlayer()) mainHuman->GetRagdollHips()->GetInChildren<Character::CharacterWaterSensor>()->Init(*rdStatus);
 
     bodyParts.clear();
-    rootTransform->VisitTree(Search::ActiveOnly, [&](Object& part) { bodyParts.push_back({part}); });
+    rootTransform->VisitTree(Search::InactiveToo, [&](Object& part) { bodyParts.push_back({part}); });
 }
 
 bool RagdollWakeUper::IsPlayer() const {
@@ -69,7 +72,7 @@ bool RagdollWakeUper::IsPlayer() const {
 }
 
 void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
-    if (!mainHuman) return;
+    if (!mainHuman) return;  // else a corpse that is kicked or dragged would check its rest again and get up
     if (wakeUp) anim->Rebind();
     if (wakeUp && CurrentState == RagdollState::Ragdolled) StartGettingUp();
     if (!wakeUp && CurrentState == RagdollState::Animated) KnockDown();
@@ -113,7 +116,7 @@ void RagdollWakeUper::Drowning(float waterDepth) {
 // Getting up
 
 void RagdollWakeUper::StartGettingUp() {
-    rdEndTime = knockdownTime = time::Now();
+    rdEndTime = time::Now();
     SetLimp(false);
     CurrentState = RagdollState::BlendToAnim;
     for (BodyPart& part : bodyParts) {
@@ -127,9 +130,11 @@ void RagdollWakeUper::StartGettingUp() {
     const bool liesOnItsBack = anim->Bone("hips")->Forward().y > 0.f;
     currentReplaceTime = liesOnItsBack ? WakeUpFromBackAnimationLength : WakeUpFromChestAnimLength;
     anim->SetBool(liesOnItsBack ? kFromBack : kFromChest, true);
+    knockdownTime = time::Now();
 }
 
 void RagdollWakeUper::OnLateFrame() {
+    // A body that died while it blended would else be pulled on into the get-up pose and turned upright.
     if (CurrentState != RagdollState::BlendToAnim || !mainHuman) return;
     const float blending = time::Now() - rdEndTime - getUpTransTime;
     if (blending <= 0.f) PlaceRootUnderBody();
@@ -150,10 +155,11 @@ void RagdollWakeUper::PlaceRootUnderBody() {
 
 float RagdollWakeUper::GroundHeightAt(Vec3 position) const {
     const Ray downwards{position + kUp * kGroundProbeStart, kDown};
+    float height = kNoGround;
     for (const physics::Hit& hit : physics::CastRayThrough(downwards, kInfinity, RayLayerMask)) {
-        if (!hit.object->IsInside(*rootTransform)) return hit.point.y;
+        if (!hit.object->IsInside(*rootTransform)) height = std::max(height, hit.point.y);
     }
-    return position.y;
+    return height;
 }
 
 void RagdollWakeUper::BlendBones(float ragdollShare) {

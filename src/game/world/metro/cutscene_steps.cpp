@@ -22,31 +22,33 @@ using Character::PlayerInteractionsManager;
 void CutscenePlayerMoveToPoint::StartScene() {
     Cutscene::StartScene();
     player = PlayerInteractionsManager::ScenePlayer();
+    playerTransform = player->Self();
+    agent = player->agent;
     velocityFilter.Reset({});
     player->SetEnabled(false);
-    player->agent->SetEnabled(true);
+    agent->SetEnabled(true);
     Run(Walk());
 }
 
 Routine CutscenePlayerMoveToPoint::Walk() {
     constexpr float kReplanSeconds = 0.25f;
-    while (Distance(player->Self().Position(), EndPosition->Position()) > DistanceToPoint) {
-        player->agent->SetDestination(EndPosition->Position());
+    while (IsPlaying && Distance(playerTransform->Position(), EndPosition->Position()) > DistanceToPoint) {
+        if (agent->IsEnabled()) agent->SetDestination(EndPosition->Position());
         co_await Seconds(kReplanSeconds);
     }
-    EndScene(true);
+    if (IsPlaying) EndScene(true);
 }
 
 void CutscenePlayerMoveToPoint::OnFrame() {
     if (!IsPlaying) return;
-    const Vec3 way = Normalized(player->agent->SteeringPoint() - player->Self().Position());
-    player->Self().Get<Character::CharacterController::AnimationController>()->Move(
+    const Vec3 way = Normalized(agent->SteeringPoint() - playerTransform->Position());
+    playerTransform->Get<Character::CharacterController::AnimationController>()->Move(
         {.camMove = Character::Input::SmoothedHeading(velocityFilter, way) * MoveSpeed,
          .lookPos = EndPosition->Position() + kUp});
 }
 
 void CutscenePlayerMoveToPoint::CleanUp() {
-    player->agent->SetEnabled(false);
+    agent->SetEnabled(false);
     player->SetEnabled(true);
     StopRoutines();
 }

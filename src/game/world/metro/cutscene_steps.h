@@ -5,6 +5,9 @@
 #include "game/camera_input/input/filters.h"
 #include "game/world/metro/cutscenes.h"
 
+namespace engine {
+class NavigationAgent;
+}
 namespace engine::ui {
 class Image;
 }
@@ -31,7 +34,9 @@ private:
 
     engine::Routine Walk();
 
+    engine::Ref<engine::Object> playerTransform;
     engine::Ref<Character::CharacterController::Player> player;
+    engine::Ref<engine::NavigationAgent> agent;
     Character::Input::InputFilter velocityFilter{10, 1.f};
 };
 

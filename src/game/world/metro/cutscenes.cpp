@@ -28,6 +28,7 @@ void Cutscene::EndScene(bool isCheck) {
 }
 
 void CutsceneManager::Init(Callback cb, Callback forcedCallback) {
+    player = Character::PlayerInteractionsManager::ScenePlayer();
     CutscenePanel::Instance->Open();
     sceneIndex = 0;
     callback = std::move(cb);
@@ -35,7 +36,7 @@ void CutsceneManager::Init(Callback cb, Callback forcedCallback) {
     init = true;
     StartFrame();
     if (std::exchange(listensToDeath, true)) return;
-    Character::PlayerInteractionsManager::ScenePlayer()->DiedEvent.Add(*this, &CutsceneManager::StopAllFrame);
+    player->DiedEvent.Add(*this, &CutsceneManager::StopAllFrame);
 }
 
 void CutsceneManager::StartFrame() {
@@ -56,8 +57,7 @@ void CutsceneManager::OnFrame() {
 void CutsceneManager::CheckFrame(const Cutscene& scene) {
     if (scene.IsMainAction && Scenes[sceneIndex].EndMainAction) StopFrame();
     const auto plays = [](const Ref<Cutscene>& step) { return step->IsPlaying; };
-    // Without `init`, a step that ended after the cutscene was cut short would start the cutscene's next frame.
-    if (init && std::ranges::none_of(Scenes[sceneIndex].Scenes, plays)) StopFrame();
+    if (std::ranges::none_of(Scenes[sceneIndex].Scenes, plays)) StopFrame();
 }
 
 void CutsceneManager::StopFrame() {

@@ -12,6 +12,9 @@ class Animator;
 namespace game {
 class MenuPanelManager;
 }
+namespace KavoGame::Character::CharacterController {
+class Player;
+}
 
 namespace KavoGame::GlobalComponent {
 
@@ -32,7 +35,8 @@ public:
     void EndScene(bool isCheck);
 
 protected:
-    /// Undoes `StartScene`, before the manager hears of the end.
+    /// Runs before the manager hears of the end: after it, a walk in the next frame would find its agent off and time
+    /// out.
     virtual void CleanUp() = 0;
 
     engine::Ref<CutsceneManager> mainManager;
@@ -71,6 +75,7 @@ private:
     Callback callback, fCallback;
     std::size_t sceneIndex = 0;
     bool init = false;
+    engine::Ref<Character::CharacterController::Player> player;
     bool listensToDeath = false;
     float timer = 0.f;
 };

@@ -123,19 +123,19 @@ void MetroPanel::Open() const {
 }
 
 void MetroPanel::OnEnable() {
+    manager = MetroManager::Instance();
+    player = ThePlayer().Self();
     game::UIGame::Instance->Pause();
-    for (const Ref<Metro>& station : MetroManager::Instance().Metros)
-        station->MetroMark->SetMetroSprite(MetroMapSprite);
+    for (const Ref<Metro>& station : manager->Metros) station->MetroMark->SetMetroSprite(MetroMapSprite);
     CheckSelected();
 }
 
 void MetroPanel::CheckSelected() const {
     if (!IsRunning()) return;
-    const MetroManager& manager = MetroManager::Instance();
-    for (const Ref<Metro>& station : manager.Metros) {
-        if (station == manager.CurrentMetro) {
+    for (const Ref<Metro>& station : manager->Metros) {
+        if (station == manager->CurrentMetro) {
             station->MetroMark->SetCurrent();
-        } else if (station == manager.TerminusMetro) {
+        } else if (station == manager->TerminusMetro) {
             station->MetroMark->Select();
         } else {
             station->MetroMark->DisableSelected();
@@ -151,7 +151,7 @@ void MetroPanel::Animate(Ref<Metro> station) {
 
 // Game time stands still, so a frame counts as a step.
 void MetroPanel::OnFrame() {
-    Animate(MetroManager::Instance().TerminusMetro);
+    Animate(manager->TerminusMetro);
     if (!animatedMetro) return;
 
     const float step = time::Step();
@@ -165,11 +165,11 @@ void MetroPanel::OnFrame() {
 }
 
 void MetroPanel::OnDisable() {
-    if (!game::UIGame::Instance || !MetroManager::Exists() || !MiniMap::MiniMap::Exists()) return;  // the scene ends
+    if (!manager || !game::UIGame::Instance || !MetroManager::Exists() || !MiniMap::MiniMap::Exists())
+        return;  // never shown, or the scene ends
     game::UIGame::Instance->Resume();
-    Animate(nullptr);
-    for (const Ref<Metro>& station : MetroManager::Instance().Metros)
-        station->MetroMark->SetNormalSprite(MenuMapSprite);
+    Animate(nullptr);  // else the last destination's icon would stay swollen on the map
+    for (const Ref<Metro>& station : manager->Metros) station->MetroMark->SetNormalSprite(MenuMapSprite);
     MiniMap::MiniMap::Instance().ChangeMapSize(false);
 }
 

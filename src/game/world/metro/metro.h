@@ -8,7 +8,8 @@
 
 namespace KavoGame::GlobalComponent {
 class Metro;
-}
+class MetroManager;
+}  // namespace KavoGame::GlobalComponent
 
 namespace KavoGame::MiniMap {
 
@@ -96,8 +97,10 @@ private:
 
     void Animate(engine::Ref<Metro> station);
 
+    engine::Ref<MetroManager> manager;
     engine::Ref<Metro> animatedMetro;
     float timer = 0.f;
+    engine::Ref<engine::Object> player;
 };
 
 /// Knows the stations, the one that the player is at, and the one that it wants to ride to.

@@ -38,10 +38,11 @@ public:
     /// The JSON of the dialog with which it starts.
     std::string DialogData;
 
+    /// Whenever it becomes current.
+    virtual void TaskStart() { StartDialog(DialogData); }
     /// Whenever its quest starts.
     virtual void Init(Qwest& qwest) { CurrentQwest = qwest; }
-    /// Whenever it becomes current, and stops being so.
-    virtual void TaskStart() { StartDialog(DialogData); }
+    /// Whenever it stops being current.
     virtual void Finished() { Target = nullptr; }
 
     virtual std::string TaskStatus() const { return TaskText; }

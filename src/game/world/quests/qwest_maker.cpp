@@ -101,6 +101,10 @@ Qwest& QwestNode::ToPo(Heap& heap) const {
     auto& quest = heap.Make<Qwest>();
     const TaskNode::Nodes nodes = NodesBelow<TaskNode>(Self());
     for (const Ref<TaskNode>& node : nodes) quest.TasksList.emplace_back(node->ToPo(heap));
+    for (std::size_t i = 1; i < quest.TasksList.size(); ++i) {
+        quest.TasksList[i - 1]->NextTask = quest.TasksList[i];
+        quest.TasksList[i]->PrevTask = quest.TasksList[i - 1];
+    }
     for (std::size_t i = 0; i < nodes.size(); ++i)
         nodes[i]->ProceedTaskLinks(*quest.TasksList[i], quest.TasksList, nodes);
 
