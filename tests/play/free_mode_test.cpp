@@ -215,6 +215,20 @@ TEST(FreeMode, ABlockedCarHonksWaitsAndReverses) {
     game.WaitUntil([&] { return car.Self().Position().z < kInLane.z - 1.f; });
 }
 
+TEST(FreeMode, ACarThatRunsIntoAPostItsRaysMissBacksAwayFromIt) {
+    Streets game;
+    const AIVehicle& car = game.AddCar();
+    game.RunFrames(3);
+    // Between the middle ray and the right-hand one, which run a metre apart at the nose.
+    const Vec3 between = car.raycastPoint->PointToWorld(kRight * 0.5f);
+    Object& post = CreateObject("Post", WithY(between + car.Self().Forward() * 3.f, 1.5f));
+    post.SetLayer(content::layer::kSimpleStaticObject).Add<CapsuleCollider>(0.08f, 3.f);
+    game.WaitUntil([&] { return car.AIAccel < 0.f; }, 20.f);
+    const float reached = Distance(OnPlan(car.raycastPoint->Position()), OnPlan(post.Position()));
+    game.WaitUntil(
+        [&] { return Distance(OnPlan(car.raycastPoint->Position()), OnPlan(post.Position())) > reached + 1.f; }, 5.f);
+}
+
 TEST(FreeMode, TheHeroStopsACarTakesItAndReadsItsDashboard) {
     Streets game;
     game.Teleport(kInLane + kForward * 25.f);

@@ -46,7 +46,9 @@ void BikeControl::OnCreate() {
         wheel.pos_y = wheel.startPos.y;
     }
     for (const WheelComponent& wheel : wheels) {
-        Object& mount = wheel.collider->Self();  // on the centre line, but still ahead of or behind the other
+        Object& mount = wheel.collider->Self();
+        // On the centre line but still one ahead of the other: both under the middle, a bike rocks nose to tail and
+        // rides off the road.
         mount.SetLocalPosition(mount.LocalPosition() * Vec3{0.f, 1.f, 1.f});
         wheel.collider->SetForwardGrip({0.4f, 1.f, 0.8f, 0.5f, bikeSetting.stiffness});
         wheel.collider->SetSidewaysGrip({0.2f, 1.f, 0.5f, 0.75f, bikeSetting.stiffness});

@@ -100,10 +100,9 @@ void CreateAI::CreateVehicles() {
 
 void CreateAI::CreateVehicle(const Node& node) {
     const Vec3 spot = node.Self().Position();
-    // Drawn only for a free spot below the cap: traffic drawn from any other stream left cars stuck on lamp posts.
-    if (AICScript->currentVehicles >= AICScript->maxVehicles || !IsFree(spot)) return;
+    const bool isFree = IsFree(spot);
     AIVehicle = Random().Pick(AICScript->vehicleTemplates);
-    if (!AIVehicle) return;
+    if (!isFree || !AIVehicle || AICScript->currentVehicles >= AICScript->maxVehicles) return;
     const std::optional<physics::Hit> road = physics::CastRay({spot, kDown});
     if (!road) return;
 

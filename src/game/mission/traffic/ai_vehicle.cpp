@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/math/random.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/time.h"
 #include "game/mission/hero/player_controller.h"
@@ -86,7 +87,24 @@ AIVehicle::Sensed AIVehicle::Sense() {
         }
         QueueBehind(*hit);
     }
+    // A post thinner than the gaps between the rays goes unseen: without this, a car that ran into one would push on
+    // against it for good.
+    if (feltSide != 0.f) {
+        sensed.anything = true;
+        Blocked(feltSide < 0.f ? 2.f : 2.5f, 5.f);
+        feltSide = 0.f;
+    }
     return sensed;
+}
+
+void AIVehicle::Feel(const Contact& contact) {
+    constexpr float kUpright = 0.5f;  // of a contact's normal: a wall or a post, not the ground or a kerb's top
+    if (!AIActive || contact.otherBody || !layerMask.Contains(contact.other.Self().Layer()) || contact.points.empty())
+        return;
+    if (std::abs(contact.Normal().y) > kUpright) return;
+    const Vec3 where = raycastPoint->PointToLocal(contact.Point());
+    if (where.z < -1.f) return;  // it is beside or behind the car
+    feltSide = where.x < 0.f ? -1.f : 1.f;
 }
 
 void AIVehicle::Blocked(float leastWait, float mostWait) {

@@ -5,6 +5,7 @@
 
 namespace engine {
 class SoundSource;
+struct Contact;
 namespace physics {
 struct Hit;
 }
@@ -88,6 +89,9 @@ private:
 
     void OnStart() override;
     void OnFrame() override;
+    void OnContactEnter(const engine::Contact& contact) override { Feel(contact); }
+    void OnContactStay(const engine::Contact& contact) override { Feel(contact); }
+    void Feel(const engine::Contact& contact);
 
     Sensed Sense();
     void Blocked(float leastWait, float mostWait);
@@ -120,6 +124,9 @@ private:
     float waitingTime = 0.f;
     float stopTimer = 0.f;
     float hittingTimer = 0.f;
+    /// Something fixed that it touched ahead, since the last frame, which its rays may have missed: -1 on the left, 1
+    /// on the right, 0 for nothing.
+    float feltSide = 0.f;
 };
 
 }  // namespace game
