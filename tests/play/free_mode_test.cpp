@@ -163,6 +163,8 @@ TEST(FreeMode, EveryKillBringsAnOfficerAndFiveStarsAreTheMost) {
     EXPECT_EQ(game.Stars(), 5);
     game.ExpectCleanLayout();
 
+    // Only the people already out are counted here, not one that the spawner may put by the runway meanwhile.
+    FindComponent<CreateAI>()->createHumans = false;
     game.Teleport(TheLayout().PlaceNamed("Runway").position);
     EXPECT_EQ(game.Stars(), 0);
     EXPECT_TRUE(zombie->IsActive()) << "a corpse does not go back into the pool";
