@@ -27,17 +27,23 @@ constexpr float BrakeTorque = 10.f;      // N m
 }  // namespace
 
 void Autopilot::OnCreate() {
-    FindSensors();
-    waterMask = navigation::Area(WaterAreaName);
     navMeshAgent = Self().GetInChildren<NavigationAgent>();
-    if (!navMeshAgent) return log::Error("NavMeshAgent not found");
-    navMeshAgent->movesObject = false;
-    navMeshAgent->Self().SetActive(false);
+    if (navMeshAgent) {
+        navMeshAgent->movesObject = false;
+        navMeshAgent->Self().SetActive(false);
+    } else {
+        log::Error("NavMeshAgent not found");
+    }
+    waterMask = navigation::Area(WaterAreaName);
+    FindSensors();
 }
 
 void Autopilot::Init(Tactic newTactic, Body& rigidBody) {
     tactic = newTactic;
+    rootBody = &rigidBody;
     TakeCar(rigidBody, rigidBody.Self().Position());
+    StartEngine();
+    SetBrakes(0.f);
     SetUpSensors();
     navMeshAgent->speed = Car().MaxSpeed / kKmhPerMetreASecond;
     navMeshAgent->preferredAreas = navigation::Area(RoadAreaName);
@@ -75,10 +81,13 @@ void Autopilot::DeInit() {
     speed = 0.f;
     navMeshAgent->Self().SetActive(false);
     navMeshAgent->Self().SetLocalPosition(kZero);
+    target = nullptr;
     waypoints.clear();
     instanceDriver = nullptr;
+    rootBody = nullptr;
     isWorking = isStacked = hadOfficer = DriverExit = DriverWasKilled = false;
-    stackTimer = stackSteerSign = exitBlockTime = 0.f;
+    stackTimer = exitBlockTime = 0.f;
+    stackSteerSign = 0;
 }
 
 void Autopilot::OnStep() {

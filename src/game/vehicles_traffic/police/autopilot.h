@@ -119,6 +119,9 @@ private:
     bool hadOfficer = false;
 
     Tactic tactic = Tactic::Chase;
+    /// What the chase aims at.
+    engine::Ref<engine::Body> target;
+    engine::Ref<engine::Body> rootBody;
     std::vector<engine::Ref<engine::Object>> waypoints;
     std::size_t waypointIndex = 0;
     float lastTimeSetDestination = -engine::kInfinity;
@@ -126,10 +129,10 @@ private:
 
     bool isStacked = false;
     float stackTimer = 0.f;  // seconds: up while it is slow, and down while it backs out
-    float stackSteerSign = 0.f;
+    int stackSteerSign = 0;
     struct Attempt {
         engine::Vec3 place;
-        float steerSign;
+        int steerSign;
     };
     std::optional<Attempt> lastBackOut;
 };

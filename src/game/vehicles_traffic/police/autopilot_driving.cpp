@@ -50,17 +50,17 @@ void Autopilot::DetectStack() {
 }
 
 void Autopilot::Chase() {
-    const Body& target = TargetOfChase();
-    const float distance = Length(Flat(target.Self().Position() - CarObject().Position()));
-    if (distance < MaxDistanceToDrop && target.Speed() * kKmhPerMetreASecond < MaxTargetVelocityToDrop) {
+    target = &TargetOfChase();
+    const float distance = Length(Flat(target->Self().Position() - CarObject().Position()));
+    if (distance < MaxDistanceToDrop && target->Speed() * kKmhPerMetreASecond < MaxTargetVelocityToDrop) {
         if (speed < kMaxSpeedToDrop && exitBlockTime <= 0.f) {
             exitBlockTime = ExitBlockedCheckFreq;
             // No push after parking: its motor torque would stay on the wheels and drive the empty car off.
             if (CanOfficerGetOut()) return DropPassangers();
         }
-        Apply(ApplySensors(0.f, SteerTowards(target.Self().Forward())));
+        Apply(ApplySensors(0.f, SteerTowards(target->Self().Forward())));
     } else {
-        Apply(BackOut(Pursue(target.Self(), distance)));
+        Apply(BackOut(Pursue(target->Self(), distance)));
     }
     if (exitBlockTime > 0.f) exitBlockTime -= time::Delta();
 }
@@ -86,7 +86,7 @@ void Autopilot::Tour() {
         SetDestination(waypoints[waypointIndex]->Position());
     }
 
-    Apply(BackOut(ApplySensors(std::min(cruiseVel, PathSpeedLimit()), TurnTowards(navMeshAgent->DesiredVelocity()))));
+    Apply(BackOut(ApplySensors(cruiseVel, TurnTowards(navMeshAgent->DesiredVelocity()))));
 }
 
 /// At its full speed the car would miss the corners of its path, and the chase would never reach the player.
@@ -111,11 +111,12 @@ Autopilot::Command Autopilot::BackOut(Command wanted) {
         stackTimer -= time::Delta();
     } else {
         isStacked = false;
-        stackSteerSign = 0.f;
+        stackSteerSign = 0;
     }
-    if (stackSteerSign == 0.f) ChooseWayOut(wanted.steer);
+    if (stackSteerSign == 0) ChooseWayOut(wanted.steer);
+    const float steerSign = static_cast<float>(stackSteerSign);
     const float phase = stackTimer - std::trunc(stackTimer / 2.f);
-    return phase <= OneWayTime ? Command{1.f, -stackSteerSign} : Command{-1.f, stackSteerSign};
+    return phase <= OneWayTime ? Command{1.f, -steerSign} : Command{-1.f, steerSign};
 }
 
 /// At full lock the nose swings sideways, and a post on that side holds the car fast. So it then tries the other way:
@@ -123,7 +124,7 @@ Autopilot::Command Autopilot::BackOut(Command wanted) {
 void Autopilot::ChooseWayOut(float wantedSteer) {
     const Vec3 here = CarObject().Position();
     const bool isWedged = lastBackOut && Distance(lastBackOut->place, here) < kWedgedWithin;
-    stackSteerSign = isWedged ? -lastBackOut->steerSign : -Sign(wantedSteer);
+    stackSteerSign = isWedged ? -lastBackOut->steerSign : -static_cast<int>(Sign(wantedSteer));
     lastBackOut = {here, stackSteerSign};
 }
 

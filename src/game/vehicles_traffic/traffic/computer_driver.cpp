@@ -29,16 +29,21 @@ void ComputerDriver::TakeCar(Body& body, Vec3 origin) {
     steeringWheels = body.Self().Get<SteeringWheels>();
     initPoint = origin;
     initTime = time::SinceSceneLoad();
-    SetBrakes(0.f);
+}
 
+void ComputerDriver::StartEngine() const {
     const auto* record = dynamic_cast<const CarSpecific*>(&Car().Specific());
     if (!EngineAudioSource || !record || record->EngineSounds.empty()) return;
     EngineAudioSource->SetClip(record->EngineSounds.front());
     EngineAudioSource->Play();
 }
 
-void ComputerDriver::LeaveCar() {
+void ComputerDriver::StopEngine() const {
     if (EngineAudioSource) EngineAudioSource->SetClip(nullptr);
+}
+
+void ComputerDriver::LeaveCar() {
+    StopEngine();
     drivableVehicle = nullptr;
     steeringWheels = nullptr;
 }

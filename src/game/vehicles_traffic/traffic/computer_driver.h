@@ -33,8 +33,12 @@ protected:
     static constexpr float kKmhPerMetreASecond = 3.6f;
     static constexpr float kSlowUpdatePeriod = 0.5f;  // seconds
 
-    /// Releases the brakes and starts the engine's sound. `origin` is where the car counts as spawned.
+    /// `origin` is where the car counts as spawned.
     void TakeCar(engine::Body& body, engine::Vec3 origin);
+    /// The car's first engine sound, if it has any.
+    void StartEngine() const;
+    void StopEngine() const;
+    /// Also stops the engine's sound.
     void LeaveCar();
     void StraightenWheels() const;
     bool HasCar() const { return static_cast<bool>(drivableVehicle); }

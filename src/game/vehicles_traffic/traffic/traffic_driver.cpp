@@ -48,6 +48,15 @@ void TrafficDriver::OnCreate() {
 }
 
 void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, const Route& firstRoute) {
+    route = firstRoute;
+    IsControlled = true;
+    stayTimeout = 0.f;
+    RootBody = &rigidBody;
+    InitialPoint = &initialPoint;
+    Self().SetPositionAndRotation(initialPoint.Position(), initialPoint.Rotation());
+    trigger->SetCenter(Vec3{0.f, 0.51f, 0.51f} * trigger->Size());
+    lane = TrafficManager::Instance().CalcTargetPoint(route);
+
     TakeCar(rigidBody, firstRoute.fromPoint->Point);
     Car().ConstraintsSetup(true);
     const Vehicle::VehicleSpecific& specific = Car().Specific();
@@ -56,25 +65,18 @@ void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, const Rout
     rotateForce = specific.RotateForce;
     brakeTorque = specific.BrakeTorque;
     steerMaxAngle = specific.SteerMaxAngle;
-    Self().SetPositionAndRotation(initialPoint.Position(), initialPoint.Rotation());
-    trigger->SetCenter(Vec3{0.f, 0.51f, 0.51f} * trigger->Size());
-
-    IsControlled = true;
-    RootBody = &rigidBody;
-    InitialPoint = &initialPoint;
-    route = firstRoute;
-    lane = TrafficManager::Instance().CalcTargetPoint(route);
     DrawCruiseVel();
     roadBlocked = false;
-    stayTimeout = 0.f;
     Run(CalculateStartSpeed());
+    SetBrakes(0.f);
+    StartEngine();
 }
 
 void TrafficDriver::DeInit() {
+    StopEngine();
     IsControlled = false;
     RootBody = nullptr;
     InitialPoint = nullptr;
-    LeaveCar();
 }
 
 void TrafficDriver::DisableControll() {
