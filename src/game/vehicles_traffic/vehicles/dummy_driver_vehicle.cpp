@@ -186,8 +186,8 @@ void DummyDriverVehicle::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, b
 }
 
 void DummyDriverVehicle::Leave() {
-    localDrivableVehicle->DismissTrafficDriver();
     localDrivableVehicle->StopVehicle();
+    localDrivableVehicle->DismissTrafficDriver();
     PoolManager::Instance()->ReturnToPool(*this);
 }
 
