@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/object.h"
 
 namespace engine {
 class Body;
 class SoundSource;
+class Wheel;
 }  // namespace engine
 
 namespace KavoGame::Vehicle {
@@ -69,6 +72,8 @@ protected:
 private:
     engine::Ref<Vehicle::DrivableVehicle> drivableVehicle;
     engine::Ref<Vehicle::SteeringWheels> steeringWheels;
+    /// All of the car's.
+    std::vector<engine::Ref<engine::Wheel>> wheels;
     engine::Vec3 initPoint;
     float initTime = 0.f;
 };
