@@ -46,6 +46,7 @@ void Autopilot::Init(Tactic newTactic, Body& rigidBody) {
     SetBrakes(0.f);
     SetUpSensors();
     navMeshAgent->speed = Car().MaxSpeed / kKmhPerMetreASecond;
+    // Off the roads, a police car would not reach the player in some parts of the city, and no officer would get out.
     navMeshAgent->preferredAreas = navigation::Area(RoadAreaName);
     navMeshAgent->Self().SetActive(true);
     // A reused autopilot would have its first path refused for a second, and a tour would then have none at all.
