@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,7 +91,6 @@ private:
     /// In km/h: what the corners ahead allow.
     float PathSpeedLimit() const;
     Command BackOut(Command wanted);
-    void ChooseWayOut(float wantedSteer);
     void Apply(Command command);
 
     // Sensors
@@ -130,11 +128,6 @@ private:
     bool isStacked = false;
     float stackTimer = 0.f;  // seconds: up while it is slow, and down while it backs out
     int stackSteerSign = 0;
-    struct Attempt {
-        engine::Vec3 place;
-        int steerSign;
-    };
-    std::optional<Attempt> lastBackOut;
 };
 
 }  // namespace KavoGame::Vehicle

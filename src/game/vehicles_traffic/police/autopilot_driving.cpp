@@ -22,7 +22,6 @@ constexpr float CheckChaseDistance = 2.f;  // and the aim of a chase
 constexpr float NavigatorToUseDistance = 30.f;
 constexpr float TargetForwardShift = 5.f;
 constexpr float MaxDistanceToDrop = 20.f;
-constexpr float kWedgedWithin = 2.f;  // of where it last began to back out
 // Seconds
 constexpr float StackTimeToAction = 3.f;
 constexpr float OneWayTime = 1.f;
@@ -114,19 +113,10 @@ Autopilot::Command Autopilot::BackOut(Command wanted) {
         isStacked = false;
         stackSteerSign = 0;
     }
-    if (stackSteerSign == 0) ChooseWayOut(wanted.steer);
+    if (stackSteerSign == 0) stackSteerSign = -static_cast<int>(Sign(wanted.steer));
     const float steerSign = static_cast<float>(stackSteerSign);
     const float phase = stackTimer - std::trunc(stackTimer / 2.f);
     return phase <= OneWayTime ? Command{1.f, -steerSign} : Command{-1.f, steerSign};
-}
-
-/// At full lock the nose swings sideways, and a post on that side holds the car fast. So it then tries the other way:
-/// backing out the same way every time, such a car would stay wedged and never reach the player.
-void Autopilot::ChooseWayOut(float wantedSteer) {
-    const Vec3 here = CarObject().Position();
-    const bool isWedged = lastBackOut && Distance(lastBackOut->place, here) < kWedgedWithin;
-    stackSteerSign = isWedged ? -lastBackOut->steerSign : -static_cast<int>(Sign(wantedSteer));
-    lastBackOut = {here, stackSteerSign};
 }
 
 void Autopilot::Apply(Command command) {
