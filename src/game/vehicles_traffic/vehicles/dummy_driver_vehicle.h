@@ -52,6 +52,8 @@ public:
     void InitDriver(DrivableVehicle& vehicle);
     /// Takes the model away.
     void DeInitDriver();
+    /// Sends the vehicle's traffic driver, if any, back to the pool.
+    void DeInitTrafficDriver();
     /// It slumps, and stays until somebody takes it out.
     void DriverDie();
     /// Gets out, or with `force` is dragged out, and then turns on `disturber`, if any.
