@@ -92,9 +92,9 @@ void Autopilot::DeInit() {
 }
 
 void Autopilot::OnStep() {
-    if (HasCar()) slowUpdateProc.ProceedOnFixedUpdate();
     if (isWorking && Car().IsOnWater) Park();
     if (isWorking) ParkIfOfficerIsGone();
+    if (HasCar()) slowUpdateProc.ProceedOnFixedUpdate();
     if (!isWorking) return;
 
     MeasureSpeed();
