@@ -27,19 +27,26 @@ constexpr float BrakeTorque = 10.f;      // N m
 }  // namespace
 
 void Autopilot::OnCreate() {
-    FindSensors();
-    waterMask = navigation::Area(WaterAreaName);
     navMeshAgent = Self().GetInChildren<NavigationAgent>();
-    if (!navMeshAgent) return log::Error("NavMeshAgent not found");
-    navMeshAgent->movesObject = false;
-    navMeshAgent->Self().SetActive(false);
+    if (navMeshAgent) {
+        navMeshAgent->movesObject = false;
+        navMeshAgent->Self().SetActive(false);
+    } else {
+        log::Error("NavMeshAgent not found");
+    }
+    waterMask = navigation::Area(WaterAreaName);
+    FindSensors();
 }
 
 void Autopilot::Init(Tactic newTactic, Body& rigidBody) {
     tactic = newTactic;
+    rootBody = &rigidBody;
     TakeCar(rigidBody, rigidBody.Self().Position());
+    StartEngine();
+    SetBrakes(0.f);
     SetUpSensors();
     navMeshAgent->speed = Car().MaxSpeed / kKmhPerMetreASecond;
+    // Off the roads, a police car would not reach the player in some parts of the city, and no officer would get out.
     navMeshAgent->preferredAreas = navigation::Area(RoadAreaName);
     navMeshAgent->Self().SetActive(true);
     // A reused autopilot would have its first path refused for a second, and a tour would then have none at all.
@@ -75,16 +82,19 @@ void Autopilot::DeInit() {
     speed = 0.f;
     navMeshAgent->Self().SetActive(false);
     navMeshAgent->Self().SetLocalPosition(kZero);
+    target = nullptr;
     waypoints.clear();
     instanceDriver = nullptr;
+    rootBody = nullptr;
     isWorking = isStacked = hadOfficer = DriverExit = DriverWasKilled = false;
-    stackTimer = stackSteerSign = exitBlockTime = 0.f;
+    stackTimer = exitBlockTime = 0.f;
+    stackSteerSign = 0;
 }
 
 void Autopilot::OnStep() {
-    if (HasCar()) slowUpdateProc.ProceedOnFixedUpdate();
     if (isWorking && Car().IsOnWater) Park();
     if (isWorking) ParkIfOfficerIsGone();
+    if (HasCar()) slowUpdateProc.ProceedOnFixedUpdate();
     if (!isWorking) return;
 
     MeasureSpeed();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,7 +91,6 @@ private:
     /// In km/h: what the corners ahead allow.
     float PathSpeedLimit() const;
     Command BackOut(Command wanted);
-    void ChooseWayOut(float wantedSteer);
     void Apply(Command command);
 
     // Sensors
@@ -119,6 +117,9 @@ private:
     bool hadOfficer = false;
 
     Tactic tactic = Tactic::Chase;
+    /// What the chase aims at.
+    engine::Ref<engine::Body> target;
+    engine::Ref<engine::Body> rootBody;
     std::vector<engine::Ref<engine::Object>> waypoints;
     std::size_t waypointIndex = 0;
     float lastTimeSetDestination = -engine::kInfinity;
@@ -126,12 +127,7 @@ private:
 
     bool isStacked = false;
     float stackTimer = 0.f;  // seconds: up while it is slow, and down while it backs out
-    float stackSteerSign = 0.f;
-    struct Attempt {
-        engine::Vec3 place;
-        float steerSign;
-    };
-    std::optional<Attempt> lastBackOut;
+    int stackSteerSign = 0;
 };
 
 }  // namespace KavoGame::Vehicle

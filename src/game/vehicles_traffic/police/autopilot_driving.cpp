@@ -22,7 +22,6 @@ constexpr float CheckChaseDistance = 2.f;  // and the aim of a chase
 constexpr float NavigatorToUseDistance = 30.f;
 constexpr float TargetForwardShift = 5.f;
 constexpr float MaxDistanceToDrop = 20.f;
-constexpr float kWedgedWithin = 2.f;  // of where it last began to back out
 // Seconds
 constexpr float StackTimeToAction = 3.f;
 constexpr float OneWayTime = 1.f;
@@ -50,17 +49,17 @@ void Autopilot::DetectStack() {
 }
 
 void Autopilot::Chase() {
-    const Body& target = TargetOfChase();
-    const float distance = Length(Flat(target.Self().Position() - CarObject().Position()));
-    if (distance < MaxDistanceToDrop && target.Speed() * kKmhPerMetreASecond < MaxTargetVelocityToDrop) {
+    target = &TargetOfChase();
+    const float distance = Length(Flat(target->Self().Position() - CarObject().Position()));
+    if (distance < MaxDistanceToDrop && target->Speed() * kKmhPerMetreASecond < MaxTargetVelocityToDrop) {
         if (speed < kMaxSpeedToDrop && exitBlockTime <= 0.f) {
             exitBlockTime = ExitBlockedCheckFreq;
             // No push after parking: its motor torque would stay on the wheels and drive the empty car off.
             if (CanOfficerGetOut()) return DropPassangers();
         }
-        Apply(ApplySensors(0.f, SteerTowards(target.Self().Forward())));
+        Apply(ApplySensors(0.f, SteerTowards(target->Self().Forward())));
     } else {
-        Apply(BackOut(Pursue(target.Self(), distance)));
+        Apply(BackOut(Pursue(target->Self(), distance)));
     }
     if (exitBlockTime > 0.f) exitBlockTime -= time::Delta();
 }
@@ -86,6 +85,7 @@ void Autopilot::Tour() {
         SetDestination(waypoints[waypointIndex]->Position());
     }
 
+    // At its full cruise speed a touring car would swing wide of its next waypoint, and circle without reaching it.
     Apply(BackOut(ApplySensors(std::min(cruiseVel, PathSpeedLimit()), TurnTowards(navMeshAgent->DesiredVelocity()))));
 }
 
@@ -111,20 +111,12 @@ Autopilot::Command Autopilot::BackOut(Command wanted) {
         stackTimer -= time::Delta();
     } else {
         isStacked = false;
-        stackSteerSign = 0.f;
+        stackSteerSign = 0;
     }
-    if (stackSteerSign == 0.f) ChooseWayOut(wanted.steer);
+    if (stackSteerSign == 0) stackSteerSign = -static_cast<int>(Sign(wanted.steer));
+    const float steerSign = static_cast<float>(stackSteerSign);
     const float phase = stackTimer - std::trunc(stackTimer / 2.f);
-    return phase <= OneWayTime ? Command{1.f, -stackSteerSign} : Command{-1.f, stackSteerSign};
-}
-
-/// At full lock the nose swings sideways, and a post on that side holds the car fast. So it then tries the other way:
-/// backing out the same way every time, such a car would stay wedged and never reach the player.
-void Autopilot::ChooseWayOut(float wantedSteer) {
-    const Vec3 here = CarObject().Position();
-    const bool isWedged = lastBackOut && Distance(lastBackOut->place, here) < kWedgedWithin;
-    stackSteerSign = isWedged ? -lastBackOut->steerSign : -Sign(wantedSteer);
-    lastBackOut = {here, stackSteerSign};
+    return phase <= OneWayTime ? Command{1.f, -steerSign} : Command{-1.f, steerSign};
 }
 
 void Autopilot::Apply(Command command) {

@@ -1,3 +1,4 @@
+#include <optional>
 #include <stdexcept>
 
 #include "engine/physics/body.h"
@@ -37,13 +38,14 @@ void Autopilot::FindSensors() {
 void Autopilot::SetUpSensors() {
     const float width = Car().Specific().MaxWidth;
     const float height = Car().Specific().MaxHeight;
-    const auto place = [&](Sensor kind, float boxWidth, float x) {
+    const auto place = [&](Sensor kind, float boxWidth, std::optional<float> x) {
         BoxCollider& box = SensorOf(kind);
         box.SetSize({boxWidth, height, box.Size().z});
-        box.Self().SetLocalPosition({x, height / 2.f, box.Self().LocalPosition().z});
+        const Vec3 local = box.Self().LocalPosition();
+        box.Self().SetLocalPosition({x.value_or(local.x), height / 2.f, local.z});
     };
     const float leftFlank = SensorOf(LeftBlocking).Size().x;
-    place(Front, width / 2.f, 0.f);
+    place(Front, width / 2.f, std::nullopt);
     place(Right, width / 4.f, width * 0.375f);
     place(Left, width / 4.f, -width * 0.375f);
     place(RightBlocking, SensorOf(RightBlocking).Size().x, (width + leftFlank) / 2.f);

@@ -27,20 +27,28 @@ constexpr float kNoSteeringAt = 1.2f;
 void ComputerDriver::TakeCar(Body& body, Vec3 origin) {
     drivableVehicle = body.Self().Get<DrivableVehicle>();
     steeringWheels = body.Self().Get<SteeringWheels>();
+    const auto all = Car().WheelColliders();
+    wheels.assign(all.begin(), all.end());
     initPoint = origin;
     initTime = time::SinceSceneLoad();
-    SetBrakes(0.f);
+}
 
+void ComputerDriver::StartEngine() const {
     const auto* record = dynamic_cast<const CarSpecific*>(&Car().Specific());
     if (!EngineAudioSource || !record || record->EngineSounds.empty()) return;
     EngineAudioSource->SetClip(record->EngineSounds.front());
     EngineAudioSource->Play();
 }
 
-void ComputerDriver::LeaveCar() {
+void ComputerDriver::StopEngine() const {
     if (EngineAudioSource) EngineAudioSource->SetClip(nullptr);
+}
+
+void ComputerDriver::LeaveCar() {
+    StopEngine();
     drivableVehicle = nullptr;
     steeringWheels = nullptr;
+    wheels.clear();
 }
 
 void ComputerDriver::StraightenWheels() const {
@@ -70,7 +78,6 @@ float ComputerDriver::SteerTowards(Vec3 direction) const {
 
 void ComputerDriver::Pull(float force, float wheelTorque) const {
     Car().MainRigidbody().AddLocalForce(kForward * (force * time::Delta()));
-    const auto wheels = Car().WheelColliders();
     for (const Ref<Wheel> wheel : wheels)
         wheel->SetMotorTorque(wheelTorque * time::Delta() / static_cast<float>(wheels.size()));
 }
@@ -89,7 +96,7 @@ void ComputerDriver::Stabilize() const {
 }
 
 void ComputerDriver::SetBrakes(float torque) const {
-    for (const Ref<Wheel> wheel : Car().WheelColliders()) {
+    for (const Ref<Wheel> wheel : wheels) {
         wheel->SetMotorTorque(0.f);
         wheel->SetBrakeTorque(torque);
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/object.h"
 
 namespace engine {
 class Body;
 class SoundSource;
+class Wheel;
 }  // namespace engine
 
 namespace KavoGame::Vehicle {
@@ -33,8 +36,12 @@ protected:
     static constexpr float kKmhPerMetreASecond = 3.6f;
     static constexpr float kSlowUpdatePeriod = 0.5f;  // seconds
 
-    /// Releases the brakes and starts the engine's sound. `origin` is where the car counts as spawned.
+    /// `origin` is where the car counts as spawned.
     void TakeCar(engine::Body& body, engine::Vec3 origin);
+    /// The car's first engine sound, if it has any.
+    void StartEngine() const;
+    void StopEngine() const;
+    /// Also stops the engine's sound.
     void LeaveCar();
     void StraightenWheels() const;
     bool HasCar() const { return static_cast<bool>(drivableVehicle); }
@@ -65,6 +72,8 @@ protected:
 private:
     engine::Ref<Vehicle::DrivableVehicle> drivableVehicle;
     engine::Ref<Vehicle::SteeringWheels> steeringWheels;
+    /// All of the car's.
+    std::vector<engine::Ref<engine::Wheel>> wheels;
     engine::Vec3 initPoint;
     float initTime = 0.f;
 };

@@ -48,6 +48,15 @@ void TrafficDriver::OnCreate() {
 }
 
 void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, const Route& firstRoute) {
+    route = firstRoute;
+    IsControlled = true;
+    stayTimeout = 0.f;
+    RootBody = &rigidBody;
+    InitialPoint = &initialPoint;
+    Self().SetPositionAndRotation(initialPoint.Position(), initialPoint.Rotation());
+    trigger->SetCenter(Vec3{0.f, 0.51f, 0.51f} * trigger->Size());
+    SetLane(TrafficManager::Instance().CalcTargetPoint(route));
+
     TakeCar(rigidBody, firstRoute.fromPoint->Point);
     Car().ConstraintsSetup(true);
     const Vehicle::VehicleSpecific& specific = Car().Specific();
@@ -56,25 +65,18 @@ void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, const Rout
     rotateForce = specific.RotateForce;
     brakeTorque = specific.BrakeTorque;
     steerMaxAngle = specific.SteerMaxAngle;
-    Self().SetPositionAndRotation(initialPoint.Position(), initialPoint.Rotation());
-    trigger->SetCenter(Vec3{0.f, 0.51f, 0.51f} * trigger->Size());
-
-    IsControlled = true;
-    RootBody = &rigidBody;
-    InitialPoint = &initialPoint;
-    route = firstRoute;
-    lane = TrafficManager::Instance().CalcTargetPoint(route);
     DrawCruiseVel();
     roadBlocked = false;
-    stayTimeout = 0.f;
     Run(CalculateStartSpeed());
+    SetBrakes(0.f);
+    StartEngine();
 }
 
 void TrafficDriver::DeInit() {
+    StopEngine();
     IsControlled = false;
     RootBody = nullptr;
     InitialPoint = nullptr;
-    LeaveCar();
 }
 
 void TrafficDriver::DisableControll() {
@@ -102,7 +104,7 @@ Routine TrafficDriver::CalculateStartSpeed() {
         }
         co_await EndOfFrame();
     }
-    body.SetVelocity(lane.Direction() * (cruiseVel / kKmhPerMetreASecond));
+    body.SetVelocity(Normalized(target - startLine) * (cruiseVel / kKmhPerMetreASecond));
     calculateStartSpeed = false;
 }
 
@@ -145,16 +147,17 @@ void TrafficDriver::CountDownStop() {
 void TrafficDriver::FollowLane() {
     const TrafficManager& manager = TrafficManager::Instance();
     const Vec3 position = CarObject().Position();
-    if (Distance(position, lane.endLine) < kTargetReachedWithin) {
+    if (Distance(position, target) < kTargetReachedWithin) {
         TrafficManager::GetNextRoute(route);
-        lane = manager.CalcTargetPoint(route);
+        SetLane(manager.CalcTargetPoint(route));
     }
 
-    Vec3 toward = Normalized(lane.endLine - position);
+    const Vec3 direction = Normalized(target - startLine);
+    Vec3 toward = Normalized(target - position);
     float alignment = Dot(CarObject().Forward(), toward);
-    const float offLane = Length(Cross(lane.endLine - position, lane.Direction()));
+    const float offLane = Length(Cross(target - position, direction));
     if (offLane > manager.RoadLineSize * LineFollowAccuracy) {
-        const Vec3 side = Cross(lane.Direction(), kUp);
+        const Vec3 side = Cross(direction, kUp);
         toward = Normalized(toward + side * (ReturnToLineSpeed * Dot(toward, side)));
         alignment /= 2.f;
     }

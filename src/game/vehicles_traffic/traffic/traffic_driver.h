@@ -44,6 +44,10 @@ private:
     /// `alignment` is 1 when the car heads straight for its target.
     void Throttle(float alignment);
     void SlowUpdate();
+    void SetLane(const Lane& lane) {
+        startLine = lane.startLine;
+        target = lane.endLine;
+    }
 
     engine::Ref<engine::BoxCollider> trigger;
     // The car's own, from its specifics
@@ -54,7 +58,9 @@ private:
     int steerMaxAngle = 60;
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSlowUpdatePeriod};
     Route route;
-    Lane lane;
+    // The lane segment that it drives along
+    engine::Vec3 startLine;
+    engine::Vec3 target;
 
     bool roadBlocked = false;
     float stayTimeout = 0.f;            // seconds

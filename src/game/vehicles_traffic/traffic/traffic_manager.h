@@ -111,6 +111,8 @@ private:
     RoadMap roads;
     RoadMap sidewalks;
     WalkerTables sectorToPedestrianDestribution;
+    /// The markers below it that say who walks where.
+    std::vector<engine::Ref<CivilianWeightObject>> civilianWeightObjects;
     GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { TopUp(); }, 2.f};
     int currentVehicleCount = 0;
     int currentCopsVehicleCount = 0;

@@ -44,9 +44,9 @@ void SetOnPlayerIfHostile(DummyNPC& pedestrian) {
 }  // namespace
 
 void TrafficManager::PrepareWalkers() {
-    const std::vector<Ref<CivilianWeightObject>> markers = Self().GetAllInChildren<CivilianWeightObject>();
-    for (const Ref<CivilianWeightObject> marker : markers) PreparePools(*marker);
-    sectorToPedestrianDestribution = BuildWalkerTables(markers, sidewalks, DebugShowLines);
+    civilianWeightObjects = Self().GetAllInChildren<CivilianWeightObject>();
+    for (const Ref<CivilianWeightObject> marker : civilianWeightObjects) PreparePools(*marker);
+    sectorToPedestrianDestribution = BuildWalkerTables(civilianWeightObjects, sidewalks, DebugShowLines);
 }
 
 bool TrafficManager::SpawnWalker(RoadPoint& point) {

@@ -78,6 +78,10 @@ void DummyDriverVehicle::DeInitDriver() {
     driverIdeal = nullptr;
 }
 
+void DummyDriverVehicle::DeInitTrafficDriver() {
+    localDrivableVehicle->DismissTrafficDriver();
+}
+
 void DummyDriverVehicle::OnVehicleReturned(Object& vehicle) {
     if (Self().IsInside(vehicle)) PoolManager::Instance()->ReturnToPool(*this);
 }
@@ -99,7 +103,7 @@ void DummyDriverVehicle::OnNpcReturned(Object& npc) {
 void DummyDriverVehicle::DriverDie() {
     if (initDriver) CopyTransformRecurse(*localDrivableVehicle->Specific().SkeletonDead, *initDriver);
     DriverDead = true;
-    localDrivableVehicle->DismissTrafficDriver();
+    DeInitTrafficDriver();
     if (const Ref<Autopilot> autopilot = localDrivableVehicle->Self().GetInChildren<Autopilot>()) {
         autopilot->DropedCopKillEvent();
         autopilot->DropPassangers();
@@ -186,8 +190,8 @@ void DummyDriverVehicle::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, b
 }
 
 void DummyDriverVehicle::Leave() {
-    localDrivableVehicle->DismissTrafficDriver();
     localDrivableVehicle->StopVehicle();
+    DeInitTrafficDriver();
     PoolManager::Instance()->ReturnToPool(*this);
 }
 

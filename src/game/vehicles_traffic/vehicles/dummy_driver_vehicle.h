@@ -32,7 +32,9 @@ public:
     engine::Template DriverModel;
     engine::Template DriverNPC;
     engine::Template DriverVehStatusPrefab;
-    /// Seconds that it takes to get out of its own accord.
+    /// Seconds that it takes to be dragged out, and to get out of its own accord. Being dragged out takes as long as
+    /// the vehicle's model says.
+    float forceGetOutAnimationLength = 3.f;
     float getOutAnimationLength = 2.8f;
 
     bool DriverDead = false;
@@ -50,6 +52,8 @@ public:
     void InitDriver(DrivableVehicle& vehicle);
     /// Takes the model away.
     void DeInitDriver();
+    /// Sends the vehicle's traffic driver, if any, back to the pool.
+    void DeInitTrafficDriver();
     /// It slumps, and stays until somebody takes it out.
     void DriverDie();
     /// Gets out, or with `force` is dragged out, and then turns on `disturber`, if any.
