@@ -100,9 +100,11 @@ void CreateAI::CreateVehicles() {
 
 void CreateAI::CreateVehicle(const Node& node) {
     const Vec3 spot = node.Self().Position();
-    const bool isFree = IsFree(spot);
+    // Drawn only for a free spot below the cap, so that a level's traffic takes no draws from its enemies for spots
+    // that it cannot fill.
+    if (AICScript->currentVehicles >= AICScript->maxVehicles || !IsFree(spot)) return;
     AIVehicle = Random().Pick(AICScript->vehicleTemplates);
-    if (!isFree || !AIVehicle || AICScript->currentVehicles >= AICScript->maxVehicles) return;
+    if (!AIVehicle) return;
     const std::optional<physics::Hit> road = physics::CastRay({spot, kDown});
     if (!road) return;
 
