@@ -100,11 +100,9 @@ void CreateAI::CreateVehicles() {
 
 void CreateAI::CreateVehicle(const Node& node) {
     const Vec3 spot = node.Self().Position();
-    // Drawn only for a free spot below the cap, so that a level's traffic takes no draws from its enemies for spots
-    // that it cannot fill.
-    if (AICScript->currentVehicles >= AICScript->maxVehicles || !IsFree(spot)) return;
+    const bool isFree = IsFree(spot);
     AIVehicle = Random().Pick(AICScript->vehicleTemplates);
-    if (!AIVehicle) return;
+    if (!isFree || !AIVehicle || AICScript->currentVehicles >= AICScript->maxVehicles) return;
     const std::optional<physics::Hit> road = physics::CastRay({spot, kDown});
     if (!road) return;
 
