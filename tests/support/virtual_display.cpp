@@ -77,7 +77,7 @@ std::string VirtualDisplay::FindDialog(const std::string& title) const {
     for (const Window window : std::span{children, count}) {
         const std::string types = property(window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
         std::vector<Atom> atoms(types.size() / sizeof(long));
-        std::memcpy(atoms.data(), types.data(), atoms.size() * sizeof(long));
+        if (!atoms.empty()) std::memcpy(atoms.data(), types.data(), atoms.size() * sizeof(long));
         if (std::ranges::find(atoms, dialog) != atoms.end() && property(window, "_NET_WM_NAME", text) == title)
             found = std::to_string(window);
     }
