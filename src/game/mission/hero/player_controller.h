@@ -189,6 +189,7 @@ private:
     void ShowOnTheGround(engine::Object& effect);
     void Blast(engine::Vec3 center, float radius);
 
+    engine::Ref<engine::Object> m_Transform;
     engine::Ref<PlayerModel> _mainPlayer;
     int _eagleUpDown = 0;
     float _tempTime = 0.f;  // of the last shot
