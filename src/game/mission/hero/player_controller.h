@@ -88,7 +88,7 @@ public:
     /// As of its last frame.
     engine::Vec3 position;
     /// Scales all root motion.
-    float speedSprint = 1.f;
+    float speedSprint = 0.f;
     bool _isFiring = false;
     bool _isWin = false;
     /// Its entry in each list that has one for every character.
@@ -146,8 +146,8 @@ public:
     /// By a fireball's `id`: itself, its launch point and its explosion.
     std::vector<engine::Ref<FireballControll>> _fireball;
     Objects _transformFireball, _effFireball;
-    float speedSprintMul = 1.f;
-    float speedOrg = 1.f;
+    float speedSprintMul = 0.f;
+    float speedOrg = 0.f;
 
     /// They also answer to messages of their names.
     void ToogglldlsaON() { Self().SetActive(true); }
