@@ -81,8 +81,9 @@ void BuildPlayer(Object& root) {
         LayerMask::Of({layer::kSimpleStaticObject, layer::kComplexStaticObject, layer::kBigDynamic});
     player.DriverStatusPrefab = PlayerDriverStatus();
     AuthorStats(player.stats, root);
-    root.Add<game::PlayerController>().sprintEffect =
-        Place(effects::SprintWind(), root).SetLocalPosition(kUp).SetActive(false);
+    auto& hero = root.Add<game::PlayerController>();
+    hero.sprintEffect = Place(effects::SprintWind(), root).SetLocalPosition(kUp).SetActive(false);
+    hero.speedSprint = hero.speedOrg = hero.speedSprintMul = 1.f;
     root.Add<PlayerInitializer>();
 }
 

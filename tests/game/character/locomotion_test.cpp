@@ -97,6 +97,7 @@ TEST_F(Humanoid, ComesAllTheWayDownWhenItLandsFacingAWall) {
 
 TEST_F(Humanoid, ObeysTheHerosFormAndIsNeverLeftInAVault) {
     auto& hero = CreateObject("Hero").SetActive(false).Add<game::PlayerController>();
+    hero.speedSprint = 1.f;
     game::PlayerController::instance = hero;
     AddBox({-1.f, 0.f, 2.f}, {1.f, 0.9f, 40.f});
     puppet->input.jump = true;

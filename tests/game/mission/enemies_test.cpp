@@ -73,7 +73,7 @@ TEST_F(MissionEnemies, EachWalkerComesForTheHeroHurtsItAndStopsWhenDead) {
         const Walker& mind = *walker.Get<Walker>();
         play.WaitUntil([&] { return play.Health() < health - 1.5f * mind.dmgPlayer; }, 12.f);
         EXPECT_NEAR(play.Health(), health - 2.f * mind.dmgPlayer, 1e-5f);
-        EXPECT_NEAR(Distance(walker.Position(), play.Hero().position), mind.attackRange, 0.3f);
+        EXPECT_NEAR(Distance(walker.Position(), play.Hero().position), std::sqrt(mind.attackRange), 0.3f);
 
         walker.Get<Entity>()->Damaged(1000, false);
         play.Wait(3.f);

@@ -36,6 +36,7 @@ void Walker::OnCreate() {
 void Walker::OnStart() {
     player = PlayerController::instance;
     timer = wanderTimer;  // so that it picks a target at once
+    for (float* range : {&detectRange, &attackRange, &dmgRange}) *range = Square(*range);
     state = ZombieState::Walk;
 }
 
@@ -149,8 +150,8 @@ void Walker::Die(bool /*notKillByPlayer*/) {
     agent->SetEnabled(false);
 }
 
-bool Walker::HeroIsWithin(float range) const {
-    return DistanceSquared(m_Transform->Position(), player->position) <= Square(range);
+bool Walker::HeroIsWithin(float squaredRange) const {
+    return DistanceSquared(m_Transform->Position(), player->position) <= squaredRange;
 }
 
 void Townsman::OnStart() {

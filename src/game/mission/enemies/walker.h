@@ -25,7 +25,8 @@ public:
     /// Metres around it in which it picks the next place to go, and seconds between two picks.
     float wanderRadius = 0.f;
     float wanderTimer = 0.f;
-    /// Metres within which it sees the hero, starts an attack, and hurts with one.
+    /// Metres within which it sees the hero, starts an attack, and hurts with one. From its start on, each holds its
+    /// square, with which distances are compared.
     float detectRange = 0.f;
     float attackRange = 0.f;
     float dmgRange = 0.f;
@@ -66,7 +67,7 @@ private:
     void StartAttack();
     void OutAttack();
     engine::Routine Rest(float seconds);
-    bool HeroIsWithin(float range) const;
+    bool HeroIsWithin(float squaredRange) const;
 
     engine::Ref<engine::Object> m_Transform;
     engine::Ref<engine::NavigationAgent> agent;

@@ -1,7 +1,5 @@
 #include "game/mission/enemies/walker_kinds.h"
 
-#include <numbers>
-
 #include "engine/render/particles.h"
 #include "engine/scene/object.h"
 #include "game/mission/driving/drive_vehicle.h"
@@ -20,7 +18,7 @@ bool EnemyGunAI::CanHurtHero() const {
 }
 
 float EnemyGunAI::DetectRangeAtRest() const {
-    return detectRange * std::numbers::sqrt2_v<float>;
+    return 2.f * detectRange;
 }
 
 void EnemyGunAI::DmgPlayer() {

@@ -29,7 +29,7 @@ PlayerController::PlayerController() {
 
 void PlayerController::OnCreate() {
     if (!instance) instance = *this;
-    position = Self().Position();
+    m_Transform = Self();
 }
 
 void PlayerController::OnStart() {
@@ -62,13 +62,13 @@ void PlayerController::PutOnModel() {
 
 void PlayerController::OnFrame() {
     if (playerEnum == PlayerEnum::Eagle && _eagleUpDown != 0) {
-        Self().Move(kUp * static_cast<float>(_eagleUpDown) * time::Delta());
+        m_Transform->Move(kUp * static_cast<float>(_eagleUpDown) * time::Delta());
     }
     if (_isFiring && _fireTime < time::Now() - _tempTime) {
         _tempTime = time::Now();
         FireBullet();
     }
-    position = Self().Position();
+    position = m_Transform->Position();
 }
 
 void PlayerController::MoveEagleEventDown(int direction) {
@@ -76,7 +76,7 @@ void PlayerController::MoveEagleEventDown(int direction) {
 }
 
 Vec3 PlayerController::FollowPosition() const {
-    return position - Self().Forward() + kUp * kEagleFocusHeight;
+    return position - m_Transform->Forward() + kUp * kEagleFocusHeight;
 }
 
 void PlayerController::EffectSprint(bool sprinting) {

@@ -88,7 +88,7 @@ public:
     /// As of its last frame.
     engine::Vec3 position;
     /// Scales all root motion.
-    float speedSprint = 1.f;
+    float speedSprint = 0.f;
     bool _isFiring = false;
     bool _isWin = false;
     /// Its entry in each list that has one for every character.
@@ -129,8 +129,6 @@ public:
     /// Where the bullets are aimed from.
     engine::Ref<engine::Object> laserTransform;
     std::vector<engine::Ref<engine::ParticleEmitter>> _particalbullet;
-    /// Plays where a shot lands.
-    engine::Ref<engine::ParticleEmitter> bulletImpact;
     engine::Ref<engine::SoundSource> _audioBullet;
 
     // Authored: the skills, the landing and the sprint
@@ -148,8 +146,8 @@ public:
     /// By a fireball's `id`: itself, its launch point and its explosion.
     std::vector<engine::Ref<FireballControll>> _fireball;
     Objects _transformFireball, _effFireball;
-    float speedSprintMul = 1.f;
-    float speedOrg = 1.f;
+    float speedSprintMul = 0.f;
+    float speedOrg = 0.f;
 
     /// They also answer to messages of their names.
     void ToogglldlsaON() { Self().SetActive(true); }
@@ -191,6 +189,7 @@ private:
     void ShowOnTheGround(engine::Object& effect);
     void Blast(engine::Vec3 center, float radius);
 
+    engine::Ref<engine::Object> m_Transform;
     engine::Ref<PlayerModel> _mainPlayer;
     int _eagleUpDown = 0;
     float _tempTime = 0.f;  // of the last shot

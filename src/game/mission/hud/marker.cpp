@@ -54,7 +54,9 @@ void Marker::AddMarker(MarkerElement& element, Object& target) {
 }
 
 void Marker::RemoveMarker(const MarkerInfor& info) {
+    // An element switched off before it started has no mark, and would crash here.
     if (!info.uiMarker) return;
+    // Kept hidden, the marks of pooled targets would pile up for as long as the game runs.
     Destroy(info.uiMarker->SetActive(false));
     std::erase(markers, info);
 }

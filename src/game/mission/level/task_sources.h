@@ -23,6 +23,7 @@ private:
     void OnTriggerEnter(engine::Collider& other) final;
     virtual void OnReached() = 0;
 
+    // A pick-up goes only at the end of the frame, and a second touch before then would count it twice.
     bool once = false;
 };
 

@@ -298,8 +298,7 @@ void CanvasManagment::ShowFullAds(std::string_view str) {
 
 Routine CanvasManagment::FillImagePower(ImageRef img, float value) {
     img->SetFill(0.f);
-    // A value of 0 would never grow, and the routine would run for as long as the menu.
-    for (float fill = 0.f; fill <= value && value > 0.f;) {
+    for (float fill = 0.f; fill <= value;) {
         fill += time::Delta() * value;
         img->SetFill(fill);
         co_await NextFrame();

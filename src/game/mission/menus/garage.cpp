@@ -128,9 +128,9 @@ void RotateHelicopter::OnLateFrame() {
     _LocalRotation = {_LocalRotation.x + turn.x, Clamp(_LocalRotation.y - turn.y, 0.f, 90.f)};
     _XForm_Parent->SetRotation(Lerp(_XForm_Parent->Rotation(), Euler(_LocalRotation.y, _LocalRotation.x, 0.f),
                                     time::Delta() * OrbitDampening));
-    if (_XForm_Camera->LocalPosition().z != -_CameraDistance) {
-        _XForm_Camera->SetLocalPosition(kForward *
-                                        Lerp(_XForm_Camera->LocalPosition().z, -_CameraDistance, time::Delta()));
+    if (Vec3 place = _XForm_Camera->LocalPosition(); place.z != -_CameraDistance) {
+        place.z = Lerp(place.z, -_CameraDistance, time::Delta());
+        _XForm_Camera->SetLocalPosition(place);
     }
     if (!input::IsHeld(Key::MouseLeft)) isPress = false;
 }
