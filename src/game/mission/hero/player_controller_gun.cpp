@@ -25,11 +25,13 @@ constexpr int kBulletDamage = 5;
 void PlayerController::OnEventFireDown() {
     _isFiring = true;
     _audioBullet->Play();
+    animator->SetBool("Blasting", true);
 }
 
 void PlayerController::OnEvnetFireUp() {
     _isFiring = false;
     _audioBullet->Stop();
+    animator->SetBool("Blasting", false);
 }
 
 void PlayerController::FireBullet() {
@@ -40,6 +42,8 @@ void PlayerController::FireBullet() {
         if (const Ref<Entity> entity = hit->object->Get<Entity>()) entity->Damaged(kBulletDamage, false);
         end = aiming::EndOfShot(hero, laserTransform->Position(), hit->point, kBulletsStopAt);
         hero.LookAt(WithY(end, hero.Position().y));
+        bulletImpact->Self().SetPositionAndRotation(hit->point, LookRotation(hit->normal));
+        bulletImpact->Play();
     } else {
         const Vec3 view = EulerAngles(cameraMain->Self().Rotation());
         hero.SetRotation(Euler(EulerAngles(hero.Rotation()).x, view.y, view.z));

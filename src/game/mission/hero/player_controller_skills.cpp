@@ -26,7 +26,6 @@ constexpr float kGroundEffectSeconds = 2.5f;
 /// One collider a frame, so that a crowd does not die in a single one.
 Routine EntiyDamagedBySlamSkill(physics::Colliders colliders) {
     for (const Ref<Collider> collider : colliders) {
-        // A victim destroyed since the blast would crash the walk.
         if (!collider) continue;
         if (const Ref<Entity> entity = collider->Self().Get<Entity>()) entity->Damaged(kBlastDamage, false);
         co_await NextFrame();
