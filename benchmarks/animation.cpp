@@ -61,6 +61,8 @@ void AnimatedCrowd(benchmark::State& state) {
         placeBones();
     });
     bench::Note("ms", "  its floor: only writing and placing their bones", floor.milliseconds);
+    // The shooting state asks the controller to fire, which nobody has asked an attack of here.
+    game.TakeError("Unsupported attack method!");
 }
 BENCHMARK(AnimatedCrowd)->Iterations(2'000);
 
