@@ -1,7 +1,9 @@
 #include "content/art/people/machine/humanoid_machine.h"
 #include "content/art/people/motion/ground.h"
+#include "content/templates/weapons/armoury.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
+#include "game/character/hit_entity.h"
 #include "game/npc_weapons/weapons/weapon_controller.h"
 #include "support/figures.h"
 #include "support/sandbox.h"
@@ -13,6 +15,8 @@ using namespace content::people;
 
 constexpr int kCrowdSize = 50;
 
+bool Fires(int number) { return number % 3 == 0; }
+
 /// Keeps its animator between clips and between states, with its head turned. Every third one also fires a gun.
 class Busybody final : public Component {
 public:
@@ -22,7 +26,9 @@ private:
     void OnFrame() override {
         Animator& animator = *Self().Get<Animator>();
         const float phase = time::Now() / 3.f + static_cast<float>(number) / kCrowdSize;
-        const bool fires = number % 3 == 0;
+        const bool fires = Fires(number);
+        // What a shooter's own logic asks before its animator fires; the gun keeps its own pace.
+        if (fires) Self().Get<KavoGame::Weapon::WeaponController>()->Attack(kForward);
         animator.DampFloat("Forward", 0.6f + 0.4f * Wave(phase), 0.1f, time::Delta());
         animator.SetFloat("StrafeDir", Crest(phase));
         animator.SetBool("Crouch", Wave(phase) < -0.8f);
@@ -42,7 +48,12 @@ void AnimatedCrowd(benchmark::State& state) {
         Object& person = CreateObject("Person", kRight * static_cast<float>(i));
         std::ranges::copy(AddSkeleton(person), std::back_inserter(bones));
         person.Add<Animator>(HumanoidMachine());
-        person.Add<KavoGame::Weapon::WeaponController>();
+        if (Fires(i)) {
+            person.Add<KavoGame::Character::CharacterController::HitEntity>();
+            content::weapons::ArmNpc(person, KavoGame::Shop::WeaponNameList::Glock).Initialization();
+        } else {
+            person.Add<KavoGame::Weapon::WeaponController>();
+        }
         person.Add<Busybody>(i);
     }
     const auto placeBones = [&] {  // as drawing would
@@ -61,8 +72,6 @@ void AnimatedCrowd(benchmark::State& state) {
         placeBones();
     });
     bench::Note("ms", "  its floor: only writing and placing their bones", floor.milliseconds);
-    // The shooting state asks the controller to fire, which nobody has asked an attack of here.
-    game.TakeError("Unsupported attack method!");
 }
 BENCHMARK(AnimatedCrowd)->Iterations(2'000);
 
