@@ -15,7 +15,9 @@ using namespace content::people;
 
 constexpr int kCrowdSize = 50;
 
-bool Fires(int number) { return number % 3 == 0; }
+bool Fires(int number) {
+    return number % 3 == 0;
+}
 
 /// Keeps its animator between clips and between states, with its head turned. Every third one also fires a gun.
 class Busybody final : public Component {
