@@ -54,6 +54,8 @@ public:
 
     Object& AddChild(std::string childName, Vec3 localPosition = kZero, Quat localRotation = kNoRotation);
     int ChildCount() const { return static_cast<int>(children.size()); }
+    /// Room for this many children, so that objects that come and go under it allocate nothing.
+    void ReserveChildren(std::size_t count) { children.reserve(count); }
     /// Throws for an index out of range.
     Object& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
     /// A copy of the list, so that the tree may change while it is walked.

@@ -18,9 +18,12 @@ bool Contains(const std::vector<int>& sectors, int sector) {
     return std::ranges::find(sectors, sector) != sectors.end();
 }
 
-std::vector<int> Without(std::vector<int> sectors, const std::vector<int>& unwanted) {
-    std::erase_if(sectors, [&](int sector) { return Contains(unwanted, sector); });
-    return sectors;
+/// Into a list kept for it, so that changing cells allocates nothing.
+std::span<const int> Without(const std::vector<int>& sectors, const std::vector<int>& unwanted,
+                             std::vector<int>& into) {
+    into.clear();
+    std::ranges::copy_if(sectors, std::back_inserter(into), [&](int sector) { return !Contains(unwanted, sector); });
+    return into;
 }
 
 int CellsAhead(float share) {
@@ -38,7 +41,9 @@ void SectorManager::OnCreate() {
     if (instance) return;
     instance = this;
     viewerSector = GetSector(DynamicWorldCenter());
-    activeSectors = GetAroundSectors(viewerSector);
+    for (std::vector<int>* list : {&activeSectors, &wantedSectors, &aheadSectors, &changedSectors})
+        list->reserve(kMostActiveSectors);
+    AroundSectors(viewerSector, activeSectors);
 
     if (!IsDebug) return;
     AddOnActivateListener({*this, [this](auto cells) { debugActiveSectors.assign(cells.begin(), cells.end()); }});
@@ -88,23 +93,33 @@ float SectorManager::DistanceInSectors(int sector1, int sector2) const {
 }
 
 std::vector<int> SectorManager::GetAroundSectors(int centerSector) const {
-    if (centerSector < 0 || centerSector >= SectorLineCount * SectorLineCount) return {};
-    const Int2 center = GetSectorCoords(centerSector);
     std::vector<int> around;
-    for (const int dx : {-1, 0, 1}) {
-        for (const int dz : {-1, 0, 1}) {
-            const int neighbour = SectorByCoords(center.x + dx, center.y + dz);
-            if (neighbour != kNoSector && neighbour != centerSector) around.push_back(neighbour);
-        }
-    }
-    around.push_back(centerSector);
+    AroundSectors(centerSector, around);
     return around;
 }
 
+void SectorManager::AroundSectors(int centerSector, std::vector<int>& into) const {
+    into.clear();
+    if (centerSector < 0 || centerSector >= SectorLineCount * SectorLineCount) return;
+    const Int2 center = GetSectorCoords(centerSector);
+    for (const int dx : {-1, 0, 1}) {
+        for (const int dz : {-1, 0, 1}) {
+            const int neighbour = SectorByCoords(center.x + dx, center.y + dz);
+            if (neighbour != kNoSector && neighbour != centerSector) into.push_back(neighbour);
+        }
+    }
+    into.push_back(centerSector);
+}
+
 std::vector<int> SectorManager::GetAllActiveSectors() const {
-    std::vector<int> all = activeSectors;
-    all.push_back(viewerSector);
+    std::vector<int> all;
+    GetAllActiveSectors(all);
     return all;
+}
+
+void SectorManager::GetAllActiveSectors(std::vector<int>& into) const {
+    into.assign(activeSectors.begin(), activeSectors.end());
+    into.push_back(viewerSector);
 }
 
 bool SectorManager::IsInActiveSector(Vec3 position) const {
@@ -144,13 +159,14 @@ void SectorManager::EstimateVelocity(Vec3 center) {
 }
 
 void SectorManager::EnterSector(int sector) {
-    std::vector<int> wanted = GetAroundSectors(sector);
+    AroundSectors(sector, wantedSectors);
     if (IsExtraSectors()) {
-        std::ranges::copy(Without(GetAroundSectors(SectorAheadOf(sector)), wanted), std::back_inserter(wanted));
+        AroundSectors(SectorAheadOf(sector), aheadSectors);
+        std::ranges::copy(Without(aheadSectors, wantedSectors, changedSectors), std::back_inserter(wantedSectors));
     }
-    activateSectors(Without(wanted, activeSectors));
-    deactivateSectors(Without(activeSectors, wanted));
-    activeSectors = std::move(wanted);
+    activateSectors(Without(wantedSectors, activeSectors, changedSectors));
+    deactivateSectors(Without(activeSectors, wantedSectors, changedSectors));
+    std::swap(activeSectors, wantedSectors);
     viewerSector = sector;
 }
 

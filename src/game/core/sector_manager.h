@@ -48,6 +48,8 @@ public:
 
     /// The centre's own cell is listed once more at the end.
     std::vector<int> GetAllActiveSectors() const;
+    /// The same, into a list that the caller keeps, so that asking often allocates nothing.
+    void GetAllActiveSectors(std::vector<int>& into) const;
     bool IsInActiveSector(engine::Vec3 position) const;
     /// Listeners hear of changes only; the cells that are active from the start are not announced.
     void AddOnActivateListener(SectorStatusChange onChange) { activateSectors.Add(std::move(onChange)); }
@@ -73,6 +75,8 @@ public:
 
 private:
     static constexpr float kFirstPeriod = 1.f;  // seconds
+    /// A cell's block and the block ahead, each of nine.
+    static constexpr std::size_t kMostActiveSectors = 18;
 
     void OnCreate() override;
     void OnStep() override;
@@ -81,6 +85,7 @@ private:
     void EstimateVelocity(engine::Vec3 center);
     void EnterSector(int sector);
     int SectorAheadOf(int sector) const;
+    void AroundSectors(int centerSector, std::vector<int>& into) const;
     engine::Vec3 HalfDiagonal() const;
 
     static inline engine::Ref<SectorManager> instance;
@@ -93,6 +98,10 @@ private:
     engine::Vec3 dynamicCenterVelocity;
     int viewerSector = kNoSector;
     std::vector<int> activeSectors;
+    // Each change of cell works in these, so that it allocates nothing.
+    std::vector<int> wantedSectors;
+    std::vector<int> aheadSectors;
+    std::vector<int> changedSectors;
 };
 
 }  // namespace KavoGame::GlobalComponent

@@ -68,13 +68,17 @@ void PoolManager::InitCustomConfig(PoolConfig config) {
     // A second pool of one name would drop the first one's free objects and strand those that are taken.
     if (poolConfigsByName.contains(name)) return;
     config.wrapper = Self().AddChild(name + "_Pool").SetPosition(kZero);
-    storage[name].reserve(static_cast<std::size_t>(std::max(config.InitialCount, 0)));
+    storage.try_emplace(name);
     CreateItems(config, config.InitialCount);
     poolConfigsByName.emplace(name, std::move(config));
 }
 
 void PoolManager::CreateItems(const PoolConfig& pool, int count) {
     std::vector<Ref<Object>>& free = storage.at(pool.Prefab.Name());
+    // Room for all of them at once, so that returning them allocates nothing.
+    const std::size_t holds = free.size() + static_cast<std::size_t>(std::max(pool.itemsInUse + count, 0));
+    free.reserve(holds);
+    pool.wrapper->ReserveChildren(holds);
     for (int i = 0; i < count; ++i) {
         Object& item = Spawn(pool.Prefab);  // switched on for a moment, so that its create hooks run now
         MoveToOrigin(item, pool.wrapper);

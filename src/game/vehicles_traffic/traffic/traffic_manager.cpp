@@ -101,7 +101,7 @@ void TrafficManager::SpawnPass(int count, const RoadMap& map, Spawner spawn) {
     SectorManager& sectors = SectorManager::Instance();
     const Vec3 camera = sectors.DynamicWorldCenter();
     // A copy, in case a spawn moves the centre.
-    const std::vector<int> spawnSectors = sectors.GetAllActiveSectors();
+    sectors.GetAllActiveSectors(spawnSectors);
     VisitFromRandom(spawnSectors, [&](int sector) {
         return VisitFromRandom(map.PointsIn(sector), [&](Ref<RoadPoint> point) {
             if (Distance(point->Point, camera) > sectors.DynamicSectorSize() && (this->*spawn)(*point)) --count;

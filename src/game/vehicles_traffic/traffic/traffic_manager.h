@@ -118,6 +118,7 @@ private:
     int currentCopsVehicleCount = 0;
     int maxCopsVehicle = 0;  // the police cap last drawn from the player's standing
     int currentPedestrianCount = 0;
+    std::vector<int> spawnSectors;  // kept between passes, so that topping up allocates nothing
 };
 
 }  // namespace KavoGame::Traffic
