@@ -25,15 +25,17 @@ detail::Preset detail::CurrentPreset(bool softwareRenderer) {
     const bool card = !softwareRenderer;
     const Edges smooth = card ? Edges::Multisampled : Edges::Filtered;
     const Edges smoothIfCheap = card ? smooth : Edges::Plain;
+    // Enlarging a smaller picture costs the software renderer more than the pixels that it saves.
+    const auto reduced = [card](float scale) { return card ? scale : 1.f; };
     switch (*current) {
-        case Quality::Low: return {.edges = smoothIfCheap, .detailReach = 0.7f, .renderScale = 0.75f};
+        case Quality::Low: return {.edges = smoothIfCheap, .detailReach = 0.7f, .renderScale = reduced(0.75f)};
         case Quality::Mid:
             return {.nearShadowSize = 768,
                     .farShadowSize = 1024,
                     .nearShadowReach = 16.f,
                     .edges = smoothIfCheap,
                     .detailReach = 0.85f,
-                    .renderScale = 0.875f};
+                    .renderScale = reduced(0.875f)};
         case Quality::High:
             return {.nearShadowSize = card ? 2048 : 1024,
                     .farShadowSize = 2048,
