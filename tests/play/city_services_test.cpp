@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
+#include "engine/ui/queries.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/character/factions/factions_manager.h"
 #include "game/core/sound/background_music.h"
@@ -301,6 +302,28 @@ TEST(Hints, EachShowsOnceUntilTheyAreSwitchedOffAndOn) {
     game.Restart();
     game.WaitForText(kTry);
     EXPECT_TRUE(game.ShowsPart("Run with W"));
+}
+
+TEST(Hints, FrameTheButtonsOfARowWhereTheyAreDrawn) {
+    Playtest game{std::string{"Game"}};
+    game.WaitForText("Try it yourself to continue");
+    game.Hold(Key::S, 1.3f);
+    game.WaitForText("Tap anywhere to continue.");
+    game.TapAt({640.f, 300.f});
+    const Training::TrainingManager& hints = *FindComponent<Training::TrainingManager>();
+    for (const auto& [words, button, key] :
+         {std::tuple{"Hold Shift", "Sprint", Key::LeftShift}, std::tuple{"Space jumps", "Jump", Key::Space}}) {
+        game.WaitUntil([&] { return game.ShowsPart(words); }, 5.f);
+        ASSERT_TRUE(game.ShowsPart(words));
+        Object& pad = *FindObject(button);
+        const Vec2 reached = *ui::ReachablePoint(pad);
+        for (const Ref<ui::Box>& pointer : hints.Pointers) {
+            const Rect frame = pointer->ScreenRect();
+            EXPECT_LT(Distance(frame.Center(), ui::Box::Of(pad).ScreenRect().Center()), 1.f) << button;
+            EXPECT_TRUE(frame.Contains(reached)) << button;
+        }
+        game.Hold(key, 1.f);
+    }
 }
 
 TEST(Hints, AThumbReachesTheStickThroughAnInputHintAndSkippingLasts) {

@@ -136,7 +136,12 @@ void AddHints(const CityHud& hud) {
     for (const Part& frame : {Part{"Echo"}.On({}).Tint(kWhite.WithAlpha(0.12f)), Highlight()}) {
         frame.PassThrough().Bind(manager.Pointers).AddTo(panel);
     }
-    Part{"Helper"}.PassThrough().Bind(manager.EmptyHelper).AddTo(panel);
+    // Floating, for a row that it visits beside a button would otherwise place it as one of its own.
+    Part{"Helper"}
+        .PassThrough()
+        .Do([](Object& it) { ui::Box::Of(it).SetFloating(true); })
+        .Bind(manager.EmptyHelper)
+        .AddTo(panel);
     HintCard(manager).AddTo(panel);
 }
 
