@@ -30,6 +30,8 @@ Use Pressing(Symbol button, float seconds = 0.f) {
 
 std::vector<Hint> FirstSteps() {
     const std::string_view stick = platform::UsesTouchControls() ? "Ring" : "Pads";
+    // With touch, the aiming button fires too.
+    const std::string_view fire = platform::UsesTouchControls() ? "Aim" : "Fire";
     return {
         {"Move",
          {"OnFoot", stick},
@@ -53,7 +55,7 @@ std::vector<Hint> FirstSteps() {
          "Look at a building and tap this to fly there on your rope.",
          {Pressing("ShootRope")}},
         {"Fight",
-         {"OnFoot", "Aim"},
+         {"OnFoot", fire},
          "The left mouse button strikes or fires. The wheel changes the weapon.",
          "This strikes or fires. The arrows change the weapon.",
          {Pressing("Fire")}},
