@@ -1,6 +1,12 @@
+#include <stdexcept>
+#include <variant>
+
+#include <fmt/core.h>
+
 #include "content/art/people/machine/humanoid_machine.h"
 #include "content/art/people/motion/ground.h"
 #include "content/templates/weapons/armoury.h"
+#include "content/templates/weapons/arsenal.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "game/character/hit_entity.h"
@@ -19,7 +25,22 @@ bool Fires(int number) {
     return number % 3 == 0;
 }
 
-/// Keeps its animator between clips and between states, with its head turned. Every third one also fires a gun.
+/// The kind of gun, and so of pose, that a shooter holds.
+int GunTypeOf(int number) {
+    return number % 9;
+}
+
+/// The first gun of that kind.
+KavoGame::Shop::WeaponNameList GunOfType(int type) {
+    for (const content::weapons::WeaponKind& kind : content::weapons::Arsenal()) {
+        const auto* firearm = std::get_if<content::weapons::Firearm>(&kind.use);
+        if (firearm && static_cast<int>(firearm->type) == type) return kind.name;
+    }
+    throw std::logic_error(fmt::format("No gun of type {}", type));
+}
+
+/// Keeps its animator between clips and between states, with its head turned. Every third one also fires a gun: its
+/// pace, ammunition and events; the shot's rays and effects are measured with the player's firing in the city.
 class Busybody final : public Component {
 public:
     explicit Busybody(int place) : number(place) {}
@@ -35,7 +56,7 @@ private:
         animator.SetFloat("StrafeDir", Crest(phase));
         animator.SetBool("Crouch", Wave(phase) < -0.8f);
         animator.SetBool("Strafe", fires);
-        animator.SetInt("RangedWeaponType", fires ? number % 9 : -1);
+        animator.SetInt("RangedWeaponType", fires ? GunTypeOf(number) : -1);
         animator.SetBool("RangedWeaponShoot", fires && (time::Frame() + number) % 8 == 0);
     }
     void OnInverseKinematics(int) override { Self().Get<Animator>()->Ik().look = {.point = kUp, .bodyWeight = 0.2f}; }
@@ -52,7 +73,7 @@ void AnimatedCrowd(benchmark::State& state) {
         person.Add<Animator>(HumanoidMachine());
         if (Fires(i)) {
             person.Add<KavoGame::Character::CharacterController::HitEntity>();
-            content::weapons::ArmNpc(person, KavoGame::Shop::WeaponNameList::Glock).Initialization();
+            content::weapons::ArmNpc(person, GunOfType(GunTypeOf(i))).Initialization();
         } else {
             person.Add<KavoGame::Weapon::WeaponController>();
         }
@@ -61,7 +82,7 @@ void AnimatedCrowd(benchmark::State& state) {
     const auto placeBones = [&] {  // as drawing would
         for (const Object* bone : bones) benchmark::DoNotOptimize(bone->WorldPose());
     };
-    game.Wait(7.f);
+    game.Wait(20.f);  // until every gun has been reloaded, and its routine has had its room
     const bench::Cost frame = bench::Measure(state, [&] {
         game.RunFrames();
         placeBones();

@@ -41,6 +41,8 @@ public:
 
     static Scheduler& Get();
 
+    Scheduler() { tasks.reserve(kRoutinesOfABusyScene); }
+
     RunningRoutine Start(Component& owner, Routine routine);
     void Stop(Task& task);
     void StopAll(Component& owner);
@@ -61,6 +63,9 @@ public:
     void MakeDueCalls();
 
 private:
+    /// Room enough that starting a routine in play never grows the list.
+    static constexpr std::size_t kRoutinesOfABusyScene = 512;
+
     static bool IsDue(const Task& task, Phase phase);
     void Resume(Task& task);
     void ResumeWhoeverAwaits(Ref<Referable> ended);
