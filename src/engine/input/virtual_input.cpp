@@ -17,24 +17,15 @@ struct NamedAxis {
     float motion = 0.f;
 };
 
-/// The last two frames in which something happened: it may happen again before the first has been read.
-class Occurrences {
-public:
-    void Note() {
-        if (latest != time::Frame()) earlier = std::exchange(latest, time::Frame());
-    }
-    bool InPreviousFrame() const { return latest == time::Frame() - 1 || earlier == time::Frame() - 1; }
-
-private:
-    std::int64_t latest = INT64_MIN;
-    std::int64_t earlier = INT64_MIN;
-};
-
 struct NamedButton {
-    int holds = 0;
-    Occurrences presses;
-    Occurrences releases;
+    bool held = false;
+    std::int64_t lastPress = INT64_MIN;
+    std::int64_t lastRelease = INT64_MIN;
 };
+
+bool InPreviousFrame(std::int64_t frame) {
+    return frame == time::Frame() - 1;
+}
 
 PerRun<std::unordered_map<Symbol, NamedAxis>> axes;
 PerRun<std::unordered_map<Symbol, NamedButton>> buttons;
@@ -42,31 +33,25 @@ PerRun<std::unordered_map<Symbol, NamedButton>> buttons;
 }  // namespace
 
 void VirtualAxis::Register(Symbol axisName) {
-    Unregister();
+    if (Ref<VirtualAxis>& earlier = (*axes)[name].registered; earlier.Pointer() == this) earlier = nullptr;
     name = axisName;
     value = 0.f;
     (*axes)[name].registered = this;
 }
 
 void VirtualAxis::Unregister() {
-    Ref<VirtualAxis>& registered = (*axes)[name].registered;
-    if (registered.Pointer() == this) registered = nullptr;
+    if (name.IsEmpty()) return;
+    (*axes)[std::exchange(name, {})].registered = nullptr;
 }
 
 void VirtualButton::Press(Symbol buttonName) {
-    if (held == buttonName) return;
-    Release();
+    if (held != buttonName) Release();
     held = buttonName;
-    if (held.IsEmpty()) return;
-    NamedButton& button = (*buttons)[held];
-    ++button.holds;
-    button.presses.Note();
+    if (!held.IsEmpty()) virtual_input::Press(held);
 }
 
 void VirtualButton::Release() {
-    if (held.IsEmpty()) return;
-    NamedButton& button = (*buttons)[std::exchange(held, {})];
-    if (--button.holds == 0) button.releases.Note();
+    if (!held.IsEmpty()) virtual_input::Release(std::exchange(held, {}));
 }
 
 void detail::AddToVirtualAxis(Symbol name, float steady, float motion) {
@@ -84,17 +69,30 @@ namespace virtual_input {
 float Axis(Symbol name) {
     const NamedAxis& axis = (*axes)[name];
     const float pad = axis.registered ? axis.registered->Value() : 0.f;
+    // Keys and mouse add to the axis rather than own it, or a stick that writes 0 at rest would hide them on a desktop.
     return (axis.keys == 0.f ? pad : Clamp(pad + axis.keys, -1.f, 1.f)) + axis.motion;
 }
 
+void Press(Symbol name) {
+    NamedButton& button = (*buttons)[name];
+    button.held = true;
+    button.lastPress = time::Frame();
+}
+
+void Release(Symbol name) {
+    NamedButton& button = (*buttons)[name];
+    button.held = false;
+    button.lastRelease = time::Frame();
+}
+
 bool IsHeld(Symbol name) {
-    return (*buttons)[name].holds > 0;
+    return (*buttons)[name].held;
 }
 bool WasPressed(Symbol name) {
-    return (*buttons)[name].presses.InPreviousFrame();
+    return InPreviousFrame((*buttons)[name].lastPress);
 }
 bool WasReleased(Symbol name) {
-    return (*buttons)[name].releases.InPreviousFrame();
+    return InPreviousFrame((*buttons)[name].lastRelease);
 }
 
 }  // namespace virtual_input

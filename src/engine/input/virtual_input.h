@@ -10,7 +10,7 @@ class VirtualAxis final : public Referable {
 public:
     /// Starts at 0, and takes the name over from whichever axis had it.
     void Register(Symbol axisName);
-    /// Leaves the name alone if another axis has taken it since.
+    /// Frees the name it registered, even where another axis has taken it over since: that one reads 0 from then on.
     void Unregister();
 
     float Value() const { return value; }
@@ -21,7 +21,8 @@ private:
     float value = 0.f;
 };
 
-/// One control's hold on a named button. The button is down while anyone holds it, and a hold ends with its owner.
+/// One control's press of a named button. A button has one held flag, so any release lets it go, and a press ends with
+/// its owner.
 class VirtualButton {
 public:
     VirtualButton() = default;
@@ -30,7 +31,7 @@ public:
     VirtualButton& operator=(const VirtualButton&) = delete;
 
     void Press(Symbol buttonName);
-    /// Harmless when it is not pressed. A control calls it when it is disabled.
+    /// Releases the button that it pressed, and nothing when it pressed none. A control calls it when it is disabled.
     void Release();
 
 private:
@@ -43,8 +44,12 @@ namespace virtual_input {
 
 /// The registered axis, plus what keys and mouse add to it. Keys never push the sum beyond -1..1.
 float Axis(Symbol name);
+/// Sets the held flag and notes the frame of the press, or the release.
+void Press(Symbol name);
+void Release(Symbol name);
 bool IsHeld(Symbol name);
-/// In the previous frame, so that every reader sees it once, wherever in the frame the event came.
+/// The last press, or release, was in the previous frame, so that every reader sees it once, wherever in the frame
+/// the event came.
 bool WasPressed(Symbol name);
 bool WasReleased(Symbol name);
 

@@ -140,18 +140,22 @@ TEST_F(Input, LosingTheFocusLetsGoOfEverything) {
     EXPECT_FALSE(input::IsHeld(Key::MouseLeft));
 }
 
-TEST_F(Input, TheLatestVirtualAxisHoldsTheName) {
+TEST_F(Input, AVirtualAxisNameReadsTheLatestRegistrationUntilTheNameIsUnregistered) {
     VirtualAxis stick;
+    VirtualAxis pedal;
     stick.Register("Vertical");
     stick.SetValue(0.5f);
-    {
-        VirtualAxis pedal;
-        pedal.Register("Vertical");
-        pedal.SetValue(-2.f);
-        stick.Unregister();
-        EXPECT_EQ(virtual_input::Axis("Vertical"), -2.f);
-    }
-    EXPECT_EQ(virtual_input::Axis("Vertical"), 0.f);
+    pedal.Register("Vertical");
+    pedal.SetValue(-0.75f);
+    EXPECT_EQ(virtual_input::Axis("Vertical"), -0.75f);
+
+    stick.Unregister();
+    EXPECT_EQ(virtual_input::Axis("Vertical"), 0.f) << "unregistering frees the name, whoever took it over";
+    pedal.Unregister();
+    stick.Register("Vertical");
+    stick.SetValue(0.25f);
+    EXPECT_EQ(virtual_input::Axis("Vertical"), 0.25f);
+    EXPECT_EQ(virtual_input::Axis("Nobody"), 0.f);
 }
 
 TEST_F(Input, AVirtualButtonShowsItsPressAndReleaseInTheNextFrameOnly) {
@@ -160,19 +164,25 @@ TEST_F(Input, AVirtualButtonShowsItsPressAndReleaseInTheNextFrameOnly) {
     EXPECT_TRUE(virtual_input::IsHeld("Fire"));
     EXPECT_FALSE(virtual_input::WasPressed("Fire"));
     game.RunFrames();
+    EXPECT_TRUE(virtual_input::WasPressed("Fire"));
+    game.RunFrames();
+    EXPECT_FALSE(virtual_input::WasPressed("Fire"));
+    EXPECT_TRUE(virtual_input::IsHeld("Fire"));
+
     {
         VirtualButton other;
         other.Press("Fire");
-        EXPECT_TRUE(virtual_input::WasPressed("Fire")) << "a new press does not hide the last";
         thumb.Release();
-        game.RunFrames(2);
-        EXPECT_TRUE(virtual_input::IsHeld("Fire"));
-        EXPECT_FALSE(virtual_input::WasPressed("Fire"));
+        EXPECT_FALSE(virtual_input::IsHeld("Fire")) << "a button has one held flag, which any release clears";
+        thumb.Release();
+        game.RunFrames();
+        EXPECT_TRUE(virtual_input::WasPressed("Fire"));
+        EXPECT_TRUE(virtual_input::WasReleased("Fire"));
     }
-    EXPECT_FALSE(virtual_input::IsHeld("Fire"));
-    EXPECT_FALSE(virtual_input::WasReleased("Fire"));
     game.RunFrames();
-    EXPECT_TRUE(virtual_input::WasReleased("Fire"));
+    EXPECT_TRUE(virtual_input::WasReleased("Fire")) << "a press ends with its owner";
+    game.RunFrames();
+    EXPECT_FALSE(virtual_input::WasReleased("Fire"));
 }
 
 }  // namespace
