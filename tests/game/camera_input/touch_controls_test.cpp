@@ -18,6 +18,7 @@ struct KitTouch : testing::Test {
         controls.CreateMasterControl("X", "Y", ControlType::Stick, ControlSide::Left);
         button.Position = {0.5f, 0.f};
         button.Size = {0.5f, 1.f};
+        game.RunFrames();  // a control takes a new area when it is next drawn
     }
 
     /// Whether the release is reported, which it is for one frame at most.
@@ -86,6 +87,37 @@ TEST_F(KitTouch, TheStickGrowsWithTheSquareOfTheDrag) {
     game.RunFrames(2);
     EXPECT_EQ(controls.GetAxis("Y"), 0.f) << "while the other thumb stays on the button";
     EXPECT_TRUE(controls.GetButton("Fire"));
+}
+
+TEST_F(KitTouch, ACameraPanelSmoothsAcrossDragsUntilTheControlsStartAfresh) {
+    controls.CreateMasterControl("LookX", "LookY", ControlType::CameraPanel, ControlSide::Right);
+    const auto dragAndLift = [&] {
+        game.FingerDown(kOnTheButton);
+        game.RunFrames();
+        for (int step = 1; step <= 12; ++step) {
+            game.FingerMove(kOnTheButton + Vec2{10.f * static_cast<float>(step), 0.f});
+            game.RunFrames();
+        }
+        game.FingerUp();
+        game.RunFrames(3);
+    };
+    const auto restingValue = [&] {
+        game.FingerDown(kOnTheButton);
+        game.RunFrames();
+        const float value = controls.GetAxis("LookX");
+        game.FingerUp();
+        game.RunFrames(3);
+        return value;
+    };
+
+    dragAndLift();
+    EXPECT_GT(restingValue(), 1.f) << "a finger at rest still shows the last drag";
+    dragAndLift();
+    Object& second = CreateObject("MobileControls");
+    second.Add<MobileControls>();
+    Destroy(second);
+    game.RunFrames(2);
+    EXPECT_EQ(restingValue(), 0.f);
 }
 
 TEST_F(KitTouch, ALayoutBringsTheSameControlsBackAndAnIncompleteOneIsRefused) {

@@ -1,58 +1,125 @@
 #include "game/camera_input/controls/joy_pad.h"
 
+#include <algorithm>
+
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "engine/ui/box.h"
 
 namespace game {
 
 using namespace engine;
 
-void JoyPad::Calibrate() {
-    if (!std::exchange(calibrated, true)) tracker.SetOrigin(Thumb->Position());
+void JoyPad::TakeTransforms() {
+    if (thumbRectTransform && baseRectTransform) return;
+    thumbTransform = Thumb;
+    baseTransform = Base;
+    thumbRectTransform = ui::Box::Of(*Thumb);
+    baseRectTransform = ui::Box::Of(*Base);
+    thumbStartPosition = {thumbRectTransform->Offset(), 0.f};
+    baseStartPosition = {baseRectTransform->Offset(), 0.f};
+}
+
+void JoyPad::ResetJoypadPosition() {
+    TakeTransforms();
+    thumbRectTransform->SetOffset(Vec2{thumbStartPosition});
+    baseRectTransform->SetOffset(Vec2{baseStartPosition});
+}
+
+void JoyPad::OnEnable() {
+    useX = FeedsHorizontal(AxesToUse);
+    useY = FeedsVertical(AxesToUse);
+    if (useX) horizontalVirtualAxis.Register(HorizontalAxisName);
+    if (useY) verticalVirtualAxis.Register(VerticalAxisName);
+    maxScreenSide = static_cast<float>(std::max(screen::Width(), screen::Height()));
+}
+
+void JoyPad::FirstRun() {
+    TakeTransforms();
+    if (startPos == Vec3{}) startPos = onDownPosition = previousTouchPos = thumbTransform->Position();
 }
 
 void JoyPad::OnPointerDown(const ui::Pointer& pointer) {
-    JumpTo(pointer.position);
-    finger = pointer.id;
-    tracker.Begin(pointer.position, PadControlStyle);
+    TakeTransforms();
+    thumbTransform->SetPosition({pointer.position, 0.f});
+    baseTransform->SetPosition({pointer.position, 0.f});
+    dragging = true;
+    id = pointer.id;
+    if (PadControlStyle != ControlStyle::Absolute) onDownPosition = previousTouchPos = {pointer.position, 0.f};
 }
 
-void JoyPad::LetGo() {
-    ReturnToRest();
-    finger.reset();
-    axes.Write({});
+void JoyPad::OnPointerUp(const ui::Pointer&) {
+    TakeTransforms();
+    thumbTransform->SetPosition(startPos);
+    baseTransform->SetPosition(startPos);
+    dragging = false;
+    id = -1;
+    Write({});
 }
 
 void JoyPad::OnDisable() {
-    LetGo();
-    axes.Unregister();
+    OnPointerUp({});
+    horizontalVirtualAxis.Unregister();
+    verticalVirtualAxis.Unregister();
+}
+
+Vec3 JoyPad::TouchPosition() const {
+    if (id == -1) return {};
+    // By the finger and not by its place among the touches, or lifting the thumb that came down first would hand this
+    // pad the corner of the screen and whip the camera round.
+    const Touch* const touch = input::FindTouch(id);
+    return touch ? Vec3{touch->position, 0.f} : Vec3{};
 }
 
 void JoyPad::OnFrame() {
-    if (!finger || !(UseJoy || UsePad)) return;
-    const Touch* const touch = input::FindTouch(*finger);
-    const Vec2 position = touch ? touch->position : Vec2{};
+    if (!dragging || !(UseJoy || UsePad)) return;
+    const Vec3 position = TouchPosition();
+    const Vec3 ring = baseTransform->Position();
+    thumbTransform->SetPosition({useX ? position.x : ring.x, useY ? position.y : ring.y, 0.f});
+    const Vec3 offset = thumbTransform->LocalPosition() - baseTransform->LocalPosition();
 
-    const Vec2 offset = DragThumbTo(position);
-    PullRing(offset);
+    // The ring follows the knob, and stays a range inside the screen.
+    const float range = static_cast<float>(MovementRange);
+    const Vec3 wanted = thumbTransform->LocalPosition() - ClampLength(offset, range);
+    const Vec2 room = Vec2{screen::Size()} - range;
+    baseTransform->SetLocalPosition({Clamp(wanted.x, -room.x, -range), Clamp(wanted.y, range, room.y), wanted.z});
 
-    Vec2 pointerDelta = UsePad ? tracker.Track(position, PadControlStyle) : Vec2{};
-    if (UseJoy && pointerDelta == Vec2{}) pointerDelta = StickValue(offset) * JoySensitivity;
-    axes.Write(pointerDelta * Multipler);
+    if (UsePad) {
+        Vec3 delta;
+        switch (PadControlStyle) {
+            case ControlStyle::Swipe:
+                onDownPosition = previousTouchPos;
+                delta = Normalized(position - previousTouchPos);
+                break;
+            case ControlStyle::Look:
+                onDownPosition = previousTouchPos;
+                delta = (position - previousTouchPos) / maxScreenSide;
+                break;
+            default: delta = Normalized(position - onDownPosition); break;
+        }
+        pointerDelta = delta;
+        previousTouchPos = position;
+        if (UseJoy && delta == Vec3{}) pointerDelta = StickValue(offset) * JoySensitivity;
+    } else {
+        pointerDelta = StickValue(offset) * JoySensitivity;
+    }
+    Write(pointerDelta * Multipler);
 }
 
-void JoyPad::PullRing(Vec2 thumbOffset) {
-    const Vec2 wanted = Vec2{Thumb->LocalPosition()} - ClampLength(thumbOffset, Range());
-    const Vec2 room = Vec2{screen::Size()} - Range();
-    Base->SetLocalPosition({Clamp(wanted.x, -room.x, -Range()), Clamp(wanted.y, Range(), room.y), 0.f});
-}
-
-Vec2 JoyPad::StickValue(Vec2 thumbOffset) const {
-    if (JoySensitivityLimit < 0.f || JoySensitivityLimit >= 1.f || MovementRange <= 0) return {};
+Vec3 JoyPad::StickValue(Vec3 thumbOffset) const {
+    const float range = static_cast<float>(MovementRange);
+    const float limit = JoySensitivityLimit;
+    if (limit < 0.f || limit >= 1.f || range <= 0.f) return {};
     const auto along = [&](float offset) {
-        return Sign(offset) * InverseLerp(Range() * JoySensitivityLimit, Range(), std::abs(offset));
+        return Sign(offset) * Clamp(std::abs(offset) - range * limit, 0.f, range * (1.f - limit)) / (1.f - limit);
     };
-    return {along(thumbOffset.x), along(thumbOffset.y)};
+    return Vec3{along(thumbOffset.x), along(thumbOffset.y), 0.f} / range;
+}
+
+void JoyPad::Write(Vec3 value) {
+    if (useX) horizontalVirtualAxis.SetValue(value.x);
+    if (useY) verticalVirtualAxis.SetValue(value.y);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/camera_input/controls/joystick.h"
 
+#include "engine/scene/object.h"
+#include "engine/ui/box.h"
+
 namespace game {
 
 using namespace engine;
@@ -18,26 +21,60 @@ float Quantize(float deflection) {
 
 }  // namespace
 
+void Joystick::OnCreate() {
+    _thumbTransform = Thumb;
+    _baseTransform = Base;
+    thumbRectTransform = ui::Box::Of(*Thumb);
+    baseRectTransform = ui::Box::Of(*Base);
+    thumbStartPosition = {thumbRectTransform->Offset(), 0.f};
+    baseStartPosition = {baseRectTransform->Offset(), 0.f};
+}
+
+void Joystick::OnStart() {
+    startPos = _thumbTransform->Position();
+}
+
 void Joystick::OnEnable() {
-    axes.Register(axesToUse, horizontalAxisName, verticalAxisName);
-    ReturnToRest();
+    useX = FeedsHorizontal(axesToUse);
+    useY = FeedsVertical(axesToUse);
+    if (useX) horizontalVirtualAxis.Register(horizontalAxisName);
+    if (useY) verticalVirtualAxis.Register(verticalAxisName);
+    thumbRectTransform->SetOffset(Vec2{thumbStartPosition});
+    baseRectTransform->SetOffset(Vec2{baseStartPosition});
 }
 
 void Joystick::OnDisable() {
     LetGo();
-    axes.Unregister();
+    horizontalVirtualAxis.Unregister();
+    verticalVirtualAxis.Unregister();
+}
+
+void Joystick::OnPointerDown(const ui::Pointer& pointer) {
+    _thumbTransform->SetPosition({pointer.position, 0.f});
+    _baseTransform->SetPosition({pointer.position, 0.f});
 }
 
 void Joystick::OnDrag(const ui::Pointer& pointer) {
+    const Vec3 ring = _baseTransform->Position();
+    _thumbTransform->SetPosition({useX ? pointer.position.x : ring.x, useY ? pointer.position.y : ring.y, 0.f});
+    const Vec3 offset = _thumbTransform->LocalPosition() - _baseTransform->LocalPosition();
+    const float range = static_cast<float>(MovementRange);
+
     // The knob is drawn within a circle, but each axis reaches its full value on a diagonal too.
-    const Vec2 offset = DragThumbTo(pointer.position);
-    Thumb->SetLocalPosition(Base->LocalPosition() + Vec3{ClampLength(offset, Range()), 0.f});
-    axes.Write({Quantize(offset.x / Range()), Quantize(offset.y / Range())});
+    _thumbTransform->SetLocalPosition(_baseTransform->LocalPosition() + ClampLength(offset, range));
+    const Vec2 reach = glm::clamp(Vec2{offset}, -range, range);
+    Write({Quantize(reach.x / range), Quantize(reach.y / range)});
 }
 
 void Joystick::LetGo() {
-    ReturnToRest();
-    axes.Write({});
+    _thumbTransform->SetPosition(startPos);
+    _baseTransform->SetPosition(startPos);
+    Write({});
+}
+
+void Joystick::Write(Vec2 value) {
+    if (useX) horizontalVirtualAxis.SetValue(value.x);
+    if (useY) verticalVirtualAxis.SetValue(value.y);
 }
 
 }  // namespace game

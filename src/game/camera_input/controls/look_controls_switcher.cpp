@@ -26,7 +26,7 @@ void LookControlsSwitcher::OnEnable() {
 }
 
 void LookControlsSwitcher::OnStart() {
-    JoyPad->Calibrate();
+    JoyPad->FirstRun();
 }
 
 void LookControlsSwitcher::OnPointerDown(const ui::Pointer& pointer) {
@@ -38,6 +38,7 @@ void LookControlsSwitcher::OnPointerDown(const ui::Pointer& pointer) {
 void LookControlsSwitcher::HandBack() {
     JoyPad->SetEnabled(false);
     TouchPad->SetEnabled(true);
+    JoyPad->OnPointerUp({});
 }
 
 }  // namespace game

@@ -1,24 +1,63 @@
 #include "game/camera_input/controls/touch_pad.h"
 
+#include <algorithm>
+
+#include "engine/host/screen.h"
+
 namespace game {
 
 using namespace engine;
 
+void TouchPad::OnCreate() {
+    RegisterAxes();
+    maxScreenSide = static_cast<float>(std::max(screen::Width(), screen::Height()));
+}
+
+void TouchPad::RegisterAxes() {
+    useX = FeedsHorizontal(AxesToUse);
+    useY = FeedsVertical(AxesToUse);
+    if (useX) horizontalVirtualAxis.Register(HorizontalAxisName);
+    if (useY) verticalVirtualAxis.Register(VerticalAxisName);
+}
+
 void TouchPad::OnPointerDown(const ui::Pointer& pointer) {
-    finger = pointer.id;
-    lastInput = pointer.position;
-    tracker.Begin(pointer.position, ControlType);
+    dragging = true;
+    pointerData = pointer;
+    if (ControlType != ControlStyle::Absolute) onDownPosition = previousTouchPos = {pointer.position, 0.f};
 }
 
 void TouchPad::OnFrame() {
-    if (!finger) return;
-    if (const std::optional<ui::Pointer> pointer = ui::FindPointer(*finger)) lastInput = pointer->position;
-    axes.Write(tracker.Track(lastInput, ControlType) * Sensitivity);
+    if (!dragging) return;
+    if (const std::optional<ui::Pointer> pointer = ui::FindPointer(pointerData->id))
+        lastInput = {pointer->position, 0.f};
+    const Vec3 position = lastInput;
+
+    Vec3 delta;
+    switch (ControlType) {
+        case ControlStyle::Swipe:
+            onDownPosition = previousTouchPos;
+            delta = Normalized(position - previousTouchPos);
+            break;
+        case ControlStyle::Look:
+            onDownPosition = previousTouchPos;
+            delta = (position - previousTouchPos) / maxScreenSide;
+            break;
+        default: delta = Normalized(position - onDownPosition); break;
+    }
+    previousTouchPos = position;
+    pointerDelta = delta;
+    Write(delta * Sensitivity);
 }
 
 void TouchPad::LetGo() {
-    finger.reset();
-    axes.Write({});
+    dragging = false;
+    pointerData.reset();
+    Write({});
+}
+
+void TouchPad::Write(Vec3 value) {
+    horizontalVirtualAxis.SetValue(value.x);
+    verticalVirtualAxis.SetValue(value.y);
 }
 
 }  // namespace game

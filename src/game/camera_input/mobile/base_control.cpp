@@ -86,8 +86,8 @@ Rect BaseControl::Area() const {
     return Rect::FromSize(Position * screenSize, Size * screenSize);
 }
 
-void BaseControl::DrawArea(std::string_view label) const {
-    if (!HideGUI) gui::DrawBox(Area(), label);
+void BaseControl::DrawArea(std::string_view label, const Rect& rect) const {
+    if (!HideGUI) gui::DrawBox(rect, label);
 }
 
 void BaseControl::DrawPicture(const ControlTexture& picture, const Rect& rect) const {

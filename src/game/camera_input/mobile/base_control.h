@@ -57,7 +57,7 @@ public:
     virtual ControlType Type() const = 0;
     virtual void Init(const TouchProcessor& processor);
     virtual void GameUpdate() { DetectTouches(); }
-    virtual void Draw() const = 0;
+    virtual void Draw() = 0;
     virtual engine::Vec2 GetInputAxis() const { return {}; }
     /// Whether the controls after it should skip their frame. None asks that, and nothing asks it.
     virtual bool AbortUpdateOtherControls() const { return false; }
@@ -101,9 +101,12 @@ protected:
     const SimTouch& TouchAt(int index) const { return touchProcessor->GetTouch(index); }
     /// The debug GUI counts from the top.
     static engine::Vec2 ToGui(engine::Vec2 touchPoint);
+    /// Its area on the screen, in GUI pixels, as it is now.
     engine::Rect Area() const;
-    bool StartedInside(int touchIndex) const { return Area().Contains(ToGui(TouchAt(touchIndex).StartPosition)); }
-    void DrawArea(std::string_view label) const;
+    bool StartedInside(int touchIndex, const engine::Rect& rect) const {
+        return rect.Contains(ToGui(TouchAt(touchIndex).StartPosition));
+    }
+    void DrawArea(std::string_view label, const engine::Rect& rect) const;
     void DrawPicture(const ControlTexture& picture, const engine::Rect& rect) const;
 
     int TouchIndex = kNoTouch;

@@ -25,6 +25,22 @@ void GestureControl::Init(const TouchProcessor& processor) {
     BaseControl::Init(processor);
     Side = ControlSide::Arbitrary;
     Priority = 2;
+    rect = Area();
+}
+
+void GestureControl::Draw() {
+    rect = Area();
+    DrawArea(Label(), rect);
+}
+
+void Zoom::Init(const TouchProcessor& processor) {
+    GestureControl::Init(processor);
+    ZoomDelta = 0.f;
+}
+
+void Rotate::Init(const TouchProcessor& processor) {
+    GestureControl::Init(processor);
+    RotateAngle = 0.f;
 }
 
 void GestureControl::Describe(Fields& fields) {

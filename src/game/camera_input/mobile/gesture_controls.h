@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string_view>
 
 #include "game/camera_input/mobile/base_control.h"
 
@@ -12,13 +13,19 @@ public:
     float Sensitivity = 1.f;
 
     void Init(const TouchProcessor& processor) override;
+    void Draw() override;
 
 protected:
+    /// What its box on the debug GUI says.
+    virtual std::string_view Label() const = 0;
     void Describe(Fields& fields) override;
     void LetGo();
     /// Takes fingers that came down in its area, and is active once it has two. True when it took the second now.
     bool ClaimBoth();
     bool BothValid() const;
+    bool StartedInside(int touchIndex) const { return BaseControl::StartedInside(touchIndex, rect); }
+
+    engine::Rect rect;
     /// From the first finger to the second.
     engine::Vec2 Span() const { return TouchAt(TouchIndexAux).Position - TouchAt(TouchIndex).Position; }
 };
@@ -31,9 +38,10 @@ public:
     float ZoomDelta = 0.f;
 
     ControlType Type() const override { return ControlType::Zoom; }
-    void Draw() const override { DrawArea("Zoom area"); }
+    void Init(const TouchProcessor& processor) override;
 
 private:
+    std::string_view Label() const override { return "Zoom area"; }
     void Describe(Fields& fields) override;
     void DetectTouches() override;
 
@@ -47,14 +55,15 @@ public:
     float RotateAngle = 0.f;
 
     ControlType Type() const override { return ControlType::Rotate; }
-    void Draw() const override { DrawArea("Rotate area"); }
+    void Init(const TouchProcessor& processor) override;
 
 private:
+    std::string_view Label() const override { return "Rotate area"; }
     void DetectTouches() override;
 
     static constexpr float kUnset = std::numeric_limits<float>::max();
 
-    engine::Vec3 lastVector{kUnset, 0.f, 0.f};  // from the first finger to the second, a frame ago
+    engine::Vec3 lastVector;  // from the first finger to the second, a frame ago
 };
 
 /// A drag of one finger, or of two that move the same way.
@@ -68,9 +77,9 @@ public:
 
     ControlType Type() const override { return ControlType::Pan; }
     void GameUpdate() override;
-    void Draw() const override { DrawArea("Pan area"); }
 
 private:
+    std::string_view Label() const override { return "Pan area"; }
     void Describe(Fields& fields) override;
     void DetectTouches() override;
 

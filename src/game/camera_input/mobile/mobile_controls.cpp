@@ -37,7 +37,7 @@ void MobileControls::OnFrame() {
 }
 
 void MobileControls::OnDebugGui() {
-    ForEachControl([](const BaseControl& control) { control.Draw(); });
+    ForEachControl([](BaseControl& control) { control.Draw(); });
 }
 
 std::vector<Ref<BaseControl>> MobileControls::GetControls() const {

@@ -16,6 +16,12 @@ void Button::Init(const TouchProcessor& processor) {
     BaseControl::Init(processor);
     State = ButtonState::None;
     Side = ControlSide::Arbitrary;
+    rect = Area();
+}
+
+void Button::Draw() {
+    rect = Area();
+    DrawPicture(pressed ? TexturePressed : TextureDefault, rect);
 }
 
 void Button::Describe(Fields& fields) {
@@ -33,7 +39,7 @@ void Button::DetectTouches() {
     if (TouchIndex == kNoTouch) State = ButtonState::None;
     bool ended = TouchCount() == 0;
     for (int i = 0; i < TouchCount(); ++i) {
-        if (TouchAt(i).Status == TouchStatus::Start && StartedInside(i)) {
+        if (TouchAt(i).Status == TouchStatus::Start && StartedInside(i, rect)) {
             pressed = !Toggle || !pressed;
             OnTouchDown();
             State = ButtonState::Begin;
@@ -89,14 +95,20 @@ void Stick::GameUpdate() {
     const float length = Length(drag);
     if (length <= std::numeric_limits<float>::denorm_min()) return;
     if (Sensitivity < 1.f) drag = Slerp(RotationBetween(drag, kUp), kNoRotation, 1.f - Sensitivity) * drag;
-    const float travel = (CircleSize - HitSize) / 2.f;
-    input = glm::clamp(Vec2{drag} * length / Square(travel), -1.f, 1.f);
+    const float travel = CircleSize * 0.5f - HitSize * 0.5f;
+    drag = drag * length / travel;
+    input = Vec2{Clamp(drag.x, -travel, travel), Clamp(drag.y, -travel, travel)} / travel;
 }
 
-void Stick::Draw() const {
+void Stick::Draw() {
     if (TouchIndex == kNoTouch) return;
     DrawPicture(MoveControlsCircle, Rect::Around(ToGui(TouchAt(TouchIndex).StartPosition), Vec2{CircleSize}));
     DrawPicture(MoveControlsHit, Rect::Around(ToGui(TouchAt(TouchIndex).Position), Vec2{HitSize}));
+}
+
+void CameraPanel::Init(const TouchProcessor& processor) {
+    BaseControl::Init(processor);
+    cameraFilter = InputFilter{kFilterSamples, kFilterCoefficient};
 }
 
 void CameraPanel::Describe(Fields& fields) {

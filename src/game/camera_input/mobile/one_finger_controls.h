@@ -24,7 +24,7 @@ public:
 
     ControlType Type() const override { return ControlType::Button; }
     void Init(const TouchProcessor& processor) override;
-    void Draw() const override { DrawPicture(pressed ? TexturePressed : TextureDefault, Area()); }
+    void Draw() override;
 
 private:
     void Describe(Fields& fields) override;
@@ -34,6 +34,7 @@ private:
     bool Follow(const SimTouch& touch);
     void EndPress();
 
+    engine::Rect rect;
     bool pressed = false;
     engine::Vec2 startTouch;  // where the press came down
 };
@@ -51,12 +52,14 @@ public:
 
     ControlType Type() const override { return ControlType::Stick; }
     void GameUpdate() override;
-    void Draw() const override;
+    void Draw() override;
     engine::Vec2 GetInputAxis() const override { return input; }
 
 private:
     void Describe(Fields& fields) override;
 
+    engine::Rect rect;     // read by nothing: it takes its finger by side
+    bool pressed = false;  // read by nothing
     engine::Vec2 input;
 };
 
@@ -66,14 +69,19 @@ public:
     engine::Vec2 Sensitivity{0.5f, 0.5f};
 
     ControlType Type() const override { return ControlType::CameraPanel; }
+    void Init(const TouchProcessor& processor) override;
     void GameUpdate() override;
-    void Draw() const override {}
+    void Draw() override {}
     engine::Vec2 GetInputAxis() const override { return input; }
 
 private:
+    static constexpr int kFilterSamples = 10;
+    static constexpr float kFilterCoefficient = 0.5f;
+
     void Describe(Fields& fields) override;
 
-    InputFilter cameraFilter{10, 0.5f};
+    engine::Rect rect;  // read by nothing: it takes its finger by side
+    InputFilter cameraFilter{kFilterSamples, kFilterCoefficient};
     engine::Vec2 input;
 };
 
