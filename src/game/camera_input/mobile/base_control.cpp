@@ -51,8 +51,7 @@ void BaseControl::Fields::Optional(const std::string& key, ControlTexture& pictu
 }
 
 ControlTexture BaseControl::FindTexture(const std::string& name) {
-    const bool isPlainName = name.find('/') == std::string::npos;
-    const auto bytes = isPlainName ? files::ReadData("MobileResources/" + name + ".png") : std::nullopt;
+    const auto bytes = files::ReadData("MobileResources/" + name + ".png");
     const std::optional<Picture> picture = bytes ? Picture::FromPng(std::as_bytes(std::span{*bytes})) : std::nullopt;
     return {name, picture ? MakeTexture(*picture) : nullptr};
 }

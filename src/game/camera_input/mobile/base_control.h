@@ -56,7 +56,7 @@ public:
 
     virtual ControlType Type() const = 0;
     virtual void Init(const TouchProcessor& processor);
-    virtual void GameUpdate() { DetectTouches(); }
+    virtual void GameUpdate() {}
     virtual void Draw() = 0;
     virtual engine::Vec2 GetInputAxis() const { return {}; }
     /// Whether the controls after it should skip their frame. None asks that, and nothing asks it.

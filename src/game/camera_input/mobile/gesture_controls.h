@@ -39,6 +39,7 @@ public:
 
     ControlType Type() const override { return ControlType::Zoom; }
     void Init(const TouchProcessor& processor) override;
+    void GameUpdate() override { DetectTouches(); }
 
 private:
     std::string_view Label() const override { return "Zoom area"; }
@@ -56,6 +57,7 @@ public:
 
     ControlType Type() const override { return ControlType::Rotate; }
     void Init(const TouchProcessor& processor) override;
+    void GameUpdate() override { DetectTouches(); }
 
 private:
     std::string_view Label() const override { return "Rotate area"; }

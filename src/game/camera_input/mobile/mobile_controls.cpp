@@ -10,9 +10,7 @@ using namespace engine;
 
 template <class Visit>
 void MobileControls::ForEachControl(Visit visit) const {
-    Self().ForEach<BaseControl>([&](BaseControl& control) {
-        if (control.IsEnabled()) visit(control);
-    });
+    Self().ForEach<BaseControl>(visit);
 }
 
 MobileControls& MobileControls::Instance() {
@@ -141,7 +139,6 @@ Ref<BaseControl> MobileControls::CreateMasterControl(Symbol name0, Symbol name1,
 }
 
 void MobileControls::RemoveControl(Ref<BaseControl> control) {
-    if (control) control->SetEnabled(false);  // so that it stops answering at once
     Destroy(control);
 }
 

@@ -24,6 +24,7 @@ public:
 
     ControlType Type() const override { return ControlType::Button; }
     void Init(const TouchProcessor& processor) override;
+    void GameUpdate() override { DetectTouches(); }
     void Draw() override;
 
 private:
