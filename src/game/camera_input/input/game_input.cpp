@@ -1,5 +1,7 @@
 #include "game/camera_input/input/game_input.h"
 
+#include <limits>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/camera_input/camera_manager.h"
@@ -17,22 +19,16 @@ namespace Controls = GlobalComponent::Controls;
 
 namespace {
 
-constexpr Symbol Horizontal = "Horizontal";
-constexpr Symbol Vertical = "Vertical";
-constexpr Symbol Horizontal_R = "Horizontal_R";
-constexpr Symbol Vertical_R = "Vertical_R";
-constexpr Symbol Mouse_X = "Mouse X";
-constexpr Symbol Mouse_Y = "Mouse Y";
-
 struct ButtonSlot {
     Symbol name;
     InputType slot;
 };
 
+using Names = ThirdPersonInput;
 constexpr ButtonSlot kButtons[] = {
-    {"Aim", InputType::Aim},      {"Fire", InputType::Fire},       {"Crouch", InputType::Crouch},
-    {"Walk", InputType::Walk},    {"Jump", InputType::Jump},       {"Sprint", InputType::Sprint},
-    {"Jab", InputType::MeleeArm}, {"Cross", InputType::MeleeFoot}, {"ShootRope", InputType::ShootRope},
+    {Names::Aim, InputType::Aim},      {Names::Fire, InputType::Fire},       {Names::Crouch, InputType::Crouch},
+    {Names::Walk, InputType::Walk},    {Names::Jump, InputType::Jump},       {Names::Sprint, InputType::Sprint},
+    {Names::Jab, InputType::MeleeArm}, {Names::Cross, InputType::MeleeFoot}, {Names::ShootRope, InputType::ShootRope},
 };
 
 Vec2 ReadStick(Symbol x, Symbol y) {
@@ -61,9 +57,10 @@ std::optional<Vec3> GameInput::FindWaypointPosition(Vec2 screenPos) {
 
 void ThirdPersonInput::UpdateInput(InputArray& inputs) {
     vector = ReadStick(Horizontal_R, Vertical_R);
-    const bool mouseLooks = vector == Vec2{} && Utils::CursorLocking::IsLocked();
+    const bool atRest = LengthSquared(vector) < std::numeric_limits<float>::denorm_min();
+    const bool mouseLooks = atRest && Utils::CursorLocking::IsLocked();
     SetInput(inputs, InputType::Rotate, mouseLooks ? ReadStick(Mouse_X, Mouse_Y) : vector);
-    SetInput(inputs, InputType::Reset, Controls::GetButton("Reset"));
+    SetInput(inputs, InputType::Reset, Controls::GetButton(Reset));
 
     padFilter.AddSample(ReadStick(Horizontal, Vertical));
     SetInput(inputs, InputType::Move, padFilter.GetValue());

@@ -35,6 +35,24 @@ protected:
 /// The game's preset. It reads the controls on the screen, which keys and mouse work too.
 class ThirdPersonInput final : public GameInput {
 public:
+    // The names that it reads, through `Controls`.
+    static constexpr engine::Symbol Horizontal_R = "Horizontal_R";
+    static constexpr engine::Symbol Vertical_R = "Vertical_R";
+    static constexpr engine::Symbol Mouse_X = "Mouse X";
+    static constexpr engine::Symbol Mouse_Y = "Mouse Y";
+    static constexpr engine::Symbol Reset = "Reset";
+    static constexpr engine::Symbol Horizontal = "Horizontal";
+    static constexpr engine::Symbol Vertical = "Vertical";
+    static constexpr engine::Symbol Aim = "Aim";
+    static constexpr engine::Symbol Fire = "Fire";
+    static constexpr engine::Symbol Crouch = "Crouch";
+    static constexpr engine::Symbol Walk = "Walk";
+    static constexpr engine::Symbol Jump = "Jump";
+    static constexpr engine::Symbol Sprint = "Sprint";
+    static constexpr engine::Symbol Jab = "Jab";
+    static constexpr engine::Symbol Cross = "Cross";
+    static constexpr engine::Symbol ShootRope = "ShootRope";
+
     InputPreset PresetType() const override { return InputPreset::ThirdPerson; }
     void UpdateInput(InputArray& inputs) override;
 

@@ -1,5 +1,8 @@
 #include "game/camera_input/input/kit_presets.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
 #include "engine/scene/time.h"
@@ -18,6 +21,13 @@ namespace {
 constexpr float kTriggerPulled = 0.5f;
 constexpr float kZoomPerKeyFrame = 0.1f;
 constexpr float kHoldBeforePan = 0.01f;  // seconds
+
+bool IsSignificant(float value) {
+    return std::abs(value) > std::numeric_limits<float>::denorm_min();
+}
+bool IsSignificant(Vec2 value) {
+    return LengthSquared(value) > std::numeric_limits<float>::denorm_min();
+}
 
 Vec2 MoveStick() {
     return {GetAxis("Horizontal"), GetAxis("Vertical")};
@@ -43,18 +53,18 @@ bool KitInput::OnDevice() {
 }
 
 bool KitInput::OfferPan(InputArray& inputs, Vec2 pixel) {
-    if (pixel != Vec2{}) SetInput(inputs, InputType::Pan, pixel);
-    return pixel != Vec2{};
+    if (IsSignificant(pixel)) SetInput(inputs, InputType::Pan, pixel);
+    return IsSignificant(pixel);
 }
 
 bool KitInput::OfferZoom(InputArray& inputs, float amount) {
-    if (amount != 0.f) SetInput(inputs, InputType::Zoom, amount);
-    return amount != 0.f;
+    if (IsSignificant(amount)) SetInput(inputs, InputType::Zoom, amount);
+    return IsSignificant(amount);
 }
 
 bool KitInput::OfferRotation(InputArray& inputs, Vec2 turn) {
-    if (turn != Vec2{}) SetInput(inputs, InputType::Rotate, turn);
-    return turn != Vec2{};
+    if (IsSignificant(turn)) SetInput(inputs, InputType::Rotate, turn);
+    return IsSignificant(turn);
 }
 
 void KitInput::UpdateMove(InputArray& inputs, Vec2 stick) {
@@ -77,7 +87,7 @@ bool KitInput::TrackDoubleClick() {
 }
 
 void FPSInput::UpdateInput(InputArray& inputs) {
-    const bool mouseLooks = LookStick() == Vec2{} && Utils::CursorLocking::IsLocked();
+    const bool mouseLooks = !IsSignificant(LookStick()) && Utils::CursorLocking::IsLocked();
     SetInput(inputs, InputType::Rotate, mouseLooks ? MouseMotion() : LookStick());
     UpdateMove(inputs, {virtual_input::Axis("Horizontal"), virtual_input::Axis("Vertical")});
 

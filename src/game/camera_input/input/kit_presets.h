@@ -13,7 +13,7 @@ enum class MoveMethod { Waypoint, Stick };
 class KitInput : public GameInput {
 protected:
     static bool OnDevice();
-    /// These write only a value that is not zero, and say whether it was.
+    /// These write only a value that is not zero (for a vector: whose squared length is not), and say whether it was.
     static bool OfferPan(InputArray& inputs, engine::Vec2 pixel);
     static bool OfferZoom(InputArray& inputs, float amount);
     static bool OfferRotation(InputArray& inputs, engine::Vec2 turn);
