@@ -66,8 +66,7 @@ void JoyPad::OnDisable() {
 
 Vec3 JoyPad::TouchPosition() const {
     if (id == -1) return {};
-    // By the finger and not by its place among the touches, or lifting the thumb that came down first would hand this
-    // pad the corner of the screen and whip the camera round.
+    // By finger, not by place in the list: else lifting the first thumb down would whip the camera round.
     const Touch* const touch = input::FindTouch(id);
     return touch ? Vec3{touch->position, 0.f} : Vec3{};
 }
