@@ -7,6 +7,7 @@
 #include "game/camera_input/config/default_configs.h"
 #include "game/camera_input/controls/buttons.h"
 #include "game/camera_input/effects/noise.h"
+#include "game/camera_input/effects/spring.h"
 #include "game/camera_input/input/game_input.h"
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/utils/camera_math.h"
@@ -35,10 +36,15 @@ TEST(CameraParameters, ABlendStartsFromWhereTheLastOneStood) {
 
     config.AddMode("Odd");
     config.Params["Odd"]["FOV"] = Config::BoolParam{true};
+    config.Params["Odd"].Remove("Distance");
     config.Transitions["Odd"] = 0.f;
     config.SetCameraMode("Odd");
     game.RunFrames();
-    EXPECT_EQ(config.GetFloat("FOV"), 60.f);
+    EXPECT_EQ(config.GetFloat("Odd", "FOV"), -1.f) << "a set is read as it is stored, not through \"Default\"";
+    EXPECT_EQ(config.GetFloat("Odd", "Distance"), -1.f);
+    EXPECT_FALSE(config.GetBool("Odd", "Nowhere"));
+    EXPECT_EQ(config.GetVector3("Odd", "Distance"), kZero);
+    EXPECT_TRUE(config.GetBool("Odd", "FOV"));
     EXPECT_EQ(config.GetFloat("Default", "AutoTurnMinSpeed"), -1.f);
 }
 
@@ -75,6 +81,25 @@ TEST(CameraNoise, IsZeroOnTheLatticeAndSmoothBetween) {
         largest = std::max(largest, noise.Noise(x, 0.3f));
     }
     EXPECT_THAT(largest, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.75f)));
+
+    const Effects::FractalNoise fractal{1.27f, 2.04f, 8.36f, noise};
+    EXPECT_EQ(fractal.WholeOctaves(), 8);
+    EXPECT_THAT(fractal.Exponents(), testing::Each(testing::FloatEq(std::pow(2.04f, -1.27f))));
+    EXPECT_EQ(fractal.Exponents().size(), 9u);
+}
+
+TEST(CameraSpring, StepsItsVelocityBeforeItsDistance) {
+    Effects::Spring spring;
+    spring.Setup(1.f, 1.f, 100.f, 0.f);
+    EXPECT_FLOAT_EQ(spring.Calculate(0.01f), 0.99f);
+    EXPECT_FLOAT_EQ(spring.Calculate(0.01f), 0.99f - 0.0199f);
+
+    spring.Setup(2.f, 0.f, 100.f, 0.f);
+    spring.AddForce(2.f);
+    EXPECT_FLOAT_EQ(spring.Calculate(0.1f), 0.2f) << "a push is a change of velocity, whatever the mass";
+    spring.Setup(1.f, 0.f, 0.f, 5.f);
+    spring.AddForce(1.f);
+    EXPECT_FLOAT_EQ(spring.Calculate(0.1f), 0.05f) << "damping slows it in the same step";
 }
 
 TEST(CameraUtilities, NearPlaneCornersDebugSpheresAndFiles) {

@@ -31,7 +31,7 @@ class ShakeEffect : public Effect, public Shaker {
 class SprintShake final : public ShakeEffect {};
 class Earthquake final : public ShakeEffect {};
 
-/// An effect that moves the camera on a spring. It does nothing until it is given a `Mass`.
+/// An effect that moves the camera on a spring. Where it is placed it is given a `Mass` above 0.
 class SpringEffect : public Effect {
 public:
     float Mass = 0.f;
