@@ -276,6 +276,28 @@ bool NumberFields(std::string_view label, std::span<float> values, float labelWi
     });
 }
 
+bool TextFields(std::string_view label, std::span<std::string> values, float labelWidth) {
+    constexpr std::size_t kRoomToType = 64;
+    return EditorRow(label, labelWidth, [&] {
+        const float spacing = ImGui::GetStyle().ItemInnerSpacing.x;
+        const float count = static_cast<float>(values.size());
+        const float width = (ImGui::GetContentRegionAvail().x - spacing * (count - 1.f)) / count;
+        bool changed = false;
+        for (int i = 0; std::string & value : values) {
+            if (i > 0) ImGui::SameLine(0.f, spacing);
+            ImGui::PushID(i++);
+            ImGui::SetNextItemWidth(width);
+            std::string& buffer = state->scratch.assign(value).append(kRoomToType, '\0');
+            if (ImGui::InputText("##input", buffer.data(), buffer.size())) {
+                value = buffer.c_str();
+                changed = true;
+            }
+            ImGui::PopID();
+        }
+        return changed;
+    });
+}
+
 bool HasPointer() {
     if (!state->hasWindows || cursor::IsCaptured()) return false;
     const Vec2 mouse = Flipped(input::MousePosition());

@@ -58,6 +58,8 @@ bool Slider(std::string_view label, float& value, float min, float max, float la
 bool TextField(std::string_view label, std::string& value, float labelWidth = kLabelWidth);
 /// One field for each number. Text that is no number leaves the number as it was.
 bool NumberFields(std::string_view label, std::span<float> values, float labelWidth = kLabelWidth);
+/// One text field for each text, side by side in one row.
+bool TextFields(std::string_view label, std::span<std::string> values, float labelWidth = kLabelWidth);
 
 /// Whether the pointer is over a window, so that a press is not for the game. May be called at any time.
 bool HasPointer();

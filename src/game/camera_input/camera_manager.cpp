@@ -7,6 +7,7 @@
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/utils/camera_instance.h"
 #include "game/camera_input/utils/camera_math.h"
+#include "game/camera_input/utils/debug.h"
 
 namespace KavoGame::Character {
 
@@ -43,7 +44,7 @@ void CameraManager::RegisterMode(CameraMode& cameraMode) {
     if (!cameraModes.emplace(cameraMode.Type(), cameraMode).second) {
         throw std::invalid_argument(fmt::format("{} is the second camera mode of its type", cameraMode.Self().Name()));
     }
-    cameraMode.Self().SetActive(false);
+    Utils::Debug::SetActive(cameraMode.Self(), false);
 }
 
 Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fast) {
@@ -52,7 +53,7 @@ Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fast) {
     FastTranslation = fast;
     if (currMode) {
         currMode->OnDeactivate();
-        currMode->Self().SetActive(false);
+        Utils::Debug::SetActive(currMode->Self(), false);
         oldModeTransform = CameraTransform{*EngineCamera};
         transition = true;
     }
@@ -60,7 +61,7 @@ Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fast) {
     if (currMode) {
         currMode->SetCameraTarget(CameraTarget);
         currMode->Init();
-        currMode->Self().SetActive(true);
+        Utils::Debug::SetActive(currMode->Self(), true);
         currMode->OnActivate();
         currMode->Reset();
     }

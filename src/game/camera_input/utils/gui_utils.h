@@ -27,8 +27,8 @@ inline bool Selection(std::string_view, std::span<const std::string>, int&) {
     return false;
 }
 template <class Enum>
-std::optional<Enum> EnumSelection(std::string_view, Enum) {
-    return {};
+void EnumSelection(std::string_view, Enum, bool& changed) {
+    changed = false;
 }
 
 }  // namespace GUIUtils
@@ -38,6 +38,7 @@ namespace Popup {
 using ListCallBack = std::function<void()>;
 
 /// A button that opens a list while the mouse is held; letting go picks the entry under it. True in that frame.
+/// `callBack` runs as the mouse is let go, before the entry under it is picked.
 bool List(const engine::Rect& position, bool& showList, int& listEntry, std::string_view buttonContent,
           std::span<const std::string> list, const ListCallBack& callBack);
 
