@@ -49,9 +49,14 @@ void Config::Blend() {
     const float t = GetTransitionTime(currentMode);
     if (t > 0.f && t < 1.f) TransitCallback(currentMode, t);
 
-    for (auto& [key, value] : currParams) {
+    for (const auto& [key, usual] : Params.front().value) {
+        Param* const value = currParams.Find(key);
+        const Param* const from = oldParams.Find(key);
         const Param* const target = Stored(currentMode, key);
-        if (target && target->Type() == value.Type()) value.Interpolate(oldParams[key], *target, t);
+        // A set that lacks the key, or has it as another kind, leaves the current value where it is.
+        if (value && from && target && target->Type() == value->Type() && from->Type() == value->Type()) {
+            value->Interpolate(*from, *target, t);
+        }
     }
 }
 
@@ -74,10 +79,7 @@ void Config::DeleteMode(Symbol cfgName) {
 
 const Param* Config::Stored(Symbol mode, Symbol key) const {
     const ParamSet* const set = Params.Find(mode);
-    if (!set) return nullptr;
-    const Param* const own = set->Find(key);
-    const Param* const usual = Params.front().value.Find(key);
-    return own && (!usual || own->Type() == usual->Type()) ? own : usual;
+    return set ? set->Find(key) : nullptr;
 }
 
 float Config::GetFloat(Symbol key) const {

@@ -57,9 +57,9 @@ public:
     /// A file here is read in place of the resource.
     static std::filesystem::path ResourceDir();
     std::filesystem::path DefaultConfigPath() const;
-    /// Reads the resource of the class's name, or of another.
-    void RefreshResourceAsset(std::string_view name = {});
-    /// A malformed entry is logged and skipped.
+    /// Reads the resource of the class's name.
+    void RefreshResourceAsset();
+    /// A malformed entry is skipped, and a text that is no parameter file leaves the sets as they are.
     void Deserialize(const std::filesystem::path& file);
     void Serialize(const std::filesystem::path& file) const;
 
@@ -116,7 +116,6 @@ private:
     void DrawSets();
     void DrawTransitions();
 
-    /// A set that lacks a key, or has it as another kind, has the value in "Default".
     const Param* Stored(Symbol mode, Symbol key) const;
 
     template <class Kind, class Field>
@@ -132,7 +131,6 @@ private:
     bool enableLiveGUI = false;
     int modeIndex = 0;  // the set that the live window shows; 0 for all
     bool showTransitions = false;
-    std::string resourceFile;  // where the resource was read from, for what the log says of it
 };
 
 }  // namespace KavoGame::Character::Config
