@@ -40,10 +40,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    /// Fades what lies between the camera and the middle of the body, which the rays from the head pass over: a hedge
-    /// that the player stands behind.
-    void FadeWhatHidesTheBody(engine::Vec3 targetHead) const;
-
     static inline engine::Ref<CameraCollision> instance;
     engine::Ref<Config::Config> config;
     TargetCollision targetCollision{nullptr};
