@@ -101,4 +101,13 @@ TEST_F(CameraVolume, WithoutAParameterSetNothingChangesAndATweenRunsOut) {
     EXPECT_EQ(Distance(), 2.f);
 }
 
+TEST_F(CameraVolume, OfTwoTweensThatEndInOneFrameTheSecondWaitsForTheNext) {
+    volume.SmoothParam("Default", "Distance", 2.f, 6.f, 0.5f);
+    volume.SmoothParam("Default", "FOV", 60.f, 30.f, 0.5f);
+    game.WaitUntil([&] { return Distance() == 6.f; });
+    EXPECT_GT(Parameters().GetFloat("Default", "FOV"), 30.f);
+    game.RunFrames();
+    EXPECT_EQ(Parameters().GetFloat("Default", "FOV"), 30.f);
+}
+
 }  // namespace
