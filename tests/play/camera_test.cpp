@@ -394,8 +394,8 @@ TEST_F(DesktopCamera, EveryEffectMovesItAndAPauseHoldsItStill) {
         EXPECT_GT(disturbance(*effects.Create(static_cast<Type>(type))), 0.05f) << type;
     EXPECT_GT(disturbance(fall), 0.15f);
 
-    effects.Create<FireKick>().KickTime = 5.f;
-    EXPECT_GT(disturbance(effects.Create<FireKick>()), 2.f);
+    effects.Create<FireKick>().KickTime = 0.f;
+    EXPECT_GT(disturbance(effects.Create<FireKick>()), 2.f) << "at once at the full angle of 3 degrees";
 
     fall.Play();
     game.RunFrames(5);
