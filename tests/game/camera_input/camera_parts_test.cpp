@@ -118,6 +118,8 @@ TEST(CameraUtilities, NearPlaneCornersDebugSpheresAndFiles) {
     EXPECT_FALSE(spheres.Child(0).IsActive());
 
     const std::filesystem::path folder = game.ProfileFolder();
+    EXPECT_THROW(IO::WriteTextFile(folder / "a/b/one.TXT", "1"), std::runtime_error) << "into no folder";
+    std::filesystem::create_directories(folder / "a/b");
     IO::WriteTextFile(folder / "a/b/one.TXT", "1");
     IO::CopyDirs(folder / "a", folder / "c");
     EXPECT_FALSE(IO::CopyFile(folder / "a/b/one.TXT", folder / "c/b/one.TXT", false));

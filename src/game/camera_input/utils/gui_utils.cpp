@@ -72,7 +72,7 @@ void GUIUtils::Separator(std::string_view label, float height) {
 }
 
 bool Popup::List(const Rect& position, bool& showList, int& listEntry, std::string_view buttonContent,
-                 std::span<const std::string> list, const ListCallBack& callBack) {
+                 std::span<const std::string> list, const gui::TextStyle& listStyle, const ListCallBack& callBack) {
     constexpr float kEntryHeight = 20.f;
     const Vec2 mouse{input::MousePosition().x, static_cast<float>(screen::Height()) - input::MousePosition().y};
     bool done = false;
@@ -91,7 +91,9 @@ bool Popup::List(const Rect& position, bool& showList, int& listEntry, std::stri
         Rect row = Rect::FromSize(box.min, {box.Size().x, kEntryHeight});
         for (int i = 0; const std::string& entry : list) {
             if (done && row.Contains(mouse)) listEntry = i;
-            gui::DrawText(row, entry, {.color = i++ == listEntry ? kWhite : kWhite.Shaded(0.6f)});
+            gui::TextStyle style = listStyle;
+            if (i++ != listEntry) style.color = style.color.Shaded(0.6f);
+            gui::DrawText(row, entry, style);
             row = Rect::FromSize({row.min.x, row.max.y}, row.Size());
         }
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/geometry.h"
+#include "engine/ui/debug_gui.h"
 
 namespace KavoGame::Character::Utils {
 
@@ -37,10 +38,13 @@ namespace Popup {
 
 using ListCallBack = std::function<void()>;
 
+/// The hint from which the list takes its control. The debug GUI tells its widgets apart by label, so it is only kept.
+inline const std::size_t popupListHash = std::hash<std::string_view>{}("PopupList");
+
 /// A button that opens a list while the mouse is held; letting go picks the entry under it. True in that frame.
 /// `callBack` runs as the mouse is let go, before the entry under it is picked.
 bool List(const engine::Rect& position, bool& showList, int& listEntry, std::string_view buttonContent,
-          std::span<const std::string> list, const ListCallBack& callBack);
+          std::span<const std::string> list, const engine::gui::TextStyle& listStyle, const ListCallBack& callBack);
 
 }  // namespace Popup
 
