@@ -232,6 +232,29 @@ void Scope(std::string_view name, const std::function<void()>& contents) {
     RunThen(contents, ImGui::PopID);
 }
 
+void ScrollView(std::string_view name, Vec2& position, const std::function<void()>& contents) {
+    RequireContainer();
+    ImGui::BeginChild(Terminated(name), {0.f, 0.f}, false, ImGuiWindowFlags_HorizontalScrollbar);
+    ImGuiWindow& view = *ImGui::GetCurrentWindow();
+    // What the view showed at the end of the last frame: a position that differs from it was set by the caller.
+    ImGuiStorage& storage = *ImGui::GetStateStorage();
+    const ImGuiID shownX = ImGui::GetID("##shownX");
+    const ImGuiID shownY = ImGui::GetID("##shownY");
+    if (position != Vec2{storage.GetFloat(shownX, position.x), storage.GetFloat(shownY, position.y)}) {
+        view.Scroll = {position.x, position.y};
+    }
+    try {
+        contents();
+    } catch (...) {
+        ImGui::EndChild();
+        throw;
+    }
+    position = {view.Scroll.x, view.Scroll.y};
+    storage.SetFloat(shownX, position.x);
+    storage.SetFloat(shownY, position.y);
+    ImGui::EndChild();
+}
+
 void Label(std::string_view text) {
     RequireContainer();
     ImGui::TextUnformatted(Terminated(text));

@@ -43,6 +43,8 @@ void Window(std::string_view title, const Rect& rect, const std::function<void()
 void Area(std::string_view name, const Rect& rect, const std::function<void()>& contents);
 /// Tells widgets of the same label apart.
 void Scope(std::string_view name, const std::function<void()>& contents);
+/// The rest of the container, scrolled to `position`, which follows the scroll bars and the wheel.
+void ScrollView(std::string_view name, Vec2& position, const std::function<void()>& contents);
 
 // Widgets. An editor is one row: its label in a column of `labelWidth` (0 for as wide as it is), then the input.
 

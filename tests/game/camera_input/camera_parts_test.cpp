@@ -46,6 +46,7 @@ TEST(CameraParameters, ABlendStartsFromWhereTheLastOneStood) {
     EXPECT_EQ(config.GetVector3("Odd", "Distance"), kZero);
     EXPECT_TRUE(config.GetBool("Odd", "FOV"));
     EXPECT_EQ(config.GetFloat("Default", "AutoTurnMinSpeed"), -1.f);
+    EXPECT_THROW(config.GetFloat("AutoTurnMinSpeed"), std::out_of_range) << "the current values have every key";
 }
 
 TEST(InputSlots, GroupsBlockAPresetButNotPushedValues) {

@@ -41,7 +41,8 @@ bool Config::SetCameraMode(Symbol mode) {
 float Config::GetTransitionTime(Symbol mode) const {
     const float* const stated = Transitions.Find(mode);
     const float seconds = stated ? *stated : kDefaultBlendTime;
-    return seconds > 0.f ? std::min(1.f, transitionTime / seconds) : 1.f;
+    // A blend of no time is over at once, also before the clock has run.
+    return seconds == 0.f ? 1.f : std::min(1.f, transitionTime / seconds);
 }
 
 void Config::Blend() {
@@ -82,16 +83,28 @@ const Param* Config::Stored(Symbol mode, Symbol key) const {
     return set ? set->Find(key) : nullptr;
 }
 
+const Param& Config::Current(Symbol key) const {
+    const Param* const param = currParams.Find(key);
+    if (!param) throw std::out_of_range(fmt::format("The camera has no parameter \"{}\"", key.Text()));
+    return *param;
+}
+
 float Config::GetFloat(Symbol key) const {
-    return Read(currParams.Find(key), &RangeParam::value, kMissingFloat);
+    return std::get<RangeParam>(Current(key)).value;
 }
 
 Vec2 Config::GetVector2(Symbol key) const {
-    return Read(currParams.Find(key), &Vector2Param::value);
+    return std::get<Vector2Param>(Current(key)).value;
 }
 
 Vec3 Config::GetVector3(Symbol key) const {
-    return Read(currParams.Find(key), &Vector3Param::value);
+    return std::get<Vector3Param>(Current(key)).value;
+}
+
+Vec3 Config::GetVector3Direct(Symbol key) const {
+    const Param* const param = Stored(currentMode, key);
+    if (!param) throw std::out_of_range(fmt::format("The camera's set has no parameter \"{}\"", key.Text()));
+    return std::get<Vector3Param>(*param).value;
 }
 
 bool Config::GetBool(Symbol mode, Symbol key) const {

@@ -88,7 +88,7 @@ void Config::Serialize(const std::filesystem::path& file) const {
         root[std::string{kTransitions.Text()}] =
             heap.Keep(ToMap(Transitions, [&](float seconds) { return heap.Keep(seconds); }));
     }
-    Utils::IO::WriteTextFile(file, TorvelSerializier::JSONSerialize(root));
+    if (!file.empty()) Utils::IO::WriteTextFile(file, TorvelSerializier::JSONSerialize(root));
 }
 
 }  // namespace KavoGame::Character::Config

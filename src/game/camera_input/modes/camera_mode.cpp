@@ -88,7 +88,7 @@ void CameraMode::UpdateFOV() {
 }
 
 Vec3 CameraMode::GetOffsetPos() const {
-    const Vec3 offset = config->GetVector3("TargetOffset");
+    const Vec3 offset = config->IsVector3("TargetOffset") ? config->GetVector3("TargetOffset") : kZero;
     const Object& camera = CameraObject();
     return Math::VectorXZ(camera.Forward()) * offset.z + Math::VectorXZ(camera.Right()) * offset.x + kUp * offset.y;
 }
