@@ -20,8 +20,11 @@ void CameraCollision::OnCreate() {
     sphericalCollision = SphericalCollision{config};
 }
 
+// The camera is taken when this first runs, not when it is made: the rig makes this before the camera manager, whose
+// first mode looks for it, and asking for the manager any earlier would make a second one.
 void CameraCollision::OnStart() {
-    CameraManager::Instance().EngineCamera->nearClip = config->GetFloat("NearClipPlane");
+    engineCamera = CameraManager::Instance().EngineCamera;
+    engineCamera->nearClip = config->GetFloat("NearClipPlane");
 }
 
 CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir,

@@ -2,6 +2,10 @@
 
 #include "game/camera_input/collision/view_collision.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace KavoGame::Character::CollisionSystem {
 
 /// Tells the camera modes how much room the walls leave them. It needs a `CollisionConfig` on its object, and must be
@@ -41,6 +45,7 @@ private:
     void OnStart() override;
 
     static inline engine::Ref<CameraCollision> instance;
+    engine::Ref<engine::Camera> engineCamera;
     engine::Ref<Config::Config> config;
     TargetCollision targetCollision{nullptr};
     SimpleCollision simpleCollision{nullptr};
