@@ -6,6 +6,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "game/camera_input/collision/markers.h"
@@ -284,6 +285,16 @@ TEST(CityCamera, SeesThePlayerThroughTheLeavesOverheadAndEveryCrownFadesAlike) {
     game.Wait(1.f);
     EXPECT_EQ(opacity(*crown), 1.f);
     EXPECT_EQ(opacity(*another), 1.f);
+
+    // A scene that ends while the leaves are faded leaves their material, which the next scene shares, as it was.
+    game.GoTo(tree.pose.position + kRight * 2.5f, 90.f);
+    game.Look(kRight + kDown * 0.7f);
+    game.Wait(1.f);
+    const Asset<Material> leavesMaterial = crown->Get<MeshRenderer>()->FirstMaterial();
+    ASSERT_LT(leavesMaterial->color.a, 0.6f);
+    scenes::Load("Game");
+    game.RunFrames(3);
+    EXPECT_EQ(leavesMaterial->color.a, 1.f);
 }
 
 TEST(TunedCamera, BlendsBetweenItsModesWithoutAJumpFarFromTheOrigin) {
