@@ -18,19 +18,30 @@ Ref<Config::Config> ActiveConfig() {
     return mode ? mode->Configuration() : nullptr;
 }
 
+Modes::CameraMode& ActiveMode() {
+    const Ref<Modes::CameraMode> mode = CameraManager::Instance().GetCameraMode();
+    if (!mode) throw std::logic_error("The camera has no active mode");
+    return *mode;
+}
+
+Config::Config& RequiredConfig() {
+    const Ref<Config::Config> config = ActiveMode().Configuration();
+    if (!config) throw std::logic_error("The active camera mode has no parameter set");
+    return *config;
+}
+
 }  // namespace
 
-// Without a parameter set, as in the shop, the tween runs out without writing.
 void CameraEvent::FloatTween::Interpolate(float t) {
-    if (const Ref<Config::Config> c = ActiveConfig()) c->SetFloat(mode, key, Utils::Interpolation::LerpS(t0, t1, t));
+    RequiredConfig().SetFloat(mode, key, Utils::Interpolation::LerpS(t0, t1, t));
 }
 
 void CameraEvent::Vector2Tween::Interpolate(float t) {
-    if (const Ref<Config::Config> c = ActiveConfig()) c->SetVector2(mode, key, Utils::Interpolation::LerpS(t0, t1, t));
+    RequiredConfig().SetVector2(mode, key, Utils::Interpolation::LerpS(t0, t1, t));
 }
 
 void CameraEvent::Vector3Tween::Interpolate(float t) {
-    if (const Ref<Config::Config> c = ActiveConfig()) c->SetVector3(mode, key, Utils::Interpolation::LerpS(t0, t1, t));
+    RequiredConfig().SetVector3(mode, key, Utils::Interpolation::LerpS(t0, t1, t));
 }
 
 void CameraEvent::SmoothParam(Symbol mode, Symbol key, float t0, float t1, float time) {
@@ -67,21 +78,19 @@ void CameraEvent::OnFrame() {
 }
 
 void CameraEvent::Enter() {
-    const Ref<Config::Config> config = ActiveConfig();
     const bool named = !StringParam0.IsEmpty();
     switch (Type) {
         case EventType::Effect: Effects::EffectManager::Instance()->Create(CameraEffect)->Play(); break;
-        case EventType::ConfigParam:
-            if (config) ChangeParam(*config);
-            break;
-        case EventType::ConfigMode:
+        case EventType::ConfigParam: ChangeParam(RequiredConfig()); break;
+        case EventType::ConfigMode: {
+            const Ref<Config::Config> config = ActiveMode().Configuration();
             if (!config || !named) break;
             oldParam0 = config->GetCurrentMode();
             if (config->GetCurrentMode() != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
             break;
+        }
         case EventType::LookAt:
-            if (const auto mode = CameraManager::Instance().GetCameraMode(); mode && CanLookAt())
-                oldParam0 = mode->Type();
+            if (CanLookAt()) oldParam0 = ActiveMode().Type();
             break;
         case EventType::CustomMessage:
             if (CustomObject && named) CustomObject->Send(StringParam0);
