@@ -2,6 +2,7 @@
 
 #include "engine/input/virtual_input.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
 #include "game/camera_input/config/default_configs.h"
@@ -12,7 +13,9 @@
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/utils/camera_math.h"
 #include "game/camera_input/utils/debug.h"
+#include "game/camera_input/utils/interpolation.h"
 #include "game/camera_input/utils/io.h"
+#include "game/camera_input/utils/ring_primitive.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -101,6 +104,35 @@ TEST(CameraSpring, StepsItsVelocityBeforeItsDistance) {
     spring.Setup(1.f, 0.f, 0.f, 5.f);
     spring.AddForce(1.f);
     EXPECT_FLOAT_EQ(spring.Calculate(0.1f), 0.05f) << "damping slows it in the same step";
+}
+
+TEST(CameraUtilities, BlendsWrapsAndSmoothsAsTheModesExpect) {
+    using namespace Utils;
+    EXPECT_EQ(Interpolation::LerpS3(0.f, 10.f, 1.f), 0.f);
+    EXPECT_EQ(Interpolation::LerpS3(0.f, 10.f, 0.f), 10.f);
+    EXPECT_EQ(Interpolation::LerpS2(0.f, 10.f, 0.5f), 6.25f);
+    EXPECT_EQ(Interpolation::LerpS(0.f, 10.f, 0.5f), 5.f);
+    for (const auto& [angle, wrapped] : {std::pair{7.f, 0.717f}, {-7.f, -0.717f}, {13.f, 6.717f}}) {
+        float turned = angle;
+        Math::ToPIRange(turned);
+        EXPECT_NEAR(turned, wrapped, 1e-3f) << angle;
+    }
+    EXPECT_EQ(Math::NormalizeValueInRange(5.f, 10.f, 10.f), 1.f);
+
+    float velocity = 0.f;
+    float shortest = 0.f;
+    EXPECT_EQ(Math::SmoothDamp(0.f, 1.f, velocity, 0.f, kInfinity, 0.02f),
+              Math::SmoothDamp(0.f, 1.f, shortest, 0.0001f, kInfinity, 0.02f));
+    velocity = -1.f;
+    EXPECT_EQ(Math::SmoothDamp(2.f, 2.f, velocity, 0.3f, kInfinity, 0.02f), 2.f) << "at the target it stays";
+    EXPECT_EQ(velocity, 0.f);
+
+    Sandbox game;
+    Mesh mesh{[] { return MeshData{}; }};
+    for (const auto& [asked, built] : {std::pair{2, 3}, {500, 100}}) {
+        RingPrimitive::GenerateGeometry(mesh, 3.f, 3.f, asked, 0.1f);
+        EXPECT_EQ(mesh.TriangleCount(), 2 * built) << asked;
+    }
 }
 
 TEST(CameraUtilities, NearPlaneCornersDebugSpheresAndFiles) {

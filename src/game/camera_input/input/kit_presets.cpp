@@ -77,7 +77,7 @@ bool KitInput::TrackDoubleClick() {
 }
 
 void FPSInput::UpdateInput(InputArray& inputs) {
-    const bool mouseLooks = LookStick() == Vec2{} && Utils::CursorLocking::IsLocked();
+    const bool mouseLooks = LookStick() == Vec2{} && *Utils::CursorLocking::IsLocked;
     SetInput(inputs, InputType::Rotate, mouseLooks ? MouseMotion() : LookStick());
     UpdateMove(inputs, {virtual_input::Axis("Horizontal"), virtual_input::Axis("Vertical")});
 
