@@ -122,8 +122,7 @@ bool CameraManager::CameraTransform::Interpolate(Camera& camera, float speed, fl
                          AngleBetween(goal.rot, rot) < kArrivalTolerance &&
                          std::abs(goal.fov - fov) < kArrivalTolerance;
     timeout += time::Delta();
-    // Without the test, a blend time of 0 in a paused first frame would put NaN into the camera's pose.
-    speedRatio = timeMax > 0.f ? 1.f - Clamp01(timeout / timeMax) : 0.f;
+    speedRatio = 1.f - Clamp01(timeout / timeMax);
 
     camera.Self().SetPositionAndRotation(pos, rot);
     camera.fieldOfView = fov;
