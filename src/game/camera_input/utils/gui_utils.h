@@ -24,11 +24,12 @@ bool Vector3(std::string_view label, engine::Vec3& input);
 void Separator(std::string_view label, float height);
 
 /// A choice cannot be edited live: these two draw nothing and never report a change.
-inline bool Selection(std::string_view, std::span<const std::string>, int&) {
+inline bool Selection([[maybe_unused]] std::string_view label, [[maybe_unused]] std::span<const std::string> labels,
+                      [[maybe_unused]] int& index) {
     return false;
 }
 template <class Enum>
-void EnumSelection(std::string_view, Enum, bool& changed) {
+void EnumSelection([[maybe_unused]] std::string_view label, [[maybe_unused]] Enum selected, bool& changed) {
     changed = false;
 }
 
