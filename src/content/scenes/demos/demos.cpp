@@ -112,7 +112,6 @@ void BuildMultiplayer() {
 
     auto& demo = AddPanels<Demo::MultiplayerDemo>();
     demo.playersParent = players;
-    demo.playersGUIPos = {390.f, 10.f};
 }
 
 void BuildSpawning() {
