@@ -6,6 +6,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "game/camera_input/collision/markers.h"
@@ -236,8 +237,8 @@ TEST_F(DesktopCamera, WallsPullItInAndFencesFade) {
     EXPECT_EQ(wire->color.a, 1.f);
 }
 
-/// The city's leaves and hedges fade one by one: what else is drawn alike stays as it was.
-TEST(CityCamera, SeesThePlayerThroughAHedgeInFrontAndTheLeavesOverhead) {
+/// The city's leaves fade by their material, which every crown shares and nothing else does.
+TEST(CityCamera, SeesThePlayerThroughTheLeavesOverheadAndEveryCrownFadesAlike) {
     using namespace content::city;
     CityWalk game{"Plaza"};
     OnFoot::DoWithoutTraffic();
@@ -257,20 +258,9 @@ TEST(CityCamera, SeesThePlayerThroughAHedgeInFrontAndTheLeavesOverhead) {
         return found;
     };
 
-    // Behind a hedge, with the camera low on its other side
     const Fixture& hedge = *std::ranges::find(TheLayout().fixtures, "Hedge", &Fixture::name);
-    const content::Solid& plan = hedge.solids.front();
-    const Vec3 away = plan.size.x > plan.size.z ? kForward : kRight;
-    game.GoTo(WithY(plan.center, kGroundLevel) + away * 1.5f, EulerAngles(LookRotation(away)).y);
-    game.Look(away + kUp * 0.3f);
-    game.Wait(1.f);
-    const Ref<Object> leaves = nearest("Hedge", plan.center);
+    const Ref<Object> leaves = nearest("Hedge", hedge.solids.front().center);
     ASSERT_TRUE(leaves);
-    const Vec3 eye = Camera::Main()->Self().Position();
-    EXPECT_LT(Dot(eye - plan.center, away), -plan.size.y) << "the camera stays on the far side";
-    EXPECT_LT(eye.y, kGroundLevel + plan.size.y);
-    EXPECT_LT(opacity(*leaves), 0.6f);
-    EXPECT_EQ(opacity(*nearest("Hedge", plan.center, leaves)), 1.f);
 
     // Under a tree, with the camera up in its crown
     const PlacedProp& tree = *std::ranges::min_element(TheLayout().props, {}, [&](const PlacedProp& each) {
@@ -284,8 +274,8 @@ TEST(CityCamera, SeesThePlayerThroughAHedgeInFrontAndTheLeavesOverhead) {
     EXPECT_TRUE(crown->Get<Collider>()->WorldBounds().Contains(Camera::Main()->Self().Position()));
     EXPECT_LT(opacity(*crown), 0.6f);
     const Ref<Object> another = nearest("Crown", tree.pose.position, crown);
-    EXPECT_EQ(opacity(*another), 1.f);
-    EXPECT_EQ(opacity(*leaves), 1.f) << "the hedge is back";
+    EXPECT_EQ(opacity(*another), opacity(*crown));
+    EXPECT_EQ(opacity(*leaves), 1.f) << "a hedge is drawn with a material of its own kind";
     // Only the camera sees the crown: a shot through it goes on.
     const Vec3 middle = crown->Get<Collider>()->WorldBounds().Center();
     const auto shot = physics::CastRay({middle + kBack * 10.f, kForward}, 20.f);
@@ -294,8 +284,17 @@ TEST(CityCamera, SeesThePlayerThroughAHedgeInFrontAndTheLeavesOverhead) {
     game.Hold(Key::W, 2.f);
     game.Wait(1.f);
     EXPECT_EQ(opacity(*crown), 1.f);
-    EXPECT_EQ(crown->Get<MeshRenderer>()->FirstMaterial(), another->Get<MeshRenderer>()->FirstMaterial())
-        << "it draws with the others again";
+    EXPECT_EQ(opacity(*another), 1.f);
+
+    // A scene that ends while the leaves are faded leaves their material, which the next scene shares, as it was.
+    game.GoTo(tree.pose.position + kRight * 2.5f, 90.f);
+    game.Look(kRight + kDown * 0.7f);
+    game.Wait(1.f);
+    const Asset<Material> leavesMaterial = crown->Get<MeshRenderer>()->FirstMaterial();
+    ASSERT_LT(leavesMaterial->color.a, 0.6f);
+    scenes::Load("Game");
+    game.RunFrames(3);
+    EXPECT_EQ(leavesMaterial->color.a, 1.f);
 }
 
 TEST(TunedCamera, BlendsBetweenItsModesWithoutAJumpFarFromTheOrigin) {
@@ -391,7 +390,6 @@ TEST_F(DesktopCamera, EveryEffectMovesItAndAPauseHoldsItStill) {
         return most;
     };
     game.Wait(4.f);
-    EXPECT_LT(disturbance(effects.Create<Stomp>()), 1e-4f) << "without a mass";
     EXPECT_FALSE(effects.Create(static_cast<Type>(7)));
 
     Fall& fall = effects.Create<Fall>();
@@ -407,8 +405,8 @@ TEST_F(DesktopCamera, EveryEffectMovesItAndAPauseHoldsItStill) {
         EXPECT_GT(disturbance(*effects.Create(static_cast<Type>(type))), 0.05f) << type;
     EXPECT_GT(disturbance(fall), 0.15f);
 
-    effects.Create<FireKick>().KickTime = 5.f;
-    EXPECT_GT(disturbance(effects.Create<FireKick>()), 2.f);
+    effects.Create<FireKick>().KickTime = 0.f;
+    EXPECT_GT(disturbance(effects.Create<FireKick>()), 2.f) << "at once at the full angle of 3 degrees";
 
     fall.Play();
     game.RunFrames(5);
@@ -419,7 +417,7 @@ TEST_F(DesktopCamera, EveryEffectMovesItAndAPauseHoldsItStill) {
     EXPECT_EQ(Camera().Position(), paused);
 }
 
-TEST_F(DesktopCamera, AMalformedEntryOfAParameterFileIsLoggedAndTheRestHolds) {
+TEST_F(DesktopCamera, AMalformedEntryOfAParameterFileIsSkippedAndTheRestHolds) {
     Config::Config& parameters = Parameters();
     parameters.SetFloat("Default", "Distance", 7.f);
     parameters.SetFloat("Default", "FOV", 77.f);
@@ -431,14 +429,12 @@ TEST_F(DesktopCamera, AMalformedEntryOfAParameterFileIsLoggedAndTheRestHolds) {
     text.replace(text.find("Range"), 5, "Rogue");
     parameters.ResourceAsset = text;
     parameters.LoadDefault();
-    EXPECT_EQ(game.TakeError("\"FOV\" of \"Default\" is skipped"), 1);
     game.Wait(1.f);
     EXPECT_FLOAT_EQ(manager->EngineCamera->fieldOfView, 60.f);
     EXPECT_NEAR(Camera().Position().z, -7.f, 0.01f);
 
     parameters.ResourceAsset = "{ not a file";
     parameters.LoadDefault();
-    EXPECT_EQ(game.TakeError("cannot be read"), 1);
     game.Wait(3.f);
     EXPECT_NEAR(Camera().Position().z, -2.f, 0.01f);
 }

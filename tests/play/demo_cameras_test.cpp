@@ -247,10 +247,14 @@ TEST(DemoPanels, EachEffectButtonMovesTheCamera) {
         game.Wait(3.f);
         const Pose rest = game.Camera().WorldPose();
         game.ClickRow(kEffectsPanel, row);
+        // A shake follows noise of a new pattern each run, which may turn the camera by as little as a fifth of a
+        // degree.
         game.WaitUntil(
             [&] {
+                const Quat turned = game.Camera().Rotation();
                 return Distance(game.Camera().Position(), rest.position) > 0.1f ||
-                       AngleBetween(game.Camera().Forward(), rest.rotation * kForward) > 0.25f;
+                       AngleBetween(turned * kForward, rest.rotation * kForward) > 0.05f ||
+                       AngleBetween(turned * kUp, rest.rotation * kUp) > 0.05f;
             },
             1.f);
         ASSERT_FALSE(HasFailure()) << "button " << row;

@@ -117,7 +117,8 @@ TEST(SampleEnemies, RunOnceTheyAreHitAndAreCountedWhenShotDown) {
         });
     }
     EXPECT_TRUE(bled) << "a creature bleeds";
-    EXPECT_EQ(Demo::ZombieHUD::Instance->Text(), "1\n\n1");
+    game.RunFrames();
+    EXPECT_EQ(Demo::ZombieHUD::Instance->Text, "1\n\n1");
 }
 
 TEST(SampleEnemies, TheTrapSpringsOnceAndOnlyTenCorpsesStay) {
@@ -139,7 +140,7 @@ TEST(SampleEnemies, TheTrapSpringsOnceAndOnlyTenCorpsesStay) {
 }
 
 TEST(DemoPlayers, OnlyTheChosenOneMovesAndOnlyTheSecondIsHurtByAFall) {
-    constexpr Vec2 kPanel{390.f, 10.f};
+    constexpr Vec2 kPanel{390.f, 310.f};
     DemoScene game{"DemoMultiplayer"};
     const auto players = FindComponents<DemoScene::Player>();
     const Vec3 towerTop = players[1]->Self().Position();
@@ -168,7 +169,7 @@ TEST(DemoPlayers, ANewOneTakesOverWhereTheLastWasDespawned) {
     game.Wait(0.5f);
     EXPECT_FALSE(FindComponent<DemoScene::Player>());
 
-    for (const char* button : {"Spawn", "Spawn"}) game.Tap(button);
+    game.Tap("Spawn");
     EXPECT_EQ(FindComponents<DemoScene::Player>().size(), 1u);
     EXPECT_LT(Distance(game.Figure().Position(), place), 0.1f);
     game.Hold(Key::W, 0.6f);

@@ -90,13 +90,13 @@ const std::vector<SeeThroughMeshes>& FixtureMeshes() {
     });
 }
 
-/// The camera looks on through it and fades it while it stands in the way, with a renderer of its own, so that the
-/// rest drawn alike stays as it was.
+/// The camera looks on through it and fades its material while it stands in the way. Each kind has a material of its
+/// own, so that what fades with it is the rest of its kind, not the whole city.
 MeshRenderer& AddSeeThrough(Object& object, const SeeThroughMeshes& meshes) {
     using namespace KavoGame::Character::CollisionSystem;
     object.Add<TransparentCollision>();
-    object.Add<FadesAlone>();
-    MeshRenderer& renderer = object.Add<MeshRenderer>(meshes.near, AtlasMaterial());
+    const Asset<Material>& material = Cached(Symbol{object.Name()}, [] { return MakeMaterial(*AtlasMaterial()); });
+    MeshRenderer& renderer = object.Add<MeshRenderer>(meshes.near, material);
     if (meshes.distant != meshes.near) renderer.simpler = {{kNearStructureRange, meshes.distant}};
     return renderer;
 }

@@ -232,6 +232,29 @@ void Scope(std::string_view name, const std::function<void()>& contents) {
     RunThen(contents, ImGui::PopID);
 }
 
+void ScrollView(std::string_view name, Vec2& position, const std::function<void()>& contents) {
+    RequireContainer();
+    ImGui::BeginChild(Terminated(name), {0.f, 0.f}, false, ImGuiWindowFlags_HorizontalScrollbar);
+    ImGuiWindow& view = *ImGui::GetCurrentWindow();
+    // What the view showed at the end of the last frame: a position that differs from it was set by the caller.
+    ImGuiStorage& storage = *ImGui::GetStateStorage();
+    const ImGuiID shownX = ImGui::GetID("##shownX");
+    const ImGuiID shownY = ImGui::GetID("##shownY");
+    if (position != Vec2{storage.GetFloat(shownX, position.x), storage.GetFloat(shownY, position.y)}) {
+        view.Scroll = {position.x, position.y};
+    }
+    try {
+        contents();
+    } catch (...) {
+        ImGui::EndChild();
+        throw;
+    }
+    position = {view.Scroll.x, view.Scroll.y};
+    storage.SetFloat(shownX, position.x);
+    storage.SetFloat(shownY, position.y);
+    ImGui::EndChild();
+}
+
 void Label(std::string_view text) {
     RequireContainer();
     ImGui::TextUnformatted(Terminated(text));
@@ -273,6 +296,28 @@ bool NumberFields(std::string_view label, std::span<float> values, float labelWi
     return EditorRow(label, labelWidth, [&] {
         const auto count = static_cast<int>(values.size());
         return ImGui::InputScalarN("##input", ImGuiDataType_Float, values.data(), count, nullptr, nullptr, "%g");
+    });
+}
+
+bool TextFields(std::string_view label, std::span<std::string> values, float labelWidth) {
+    constexpr std::size_t kRoomToType = 64;
+    return EditorRow(label, labelWidth, [&] {
+        const float spacing = ImGui::GetStyle().ItemInnerSpacing.x;
+        const float count = static_cast<float>(values.size());
+        const float width = (ImGui::GetContentRegionAvail().x - spacing * (count - 1.f)) / count;
+        bool changed = false;
+        for (int i = 0; std::string & value : values) {
+            if (i > 0) ImGui::SameLine(0.f, spacing);
+            ImGui::PushID(i++);
+            ImGui::SetNextItemWidth(width);
+            std::string& buffer = state->scratch.assign(value).append(kRoomToType, '\0');
+            if (ImGui::InputText("##input", buffer.data(), buffer.size())) {
+                value = buffer.c_str();
+                changed = true;
+            }
+            ImGui::PopID();
+        }
+        return changed;
     });
 }
 

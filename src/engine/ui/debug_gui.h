@@ -43,6 +43,8 @@ void Window(std::string_view title, const Rect& rect, const std::function<void()
 void Area(std::string_view name, const Rect& rect, const std::function<void()>& contents);
 /// Tells widgets of the same label apart.
 void Scope(std::string_view name, const std::function<void()>& contents);
+/// The rest of the container, scrolled to `position`, which follows the scroll bars and the wheel.
+void ScrollView(std::string_view name, Vec2& position, const std::function<void()>& contents);
 
 // Widgets. An editor is one row: its label in a column of `labelWidth` (0 for as wide as it is), then the input.
 
@@ -58,6 +60,8 @@ bool Slider(std::string_view label, float& value, float min, float max, float la
 bool TextField(std::string_view label, std::string& value, float labelWidth = kLabelWidth);
 /// One field for each number. Text that is no number leaves the number as it was.
 bool NumberFields(std::string_view label, std::span<float> values, float labelWidth = kLabelWidth);
+/// One text field for each text, side by side in one row.
+bool TextFields(std::string_view label, std::span<std::string> values, float labelWidth = kLabelWidth);
 
 /// Whether the pointer is over a window, so that a press is not for the game. May be called at any time.
 bool HasPointer();

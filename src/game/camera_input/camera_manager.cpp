@@ -7,6 +7,7 @@
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/utils/camera_instance.h"
 #include "game/camera_input/utils/camera_math.h"
+#include "game/camera_input/utils/debug.h"
 
 namespace KavoGame::Character {
 
@@ -43,7 +44,7 @@ void CameraManager::RegisterMode(CameraMode& cameraMode) {
     if (!cameraModes.emplace(cameraMode.Type(), cameraMode).second) {
         throw std::invalid_argument(fmt::format("{} is the second camera mode of its type", cameraMode.Self().Name()));
     }
-    cameraMode.Self().SetActive(false);
+    Utils::Debug::SetActive(cameraMode.Self(), false);
 }
 
 Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fast) {
@@ -52,7 +53,7 @@ Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fast) {
     FastTranslation = fast;
     if (currMode) {
         currMode->OnDeactivate();
-        currMode->Self().SetActive(false);
+        Utils::Debug::SetActive(currMode->Self(), false);
         oldModeTransform = CameraTransform{*EngineCamera};
         transition = true;
     }
@@ -60,7 +61,7 @@ Ref<CameraMode> CameraManager::SetMode(Ref<CameraMode> cameraMode, bool fast) {
     if (currMode) {
         currMode->SetCameraTarget(CameraTarget);
         currMode->Init();
-        currMode->Self().SetActive(true);
+        Utils::Debug::SetActive(currMode->Self(), true);
         currMode->OnActivate();
         currMode->Reset();
     }
@@ -121,8 +122,7 @@ bool CameraManager::CameraTransform::Interpolate(Camera& camera, float speed, fl
                          AngleBetween(goal.rot, rot) < kArrivalTolerance &&
                          std::abs(goal.fov - fov) < kArrivalTolerance;
     timeout += time::Delta();
-    // Without the test, a blend time of 0 in a paused first frame would put NaN into the camera's pose.
-    speedRatio = timeMax > 0.f ? 1.f - Clamp01(timeout / timeMax) : 0.f;
+    speedRatio = 1.f - Clamp01(timeout / timeMax);
 
     camera.Self().SetPositionAndRotation(pos, rot);
     camera.fieldOfView = fov;

@@ -87,7 +87,7 @@ TEST_F(CameraVolume, FollowsOnlyTheFirstTriggerThatEnters) {
     EXPECT_EQ(Distance(), 6.f);
 }
 
-TEST_F(CameraVolume, WithoutAParameterSetNothingChangesAndATweenRunsOut) {
+TEST_F(CameraVolume, WithoutAParameterSetAnEntryFailsAndATweenWaitsForOne) {
     StayAt(kInside, 0.5f);
     const float halfWay = Distance();
     for (const Ref<Modes::CameraMode> mode : {yard.shopMode, {}}) {
@@ -96,9 +96,20 @@ TEST_F(CameraVolume, WithoutAParameterSetNothingChangesAndATweenRunsOut) {
         StayAt(kInside, 0.4f);
     }
     EXPECT_EQ(Distance(), halfWay);
+    EXPECT_GT(game.TakeError("The active camera mode has no parameter set"), 0);
+    EXPECT_GT(game.TakeError("The camera has no active mode"), 0);
     yard.manager->SetMode(yard.manager->ActivateModeOnStart);
-    game.Wait(0.5f);
-    EXPECT_EQ(Distance(), 2.f);
+    game.RunFrames();
+    EXPECT_EQ(Distance(), 6.f) << "its time has run out meanwhile";
+}
+
+TEST_F(CameraVolume, OfTwoTweensThatEndInOneFrameTheSecondWaitsForTheNext) {
+    volume.SmoothParam("Default", "Distance", 2.f, 6.f, 0.5f);
+    volume.SmoothParam("Default", "FOV", 60.f, 30.f, 0.5f);
+    game.WaitUntil([&] { return Distance() == 6.f; });
+    EXPECT_GT(Parameters().GetFloat("Default", "FOV"), 30.f);
+    game.RunFrames();
+    EXPECT_EQ(Parameters().GetFloat("Default", "FOV"), 30.f);
 }
 
 }  // namespace

@@ -2,16 +2,20 @@
 
 #include "engine/input/virtual_input.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
 #include "game/camera_input/config/default_configs.h"
 #include "game/camera_input/controls/buttons.h"
 #include "game/camera_input/effects/noise.h"
+#include "game/camera_input/effects/spring.h"
 #include "game/camera_input/input/game_input.h"
 #include "game/camera_input/input/input_manager.h"
 #include "game/camera_input/utils/camera_math.h"
 #include "game/camera_input/utils/debug.h"
+#include "game/camera_input/utils/interpolation.h"
 #include "game/camera_input/utils/io.h"
+#include "game/camera_input/utils/ring_primitive.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -35,11 +39,17 @@ TEST(CameraParameters, ABlendStartsFromWhereTheLastOneStood) {
 
     config.AddMode("Odd");
     config.Params["Odd"]["FOV"] = Config::BoolParam{true};
+    config.Params["Odd"].Remove("Distance");
     config.Transitions["Odd"] = 0.f;
     config.SetCameraMode("Odd");
     game.RunFrames();
-    EXPECT_EQ(config.GetFloat("FOV"), 60.f);
+    EXPECT_EQ(config.GetFloat("Odd", "FOV"), -1.f) << "a set is read as it is stored, not through \"Default\"";
+    EXPECT_EQ(config.GetFloat("Odd", "Distance"), -1.f);
+    EXPECT_FALSE(config.GetBool("Odd", "Nowhere"));
+    EXPECT_EQ(config.GetVector3("Odd", "Distance"), kZero);
+    EXPECT_TRUE(config.GetBool("Odd", "FOV"));
     EXPECT_EQ(config.GetFloat("Default", "AutoTurnMinSpeed"), -1.f);
+    EXPECT_THROW(config.GetFloat("AutoTurnMinSpeed"), std::out_of_range) << "the current values have every key";
 }
 
 TEST(InputSlots, GroupsBlockAPresetButNotPushedValues) {
@@ -75,6 +85,54 @@ TEST(CameraNoise, IsZeroOnTheLatticeAndSmoothBetween) {
         largest = std::max(largest, noise.Noise(x, 0.3f));
     }
     EXPECT_THAT(largest, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.75f)));
+
+    const Effects::FractalNoise fractal{1.27f, 2.04f, 8.36f, noise};
+    EXPECT_EQ(fractal.WholeOctaves(), 8);
+    EXPECT_THAT(fractal.Exponents(), testing::Each(testing::FloatEq(std::pow(2.04f, -1.27f))));
+    EXPECT_EQ(fractal.Exponents().size(), 9u);
+}
+
+TEST(CameraSpring, StepsItsVelocityBeforeItsDistance) {
+    Effects::Spring spring;
+    spring.Setup(1.f, 1.f, 100.f, 0.f);
+    EXPECT_FLOAT_EQ(spring.Calculate(0.01f), 0.99f);
+    EXPECT_FLOAT_EQ(spring.Calculate(0.01f), 0.99f - 0.0199f);
+
+    spring.Setup(2.f, 0.f, 100.f, 0.f);
+    spring.AddForce(2.f);
+    EXPECT_FLOAT_EQ(spring.Calculate(0.1f), 0.2f) << "a push is a change of velocity, whatever the mass";
+    spring.Setup(1.f, 0.f, 0.f, 5.f);
+    spring.AddForce(1.f);
+    EXPECT_FLOAT_EQ(spring.Calculate(0.1f), 0.05f) << "damping slows it in the same step";
+}
+
+TEST(CameraUtilities, BlendsWrapsAndSmoothsAsTheModesExpect) {
+    using namespace Utils;
+    EXPECT_EQ(Interpolation::LerpS3(0.f, 10.f, 1.f), 0.f);
+    EXPECT_EQ(Interpolation::LerpS3(0.f, 10.f, 0.f), 10.f);
+    EXPECT_EQ(Interpolation::LerpS2(0.f, 10.f, 0.5f), 6.25f);
+    EXPECT_EQ(Interpolation::LerpS(0.f, 10.f, 0.5f), 5.f);
+    for (const auto& [angle, wrapped] : {std::pair{7.f, 0.717f}, {-7.f, -0.717f}, {13.f, 6.717f}}) {
+        float turned = angle;
+        Math::ToPIRange(turned);
+        EXPECT_NEAR(turned, wrapped, 1e-3f) << angle;
+    }
+    EXPECT_EQ(Math::NormalizeValueInRange(5.f, 10.f, 10.f), 1.f);
+
+    float velocity = 0.f;
+    float shortest = 0.f;
+    EXPECT_EQ(Math::SmoothDamp(0.f, 1.f, velocity, 0.f, kInfinity, 0.02f),
+              Math::SmoothDamp(0.f, 1.f, shortest, 0.0001f, kInfinity, 0.02f));
+    velocity = -1.f;
+    EXPECT_EQ(Math::SmoothDamp(2.f, 2.f, velocity, 0.3f, kInfinity, 0.02f), 2.f) << "at the target it stays";
+    EXPECT_EQ(velocity, 0.f);
+
+    Sandbox game;
+    Mesh mesh{[] { return MeshData{}; }};
+    for (const auto& [asked, built] : {std::pair{2, 3}, {500, 100}}) {
+        RingPrimitive::GenerateGeometry(mesh, 3.f, 3.f, asked, 0.1f);
+        EXPECT_EQ(mesh.TriangleCount(), 2 * built) << asked;
+    }
 }
 
 TEST(CameraUtilities, NearPlaneCornersDebugSpheresAndFiles) {
@@ -93,6 +151,8 @@ TEST(CameraUtilities, NearPlaneCornersDebugSpheresAndFiles) {
     EXPECT_FALSE(spheres.Child(0).IsActive());
 
     const std::filesystem::path folder = game.ProfileFolder();
+    EXPECT_THROW(IO::WriteTextFile(folder / "a/b/one.TXT", "1"), std::runtime_error) << "into no folder";
+    std::filesystem::create_directories(folder / "a/b");
     IO::WriteTextFile(folder / "a/b/one.TXT", "1");
     IO::CopyDirs(folder / "a", folder / "c");
     EXPECT_FALSE(IO::CopyFile(folder / "a/b/one.TXT", folder / "c/b/one.TXT", false));

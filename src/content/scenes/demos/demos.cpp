@@ -1,5 +1,7 @@
 #include "content/scenes/demos/demos.h"
 
+#include <fmt/format.h>
+
 #include "content/art/effects/effects.h"
 #include "content/city/city.h"
 #include "content/layers.h"
@@ -9,6 +11,7 @@
 #include "engine/navigation/agent.h"
 #include "engine/physics/body.h"
 #include "engine/render/projector.h"
+#include "engine/storage/files.h"
 #include "game/camera_input/config/default_configs.h"
 #include "game/camera_input/input/kit_presets.h"
 #include "game/character/ai_controller.h"
@@ -35,7 +38,8 @@ CameraRig BuildWithDummy(Mode mode, Preset preset) {
 
 void BuildWithCollision(std::string_view file) {
     const CameraRig rig = BuildWithDummy(Mode::ThirdPerson, Preset::ThirdPerson);
-    rig.root.GetInChildren<Config::CollisionConfig>(Search::InactiveToo)->RefreshResourceAsset(file);
+    rig.root.GetInChildren<Config::CollisionConfig>(Search::InactiveToo)->ResourceAsset =
+        files::ReadData(fmt::format("{}{}.json", Config::Config::ResourceDirRel, file));
 }
 
 /// The dummy takes no orders under this mode, so an agent gives the camera something to follow.
@@ -108,7 +112,6 @@ void BuildMultiplayer() {
 
     auto& demo = AddPanels<Demo::MultiplayerDemo>();
     demo.playersParent = players;
-    demo.playersGUIPos = {390.f, 10.f};
 }
 
 void BuildSpawning() {

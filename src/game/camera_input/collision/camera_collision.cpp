@@ -20,21 +20,16 @@ void CameraCollision::OnCreate() {
     sphericalCollision = SphericalCollision{config};
 }
 
-namespace {
-
-constexpr float kHipsBelowHead = 0.8f;
-
-}  // namespace
-
+// The camera is taken when this first runs, not when it is made: the rig makes this before the camera manager, whose
+// first mode looks for it, and asking for the manager any earlier would make a second one.
 void CameraCollision::OnStart() {
-    CameraManager::Instance().EngineCamera->nearClip = config->GetFloat("NearClipPlane");
+    engineCamera = CameraManager::Instance().EngineCamera;
+    engineCamera->nearClip = config->GetFloat("NearClipPlane");
 }
 
 CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir,
                                                         float distance) const {
     if (!Enabled) return {1.f, distance};
-    // Without it, a hedge between the camera and the player's body would hide the player: the rays pass over it.
-    FadeWhatHidesTheBody(targetHead);
 
     const float share = targetCollision.CalculateTarget(targetHead, cameraTarget);
     const ViewCollision* const algorithm = GetCollisionAlgorithm(config->GetSelection("CollisionAlgorithm"));
@@ -43,20 +38,6 @@ CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 
         return {share, distance};
     }
     return {share, algorithm->Process(Lerp(targetHead, cameraTarget, share), dir, distance)};
-}
-
-void CameraCollision::FadeWhatHidesTheBody(Vec3 targetHead) const {
-    const Ref<Camera> camera = CameraManager::Instance().EngineCamera;
-    if (!camera) return;
-    const Vec3 eye = camera->Self().Position();
-    const Vec3 hips = targetHead + kDown * kHipsBelowHead;
-    if (Distance(eye, hips) < kHipsBelowHead) return;
-    for (const physics::Hit& hit :
-         physics::CastRayThrough({eye, hips - eye}, Distance(eye, hips), ViewCollision::kLayers)) {
-        if (GetCollisionClass(*hit.collider) == ViewCollision::CollisionClass::IgnoreTransparent) {
-            ViewCollision::UpdateTransparency(*hit.collider);
-        }
-    }
 }
 
 const ViewCollision* CameraCollision::GetCollisionAlgorithm(std::string_view algorithm) const {

@@ -2,6 +2,10 @@
 
 #include "game/camera_input/collision/view_collision.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace KavoGame::Character::CollisionSystem {
 
 /// Tells the camera modes how much room the walls leave them. It needs a `CollisionConfig` on its object, and must be
@@ -40,11 +44,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    /// Fades what lies between the camera and the middle of the body, which the rays from the head pass over: a hedge
-    /// that the player stands behind.
-    void FadeWhatHidesTheBody(engine::Vec3 targetHead) const;
-
     static inline engine::Ref<CameraCollision> instance;
+    engine::Ref<engine::Camera> engineCamera;
     engine::Ref<Config::Config> config;
     TargetCollision targetCollision{nullptr};
     SimpleCollision simpleCollision{nullptr};

@@ -2,7 +2,6 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
-#include "game/camera_input/collision/markers.h"
 #include "game/camera_input/utils/camera_instance.h"
 
 namespace KavoGame::Character::CollisionSystem {
@@ -11,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kCloseEnough = 0.001f;
+constexpr float kCloseEnough = 1e-5f;
 
 Asset<Material> MaterialOf(const Object& obj) {
     const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>();
@@ -35,52 +34,48 @@ void TransparencyManager::SetAlpha(const Object& obj, float alpha) {
 
 void TransparencyManager::UpdateObject(Object& obj) {
     const Asset<Material> material = MaterialOf(obj);
-    if (!material) return;
     // Without one entry for each material, a second object of a faded material would take the faded opacity for its own
     // and leave the material see-through for good.
-    if (const auto known = std::ranges::find(objects, material, &TransObject::material); known != objects.end()) {
+    const auto known = std::ranges::find_if(objects, [&](const TransObject& entry) {
+        return entry.obj.Pointer() == &obj || (material && entry.material == material);
+    });
+    if (known != objects.end()) {
         known->fadeIn = true;
         known->fadeoutTimer = 0.f;
-    } else if (obj.Get<FadesAlone>()) {
-        // Without its own material, one hedge in the way would fade every hedge of the city with it.
-        const Ref<MeshRenderer> renderer = obj.Get<MeshRenderer>();
-        renderer->SetMaterial(MakeMaterial(*material));
-        objects.push_back({.material = renderer->FirstMaterial(),
-                           .originalAlpha = material->color.a,
-                           .alone = Ref<Renderer>{renderer},
-                           .shared = material});
     } else {
-        objects.push_back({material, GetAlpha(obj)});
+        objects.push_back({obj, material, GetAlpha(obj)});
     }
 }
 
 void TransparencyManager::OnFrame() {
     const auto finished = std::ranges::find_if(objects, [this](TransObject& entry) { return Fade(entry); });
-    if (finished == objects.end()) return;
-    if (finished->alone) finished->alone->SetMaterial(finished->shared);
-    objects.erase(finished);
+    if (finished != objects.end()) objects.erase(finished);
 }
 
 bool TransparencyManager::Fade(TransObject& entry) {
-    float& alpha = entry.material->color.a;
     entry.fadeoutTimer += time::Delta();
     if (entry.fadeoutTimer > fadeoutTimerMax) entry.fadeIn = false;
+    const float current = entry.material ? entry.material->color.a : 1.f;
+    float alpha = 0.f;
+    bool finished = false;
     if (entry.fadeIn) {
-        alpha = SmoothDamp(alpha, TransparencyMax, fadeVelocity, TransparencyFadeIn, time::Delta());
-        return false;
+        alpha = SmoothDamp(current, TransparencyMax, fadeVelocity, TransparencyFadeIn, time::Delta());
+    } else {
+        alpha = SmoothDamp(current, entry.originalAlpha, fadeVelocity, TransparencyFadeOut, time::Delta());
+        // Without a margin, the smoothing would stall a few steps of a float short of the object's own opacity, and the
+        // object would be drawn as see-through for good.
+        if (std::abs(alpha - entry.originalAlpha) < kCloseEnough) {
+            alpha = entry.originalAlpha;
+            finished = true;
+        }
     }
-    alpha = SmoothDamp(alpha, entry.originalAlpha, fadeVelocity, TransparencyFadeOut, time::Delta());
-    // Without a margin, the smoothing would stop a hair short of the object's own opacity, which it would never get
-    // back.
-    if (std::abs(alpha - entry.originalAlpha) > kCloseEnough) return false;
-    alpha = entry.originalAlpha;
-    return true;
+    if (entry.material) entry.material->color.a = alpha;
+    return finished;
 }
 
 void TransparencyManager::RestoreAll() {
     for (const TransObject& entry : objects) {
-        entry.material->color.a = entry.originalAlpha;
-        if (entry.alone) entry.alone->SetMaterial(entry.shared);
+        if (entry.material) entry.material->color.a = entry.originalAlpha;
     }
 }
 

@@ -13,7 +13,7 @@ struct Material;
 namespace KavoGame::Character::CollisionSystem {
 
 /// Fades the see-through objects that stand between the camera and the player, and brings them back afterwards. The
-/// opacity is the shared material's, so everything of that material fades together, unless the object `FadesAlone`.
+/// opacity is the shared material's, so everything of that material fades together.
 class TransparencyManager final : public engine::Component {
 public:
     static TransparencyManager& Instance();
@@ -34,13 +34,11 @@ public:
 private:
     static constexpr float fadeoutTimerMax = 0.1f;
 
-    /// One for each material, so that its objects agree on what it was, and it outlasts them.
+    /// An object in the way, and its material, which it shares with every other object of that material here.
     struct TransObject {
-        engine::Asset<engine::Material> material;
+        engine::Ref<engine::Object> obj;
+        engine::Asset<engine::Material> material;  // none for an object that has no mesh
         float originalAlpha = 1.f;
-        /// For one that fades alone: its renderer, which gets `shared` back at the end.
-        engine::Ref<engine::Renderer> alone;
-        engine::Asset<engine::Material> shared;
         /// It is still in the way, or was less than `fadeoutTimerMax` ago.
         bool fadeIn = true;
         float fadeoutTimer = 0.f;  // seconds since it was last in the way

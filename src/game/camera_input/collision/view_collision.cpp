@@ -46,53 +46,61 @@ float ViewCollision::Allow(const physics::Hits& hits, float margin, float distan
 
 float SimpleCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) const {
     const float tolerance = config->GetFloat("RaycastTolerance");
-    return Allow(physics::CastRayThrough({cameraTarget, -cameraDir}, tolerance + distance, kViewLayers), tolerance,
-                 distance);
+    ray = {cameraTarget, -cameraDir};
+    hits = physics::CastRayThrough(ray, tolerance + distance, kViewLayers);
+    std::ranges::sort(hits, rayHitComparer);
+    return Allow(hits, tolerance, distance);
 }
 
 float SphericalCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) const {
     const float tolerance = config->GetFloat("SphereCastTolerance");
     const float radius = config->GetFloat("SphereCastRadius");
-    const Ray ray{cameraTarget + cameraDir * radius, -cameraDir};
+    ray = {cameraTarget + cameraDir * radius, -cameraDir};
     const bool startsInside = std::ranges::any_of(
         physics::CollidersInSphere(ray.origin, radius),
         [&](Ref<Collider> each) { return GetCollisionClass(*each, *config) == CollisionClass::Collision; });
-    return Allow(startsInside ? physics::CastRayThrough(ray, tolerance + distance - radius, kViewLayers)
-                              : physics::CastSphereThrough(ray, radius, radius + distance, kViewLayers),
-                 tolerance, distance);
+    hits = startsInside ? physics::CastRayThrough(ray, tolerance + (distance - radius), kViewLayers)
+                        : physics::CastSphereThrough(ray, radius, radius + distance, kViewLayers);
+    std::ranges::sort(hits, rayHitComparer);
+    return Allow(hits, tolerance, distance);
+}
+
+VolumetricCollision::VolumetricCollision(Ref<Config::Config> parameters) : ViewCollision(parameters) {
+    constexpr std::size_t kUsualHits = 16;
+    hits.reserve(kUsualHits);
 }
 
 float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 cameraDir, float distance) const {
-    constexpr float offset = -0.5f;
     constexpr std::array<Vec3, maxRays> kSpread{kLeft, kForward, kRight, kBack};
     const float tolerance = config->GetFloat("RaycastTolerance");
     const float segments = config->GetFloat("ConeSegments");
     const Vec3 far = cameraTarget - cameraDir * distance;
     const Vec3 side = Cross(cameraDir, kUp);
 
-    std::array<Ray, maxRays> rays;
     float length = tolerance;
     for (int i = 0; i < maxRays; ++i) {
-        // Without the test, a cone of no segments would turn every ray into NaN.
-        const Quat turn =
-            segments > 0.f ? AroundAxis(cameraDir, static_cast<float>(i) / segments * 360.f) : kNoRotation;
+        const Quat turn = AroundAxis(cameraDir, static_cast<float>(i) / segments * 360.f);
         const Vec3 start = cameraTarget + turn * (side * coneRadius.x);
         const Vec3 end = far + turn * (side * coneRadius.y);
         rays[static_cast<std::size_t>(i)] = {start, end - start + kSpread[static_cast<std::size_t>(i)]};
         length = tolerance + Length(end - start);
     }
-    physics::Hits hits;
-    for (const Ray& ray : rays)
-        std::ranges::move(physics::CastRayThrough(ray, length, kViewLayers), std::back_inserter(hits));
-    std::ranges::sort(hits, {}, &physics::Hit::distance);
+    hits.clear();
+    for (const Ray& each : rays)
+        std::ranges::move(physics::CastRayThrough(each, length, kViewLayers), std::back_inserter(hits));
+    std::ranges::sort(hits, rayHitComparer);
     return Allow(hits, tolerance - offset, distance);
 }
 
 float TargetCollision::CalculateTarget(Vec3 targetHead, Vec3 cameraTarget) const {
     const float radius = config->GetFloat("TargetSphereRadius");
+    const Vec3 toTarget = cameraTarget - targetHead;
+    const Vec3 along = toTarget == kZero ? kZero : Normalized(toTarget);
     // The ray has the same length however far off the target is.
-    for (const physics::Hit& hit :
-         physics::CastRayThrough({targetHead, cameraTarget - targetHead}, radius + 1.f, kViewLayers)) {
+    ray = {targetHead, along};
+    hits = physics::CastRayThrough(ray, radius + Length(along), kViewLayers);
+    std::ranges::sort(hits, rayHitComparer);
+    for (const physics::Hit& hit : hits) {
         if (ViewCollision::GetCollisionClass(*hit.collider, *config) != CollisionClass::Collision) continue;
         return Clamp01((hit.distance - radius) / Distance(targetHead, cameraTarget));
     }

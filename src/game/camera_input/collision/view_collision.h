@@ -10,9 +10,17 @@ class ViewCollision {
 public:
     enum class CollisionClass { Collision, Trigger, Ignore, IgnoreTransparent };
 
-    /// What the camera's rays look at: also the shapes that only they see.
+    /// What the camera's rays look at: also the shapes that only they see, such as a tree's crown, which shots and
+    /// walkers pass through. Without them, the camera would stand inside a crown without fading it.
     static constexpr engine::LayerMask kLayers =
         engine::physics::kCastLayers | engine::LayerMask::Of({engine::layers::kCameraOnly});
+
+    /// Nearest first.
+    struct RayHitComparer {
+        bool operator()(const engine::physics::Hit& a, const engine::physics::Hit& b) const {
+            return a.distance < b.distance;
+        }
+    };
 
     explicit ViewCollision(engine::Ref<Config::Config> parameters) : config(parameters) {}
     virtual ~ViewCollision() = default;
@@ -33,11 +41,18 @@ protected:
     engine::Ref<Config::Config> config;
 };
 
+// Each test keeps the scratch data of its last query.
+
 /// One ray.
 class SimpleCollision final : public ViewCollision {
 public:
     using ViewCollision::ViewCollision;
     float Process(engine::Vec3 cameraTarget, engine::Vec3 cameraDir, float distance) const override;
+
+private:
+    mutable engine::Ray ray;
+    mutable engine::physics::Hits hits;
+    RayHitComparer rayHitComparer;
 };
 
 /// A sphere, or a ray where the sphere would start inside something.
@@ -45,17 +60,26 @@ class SphericalCollision final : public ViewCollision {
 public:
     using ViewCollision::ViewCollision;
     float Process(engine::Vec3 cameraTarget, engine::Vec3 cameraDir, float distance) const override;
+
+private:
+    mutable engine::Ray ray;
+    mutable engine::physics::Hits hits;
+    RayHitComparer rayHitComparer;
 };
 
 /// Four rays that fan out from the target.
 class VolumetricCollision final : public ViewCollision {
 public:
+    static constexpr float offset = -0.5f;  // metres more off each solid hit
     static constexpr int maxRays = 4;
 
-    using ViewCollision::ViewCollision;
+    explicit VolumetricCollision(engine::Ref<Config::Config> parameters);
     float Process(engine::Vec3 cameraTarget, engine::Vec3 cameraDir, float distance) const override;
 
 private:
+    mutable engine::physics::Hits hits;
+    mutable std::array<engine::Ray, maxRays> rays;
+    RayHitComparer rayHitComparer;
     /// Where the rays start around the target, and end around the camera. Nothing widens it.
     engine::Vec2 coneRadius;
 };
@@ -69,6 +93,9 @@ public:
     float CalculateTarget(engine::Vec3 targetHead, engine::Vec3 cameraTarget) const;
 
 private:
+    mutable engine::Ray ray;
+    mutable engine::physics::Hits hits;
+    ViewCollision::RayHitComparer rayHitComparer;
     engine::Ref<Config::Config> config;
 };
 

@@ -41,7 +41,8 @@ bool Config::SetCameraMode(Symbol mode) {
 float Config::GetTransitionTime(Symbol mode) const {
     const float* const stated = Transitions.Find(mode);
     const float seconds = stated ? *stated : kDefaultBlendTime;
-    return seconds > 0.f ? std::min(1.f, transitionTime / seconds) : 1.f;
+    // A blend of no time is over at once, also before the clock has run.
+    return seconds == 0.f ? 1.f : std::min(1.f, transitionTime / seconds);
 }
 
 void Config::Blend() {
@@ -49,9 +50,14 @@ void Config::Blend() {
     const float t = GetTransitionTime(currentMode);
     if (t > 0.f && t < 1.f) TransitCallback(currentMode, t);
 
-    for (auto& [key, value] : currParams) {
+    for (const auto& [key, usual] : Params.front().value) {
+        Param* const value = currParams.Find(key);
+        const Param* const from = oldParams.Find(key);
         const Param* const target = Stored(currentMode, key);
-        if (target && target->Type() == value.Type()) value.Interpolate(oldParams[key], *target, t);
+        // A set that lacks the key, or has it as another kind, leaves the current value where it is.
+        if (value && from && target && target->Type() == value->Type() && from->Type() == value->Type()) {
+            value->Interpolate(*from, *target, t);
+        }
     }
 }
 
@@ -74,22 +80,31 @@ void Config::DeleteMode(Symbol cfgName) {
 
 const Param* Config::Stored(Symbol mode, Symbol key) const {
     const ParamSet* const set = Params.Find(mode);
-    if (!set) return nullptr;
-    const Param* const own = set->Find(key);
-    const Param* const usual = Params.front().value.Find(key);
-    return own && (!usual || own->Type() == usual->Type()) ? own : usual;
+    return set ? set->Find(key) : nullptr;
+}
+
+const Param& Config::Current(Symbol key) const {
+    const Param* const param = currParams.Find(key);
+    if (!param) throw std::out_of_range(fmt::format("The camera has no parameter \"{}\"", key.Text()));
+    return *param;
 }
 
 float Config::GetFloat(Symbol key) const {
-    return Read(currParams.Find(key), &RangeParam::value, kMissingFloat);
+    return std::get<RangeParam>(Current(key)).value;
 }
 
 Vec2 Config::GetVector2(Symbol key) const {
-    return Read(currParams.Find(key), &Vector2Param::value);
+    return std::get<Vector2Param>(Current(key)).value;
 }
 
 Vec3 Config::GetVector3(Symbol key) const {
-    return Read(currParams.Find(key), &Vector3Param::value);
+    return std::get<Vector3Param>(Current(key)).value;
+}
+
+Vec3 Config::GetVector3Direct(Symbol key) const {
+    const Param* const param = Stored(currentMode, key);
+    if (!param) throw std::out_of_range(fmt::format("The camera's set has no parameter \"{}\"", key.Text()));
+    return std::get<Vector3Param>(*param).value;
 }
 
 bool Config::GetBool(Symbol mode, Symbol key) const {

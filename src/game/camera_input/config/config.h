@@ -57,13 +57,13 @@ public:
     /// A file here is read in place of the resource.
     static std::filesystem::path ResourceDir();
     std::filesystem::path DefaultConfigPath() const;
-    /// Reads the resource of the class's name, or of another.
-    void RefreshResourceAsset(std::string_view name = {});
-    /// A malformed entry is logged and skipped.
+    /// Reads the resource of the class's name.
+    void RefreshResourceAsset();
+    /// A malformed entry is skipped, and a text that is no parameter file leaves the sets as they are.
     void Deserialize(const std::filesystem::path& file);
     void Serialize(const std::filesystem::path& file) const;
 
-    // The current, blended values. What is missing reads -1 or zero.
+    // The current, blended values. The key must be there.
 
     float GetFloat(Symbol key) const;
     engine::Vec2 GetVector2(Symbol key) const;
@@ -77,7 +77,7 @@ public:
     bool GetBool(Symbol key) const { return GetBool(currentMode, key); }
     float GetFloatMin(Symbol key) const { return GetFloatMin(currentMode, key); }
     float GetFloatMax(Symbol key) const { return GetFloatMax(currentMode, key); }
-    engine::Vec3 GetVector3Direct(Symbol key) const { return GetVector3(currentMode, key); }
+    engine::Vec3 GetVector3Direct(Symbol key) const;
     Symbol GetString(Symbol key) const { return GetString(currentMode, key); }
     std::string_view GetSelection(Symbol key) const { return GetSelection(currentMode, key); }
 
@@ -116,8 +116,8 @@ private:
     void DrawSets();
     void DrawTransitions();
 
-    /// A set that lacks a key, or has it as another kind, has the value in "Default".
     const Param* Stored(Symbol mode, Symbol key) const;
+    const Param& Current(Symbol key) const;
 
     template <class Kind, class Field>
     void Store(Symbol mode, Symbol key, Field Kind::*field, const Field& value) {
@@ -130,9 +130,9 @@ private:
     ParamSet currParams;
     ParamSet oldParams;  // the current values when the set changed
     bool enableLiveGUI = false;
-    int modeIndex = 0;  // the set that the live window shows; 0 for all
+    engine::Vec2 scrolling;  // of the live window
+    int modeIndex = 0;       // the set that the live window shows; 0 for all
     bool showTransitions = false;
-    std::string resourceFile;  // where the resource was read from, for what the log says of it
 };
 
 }  // namespace KavoGame::Character::Config

@@ -38,30 +38,26 @@ std::filesystem::path Config::DefaultConfigPath() const {
     return ResourceDir() / (ClassName() + ".json");
 }
 
-void Config::RefreshResourceAsset(std::string_view name) {
-    resourceFile = fmt::format("{}{}.json", ResourceDirRel, name.empty() ? ClassName() : name);
-    ResourceAsset = files::ReadData(resourceFile);
+void Config::RefreshResourceAsset() {
+    ResourceAsset = files::ReadData(fmt::format("{}{}.json", ResourceDirRel, ClassName()));
 }
 
 void Config::Deserialize(const std::filesystem::path& file) {
     std::string text = Utils::IO::ReadTextFile(file).value_or("");
-    std::string source = file.string();
     if (text.empty()) {
-        if (!ResourceAsset && resourceFile.empty()) RefreshResourceAsset();
+        if (!ResourceAsset) RefreshResourceAsset();
         text = ResourceAsset.value_or("");
-        source = resourceFile.empty() ? fmt::format("{}{}.json", ResourceDirRel, ClassName()) : resourceFile;
     }
-    if (text.empty()) return log::Info("{} keeps its own values, since {} is missing or empty", ClassName(), source);
+    if (text.empty()) return;
 
     Graph graph;
     try {
         graph = TorvelSerializier::JSONDeserialize(text);
-    } catch (const std::exception& error) {
-        return log::Error("The parameter file {} of {} cannot be read: {}", source, ClassName(), error.what());
+    } catch (const std::exception&) {
+        return;
     }
     const ValueMap* const sets = graph.root.As<ValueMap>();
-    if (!sets)
-        return log::Warning("The parameter file {} of {} is ignored, since it holds no sets", source, ClassName());
+    if (!sets) return;
     for (const auto& [name, set] : *sets) {
         const ValueMap* const entries = set.As<ValueMap>();
         if (!entries) continue;
@@ -78,8 +74,8 @@ void Config::ReadEntry(Symbol set, Symbol key, const Value& entry) {
         } else {
             throw std::invalid_argument("it is not a list");
         }
-    } catch (const std::exception& error) {
-        log::Error("{}: \"{}\" of \"{}\" is skipped, because {}", ClassName(), key.Text(), set.Text(), error.what());
+    } catch (const std::exception&) {
+        // The entry is skipped, and the code's value of it stands.
     }
 }
 
@@ -92,7 +88,7 @@ void Config::Serialize(const std::filesystem::path& file) const {
         root[std::string{kTransitions.Text()}] =
             heap.Keep(ToMap(Transitions, [&](float seconds) { return heap.Keep(seconds); }));
     }
-    Utils::IO::WriteTextFile(file, TorvelSerializier::JSONSerialize(root));
+    if (!file.empty()) Utils::IO::WriteTextFile(file, TorvelSerializier::JSONSerialize(root));
 }
 
 }  // namespace KavoGame::Character::Config

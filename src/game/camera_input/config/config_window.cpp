@@ -37,8 +37,10 @@ void Config::OnDebugGui() {
     const Vec2 screenSize{screen::Size()};
     const Vec2 size = glm::min(WindowSize, screenSize);
     gui::Window("Live GUI", Rect::FromSize({screenSize.x - size.x - WindowPos.x, WindowPos.y}, size), [this] {
-        DrawSets();
-        if (Params.size() > 1) gui::Scope("Transitions", [this] { DrawTransitions(); });
+        gui::ScrollView("Sets", scrolling, [this] {
+            DrawSets();
+            if (Params.size() > 1) gui::Scope("Transitions", [this] { DrawTransitions(); });
+        });
     });
 }
 

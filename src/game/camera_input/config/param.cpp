@@ -42,10 +42,7 @@ bool ToBool(const Value& element) {
 
 SelectionParam ToSelection(const ValueArray& data) {
     SelectionParam selection{RoundToInt(ToFloat(data.at(1)))};
-    std::transform(data.begin() + 2, data.end(), std::back_inserter(selection.value), ToText);
-    if (selection.index < 0 || selection.index >= std::ssize(selection.value)) {
-        throw std::invalid_argument("its index is outside its items");
-    }
+    if (data.size() > 2) std::transform(data.begin() + 2, data.end(), std::back_inserter(selection.value), ToText);
     return selection;
 }
 

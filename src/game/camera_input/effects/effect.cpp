@@ -46,7 +46,7 @@ void Effect::PostUpdate() {
 }
 
 void Effect::UpdateFade() {
-    timeoutNormalized = InverseLerp(0.f, Length, timeout);
+    timeoutNormalized = Clamp01(timeout / Length);
     fadeState = FadeState::Full;
     if (FadeIn > 0.f) {
         fadeInNormalized = std::min(timeout / FadeIn, 1.f);

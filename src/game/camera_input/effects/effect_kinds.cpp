@@ -31,7 +31,7 @@ void Shaker::Shake(Object& camera) {
     AddToAngles(camera, turn - std::exchange(diff, turn));
 }
 
-void SpringEffect::Swing(Vec3 direction, float limit) {
+void SpringEffect::Swing(Spring& spring, Vec3 direction, float limit) {
     // Without it, a pause would add the same push again each frame, and the camera would drift away.
     if (IsPaused()) return;
     const float stretch = spring.Calculate(time::Delta());
@@ -40,8 +40,13 @@ void SpringEffect::Swing(Vec3 direction, float limit) {
     CameraObject().Move(direction * (std::min(stretch, limit) * weight));
 }
 
+void Explosion::Init() {
+    Effect::Init();
+    posSpring = Spring{};
+}
+
 void Explosion::OnPlay() {
-    SpringEffect::OnPlay();
+    SetUp(posSpring);
     v0 = Normalized(position - CameraObject().Position());
     diff = kZero;
 }
@@ -49,12 +54,23 @@ void Explosion::OnPlay() {
 void Explosion::OnUpdate() {
     size = Faded(Size);
     Shake(CameraObject());
-    Swing(v0);
+    Swing(posSpring, v0);
+}
+
+void Stomp::Init() {
+    Effect::Init();
+    spring = Spring{};
+}
+
+void Fall::Init() {
+    Effect::Init();
+    spring = Spring{};
+    SetUp(spring);
 }
 
 void Fall::OnPlay() {
-    SpringEffect::OnPlay();
     frameCounter = ForceFrames;
+    SetUp(spring);
 }
 
 void Fall::OnUpdate() {
@@ -63,7 +79,7 @@ void Fall::OnUpdate() {
         --frameCounter;
     }
     DistanceMax = kDeepestDip * Clamp01(ImpactVelocity / kHardestLanding);
-    Swing(kDown, DistanceMax);
+    Swing(spring, kDown, DistanceMax);
 }
 
 void FireKick::OnPlay() {
@@ -76,7 +92,7 @@ void FireKick::OnUpdate() {
     float kick = 0.f;
     if (timeout < KickTime) {
         kick = LerpS2(0.f, KickAngle, timeout / KickTime);
-    } else if (returnTime > 0.f) {  // without the test, a kick that takes all its length would put NaN in the view
+    } else {
         kick = LerpS(KickAngle, 0.f, (timeout - KickTime) / returnTime);
     }
     AddToAngles(CameraObject(), {-kick - std::exchange(diff, -kick), 0.f, 0.f});

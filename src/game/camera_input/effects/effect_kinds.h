@@ -31,7 +31,7 @@ class ShakeEffect : public Effect, public Shaker {
 class SprintShake final : public ShakeEffect {};
 class Earthquake final : public ShakeEffect {};
 
-/// An effect that moves the camera on a spring. It does nothing until it is given a `Mass`.
+/// An effect that moves the camera on a spring. Where it is placed it is given a `Mass` above 0.
 class SpringEffect : public Effect {
 public:
     float Mass = 0.f;
@@ -41,11 +41,9 @@ public:
     float Damping = 0.f;
 
 protected:
-    void OnPlay() override { spring.Setup(Mass, Distance, Strength, Damping); }
+    void SetUp(Spring& spring) const { spring.Setup(Mass, Distance, Strength, Damping); }
     /// Advances the spring, and moves the camera that far along `direction`, up to `limit`.
-    void Swing(engine::Vec3 direction, float limit = engine::kInfinity);
-
-    Spring spring;
+    void Swing(Spring& spring, engine::Vec3 direction, float limit = engine::kInfinity);
 };
 
 /// A shake, and a push along the line to a blast.
@@ -53,16 +51,26 @@ class Explosion final : public SpringEffect, public Shaker {
 public:
     engine::Vec3 position;
 
+    void Init() override;
+
 private:
     void OnPlay() override;
     void OnUpdate() override;
 
+    Spring posSpring;
     engine::Vec3 v0;  // towards the blast
 };
 
 /// A bounce up and down.
 class Stomp final : public SpringEffect {
-    void OnUpdate() override { Swing(engine::kUp); }
+public:
+    void Init() override;
+
+private:
+    void OnPlay() override { SetUp(spring); }
+    void OnUpdate() override { Swing(spring, engine::kUp); }
+
+    Spring spring;
 };
 
 /// A dip on landing.
@@ -74,10 +82,13 @@ public:
     /// Of the landing, in m/s. It limits the dip.
     float ImpactVelocity = 0.f;
 
+    void Init() override;
+
 private:
     void OnPlay() override;
     void OnUpdate() override;
 
+    Spring spring;
     int frameCounter = 0;
     float DistanceMax = 0.f;  // metres: the deepest dip that this landing allows
 };
@@ -94,6 +105,7 @@ private:
     void OnUpdate() override;
 
     float diff = 0.f;
+    [[maybe_unused]] float kickTimeout = 0.f;  // kept with the others, though the kick is timed by `timeout`
 };
 
 /// A swing of the head, during which the camera stays where it was.

@@ -18,16 +18,26 @@ public:
 
 private:
     static constexpr int B = 256;  // the pattern repeats after this many cells
-    static constexpr int BM = B - 1;
+    static constexpr int BM = 255;
     static constexpr int N = 4096;  // keeps coordinates positive
+    /// The tables repeat their first rows after the last, so that a lookup of an index + 1 never wraps.
+    static constexpr std::size_t kRows = B + B + 2;
 
-    template <int Size>
-    float Sample(engine::Vector<Size> point, const std::array<engine::Vector<Size>, B>& gradients) const;
+    /// The cell of `value` on one axis, the next cell, and the distances from both.
+    static void setup(float value, int& b0, int& b1, float& r0, float& r1);
+    static float s_curve(float t) { return t * t * (3.f - 2.f * t); }
+    static float lerp(float t, float a, float b) { return a + t * (b - a); }
+    static float at2(float rx, float ry, const std::array<float, 2>& q) { return rx * q[0] + ry * q[1]; }
+    static float at3(float rx, float ry, float rz, const std::array<float, 3>& q) {
+        return rx * q[0] + ry * q[1] + rz * q[2];
+    }
+    static void normalize2(std::array<float, 2>& v);
+    static void normalize3(std::array<float, 3>& v);
 
-    std::array<engine::Vector<1>, B> g1;
-    std::array<engine::Vec2, B> g2;
-    std::array<engine::Vec3, B> g3;
-    std::array<int, B> p;  // a permutation, which hashes a corner to its gradient
+    std::array<float, kRows> g1;
+    std::array<std::array<float, 2>, kRows> g2;
+    std::array<std::array<float, 3>, kRows> g3;
+    std::array<int, kRows> p;  // a permutation, which hashes a corner to its gradient
 };
 
 /// Sums of octaves of noise. It needs at least one whole octave.
@@ -40,12 +50,12 @@ public:
     float RidgedMultifractal(float x, float y, float offset, float gain) const;
     float BrownianMotion(float x, float y) const;
 
-private:
-    /// The noise of each octave in turn.
-    auto Octaves(float x, float y) const;
-    float Remainder() const { return m_Octaves - static_cast<float>(m_IntOctaves); }
+    /// The weight of each octave, and one for the fraction of an octave after the whole ones.
+    const std::vector<float>& Exponents() const { return m_Exponent; }
+    int WholeOctaves() const { return m_IntOctaves; }
 
-    float m_Exponent;
+private:
+    std::vector<float> m_Exponent;
     int m_IntOctaves;
     float m_Lacunarity;
     Perlin m_Noise;

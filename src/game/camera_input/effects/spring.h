@@ -2,7 +2,7 @@
 
 namespace KavoGame::Character::Effects {
 
-/// A damped spring in one dimension.
+/// A damped spring in one dimension. It needs a mass above 0, which its effects are given where they are placed.
 class Spring {
 public:
     /// Starts at rest, `startDistance` away from its middle.
@@ -17,12 +17,13 @@ public:
     /// A change of velocity, whatever the mass.
     void AddForce(float force) { velocity += force; }
 
-    /// Advances, and returns the distance from its middle. A spring without mass gives no motion.
+    /// Advances, and returns the distance from its middle.
     float Calculate(float seconds) {
-        if (mass <= 0.f) return 0.f;
-        const float springForce = -springConstant * distance - velocity * damping;
-        velocity += springForce / mass * seconds;
-        return distance += velocity * seconds;
+        springForce = -springConstant * distance - velocity * damping;
+        acceleration = springForce / mass;
+        velocity += acceleration * seconds;
+        distance += velocity * seconds;
+        return distance;
     }
 
 private:
@@ -30,7 +31,9 @@ private:
     float distance = 0.f;
     float springConstant = 0.f;
     float damping = 0.f;
+    float acceleration = 0.f;
     float velocity = 0.f;
+    float springForce = 0.f;
 };
 
 }  // namespace KavoGame::Character::Effects

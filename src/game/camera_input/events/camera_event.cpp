@@ -18,10 +18,43 @@ Ref<Config::Config> ActiveConfig() {
     return mode ? mode->Configuration() : nullptr;
 }
 
-template <class T>
-constexpr bool kIsNumeric = !std::is_same_v<T, bool> && !std::is_same_v<T, Symbol>;
+Modes::CameraMode& ActiveMode() {
+    const Ref<Modes::CameraMode> mode = CameraManager::Instance().GetCameraMode();
+    if (!mode) throw std::logic_error("The camera has no active mode");
+    return *mode;
+}
+
+Config::Config& RequiredConfig() {
+    const Ref<Config::Config> config = ActiveMode().Configuration();
+    if (!config) throw std::logic_error("The active camera mode has no parameter set");
+    return *config;
+}
 
 }  // namespace
+
+void CameraEvent::FloatTween::Interpolate(float t) {
+    RequiredConfig().SetFloat(mode, key, Utils::Interpolation::LerpS(t0, t1, t));
+}
+
+void CameraEvent::Vector2Tween::Interpolate(float t) {
+    RequiredConfig().SetVector2(mode, key, Utils::Interpolation::LerpS(t0, t1, t));
+}
+
+void CameraEvent::Vector3Tween::Interpolate(float t) {
+    RequiredConfig().SetVector3(mode, key, Utils::Interpolation::LerpS(t0, t1, t));
+}
+
+void CameraEvent::SmoothParam(Symbol mode, Symbol key, float t0, float t1, float time) {
+    tweens.push_back(std::make_unique<FloatTween>(mode, key, time, t0, t1));
+}
+
+void CameraEvent::SmoothParam(Symbol mode, Symbol key, Vec2 t0, Vec2 t1, float time) {
+    tweens.push_back(std::make_unique<Vector2Tween>(mode, key, time, t0, t1));
+}
+
+void CameraEvent::SmoothParam(Symbol mode, Symbol key, Vec3 t0, Vec3 t1, float time) {
+    tweens.push_back(std::make_unique<Vector3Tween>(mode, key, time, t0, t1));
+}
 
 void CameraEvent::OnTriggerEnter(Collider& other) {
     if (other.Self().Get<CameraTrigger>()) {
@@ -45,21 +78,19 @@ void CameraEvent::OnFrame() {
 }
 
 void CameraEvent::Enter() {
-    const Ref<Config::Config> config = ActiveConfig();
     const bool named = !StringParam0.IsEmpty();
     switch (Type) {
         case EventType::Effect: Effects::EffectManager::Instance()->Create(CameraEffect)->Play(); break;
-        case EventType::ConfigParam:
-            if (config && named) ChangeParam(*config);
-            break;
-        case EventType::ConfigMode:
+        case EventType::ConfigParam: ChangeParam(RequiredConfig()); break;
+        case EventType::ConfigMode: {
+            const Ref<Config::Config> config = ActiveMode().Configuration();
             if (!config || !named) break;
             oldParam0 = config->GetCurrentMode();
             if (config->GetCurrentMode() != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
             break;
+        }
         case EventType::LookAt:
-            if (const auto mode = CameraManager::Instance().GetCameraMode(); mode && CanLookAt())
-                oldParam0 = mode->Type();
+            if (CanLookAt()) oldParam0 = ActiveMode().Type();
             break;
         case EventType::CustomMessage:
             if (CustomObject && named) CustomObject->Send(StringParam0);
@@ -84,9 +115,44 @@ void CameraEvent::Undo() {
     const bool named = oldName && !oldName->IsEmpty();
     switch (Type) {
         case EventType::Effect: break;
-        case EventType::ConfigParam:
-            if (config && named && !oldParam2.IsEmpty() && oldParam1) SmoothParam(*oldName, *oldParam1, true);
+        case EventType::ConfigParam: {
+            if (!config || !named || oldParam2.IsEmpty() || !oldParam1) break;
+            Config::Config& c = *config;
+            const Symbol s = oldParam2;
+            const Symbol k = *oldName;
+            const Value& old = *oldParam1;
+            const auto smooth = [&](auto current, auto target) {
+                SmoothParam(s, k, current, target, SmoothTimeout);
+                tweens.back()->isUndo = true;
+            };
+            switch (ConfigParamValueType) {
+                case ConfigValue::Bool: c.SetBool(s, k, std::get<bool>(old)); break;
+                case ConfigValue::Range:
+                    if (SmoothFloatParams) {
+                        smooth(c.GetFloat(s, k), std::get<float>(old));
+                    } else {
+                        c.SetFloat(s, k, std::get<float>(old));
+                    }
+                    break;
+                case ConfigValue::Vector3:
+                    if (SmoothFloatParams) {
+                        smooth(c.GetVector3(s, k), std::get<Vec3>(old));
+                    } else {
+                        c.SetVector3(s, k, std::get<Vec3>(old));
+                    }
+                    break;
+                case ConfigValue::Vector2:
+                    if (SmoothFloatParams) {
+                        smooth(c.GetVector2(s, k), std::get<Vec2>(old));
+                    } else {
+                        c.SetVector2(s, k, std::get<Vec2>(old));
+                    }
+                    break;
+                case ConfigValue::String: c.SetString(s, k, std::get<Symbol>(old)); break;
+                case ConfigValue::Selection: c.SetSelection(s, k, std::get<Symbol>(old).Text()); break;
+            }
             break;
+        }
         case EventType::ConfigMode:
             if (config && paramChanged && named && *oldName != config->GetCurrentMode())
                 config->SetCameraMode(*oldName);
@@ -103,74 +169,70 @@ void CameraEvent::Undo() {
     }
 }
 
-void CameraEvent::ChangeParam(Config::Config& config) {
-    // Without it, a second visit during an undo would record a value on its way back, and the parameter would never
-    // return to its own.
-    const Symbol set = config.GetCurrentMode();
-    const bool undoing = std::ranges::any_of(tweens, [&](const ParamTween& it) { return it.isUndo && it.mode == set; });
-    if (!undoing || set != oldParam2) oldParam1 = Read(config, set, StringParam0);
-    oldParam2 = set;
-    oldParam0 = StringParam0;
-    // Without it, the undo would still run out, and the camera would jump back to the old value for a frame.
-    std::erase_if(tweens, [&](const ParamTween& it) { return it.isUndo && it.mode == set; });
-    SmoothParam(StringParam0, NewValue(), false);
-}
-
-void CameraEvent::SmoothParam(Symbol key, const Value& to, bool isUndo) {
-    Config::Config& config = *ActiveConfig();
-    if (SmoothFloatParams && std::visit([]<class T>(const T&) { return kIsNumeric<T>; }, to)) {
-        tweens.push_back({oldParam2, key, SmoothTimeout, SmoothTimeout, Read(config, oldParam2, key), to, isUndo});
-    } else {
-        Write(config, oldParam2, key, to);
+void CameraEvent::ChangeParam(Config::Config& c) {
+    const Symbol s = c.GetCurrentMode();
+    const Symbol k = StringParam0;
+    // Without these two, a visit during the undo of the last one would take the value on its way back for the old one,
+    // and the parameter would never return to its own; and the undo would still run out, and the camera would jump
+    // back to the old value for a frame.
+    const auto undoing = [&](const std::unique_ptr<IParamTween>& it) { return it->isUndo && it->mode == s; };
+    const bool keepsOld = s == oldParam2 && std::ranges::any_of(tweens, undoing);
+    oldParam2 = s;
+    if (k.IsEmpty()) return;
+    std::erase_if(tweens, undoing);
+    oldParam0 = k;
+    const auto record = [&](auto value) {
+        if (!keepsOld) oldParam1 = value;
+    };
+    switch (ConfigParamValueType) {
+        case ConfigValue::Bool:
+            record(c.GetBool(s, k));
+            c.SetBool(s, k, ConfigParamBool);
+            break;
+        case ConfigValue::Range:
+            record(c.GetFloat(s, k));
+            if (SmoothFloatParams) {
+                SmoothParam(s, k, c.GetFloat(s, k), ConfigParamFloat, SmoothTimeout);
+            } else {
+                c.SetFloat(s, k, ConfigParamFloat);
+            }
+            break;
+        case ConfigValue::Vector3:
+            record(c.GetVector3(s, k));
+            if (SmoothFloatParams) {
+                SmoothParam(s, k, c.GetVector3(s, k), ConfigParamVector3, SmoothTimeout);
+            } else {
+                c.SetVector3(s, k, ConfigParamVector3);
+            }
+            break;
+        case ConfigValue::Vector2:
+            record(c.GetVector2(s, k));
+            if (SmoothFloatParams) {
+                SmoothParam(s, k, c.GetVector2(s, k), ConfigParamVector2, SmoothTimeout);
+            } else {
+                c.SetVector2(s, k, ConfigParamVector2);
+            }
+            break;
+        case ConfigValue::String:
+            record(c.GetString(s, k));
+            c.SetString(s, k, StringParam1);
+            break;
+        case ConfigValue::Selection:
+            record(Symbol{c.GetSelection(s, k)});
+            c.SetSelection(s, k, StringParam1.Text());
+            break;
     }
 }
 
 void CameraEvent::AdvanceTweens() {
-    const auto advance = [this](ParamTween& tween) {
+    for (auto it = tweens.begin(); it != tweens.end(); ++it) {
+        IParamTween& tween = **it;
         tween.timeout -= time::Delta();
-        // Without the test, a change of no length in a paused frame would write NaN into the parameter.
-        const float t = tween.time > 0.f ? 1.f - Clamp01(tween.timeout / tween.time) : 1.f;
-        const auto blend = [&]<class T>(const T& from) -> Value {
-            if constexpr (kIsNumeric<T>) return Utils::Interpolation::LerpS(from, std::get<T>(tween.t1), t);
-            return tween.t1;
-        };
-        if (const Ref<Config::Config> config = ActiveConfig()) {
-            Write(*config, tween.mode, tween.key, std::visit(blend, tween.t0));
+        tween.Interpolate(1.f - Clamp01(tween.timeout / tween.time));
+        if (tween.timeout < 0.f) {
+            tweens.erase(it);
+            return;
         }
-        return tween.timeout < 0.f;
-    };
-    if (const auto ended = std::ranges::find_if(tweens, advance); ended != tweens.end()) tweens.erase(ended);
-}
-
-CameraEvent::Value CameraEvent::NewValue() const {
-    switch (ConfigParamValueType) {
-        case ConfigValue::Bool: return ConfigParamBool;
-        case ConfigValue::Range: return ConfigParamFloat;
-        case ConfigValue::Vector3: return ConfigParamVector3;
-        case ConfigValue::Vector2: return ConfigParamVector2;
-        default: return StringParam1;
-    }
-}
-
-CameraEvent::Value CameraEvent::Read(const Config::Config& config, Symbol mode, Symbol key) const {
-    switch (ConfigParamValueType) {
-        case ConfigValue::Bool: return config.GetBool(mode, key);
-        case ConfigValue::Range: return config.GetFloat(mode, key);
-        case ConfigValue::Vector3: return config.GetVector3(mode, key);
-        case ConfigValue::Vector2: return config.GetVector2(mode, key);
-        case ConfigValue::String: return config.GetString(mode, key);
-        default: return Symbol{config.GetSelection(mode, key)};
-    }
-}
-
-void CameraEvent::Write(Config::Config& config, Symbol mode, Symbol key, const Value& value) const {
-    switch (ConfigParamValueType) {
-        case ConfigValue::Bool: return config.SetBool(mode, key, std::get<bool>(value));
-        case ConfigValue::Range: return config.SetFloat(mode, key, std::get<float>(value));
-        case ConfigValue::Vector3: return config.SetVector3(mode, key, std::get<Vec3>(value));
-        case ConfigValue::Vector2: return config.SetVector2(mode, key, std::get<Vec2>(value));
-        case ConfigValue::String: return config.SetString(mode, key, std::get<Symbol>(value));
-        case ConfigValue::Selection: return config.SetSelection(mode, key, std::get<Symbol>(value).Text());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,38 +56,74 @@ public:
     bool RestoreOnTimeout = false;
     float RestoreTimeout = 0.f;  // seconds
 
+    /// Eases a parameter of whichever mode is active while it runs, in the set of the name that it was given.
+    class IParamTween {
+    public:
+        IParamTween(engine::Symbol mode, engine::Symbol key, float time)
+            : mode(mode), key(key), time(time), timeout(time) {}
+        virtual ~IParamTween() = default;
+
+        /// Writes the value at `t`, from 0 at the start to 1 at the end.
+        virtual void Interpolate(float t) = 0;
+
+        engine::Symbol mode;
+        engine::Symbol key;
+        float time;     // seconds in all
+        float timeout;  // seconds left
+        bool isUndo = false;
+    };
+
+    class FloatTween final : public IParamTween {
+    public:
+        FloatTween(engine::Symbol mode, engine::Symbol key, float time, float t0, float t1)
+            : IParamTween(mode, key, time), t0(t0), t1(t1) {}
+        void Interpolate(float t) override;
+
+        float t0;
+        float t1;
+    };
+
+    class Vector2Tween final : public IParamTween {
+    public:
+        Vector2Tween(engine::Symbol mode, engine::Symbol key, float time, engine::Vec2 t0, engine::Vec2 t1)
+            : IParamTween(mode, key, time), t0(t0), t1(t1) {}
+        void Interpolate(float t) override;
+
+        engine::Vec2 t0;
+        engine::Vec2 t1;
+    };
+
+    class Vector3Tween final : public IParamTween {
+    public:
+        Vector3Tween(engine::Symbol mode, engine::Symbol key, float time, engine::Vec3 t0, engine::Vec3 t1)
+            : IParamTween(mode, key, time), t0(t0), t1(t1) {}
+        void Interpolate(float t) override;
+
+        engine::Vec3 t0;
+        engine::Vec3 t1;
+    };
+
+    void SmoothParam(engine::Symbol mode, engine::Symbol key, float t0, float t1, float time);
+    void SmoothParam(engine::Symbol mode, engine::Symbol key, engine::Vec2 t0, engine::Vec2 t1, float time);
+    void SmoothParam(engine::Symbol mode, engine::Symbol key, engine::Vec3 t0, engine::Vec3 t1, float time);
+    /// The undo: when `onTimeout`, by the timer, else because `other` left.
+    void Exit(bool onTimeout, engine::Ref<engine::Collider> other);
+
 private:
     /// The value of a parameter of any kind. A selection's is its item.
     using Value = std::variant<bool, float, engine::Vec2, engine::Vec3, engine::Symbol>;
-
-    /// Eases a parameter of whichever mode is active.
-    struct ParamTween {
-        engine::Symbol mode;
-        engine::Symbol key;
-        float time = 0.f;     // seconds in all
-        float timeout = 0.f;  // seconds left
-        Value t0;
-        Value t1;
-        bool isUndo = false;
-    };
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnFrame() override;
 
     void Enter();
-    void Exit(bool onTimeout, engine::Ref<engine::Collider> other);
     void Undo();
     void ChangeParam(Config::Config& config);
-    void SmoothParam(engine::Symbol key, const Value& to, bool isUndo);
     void AdvanceTweens();
     bool CanLookAt() const;
 
-    Value NewValue() const;
-    Value Read(const Config::Config& config, engine::Symbol mode, engine::Symbol key) const;
-    void Write(Config::Config& config, engine::Symbol mode, engine::Symbol key, const Value& value) const;
-
-    std::vector<ParamTween> tweens;
+    std::vector<std::unique_ptr<IParamTween>> tweens;
     engine::Ref<engine::Collider> cameraTrigger;
     float restorationTimeout = 0.f;
 

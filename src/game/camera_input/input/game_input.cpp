@@ -58,7 +58,7 @@ std::optional<Vec3> GameInput::FindWaypointPosition(Vec2 screenPos) {
 void ThirdPersonInput::UpdateInput(InputArray& inputs) {
     vector = ReadStick(Horizontal_R, Vertical_R);
     const bool atRest = LengthSquared(vector) < std::numeric_limits<float>::denorm_min();
-    const bool mouseLooks = atRest && Utils::CursorLocking::IsLocked();
+    const bool mouseLooks = atRest && *Utils::CursorLocking::IsLocked;
     SetInput(inputs, InputType::Rotate, mouseLooks ? ReadStick(Mouse_X, Mouse_Y) : vector);
     SetInput(inputs, InputType::Reset, Controls::GetButton(Reset));
 

@@ -87,7 +87,7 @@ bool KitInput::TrackDoubleClick() {
 }
 
 void FPSInput::UpdateInput(InputArray& inputs) {
-    const bool mouseLooks = !IsSignificant(LookStick()) && Utils::CursorLocking::IsLocked();
+    const bool mouseLooks = !IsSignificant(LookStick()) && *Utils::CursorLocking::IsLocked;
     SetInput(inputs, InputType::Rotate, mouseLooks ? MouseMotion() : LookStick());
     UpdateMove(inputs, {virtual_input::Axis("Horizontal"), virtual_input::Axis("Vertical")});
 

@@ -3,6 +3,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/storage/files.h"
 #include "game/camera_input/utils/camera_instance.h"
+#include "game/camera_input/utils/debug.h"
 
 namespace KavoGame::Character::Input::Mobile {
 
@@ -139,7 +140,7 @@ Ref<BaseControl> MobileControls::CreateMasterControl(Symbol name0, Symbol name1,
 }
 
 void MobileControls::RemoveControl(Ref<BaseControl> control) {
-    Destroy(control);
+    Utils::Debug::Destroy(control);
 }
 
 void MobileControls::DuplicateBasicValues(BaseControl& target, const BaseControl& source) {

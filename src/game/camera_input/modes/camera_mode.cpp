@@ -88,7 +88,7 @@ void CameraMode::UpdateFOV() {
 }
 
 Vec3 CameraMode::GetOffsetPos() const {
-    const Vec3 offset = config->GetVector3("TargetOffset");
+    const Vec3 offset = config->IsVector3("TargetOffset") ? config->GetVector3("TargetOffset") : kZero;
     const Object& camera = CameraObject();
     return Math::VectorXZ(camera.Forward()) * offset.z + Math::VectorXZ(camera.Right()) * offset.x + kUp * offset.y;
 }
@@ -162,7 +162,8 @@ void CameraMode::EnableCollision(bool status) {
 }
 
 void CameraMode::CreateTargetDummy() {
-    targetDummy = Self().AddChild("TargetDummy").SetPosition(cameraTarget).SetActive(ShowTargetDummy);
+    targetDummy = Self().AddChild("TargetDummy").SetPosition(cameraTarget);
+    Debug::SetActive(targetDummy, ShowTargetDummy);
     targetDummy->Add<MeshRenderer>(primitives::Sphere(),
                                    MakeMaterial({.name = "Diffuse", .color = Color::Hex(0xff00ff)}));
 }
@@ -170,7 +171,8 @@ void CameraMode::CreateTargetDummy() {
 void CameraMode::UpdateTargetDummy() {
     if (!targetDummy) return;
     const float scale = Clamp01(Distance(CameraObject().Position(), targetDummy->Position()) / kDummyFullSizeDistance);
-    targetDummy->SetActive(ShowTargetDummy).SetLocalScale(Vec3{scale}).SetPosition(cameraTarget);
+    Debug::SetActive(targetDummy, ShowTargetDummy);
+    targetDummy->SetLocalScale(Vec3{scale}).SetPosition(cameraTarget);
 }
 
 void CameraMode::DebugDraw() const {

@@ -28,8 +28,6 @@ void ChaseCameraMode::Init() {
     lastTargetPos = start;
     if (dbgRing) follow.ShowRing();
     targetFilter.Reset(start);
-    // Without it, a frame before the first physics step would point the camera at the world's origin.
-    targetFilter.AddSample(start);
     *Utils::DebugDraw::Enabled = true;
     resetTimeout = 0.f;
 }
@@ -63,8 +61,7 @@ void ChaseCameraMode::UpdateCollision() {
                                                   CameraObject().Forward(), wanted);
     collisionTargetDist = room.collisionTarget;
     collisionDistance = room.collisionDistance;
-    // Without the test, a wanted distance of 0 would make the share NaN.
-    if (wanted > 0.f) collisionTargetDist = std::min(collisionTargetDist, collisionDistance / wanted);
+    collisionTargetDist = std::min(collisionTargetDist, collisionDistance / wanted);
     EaseDistanceTo(collisionDistance);
 
     const bool closingIn = currCollisionTargetDist > collisionTargetDist;

@@ -42,7 +42,7 @@ void FPSCameraMode::Reset() {
 }
 
 Vec3 FPSCameraMode::GetEyePos() const {
-    return Target->Position() + config->GetVector3("TargetOffset");
+    return Target->Position() + (config->IsVector3("TargetOffset") ? config->GetVector3("TargetOffset") : kZero);
 }
 
 void FPSCameraMode::AlignWithTarget() {

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "game/camera_input/config/config.h"
+#include "game/camera_input/utils/interpolation.h"
 
 namespace KavoGame::Character::Modes {
 
@@ -56,8 +57,8 @@ void LookAtCameraMode::UpdateLookAt() {
         camera.LookAt(cameraTarget);
     } else {
         const float progress = targetTimeoutMax > 0.f ? 1.f - targetTimeout / targetTimeoutMax : 1.f;
-        camera.SetRotation(
-            Slerp(camera.Rotation(), Slerp(oldRot, newRot, SmoothStep(0.f, 1.f, progress)), time::Delta()));
+        camera.SetRotation(Slerp(
+            camera.Rotation(), Slerp(oldRot, newRot, Utils::Interpolation::LerpS(0.f, 1.f, progress)), time::Delta()));
     }
     if (targetTimeout < 0.f) finishedCallback();
 }

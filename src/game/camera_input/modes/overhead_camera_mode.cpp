@@ -94,8 +94,7 @@ void OverheadCameraMode::UpdateYAngle() {
     const float least = ortho ? config->GetFloat("OrthoMin") : config->GetFloat("DistanceMin");
     const float most = ortho ? config->GetFloat("OrthoMax") : config->GetFloat("DistanceMax");
     const float current = ortho ? EngineCamera->orthographicSize : targetDistance;
-    // Without the test, a range of no width would turn the pitch into NaN.
-    const float zoomedOut = most != least ? (current - least) / (most - least) : 0.f;
+    const float zoomedOut = (current - least) / (most - least);
     const float pitchDown =
         (1.f - zoomedOut) * config->GetFloat("AngleZoomMin") + zoomedOut * config->GetFloat("AngleY");
     rotY = Lerp(rotY, -Radians(pitchDown), kPitchRate * time::Delta());

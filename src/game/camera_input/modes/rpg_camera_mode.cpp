@@ -8,7 +8,7 @@ using namespace engine;
 
 void RPGCameraMode::Init() {
     OverheadCameraMode::Init();
-    if (Target) targetFilter.Reset(Target->Position());
+    targetFilter.Reset(Target->Position());
     if (dbgRing) follow.ShowRing();
     config->TransitCallback = {*this, &RPGCameraMode::OnTransitMode};
     config->TransitionStartCallback = {*this, &RPGCameraMode::OnTransitStartMode};

@@ -80,9 +80,7 @@ void RTSCameraMode::UpdateDragMomentum() {
         cameraTarget = ClampWithinMapBounds(cameraTarget, cameraTarget + glide, true);
     }
     if (IsInMapBounds(cameraTarget)) return;
-    const float softBorder = config->GetFloat("SoftBorder");
-    // Without the test, a map without a soft border would throw the camera to infinity.
-    const float share = softBorder > 0.f ? kPullBackSpeed * time::Delta() / softBorder : 1.f;
+    const float share = kPullBackSpeed * time::Delta() / config->GetFloat("SoftBorder");
     cameraTarget += (Inside(MapRect(), cameraTarget) - cameraTarget) * share;
 }
 

@@ -42,8 +42,7 @@ void DeadCameraMode::PostUpdate() {
             collision->ProcessCollision(cameraTarget, GetTargetHeadPos(), forward, wanted).collisionDistance);
     }
     SetCameraForward(Math::ToCartesian(rotX, rotY));
-    // Without the test, clearing away the wreck that the camera circles would crash the game.
-    if (Target) cameraTarget = Target->Position() + GetOffsetPos();
+    cameraTarget = Target->Position() + GetOffsetPos();
     PlaceCameraBehind(cameraTarget);
 }
 

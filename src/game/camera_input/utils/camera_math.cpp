@@ -57,7 +57,21 @@ float ConvergeToValue(float target, float current, float speed, float seconds) {
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float seconds) {
-    return engine::SmoothDamp(current, target, velocity, smoothTime, seconds, maxSpeed);
+    constexpr float kShortestSmoothTime = 0.0001f;
+    smoothTime = std::max(kShortestSmoothTime, smoothTime);
+    const float omega = 2.f / smoothTime;
+    const float x = omega * seconds;
+    const float e = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = Clamp(current - target, -maxChange, maxChange);
+    const float temp = (velocity + omega * change) * seconds;
+    velocity = (velocity - omega * temp) * e;
+    float output = (current - change) + (change + temp) * e;
+    if ((target - current > 0.f) == (output > target)) {
+        output = target;
+        velocity = 0.f;
+    }
+    return output;
 }
 
 std::array<Vec3, 4> GetNearPlanePoints(const Camera& camera) {

@@ -40,6 +40,14 @@ void EnableCollider(Ref<Object> object, bool status) {
     EnableAll<Collider>(object, status, Search::ActiveOnly);
 }
 
+void Destroy(Ref<Object> obj, bool) {
+    if (obj) engine::Destroy(obj);
+}
+
+void Destroy(Ref<Component> obj, bool) {
+    if (obj) engine::Destroy(obj);
+}
+
 void SetCursorVisible(bool visible) {
     cursor::SetVisible(visible);
 }

@@ -11,7 +11,10 @@ bool IsActive(engine::Ref<engine::Object> object);
 void SetActive(engine::Ref<engine::Object> object, bool status);
 void SetActiveRecursively(engine::Ref<engine::Object> object, bool status);
 void EnableCollider(engine::Ref<engine::Object> object, bool status);
-using engine::Destroy;
+/// At the end of the frame. Assets are shared, and go with the last of their users whatever `allowDestroyingAssets`
+/// says.
+void Destroy(engine::Ref<engine::Object> obj, bool allowDestroyingAssets = false);
+void Destroy(engine::Ref<engine::Component> obj, bool allowDestroyingAssets = false);
 
 void SetCursorVisible(bool visible);
 /// An unlocked cursor is still kept inside the window.

@@ -16,12 +16,12 @@ void CursorLocking::Unlock() {
 void CursorLocking::Apply(bool lock) {
     Compatibility::LockCursor(lock);
     Compatibility::SetCursorVisible(!lock);
-    if (instance) instance->LockCursor = lock;
+    instance->LockCursor = lock;
 }
 
 void CursorLocking::OnFrame() {
     Apply(LockCursor);
-    locked = Compatibility::IsCursorLocked();
+    *IsLocked = Compatibility::IsCursorLocked();
     if (engine::input::WasPressed(LockKey)) Lock();
     if (engine::input::WasPressed(UnlockKey)) Unlock();
     if (!Compatibility::IsCursorLocked()) Compatibility::SetCursorVisible(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/per_run.h"
 #include "engine/input/key.h"
 #include "engine/scene/component.h"
 
@@ -12,8 +13,9 @@ public:
     engine::Key LockKey = engine::Key::None;
     engine::Key UnlockKey = engine::Key::None;
 
-    /// As of this component's last frame; false in a scene without one.
-    static bool IsLocked() { return instance && instance->locked; }
+    /// As of the last frame of a component of this kind.
+    static inline engine::PerRun<bool> IsLocked{[] { return false; }};
+
     static void Lock();
     static void Unlock();
 
@@ -24,7 +26,6 @@ private:
     static void Apply(bool lock);
 
     static inline engine::Ref<CursorLocking> instance;
-    bool locked = false;
 };
 
 }  // namespace KavoGame::Character::Utils

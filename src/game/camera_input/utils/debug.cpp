@@ -28,33 +28,36 @@ DebugDraw& DebugDraw::Instance() {
     return CameraInstance::FindOrCreate(instance, "DebugDraw");
 }
 
-void DebugDraw::Sphere(Vec3 position, float scale, Color color, int frames) {
-    DbgObject& slot = Instance().TakeSlot();
-    slot.timer = frames;
-    slot.obj->SetActive(true).SetPosition(position).SetLocalScale(Vec3{scale});
-    slot.obj->Get<MeshRenderer>()->OwnMaterial().color = color;
+void DebugDraw::OnCreate() {
+    instance = *this;
+    debugRoot = Self();
 }
 
-DebugDraw::DbgObject& DebugDraw::TakeSlot() {
-    DbgObject* unused = nullptr;
-    for (DbgObject& slot : dbgObjects) {
-        if (!slot.obj) {
-            unused = &slot;
-        } else if (!slot.obj->IsActiveItself()) {
-            return slot;
-        }
+void DebugDraw::Sphere(Vec3 position, float scale, Color color, int frames) {
+    const auto reuse = [&](DbgObject& slot) {
+        slot.obj->SetActive(true).SetPosition(position).SetLocalScale(Vec3{scale});
+        slot.timer = frames;
+        slot.obj->Get<MeshRenderer>()->OwnMaterial().color = color;
+    };
+    std::array<DbgObject, 20>& slots = Instance().dbgObjects;
+    for (DbgObject& slot : slots) {
+        if (slot.obj && !slot.obj->IsActiveItself()) return reuse(slot);
     }
-    if (!unused) return *std::ranges::min_element(dbgObjects, {}, &DbgObject::timer);
-
-    unused->obj = Self().AddChild("Sphere");
-    unused->obj->Add<MeshRenderer>(primitives::Sphere(), MakeMaterial({.name = "VertexLit"}));
-    return *unused;
+    const auto empty =
+        std::ranges::find_if(slots.rbegin(), slots.rend(), [](const DbgObject& slot) { return !slot.obj; });
+    if (empty == slots.rend()) {
+        std::ranges::sort(slots, {}, &DbgObject::timer);
+        return reuse(slots.front());
+    }
+    empty->obj = Instance().debugRoot->AddChild("Sphere").SetPosition(position);
+    empty->obj->Add<MeshRenderer>(primitives::Sphere(), MakeMaterial({.name = "VertexLit", .color = color}));
+    empty->timer = frames;
 }
 
 void DebugDraw::OnFrame() {
-    Self().SetActive(*Enabled);
+    debugRoot->SetActive(*Enabled);
     for (DbgObject& slot : dbgObjects) {
-        if (Debug::IsActive(slot.obj) && --slot.timer < 0) slot.obj->SetActive(false);
+        if (slot.obj && --slot.timer < 0) slot.obj->SetActive(false);
     }
 }
 

@@ -18,6 +18,12 @@ void Log(fmt::format_string<Args...> format, Args&&... args) {
     engine::log::Info(format, std::forward<Args>(args)...);
 }
 
+/// The text of one value, as it is.
+template <class T>
+void Log(const T& arg) {
+    engine::log::Info("{}", arg);
+}
+
 /// The log is a file that is only added to, so there is nothing to clear.
 inline void ClearLog() {}
 
@@ -38,7 +44,7 @@ public:
     static inline engine::PerRun<bool> Enabled{[] { return true; }};
 
     static DebugDraw& Instance();
-    /// When all spheres are in use, it takes the one that is nearest its end.
+    /// When all spheres are in use, it takes the one that is nearest its end. A sphere made new keeps its size of 1.
     static void Sphere(engine::Vec3 position, float scale, engine::Color color, int frames);
 
 private:
@@ -47,12 +53,11 @@ private:
         int timer = 0;  // frames left
     };
 
-    void OnCreate() override { instance = *this; }
+    void OnCreate() override;
     void OnFrame() override;
 
-    DbgObject& TakeSlot();
-
     static inline engine::Ref<DebugDraw> instance;
+    engine::Ref<engine::Object> debugRoot;
     std::array<DbgObject, 20> dbgObjects;
 };
 

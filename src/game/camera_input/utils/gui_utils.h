@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/geometry.h"
+#include "engine/ui/debug_gui.h"
 
 namespace KavoGame::Character::Utils {
 
@@ -23,12 +24,13 @@ bool Vector3(std::string_view label, engine::Vec3& input);
 void Separator(std::string_view label, float height);
 
 /// A choice cannot be edited live: these two draw nothing and never report a change.
-inline bool Selection(std::string_view, std::span<const std::string>, int&) {
+inline bool Selection([[maybe_unused]] std::string_view label, [[maybe_unused]] std::span<const std::string> labels,
+                      [[maybe_unused]] int& index) {
     return false;
 }
 template <class Enum>
-std::optional<Enum> EnumSelection(std::string_view, Enum) {
-    return {};
+void EnumSelection([[maybe_unused]] std::string_view label, [[maybe_unused]] Enum selected, bool& changed) {
+    changed = false;
 }
 
 }  // namespace GUIUtils
@@ -37,9 +39,13 @@ namespace Popup {
 
 using ListCallBack = std::function<void()>;
 
+/// The hint from which the list takes its control. The debug GUI tells its widgets apart by label, so it is only kept.
+inline const std::size_t popupListHash = std::hash<std::string_view>{}("PopupList");
+
 /// A button that opens a list while the mouse is held; letting go picks the entry under it. True in that frame.
+/// `callBack` runs as the mouse is let go, before the entry under it is picked.
 bool List(const engine::Rect& position, bool& showList, int& listEntry, std::string_view buttonContent,
-          std::span<const std::string> list, const ListCallBack& callBack);
+          std::span<const std::string> list, const engine::gui::TextStyle& listStyle, const ListCallBack& callBack);
 
 }  // namespace Popup
 

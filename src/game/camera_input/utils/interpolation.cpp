@@ -13,7 +13,9 @@ float LerpExpN(float a, float b, float t, float n) {
 Vec3 Cubic(Vec3 y0, Vec3 y1, Vec3 y2, Vec3 y3, float mu) {
     const Vec3 a0 = y3 - y2 - y0 + y1;
     const Vec3 a1 = y0 - y1 - a0;
-    return ((a0 * mu + a1) * mu + (y2 - y0)) * mu + y1;
+    const Vec3 a2 = y2 - y0;
+    const Vec3 a3 = y1;
+    return a0 * (mu * mu * mu) + a1 * (mu * mu) + a2 * mu + a3;
 }
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {

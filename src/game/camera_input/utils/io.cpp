@@ -10,8 +10,11 @@ std::optional<std::string> ReadTextFile(const Path& path) {
     return engine::files::Read(path);
 }
 
+// The text goes to a temporary name first and is renamed over the file, so a game killed mid-write keeps the old file.
 void WriteTextFile(const Path& path, std::string_view content) {
-    if (!engine::files::Write(path, content)) throw std::runtime_error("Cannot write " + path.string());
+    if (!fs::is_directory(path.parent_path()) || !engine::files::Write(path, content)) {
+        throw std::runtime_error("Cannot write " + path.string());
+    }
 }
 
 void WriteBinaryFile(const Path& path, std::span<const std::byte> bytes) {

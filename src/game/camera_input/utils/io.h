@@ -12,6 +12,7 @@ using Path = std::filesystem::path;
 
 /// Nothing when there is no such file.
 std::optional<std::string> ReadTextFile(const Path& path);
+/// Into a folder that exists.
 void WriteTextFile(const Path& path, std::string_view content);
 void WriteBinaryFile(const Path& path, std::span<const std::byte> bytes);
 

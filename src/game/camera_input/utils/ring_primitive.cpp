@@ -19,8 +19,7 @@ constexpr std::uint32_t kMostVertices = 60001;
 
 Object& Create(float radiusX, float radiusZ, float width, int segments, Color color) {
     Object& ring = CreateObject("DebugRing", kZero, AroundAxis(kRight, 180.f));
-    // Without two sides, a ring that a mode turns to its heading would face down and not be seen.
-    ring.Add<MeshRenderer>(MakeMesh(), MakeMaterial({.name = "VertexLit", .color = color, .twoSided = true}));
+    ring.Add<MeshRenderer>(MakeMesh(), MakeMaterial({.name = "VertexLit", .color = color}));
     Generate(ring, radiusX, radiusZ, segments, width);
     return ring;
 }
@@ -32,7 +31,7 @@ void Generate(Object& ring, float radiusX, float radiusZ, int segments, float wi
 void GenerateGeometry(Mesh& mesh, float radiusX, float radiusZ, int segments, float width) {
     const Vec3 outer = glm::clamp(Vec3{radiusX, 0.f, radiusZ}, 0.f, kLargestSize);
     const Vec3 inner = outer - Flat(kOne) * Clamp(width, 0.f, kLargestSize);
-    const float stretch = outer.z > 0.f ? outer.x / outer.z : 1.f;
+    const float stretch = outer.x / outer.z;
     const auto count = static_cast<std::uint32_t>(Clamp(segments, kFewestSegments, kMostSegments));
     if (2 * count >= kMostVertices) log::Error("Too much vertices!");
 

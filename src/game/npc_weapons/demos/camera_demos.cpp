@@ -153,7 +153,9 @@ void MultiplayerDemo::OnCreate() {
 void MultiplayerDemo::OnDebugGui() {
     DrawEffects();
     DrawModes("Game modes", kGameModes, currentPlayer->Self());
-    Foldout("Switch players", playersGUIPos, switchPlayers, [this] { DrawPlayers(); });
+    constexpr float kPanelGap = 10.f;
+    const Vec2 beside = gameModesGUIPos + Vec2{kPanelWidth + kPanelGap, 0.f};
+    Foldout("Switch players", beside, switchPlayers, [this] { DrawPlayers(); });
 }
 
 void MultiplayerDemo::DrawPlayers() {
@@ -208,8 +210,6 @@ void SpawnDespawn::OnStart() {
 }
 
 void SpawnDespawn::Spawn() {
-    // Without it, a second tap would leave a character behind that no despawn could take away.
-    if (CharacterControllerCurrent) return;
     CharacterControllerCurrent = engine::Spawn(CharacterControllerPrefab, position);
     cameraManager->SetCameraTarget(CharacterControllerCurrent);
     cameraManager->SetMode(cameraManager->ActivateModeOnStart);

@@ -57,7 +57,6 @@ private:
 class MultiplayerDemo final : public CameraDemo {
 public:
     engine::Ref<engine::Object> playersParent;
-    engine::Vec2 playersGUIPos;
 
 private:
     void OnCreate() override;

@@ -10,14 +10,11 @@ namespace KavoGame::Character::Demo {
 
 using namespace engine;
 
-std::string ZombieHUD::Text() const {
-    return fmt::format("{}\n\n{}", worms, zombies);
-}
-
 void ZombieHUD::OnDebugGui() {
     const Vec2 screenSize{screen::Size()};
     gui::DrawTexture(Rect::FromSize(Position * screenSize, Size * screenSize), HUD);
-    gui::DrawText({Pos2 * screenSize, screenSize}, Text(), {.size = Size2 * screenSize.y});
+    Text = fmt::format("{}\n\n{}", worms, zombies);
+    gui::DrawText({Pos2 * screenSize, screenSize}, Text, {.size = Size2 * screenSize.y});
 }
 
 void WoundDisplay::OnStart() {

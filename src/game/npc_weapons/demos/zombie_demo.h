@@ -28,9 +28,11 @@ public:
     engine::Vec2 Pos2;
     float Size2 = 0.f;
 
+    /// The counts on the screen: worms, then zombies, as of the last drawing.
+    std::string Text;
+
     void ZombieKilled() { ++zombies; }
     void WormKilled() { ++worms; }
-    std::string Text() const;
 
 private:
     void OnCreate() override { Instance = *this; }
