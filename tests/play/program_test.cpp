@@ -86,6 +86,7 @@ TEST_F(Program, RefusesInOneLineThatSaysWhatToDo) {
         {{}, "--headless"},
         {{"--headless", "--profile", home.Path() / "file/profile"}, "--profile"},
         {{"--headless", "--profile", "/proc"}, "--profile"},
+        {{"--headless", "--frames", "3", "--profile", ""}, "--profile"},
     };
     for (const auto& [arguments, advice] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
