@@ -147,6 +147,25 @@ TEST_F(Program, ShowsARefusalToAPlayerAtADesktopAndWaitsForThemToCloseIt) {
     EXPECT_EQ(first.Wait().status, 0);
 }
 
+TEST_F(Program, EndsOnASignalWhileItsRefusalIsShownAsClosingTheBoxWould) {
+    const VirtualDisplay display;
+    Process first = Start({"--headless"});
+    ASSERT_TRUE(Eventually([&] { return fs::exists(store); }));
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        Process second = Start({"--size", "640x360"}, {display.Variable(), "ALSOFT_DRIVERS=none"});
+        ASSERT_TRUE(Eventually([&] { return !display.FindDialog("Kavo").empty() || !second.Running(); }));
+        ASSERT_TRUE(second.Running()) << second.Wait().errors;
+        second.Signal(signal);
+        const Process::Result result = second.Wait();
+        EXPECT_EQ(result.status, 1);
+        ExpectRefused(result, "already running");
+        ASSERT_TRUE(Eventually([&] { return display.FindDialog("Kavo").empty(); }));
+    }
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait().status, 0);
+}
+
 TEST_F(Program, KilledAtAnyMomentStartsAgainWithWhatItHadStored) {
     ASSERT_EQ(Run(briefly).status, 0);  // the first start, which is told once and then stored
     std::mt19937 chance{7};
