@@ -374,16 +374,19 @@ TEST(Hints, AnOnFootHintLeavesWithItsButtonAndComesBackWhenThePlayerIsOnFootAgai
 
     game.WaitUntil([&] { return game.CanTap("GetIn"); });
     game.Press(Key::F);
+    int framesWithTheHintOfAHiddenButton = 0;
     game.WaitUntil(
         [&] {
             const bool framed =
                 std::ranges::any_of(hints.Pointers, [](const auto& frame) { return frame->Self().IsActive(); });
-            if (!sprint->IsActive()) {
-                EXPECT_FALSE(game.ShowsPart("Hold Shift") || (framed && !game.ShowsPart("Drive with")));
+            const bool drive = game.ShowsPart("Drive with");
+            if (!sprint->IsActive() && (game.ShowsPart("Hold Shift") || (framed && !drive))) {
+                ++framesWithTheHintOfAHiddenButton;
             }
-            return game.ShowsPart("Drive with");
+            return drive;
         },
         15.f);
+    EXPECT_EQ(framesWithTheHintOfAHiddenButton, 0);
     EXPECT_TRUE(isFraming("GetOut"));
 
     game.Press(Key::F);
