@@ -23,6 +23,13 @@ void StopGentlyOnSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
+/// The refusal's box waits for the player to close it; a signal ends the program as closing it would.
+void RefuseOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { std::_Exit(EXIT_FAILURE); };
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
 std::unique_ptr<Host> MakeHost(const app::Options& options) {
     if (!options.headless) return OpenWindow(options.window);
 
@@ -66,7 +73,10 @@ int main(int argc, char** argv) {
         return Play(options, std::move(game));
     } catch (const engine::StartError& refusal) {
         fmt::print(stderr, "kavo: {}\n", refusal.what());
-        if (!options.headless) engine::ShowRefusal(options.window.title, refusal.what());
+        if (!options.headless) {
+            RefuseOnSignals();
+            engine::ShowRefusal(options.window.title, refusal.what());
+        }
         return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "kavo: {}\n", error.what());

@@ -55,7 +55,13 @@ void Describe(CLI::App& parser, Options& options) {
     parser.set_version_flag("--version", options.window.title + " " KAVO_VERSION, "Print the version and exit");
     parser.add_option("--scene", options.launch.scene, "Start at this scene")->type_name("NAME");
     parser.add_flag("--list-scenes")->description("Print the names that --scene takes and exit");
-    parser.add_option("--profile", options.launch.profileFolder, "Keep the saved game, the log and screenshots here")
+    const auto readProfile = [&](const std::string& text) {
+        // An empty one would otherwise play the usual profile, unasked.
+        if (text.empty()) throw CLI::ValidationError("--profile takes the folder to keep the game in");
+        options.launch.profileFolder = text;
+    };
+    parser
+        .add_option_function<std::string>("--profile", readProfile, "Keep the saved game, the log and screenshots here")
         ->type_name("DIR");
     parser
         .add_option_function<std::string>(

@@ -3,6 +3,7 @@
 #include "content/city/layout.h"
 #include "content/scenes/game/services.h"
 #include "content/templates/townsfolk.h"
+#include "content/templates/vehicles/fleet.h"
 #include "content/templates/weapons/arsenal.h"
 #include "engine/audio/audio.h"
 #include "engine/host/platform.h"
@@ -14,7 +15,10 @@
 #include "engine/ui/queries.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/character/factions/factions_manager.h"
+#include "game/character/player/player_interactions_manager.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/core/sound/background_music.h"
+#include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
 #include "game/world/development_aids.h"
 #include "game/world/hints/training.h"
 #include "game/world/map/mini_map.h"
@@ -27,6 +31,7 @@
 #include "game/world/radio_manager.h"
 #include "support/armed.h"
 #include "support/city_walk.h"
+#include "support/on_foot.h"
 #include "support/street.h"
 
 namespace {
@@ -34,9 +39,13 @@ namespace {
 using namespace engine;
 using namespace KavoGame::GlobalComponent;
 using content::city::TheLayout;
+using content::templates::DrivableCar;
+using content::vehicles::Car;
 using KavoGame::Character::CameraManager;
 using KavoGame::Character::CharacterController::FactionsManager;
+using KavoGame::GlobalComponent::PoolManager;
 using KavoGame::MiniMap::MiniMap;
+using KavoGame::Vehicle::DrivableVehicle;
 
 Vec2 OnTheMap(Vec3 point) {
     return MiniMap::Instance().MiniMapCamera->WorldToScreen(point);
@@ -341,6 +350,51 @@ TEST(Hints, AThumbReachesTheStickThroughAnInputHintAndSkippingLasts) {
     game.Restart();
     game.Wait(6.f);
     EXPECT_FALSE(game.CanTap("No hints"));
+}
+
+TEST(Hints, AnOnFootHintLeavesWithItsButtonAndComesBackWhenThePlayerIsOnFootAgain) {
+    Playtest game{std::string{"Game"}};
+    OnFoot::DoWithoutTraffic();
+    const Object& player = KavoGame::Character::PlayerInteractionsManager::ScenePlayer()->Self();
+    Object& car = PoolManager::Instance()->GetFromPool<DrivableVehicle>(DrivableCar(Car::Saloon))->Self();
+    car.SetPositionAndRotation(player.PointToWorld({3.f, 0.f, 3.f}), player.Rotation());
+    const Training::TrainingManager& hints = *FindComponent<Training::TrainingManager>();
+    const auto isFraming = [&](std::string_view button) {
+        const Rect pad = ui::Box::Of(*FindObject(button)).ScreenRect();
+        return std::ranges::all_of(hints.Pointers, [&](const Ref<ui::Box>& pointer) {
+            return pointer->Self().IsActive() && Distance(pointer->ScreenRect().Center(), pad.Center()) < 1.f;
+        });
+    };
+    game.WaitForText("Try it yourself to continue");
+    game.Hold(Key::S, 1.3f);
+    game.WaitForText("Tap anywhere to continue.");
+    game.TapAt({640.f, 300.f});
+    game.WaitUntil([&] { return game.ShowsPart("Hold Shift"); }, 5.f);
+    const Ref<Object> sprint = FindObject("Sprint");
+
+    game.WaitUntil([&] { return game.CanTap("GetIn"); });
+    game.Press(Key::F);
+    int framesWithTheHintOfAHiddenButton = 0;
+    game.WaitUntil(
+        [&] {
+            const bool framed =
+                std::ranges::any_of(hints.Pointers, [](const auto& frame) { return frame->Self().IsActive(); });
+            const bool drive = game.ShowsPart("Drive with");
+            if (!sprint->IsActive() && (game.ShowsPart("Hold Shift") || (framed && !drive))) {
+                ++framesWithTheHintOfAHiddenButton;
+            }
+            return drive;
+        },
+        15.f);
+    EXPECT_EQ(framesWithTheHintOfAHiddenButton, 0);
+    EXPECT_TRUE(isFraming("GetOut"));
+
+    game.Press(Key::F);
+    game.WaitUntil([&] { return game.ShowsPart("Hold Shift"); }, 8.f);
+    EXPECT_TRUE(isFraming("Sprint"));
+    game.Hold(Key::LeftShift, 1.f);
+    game.WaitUntil([&] { return game.ShowsPart("Space jumps"); }, 5.f);
+    EXPECT_TRUE(isFraming("Jump"));
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(Program, RefusesInOneLineThatSaysWhatToDo) {
         {{}, "--headless"},
         {{"--headless", "--profile", home.Path() / "file/profile"}, "--profile"},
         {{"--headless", "--profile", "/proc"}, "--profile"},
+        {{"--headless", "--frames", "3", "--profile", ""}, "--profile"},
     };
     for (const auto& [arguments, advice] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -142,6 +143,25 @@ TEST_F(Program, ShowsARefusalToAPlayerAtADesktopAndWaitsForThemToCloseIt) {
     display.AskToClose(box);
     ExpectRefused(second.Wait(), "already running");
 
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait().status, 0);
+}
+
+TEST_F(Program, EndsOnASignalWhileItsRefusalIsShownAsClosingTheBoxWould) {
+    const VirtualDisplay display;
+    Process first = Start({"--headless"});
+    ASSERT_TRUE(Eventually([&] { return fs::exists(store); }));
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        Process second = Start({"--size", "640x360"}, {display.Variable(), "ALSOFT_DRIVERS=none"});
+        ASSERT_TRUE(Eventually([&] { return !display.FindDialog("Kavo").empty() || !second.Running(); }));
+        ASSERT_TRUE(second.Running()) << second.Wait().errors;
+        second.Signal(signal);
+        const Process::Result result = second.Wait();
+        EXPECT_EQ(result.status, 1);
+        ExpectRefused(result, "already running");
+        ASSERT_TRUE(Eventually([&] { return display.FindDialog("Kavo").empty(); }));
+    }
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait().status, 0);
 }

@@ -1,5 +1,6 @@
 #include "engine/host/screen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -65,6 +66,10 @@ void Save(const std::filesystem::path& file, int enlargement) {
 
 void SaveAtEndOfFrame(std::filesystem::path file, int enlargement) {
     wantedScreenshots->push_back({std::move(file), enlargement});
+}
+
+bool IsToBeSaved(const std::filesystem::path& file) {
+    return std::ranges::any_of(*wantedScreenshots, [&](const Screenshot& wanted) { return wanted.file == file; });
 }
 
 }  // namespace screen

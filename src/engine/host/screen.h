@@ -34,5 +34,7 @@ Picture TakePicture(int enlargement = 1);
 void Save(const std::filesystem::path& file, int enlargement = 1);
 /// For game code, whose frame is not complete yet.
 void SaveAtEndOfFrame(std::filesystem::path file, int enlargement = 1);
+/// Whether `file` is still to be written at the end of this frame.
+bool IsToBeSaved(const std::filesystem::path& file);
 
 }  // namespace engine::screen

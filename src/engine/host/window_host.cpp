@@ -1,9 +1,14 @@
 #include "engine/host/window_host.h"
 
+#include <csignal>
 #include <ctime>
 #include <random>
 #include <thread>
 #include <utility>
+
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 #include "engine/host/internal/gl_window.h"
@@ -175,6 +180,12 @@ std::unique_ptr<Host> OpenWindow(const WindowSettings& settings) {
 }
 
 void ShowRefusal(const std::string& title, const std::string& reason) {
+    // The box is drawn by a child process, which would stay on the desktop after a signal has ended this one.
+    [[maybe_unused]] static const int tiedToThisProcess = pthread_atfork(nullptr, nullptr, [] {
+        const pid_t parent = getppid();
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(EXIT_FAILURE);  // it has gone already
+    });
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
 }
 

@@ -22,7 +22,8 @@ struct WindowSettings {
 std::unique_ptr<Host> OpenWindow(const WindowSettings& settings);
 
 /// Tells a player who started the game from a desktop menu, and sees nothing of what it prints, why it cannot start.
-/// Waits until they close the box; does nothing where there is no display to show it on.
+/// Waits until they close the box; does nothing where there is no display to show it on. The box goes with the
+/// program, however that ends.
 void ShowRefusal(const std::string& title, const std::string& reason);
 
 }  // namespace engine

@@ -11,6 +11,20 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+/// Two screenshots within a second, or twelve hours apart, would otherwise share a stamp: the later one is numbered.
+std::filesystem::path UnusedName(const std::string& stem) {
+    for (int copy = 1;; ++copy) {
+        const std::string name = copy == 1 ? stem + ".png" : fmt::format("{}-{}.png", stem, copy);
+        const std::filesystem::path file = platform::ProfileFolder() / name;
+        std::error_code unknown;
+        if (!std::filesystem::exists(file, unknown) && !screen::IsToBeSaved(file)) return file;
+    }
+}
+
+}  // namespace
+
 bool GameplayUtils::OnPause() {
     return time::Scale() == 0.f;
 }
@@ -29,7 +43,7 @@ void GameplayUtils::ResumeGame() {
 void GameplayUtils::PerformScreenshot(int superSize) {
     const std::string stamp = calendar::Format(calendar::LocalNow(), "%y%m%d-%I%M%S");  // on the 12-hour clock
     const std::filesystem::path file =
-        platform::ProfileFolder() / fmt::format("screen-{}x{}-{}.png", screen::Width(), screen::Height(), stamp);
+        UnusedName(fmt::format("screen-{}x{}-{}", screen::Width(), screen::Height(), stamp));
     screen::SaveAtEndOfFrame(file, std::max(superSize, 1));
     log::Info("Screenshot saved to location: {}", file.string());
 }

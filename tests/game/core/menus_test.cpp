@@ -101,13 +101,21 @@ TEST_F(Menus, PausesDoNotNestAndKeepSlowMotion) {
     EXPECT_EQ(time::Scale(), 0.5f);
 }
 
-TEST_F(Menus, AScreenshotIsNamedOnTheTwelveHourClock) {
+TEST_F(Menus, ScreenshotsAreNamedOnTheTwelveHourClockAndEachKeepsItsOwnFile) {
     using namespace std::chrono;
     play.Resize({320, 200});
     play.SetDate(2026y / December / 17, 14h + 5min + 9s);
     GameplayUtils::PerformScreenshot();
+    GameplayUtils::PerformScreenshot();  // in the same frame
     play.RunFrames();
-    EXPECT_TRUE(exists(play.ProfileFolder() / "screen-320x200-261217-020509.png"));
+    GameplayUtils::PerformScreenshot();  // once the others are written, in the same second
+    play.RunFrames();
+    for (const char* name : {"screen-320x200-261217-020509.png", "screen-320x200-261217-020509-2.png",
+                             "screen-320x200-261217-020509-3.png"}) {
+        const std::filesystem::path file = play.ProfileFolder() / name;
+        EXPECT_TRUE(exists(file)) << name;
+        EXPECT_TRUE(play.Logged("Screenshot saved to location: " + file.string())) << name;
+    }
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ void TrainingBase::EndTraining() {
     TrainingManager::Instance()->TrainingEnd();
 }
 
+void TrainingBase::PutAway() {
+    if (std::exchange(timeWasFreezed, false)) GameplayUtils::ResumeGame();
+}
+
 void TrainingInput::EndTraining() {
     for (TestAxis& axis : TestableAxis) {
         axis.CurrentHoldTime = 0.f;
@@ -125,6 +129,7 @@ void TrainingManager::TrackedObjectActivated(const TrainingObjectTracker& tracke
 }
 
 void TrainingManager::OnFrame() {
+    if (currentTraining && !currentTraining->ObjectForActive->Self().IsActive()) PutAwayTraining();
     if (!trainingSkipped && !trainingsQueue.empty() && !currentTraining &&
         time::RealNow() - lastTrainingEndTime >= TimeBetweenTrainings) {
         StartTraining(trainingsQueue.front());
@@ -179,6 +184,16 @@ void TrainingManager::TrainingEnd() {
     std::erase(trainingsQueue, ended);
     ended->Self().SetActive(false);
     currentTraining = nullptr;
+    TrainingPanel->SetActive(false);
+    lastTrainingEndTime = time::RealNow();
+    BackButton::ChangeBackButtonsStatus(true);
+}
+
+void TrainingManager::PutAwayTraining() {
+    const Ref<TrainingBase> hidden = std::exchange(currentTraining, nullptr);
+    hidden->PutAway();
+    std::erase(trainingsQueue, hidden);
+    hidden->Self().SetActive(false);
     TrainingPanel->SetActive(false);
     lastTrainingEndTime = time::RealNow();
     BackButton::ChangeBackButtonsStatus(true);

@@ -29,6 +29,8 @@ public:
     virtual void StartTraining();
     virtual void EndTraining();
     virtual void ClickOnPanel() { EndTraining(); }
+    /// Gives back the time that it stopped, without counting as seen.
+    void PutAway();
 
 private:
     bool timeWasFreezed = false;
@@ -115,6 +117,9 @@ private:
     void OnDestroy() override;
 
     void QueueAndWatch();
+    /// Takes the hint off the screen once its element has gone, as an on-foot button goes in a car. It is not
+    /// completed, and the element's next appearance queues it again.
+    void PutAwayTraining();
 
     static inline engine::Ref<TrainingManager> instance;
 
