@@ -1,11 +1,11 @@
 #include "game/camera_input/effects/noise.h"
 
-#include <chrono>
 #include <cmath>
 #include <numeric>
 #include <utility>
 
 #include "engine/base/per_run.h"
+#include "engine/host/calendar.h"
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
 
@@ -39,9 +39,9 @@ float NoiseTime(float speed) {
 
 }  // namespace
 
-// Each run shakes the camera in a pattern of its own.
+// Each run shakes the camera in a pattern of its own. The clock is the host's, so a run without a window repeats.
 Perlin::Perlin() {
-    RandomStream random{static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())};
+    RandomStream random{static_cast<std::uint64_t>(engine::calendar::UtcNow().time_since_epoch().count())};
     for (std::size_t i = 0; i < B; ++i) {
         p[i] = static_cast<int>(i);
         g1[i] = RandomSlope(random);
