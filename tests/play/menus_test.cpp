@@ -98,6 +98,23 @@ TEST_F(Menus, SevenLoginDaysPayTheirRewardsAndThenTheButtonIsGone) {
     EXPECT_FALSE(CanTap("Daily reward"));
 }
 
+TEST_F(Menus, TheLastDayKeepsItsButtonUntilItIsClaimed) {
+    store::SetInt("count_login", 6);
+    store::SetInt("login_7_claimed", 1);
+    SkipAhead(24h);
+    Reopen();
+    ASSERT_TRUE(CanTap("Claim")) << "the seventh day is not offered";
+    Taps({"Close"});
+    Reopen();
+    EXPECT_TRUE(CanTap("Claim")) << "the panel that was closed does not come back";
+    Taps({"Close", "Daily reward"});
+    const int before = Coins();
+    Taps({"Claim", "OK"});
+    EXPECT_EQ(Coins() - before, 6000) << "the seventh day's hero is unlocked by the menu already";
+    Reopen();
+    EXPECT_FALSE(CanTap("Daily reward"));
+}
+
 TEST_F(Menus, VideosDoubleADayAndGiveCoinsAndALockedDayGivesItsHero) {
     Tap("Claim x2");
     Wait(kVideoAndReward);
