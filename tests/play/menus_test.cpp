@@ -273,7 +273,29 @@ TEST_F(Menus, TheGarageWrapsRoundSellsAndStartsFreeMode) {
     EXPECT_TRUE(LevelManager::IsFreeMode());
 }
 
-// Coins wait in memory for a pause; what they pay for must not reach the store without them.
+TEST_F(Menus, TheCoinsOfAFreeVideoOutliveAKill) {
+    Taps({"Claim", "OK", "Gift", "Watch"});
+    Wait(kVideoAndReward);
+    Kill();
+    Restart("MainMenu");
+    Wait(0.5f);
+    EXPECT_EQ(Coins(), 1000 + 1500) << "the gift's video";
+
+    Manager::database->SetCoin(0);
+    Manager::instance->SaveData();
+    Taps({"Garage"});
+    WaitForScene("Garage");
+    GameConfigration::SetPlayerUnlock(1, false);
+    for (int hero = 0; hero < 20 && !CanTap("Buy"); ++hero) Taps({"Next"});
+    Taps({"Buy", "Watch"});
+    WaitForText("Rewarded Successful!");
+    Kill();
+    Restart("Garage");
+    Wait(0.5f);
+    EXPECT_EQ(Coins(), 1500) << "the garage's video";
+}
+
+// What coins pay for must not reach the store without them.
 TEST_F(Menus, AKillKeepsWhatWasPaidForAndTheCoinsThatPaidForItTogether) {
     Taps({"Claim", "OK", "Missions", "Level 1"});
     Kill();

@@ -242,6 +242,7 @@ void CanvasManagment::SetTextCash() {
 void CanvasManagment::WatchAdsGetMoney(bool isPlayerActive) {
     const auto pay = [this, isPlayerActive] {
         Manager::database->SetCoin(Manager::database->Coin() + kFreeCoins);
+        Manager::instance->SaveData();
         SetTextCash();
         popupWatchVideo->SetActive(false);
         watchvideoNotEnough->SetActive(false);
