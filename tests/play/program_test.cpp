@@ -204,6 +204,44 @@ TEST_F(Program, KilledInTheFirstLevelAfterAClaimKeepsTheCoinsOrOffersThemAgain) 
     expectTheCoinsOrTheReward();
 }
 
+TEST_F(Program, KilledAfterTheGiftsVideoStartsAgainWithItsCoins) {
+    const VirtualDisplay display;
+    Process game = Start({"--size", "640x360"}, {display.Variable(), "ALSOFT_DRIVERS=none"});
+    const std::string window = display.Do({"search", "--sync", "--onlyvisible", "--name", "Kavo"});
+    display.Do({"windowfocus", "--sync", window});
+    const auto press = [&](const std::string& key) {
+        display.Do({"keydown", key});
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        display.Do({"keyup", key});
+        std::this_thread::sleep_for(std::chrono::milliseconds{400});
+    };
+    // Where the buttons lie in a window of this size, from its top left.
+    const auto click = [&](int x, int y) {
+        display.Do({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+        display.Do({"mousedown", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        display.Do({"mouseup", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds{400});
+    };
+    ASSERT_TRUE(Eventually([&] {
+        press("Return");
+        return files::Read(profile / "game.log").value_or("").find("Toast: Successfully!") != std::string::npos;
+    })) << "the day's coins were not claimed";
+    press("Escape");  // closes the day's panel
+    click(517, 26);   // Gift, beside the 1000 coins
+    click(320, 218);  // Watch
+    // The video plays in real time, and its reward follows its end.
+    std::this_thread::sleep_for(std::chrono::duration<float>{services::kVideoLength + 1.5f});
+    game.Signal(SIGKILL);
+    game.Wait();
+
+    const std::string coins = R"("_coin":2500,)";
+    EXPECT_THAT(StoredValue(store, "quarvish").value_or(""), HasSubstr(coins)) << "the day's 1000 and the gift's 1500";
+    const Process::Result next = Run({"--headless", "--frames", "400"});
+    EXPECT_EQ(next.status, 0) << next.errors;
+    EXPECT_THAT(StoredValue(store, "quarvish").value_or(""), HasSubstr(coins));
+}
+
 TEST_F(Program, PlaysInAWindowWithoutASoundDeviceUntilItIsClosed) {
     const VirtualDisplay display;
     Process game = Start({"--size", "640x360"}, {display.Variable(), "ALSOFT_DRIVERS=none"});
