@@ -211,7 +211,7 @@ TEST_F(Program, KilledAfterTheGiftsVideoStartsAgainWithItsCoins) {
     display.Do({"windowfocus", "--sync", window});
     const auto press = [&](const std::string& key) {
         display.Do({"keydown", key});
-        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        std::this_thread::sleep_for(std::chrono::milliseconds{200});
         display.Do({"keyup", key});
         std::this_thread::sleep_for(std::chrono::milliseconds{400});
     };
@@ -219,7 +219,7 @@ TEST_F(Program, KilledAfterTheGiftsVideoStartsAgainWithItsCoins) {
     const auto click = [&](int x, int y) {
         display.Do({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
         display.Do({"mousedown", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        std::this_thread::sleep_for(std::chrono::milliseconds{200});
         display.Do({"mouseup", "1"});
         std::this_thread::sleep_for(std::chrono::milliseconds{400});
     };
@@ -227,11 +227,24 @@ TEST_F(Program, KilledAfterTheGiftsVideoStartsAgainWithItsCoins) {
         press("Return");
         return files::Read(profile / "game.log").value_or("").find("Toast: Successfully!") != std::string::npos;
     })) << "the day's coins were not claimed";
-    press("Escape");  // closes the day's panel
-    click(517, 26);   // Gift, beside the 1000 coins
-    click(320, 218);  // Watch
-    // The video plays in real time, and its reward follows its end.
-    std::this_thread::sleep_for(std::chrono::duration<float>{services::kVideoLength + 1.5f});
+    // The video plays in real time, and its reward follows its end. A slow build may miss a press, and try again.
+    const auto isWatched = [&] {
+        std::ifstream analytics{profile / services::kAnalyticsFile};
+        for (std::string line; std::getline(analytics, line);) {
+            if (line.find("click_free_gift") != line.npos && line.find("_succeed") != line.npos) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(Eventually([&] {
+        press("Escape");  // closes the day's panel, or an offer that a missed press left open
+        click(517, 26);   // Gift, beside the 1000 coins
+        click(320, 218);  // Watch
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{15};
+        while (!isWatched() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds{200});
+        return isWatched();
+    })) << "the gift's video was not watched";
+    std::this_thread::sleep_for(std::chrono::seconds{2});  // the coins follow the reward
     game.Signal(SIGKILL);
     game.Wait();
 
