@@ -9,6 +9,7 @@
 #include "game/mission/damage/enemy_entity.h"
 #include "game/mission/hero/player_attack.h"
 #include "game/mission/hud/marker.h"
+#include "game/mission/hud/ui_manager.h"
 #include "game/mission/level/level_manager.h"
 #include "game/mission/level/task_sources.h"
 #include "game/mission/pieces/small_behaviours.h"
@@ -123,11 +124,11 @@ TEST(Campaign, IsPlayedFromAFreshProfileToItsEndAndTheRewardsAddUp) {
         }
         WaitForNextButton(game);
 
-        // Money that is picked up is paid at once, and again as a part of the reward.
-        const int collected = game.Coins() - before;
-        const int paid = game.Coins() + 500 + 500 * level + collected;
+        // Money that is picked up is paid at once, and again as a part of the reward, which the win pays.
+        const int reward = 500 + 500 * level;
+        const int collected = UIManager::instance->totalReward - reward;
         game.Tap("Next");
-        EXPECT_EQ(game.Coins(), paid);
+        EXPECT_EQ(game.Coins(), before + reward + 2 * collected);
         EXPECT_EQ(GameConfigration::LevelClear(), level);
         if (level < kLevelCount) game.WaitForNextGame();
     }

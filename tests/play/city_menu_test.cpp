@@ -14,6 +14,7 @@
 #include "engine/storage/store.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "game/ads_telemetry/ads/free_money.h"
 #include "game/character/stats/stats_profile.h"
 #include "game/core/levels/level_select.h"
 #include "game/core/menus/credits_manager.h"
@@ -24,6 +25,7 @@
 #include "game/core/sound/background_music.h"
 #include "game/world/props/pseudo_dynamic_object.h"
 #include "game/world/shop/player_store_profile.h"
+#include "support/full_disk.h"
 #include "support/on_foot.h"
 
 namespace {
@@ -185,6 +187,22 @@ TEST(CityMenu, APanelWhooshesOpen) {
     game.Wait(0.1f);
     EXPECT_TRUE(game.Shows("follow us to get bonuses 2000"));
     EXPECT_TRUE(hears());
+}
+
+TEST(CityMenu, TheBonusAndItsMarkAreSavedAtOnce) {
+    Visitor game;
+    game.OpenMenu();
+    game.Taps({"Follow us"});
+    {
+        const FullDisk full;  // each save is refused, and told
+        FindComponent<KavoGame::FollowUs::FollowUs>()->openFBPage();
+    }
+    EXPECT_EQ(game.TakeError("could not be saved"), 1) << "a kill between two saves would mark the bonus unpaid";
+    store::Flush();
+    game.Kill();
+    game.OpenMenu();
+    EXPECT_TRUE(KavoGame::FollowUs::FollowUs::BonusUsed());
+    EXPECT_EQ(StatsProfile::Money(), 2000);
 }
 
 TEST(CityMenu, BonusesPayAndAResetKeepsTheSettings) {

@@ -81,11 +81,12 @@ TEST(FirstMission, IsWonWithTheControlsAndPaysItsReward) {
     EXPECT_TRUE(game.Shows("1050"));
     game.ExpectCleanLayout();
 
+    EXPECT_EQ(game.Coins(), 50 + 1050) << "the reward is paid as the level is won";
     game.WatchVideo("Claim x3");
-    EXPECT_EQ(game.Coins(), 50 + 3150);
+    EXPECT_EQ(game.Coins(), 50 + 1050 + 3150);
     EXPECT_FALSE(game.CanTap("Claim x3"));
     game.Tap("Next");
-    EXPECT_EQ(game.Coins(), 50 + 3150 + 1050);
+    EXPECT_EQ(game.Coins(), 50 + 1050 + 3150);
     EXPECT_TRUE(game.ShowsPart(" %"));
     game.WaitForNextGame();
     game.WaitForText("Level 2");

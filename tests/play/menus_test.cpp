@@ -98,6 +98,23 @@ TEST_F(Menus, SevenLoginDaysPayTheirRewardsAndThenTheButtonIsGone) {
     EXPECT_FALSE(CanTap("Daily reward"));
 }
 
+TEST_F(Menus, TheLastDayKeepsItsButtonUntilItIsClaimed) {
+    store::SetInt("count_login", 6);
+    store::SetInt("login_7_claimed", 1);
+    SkipAhead(24h);
+    Reopen();
+    ASSERT_TRUE(CanTap("Claim")) << "the seventh day is not offered";
+    Taps({"Close"});
+    Reopen();
+    EXPECT_TRUE(CanTap("Claim")) << "the panel that was closed does not come back";
+    Taps({"Close", "Daily reward"});
+    const int before = Coins();
+    Taps({"Claim", "OK"});
+    EXPECT_EQ(Coins() - before, 6000) << "the seventh day's hero is unlocked by the menu already";
+    Reopen();
+    EXPECT_FALSE(CanTap("Daily reward"));
+}
+
 TEST_F(Menus, VideosDoubleADayAndGiveCoinsAndALockedDayGivesItsHero) {
     Tap("Claim x2");
     Wait(kVideoAndReward);
@@ -256,7 +273,29 @@ TEST_F(Menus, TheGarageWrapsRoundSellsAndStartsFreeMode) {
     EXPECT_TRUE(LevelManager::IsFreeMode());
 }
 
-// Coins wait in memory for a pause; what they pay for must not reach the store without them.
+TEST_F(Menus, TheCoinsOfAFreeVideoOutliveAKill) {
+    Taps({"Claim", "OK", "Gift", "Watch"});
+    Wait(kVideoAndReward);
+    Kill();
+    Restart("MainMenu");
+    Wait(0.5f);
+    EXPECT_EQ(Coins(), 1000 + 1500) << "the gift's video";
+
+    Manager::database->SetCoin(0);
+    Manager::instance->SaveData();
+    Taps({"Garage"});
+    WaitForScene("Garage");
+    GameConfigration::SetPlayerUnlock(1, false);
+    for (int hero = 0; hero < 20 && !CanTap("Buy"); ++hero) Taps({"Next"});
+    Taps({"Buy", "Watch"});
+    WaitForText("Rewarded Successful!");
+    Kill();
+    Restart("Garage");
+    Wait(0.5f);
+    EXPECT_EQ(Coins(), 1500) << "the garage's video";
+}
+
+// What coins pay for must not reach the store without them.
 TEST_F(Menus, AKillKeepsWhatWasPaidForAndTheCoinsThatPaidForItTogether) {
     Taps({"Claim", "OK", "Missions", "Level 1"});
     Kill();

@@ -224,6 +224,57 @@ TEST_F(Program, KilledInTheFirstLevelAfterAClaimKeepsTheCoinsOrOffersThemAgain) 
     expectTheCoinsOrTheReward();
 }
 
+TEST_F(Program, KilledAfterTheGiftsVideoStartsAgainWithItsCoins) {
+    const VirtualDisplay display;
+    Process game = Start({"--size", "640x360"}, {display.Variable(), "ALSOFT_DRIVERS=none"});
+    const std::string window = display.Do({"search", "--sync", "--onlyvisible", "--name", "Kavo"});
+    display.Do({"windowfocus", "--sync", window});
+    const auto press = [&](const std::string& key) {
+        display.Do({"keydown", key});
+        std::this_thread::sleep_for(std::chrono::milliseconds{200});
+        display.Do({"keyup", key});
+        std::this_thread::sleep_for(std::chrono::milliseconds{400});
+    };
+    // Where the buttons lie in a window of this size, from its top left.
+    const auto click = [&](int x, int y) {
+        display.Do({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+        display.Do({"mousedown", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds{200});
+        display.Do({"mouseup", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds{400});
+    };
+    ASSERT_TRUE(Eventually([&] {
+        press("Return");
+        return files::Read(profile / "game.log").value_or("").find("Toast: Successfully!") != std::string::npos;
+    })) << "the day's coins were not claimed";
+    // The video plays in real time, and its reward follows its end. A slow build may miss a press, and try again.
+    const auto isWatched = [&] {
+        std::ifstream analytics{profile / services::kAnalyticsFile};
+        for (std::string line; std::getline(analytics, line);) {
+            if (line.find("click_free_gift") != line.npos && line.find("_succeed") != line.npos) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(Eventually([&] {
+        press("Escape");  // closes the day's panel, or an offer that a missed press left open
+        click(517, 26);   // Gift, beside the 1000 coins
+        click(320, 218);  // Watch
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{15};
+        while (!isWatched() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds{200});
+        return isWatched();
+    })) << "the gift's video was not watched";
+    std::this_thread::sleep_for(std::chrono::seconds{2});  // the coins follow the reward
+    game.Signal(SIGKILL);
+    game.Wait();
+
+    const std::string coins = R"("_coin":2500,)";
+    EXPECT_THAT(StoredValue(store, "quarvish").value_or(""), HasSubstr(coins)) << "the day's 1000 and the gift's 1500";
+    const Process::Result next = Run({"--headless", "--frames", "400"});
+    EXPECT_EQ(next.status, 0) << next.errors;
+    EXPECT_THAT(StoredValue(store, "quarvish").value_or(""), HasSubstr(coins));
+}
+
 TEST_F(Program, PlaysInAWindowWithoutASoundDeviceUntilItIsClosed) {
     const VirtualDisplay display;
     Process game = Start({"--size", "640x360"}, {display.Variable(), "ALSOFT_DRIVERS=none"});

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/time.h"
+#include "engine/storage/store.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/character/stats/upgrade_manager.h"
+#include "support/full_disk.h"
 #include "support/on_foot.h"
 
 using namespace engine;
@@ -50,6 +52,32 @@ TEST(Upgrades, KillsEarnALevelAndBoughtHealthIsFeltAtOnceAndKept) {
     game.Restart();
     EXPECT_EQ(game.Player().Health.Current, 120.f);
     EXPECT_EQ(game.Player().stats.GetStat(StatsList::FistDamage), 1.2f);
+}
+
+// A kill between two saves would keep the one without the other: the point spent without its stat, or a level without
+// the experience that it used up, which would bring the level again.
+TEST(Upgrades, WhatAPointBuysAndWhatALevelCostsAreSavedAtOnce) {
+    OnFoot game{OnFoot::Yard()};
+    const auto refusedSaves = [&](const std::function<void()>& change) {
+        {
+            const FullDisk full;
+            change();
+        }
+        return game.TakeError("could not be saved");
+    };
+    game.Press(Key::U);
+    const auto elements = FindComponents<UpgradeElement>();
+    const auto health = std::ranges::find(elements, StatsList::Health, &UpgradeElement::stat);
+    ASSERT_NE(health, elements.end());
+    EXPECT_EQ(refusedSaves([&] { game.Player().stats.AddExperience(5000.f); }), 1) << "several levels";
+    EXPECT_EQ(refusedSaves([&] { (*health)->Upgrade(); }), 1) << "an upgrade";
+
+    store::Flush();
+    game.Kill();
+    game.Restart();
+    EXPECT_EQ(StatsProfile::GetStat(StatsList::Health), 1);
+    EXPECT_GT(StatsProfile::Level(), 2);
+    EXPECT_EQ(StatsProfile::UpgradePoints(), StatsProfile::Level() - 1);
 }
 
 TEST(Upgrades, EachLevelOfHealingCountsAtOnceUpToTheFifth) {

@@ -5,11 +5,11 @@
 #include <thread>
 
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "engine/math/random.h"
 #include "engine/storage/files.h"
+#include "support/full_disk.h"
 #include "support/process.h"
 #include "support/sandbox.h"
 
@@ -148,24 +148,6 @@ TEST(Store, ADamagedFileIsSetAsideAndNeverReplacesAnEarlierOne) {
     game.Restart();
     EXPECT_EQ(store::Int("new"), 1);
 }
-
-/// While it lives, this process can write to no file.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-};
 
 TEST(Store, AFullDiskIsReportedAndDamagesNothing) {
     Sandbox game;

@@ -118,6 +118,31 @@ TEST(MissionLevels, TheLastLevelPaysOnceAndLoadsNothing) {
     EXPECT_EQ(game.Coins(), 1000);
 }
 
+// A kill at any moment leaves a level still to win, or won with every coin that it paid.
+TEST(MissionLevels, AKillKeepsAWinTogetherWithItsReward) {
+    OnMission game{Table({Reach(mission::Zone())})};
+    const auto killAndRestart = [&] {
+        game.Kill();
+        game.Restart();
+        game.RunFrames();
+    };
+    Win(game);
+    killAndRestart();
+    EXPECT_EQ(GameConfigration::LevelClear(), 1);
+    EXPECT_EQ(game.Coins(), 1000) << "won on the panel";
+
+    Win(game);
+    game.WatchVideo("Claim x3");
+    killAndRestart();
+    EXPECT_EQ(game.Coins(), 1000 + 1000 + 3000) << "after the tripled reward";
+
+    Win(game);
+    game.Tap("Home");
+    killAndRestart();
+    EXPECT_EQ(game.Coins(), 5000 + 1000) << "on the way home";
+    EXPECT_EQ(GameConfigration::LevelClear(), 1);
+}
+
 TEST(MissionLevels, TheFifthLevelAsksForARatingUntilFiveStarsAreGiven) {
     OnMission game{Table({Reach(mission::Zone())}, 5)};
     game.Begin(LevelManager::kMissionMode, 4);
@@ -165,6 +190,14 @@ TEST(MissionLevels, TheFreeModeHasNoObjectivesAndEndsOnItsOwnPanel) {
     EXPECT_NEAR(game.WaitUntil([] { return LevelManager::Instance->completeHomeFreeMode->IsActive(); }), 3.f, 0.2f);
     game.Wait(0.5f);
     game.ExpectCleanLayout();
+
+    // What was picked up waits for the end of the game, and is stored as it is left.
+    const int collected = game.Coins();
+    game.Tap("Home");
+    game.Kill();
+    game.Restart();
+    game.RunFrames();
+    EXPECT_EQ(game.Coins(), collected);
 }
 
 TEST(MissionHud, AMarkStandsOverItsTargetOrOnTheSideToTurnTo) {

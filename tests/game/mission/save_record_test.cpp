@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/store.h"
 #include "game/mission/save/game_configration.h"
 #include "game/mission/save/manager.h"
+#include "support/full_disk.h"
 #include "support/playtest.h"
 
 namespace {
@@ -108,6 +110,22 @@ TEST_F(SaveRecord, ALowSensitivityBringsBackTheDefaults) {
         EXPECT_EQ(GameConfigration::Skin(), skin);
         EXPECT_EQ(GameConfigration::SoundPlay(), skin == 0);
     }
+}
+
+TEST_F(SaveRecord, TheFirstRunsSettingsAreSavedAtOnce) {
+    GameConfigration::SetSensitivity(0.1f);
+    GameConfigration::SetSoundPlay(false);
+    {
+        const FullDisk full;  // each save is refused, and told
+        scenes::Load("GamePlay");
+        play.RunFrames(2);
+    }
+    EXPECT_EQ(play.TakeError("could not be saved"), 1) << "a kill between two saves would keep the sensitivity alone";
+    store::Flush();
+    play.Kill();
+    play.Restart();
+    play.RunFrames();
+    EXPECT_TRUE(GameConfigration::SoundPlay());
 }
 
 TEST_F(SaveRecord, OnlyTheNewestLevelRaisesTheCount) {

@@ -3,6 +3,7 @@
 #include "engine/scene/time.h"
 #include "engine/services/configuration.h"
 #include "engine/services/device.h"
+#include "engine/storage/store.h"
 #include "engine/ui/text.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_interactions_manager.h"
@@ -52,6 +53,7 @@ void FollowUs::SetBonusUsed(bool used) {
 void FollowUs::Open(std::string_view setting) const {
     services::Device().OpenLink(services::Configured(setting));
     if (!BonusUsed()) {
+        const store::Transaction payment;  // a kill keeps both the mark and the money, or neither
         SetBonusUsed(true);
         StatsProfile::SetMoney(StatsProfile::Money() + bonus);
     }

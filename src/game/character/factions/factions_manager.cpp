@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/time.h"
+#include "engine/storage/store.h"
 #include "engine/ui/controls.h"
 #include "game/character/hit_entity.h"
 #include "game/core/pool/pool_manager.h"
@@ -147,6 +148,7 @@ void FactionsManager::SavePlayerRelations() const {
         factions.push_back(static_cast<int>(faction));
         values.push_back(value);
     }
+    const engine::store::Transaction pairs;  // the two lists are read as pairs, so a kill keeps both or neither
     BaseProfile::StoreArray(factions, PlayerRelationsFactionsArrayName);
     BaseProfile::StoreArray(values, PlayerRelationsValuesArrayName);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "engine/storage/store.h"
 #include "game/character/player/player_interactions_manager.h"
 #include "game/character/stats/stat_displays.h"
 
@@ -28,6 +29,9 @@ float StatsManager::GetStat(StatsList stat) const {
 }
 
 void StatsManager::AddExperience(float exp) {
+    // A kill keeps the levels gained, their points and the experience left over, or none of them: the experience
+    // stored before would bring the same levels again.
+    const engine::store::Transaction gain;
     float total = experience.Current + exp;
     while (total >= experience.Max) {
         LevelUp();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/storage/store.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -57,8 +58,11 @@ void UpgradeManager::Upgrade(UpgradeElement& element) {
         return;
     }
 
-    StatsProfile::SetUpgradePoints(points - 1);
-    StatsProfile::SaveStat(element.stat, statLevel + 1);
+    {
+        const store::Transaction purchase;  // a kill keeps both the spent point and the stat it raised, or neither
+        StatsProfile::SetUpgradePoints(points - 1);
+        StatsProfile::SaveStat(element.stat, statLevel + 1);
+    }
     LoadCurrentUpgrades(element);
     UpdateSP();
     PlayerInteractionsManager::ScenePlayer()->UpdateStats();

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
+#include "engine/storage/store.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/core/gameplay_utils.h"
@@ -21,6 +22,7 @@ using namespace engine;
 namespace {
 
 void RecordWin(int level, int starsCount) {
+    const store::Transaction win;  // a kill keeps the stars won together with the next level that they open
     if (LevelInfo info = LevelsProfile::GetLevelInfo(level); info.StarsCount() < starsCount) {
         info.SetStarsCount(starsCount);
         LevelsProfile::SetLevelInfo(level, info);

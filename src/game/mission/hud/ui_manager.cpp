@@ -116,6 +116,7 @@ void UIManager::OfferTripleReward(std::string_view placement, Ref<ui::Text> show
     const auto pay = [this, shown, button] {
         shown->SetNumber(totalReward * kVideoFactor);
         UpdateMoney(totalReward * kVideoFactor);
+        Manager::instance->SaveData();
         button->SetActive(false);
         Manager::instance->ShowMessage(Constants::NOTI_SUCCESSFULLY);
     };

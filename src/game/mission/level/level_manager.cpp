@@ -102,11 +102,15 @@ void LevelManager::CompleteSoon() {
 }
 
 void LevelManager::Complete() {
-    if (GameConfigration::CheckLevelUnlock()) level_reports::Unlocked(level);
+    {
+        const store::Transaction win;  // a kill leaves the level cleared with its reward paid, or still to win
+        if (GameConfigration::CheckLevelUnlock()) level_reports::Unlocked(level);
+        PlayerController::instance->_isWin = true;
+        PayReward();
+    }
     UIManager::instance->UpdateReward();
     LevelClear->SetActive(true);  // the game runs on behind it
     CallAfter("EnableHomevsNext", kClearButtonsDelay, [this] { EnableHomevsNext(); });
-    PlayerController::instance->_isWin = true;
     if (level + 1 == RemoteConfigControl::instance->lv_show_rate && !HasRated()) ShowRate();
     level_reports::Won(level);
 }
@@ -259,10 +263,14 @@ void LevelManager::toHome() {
     });
 }
 
+// The reward is paid as the level is won; money picked up behind the panel adds to it, and is paid on leaving. Each
+// press of Next after the last level pays nothing more. The coins picked up in the level are stored with it.
 void LevelManager::PayReward() {
-    // Without the flag, each further press of Next after the last level would pay the reward again.
-    if (!PlayerController::instance->_isWin || std::exchange(rewardIsPaid, true)) return;
-    UIManager::instance->UpdateMoney(UIManager::instance->totalReward);
+    if (PlayerController::instance->_isWin) {
+        const int reward = UIManager::instance->totalReward;
+        UIManager::instance->UpdateMoney(reward - std::exchange(paidReward, reward));
+    }
+    Manager::instance->SaveData();
 }
 
 }  // namespace game

@@ -117,7 +117,7 @@ private:
     void EnableHomevsReplayFreeMode();
 
     int level = 0;
-    bool rewardIsPaid = false;
+    int paidReward = 0;  // coins of the reward paid so far
 };
 
 }  // namespace game

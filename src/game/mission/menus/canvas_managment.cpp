@@ -78,7 +78,8 @@ void CanvasManagment::DescribeLevel(int level) {
 }
 
 void CanvasManagment::OfferDailyLogin() {
-    if (UILogin7Day::GetCountDayLogin() >= UILogin7Day::kDays) {
+    // Until the last day is claimed, a player who closed its panel must still find its button.
+    if (UILogin7Day::IsOver()) {
         button7Day->SetActive(false);
     } else if (!UILogin7Day::CheckClaimedLogin()) {
         uiLogin7Day->SetActive(true);
@@ -241,6 +242,7 @@ void CanvasManagment::SetTextCash() {
 void CanvasManagment::WatchAdsGetMoney(bool isPlayerActive) {
     const auto pay = [this, isPlayerActive] {
         Manager::database->SetCoin(Manager::database->Coin() + kFreeCoins);
+        Manager::instance->SaveData();
         SetTextCash();
         popupWatchVideo->SetActive(false);
         watchvideoNotEnough->SetActive(false);

@@ -62,6 +62,11 @@ int UILogin7Day::GetCountDayLogin() {
     return store::Int(kDayKey);
 }
 
+bool UILogin7Day::IsOver() {
+    const int day = GetCountDayLogin();
+    return day > kDays || (day == kDays && store::Int(kClaimedKey) == 1);
+}
+
 int UILogin7Day::CoinsOf(int day) {
     return RewardOf(day).coins;
 }

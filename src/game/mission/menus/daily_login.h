@@ -29,6 +29,8 @@ public:
     static int GetCountDayLogin();
     /// Whether today's reward has been claimed. It begins the next login day if that is due.
     static bool CheckClaimedLogin();
+    /// Whether the last day's reward has been claimed, after which the calendar has nothing more to give.
+    static bool IsOver();
     /// What a day pays, unless it gives a hero that is still locked.
     static int CoinsOf(int day);
 

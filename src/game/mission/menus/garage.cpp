@@ -76,6 +76,7 @@ void ShopPlayer::VideoFreeCash() {
     const auto pay = [this] {
         watchvideoNotEnough->SetActive(false);
         AddCoins(CanvasManagment::kFreeCoins);
+        Manager::instance->SaveData();
         Manager::instance->ShowMessage("Rewarded Successful!");
     };
     AdsManager::instance->ShowReward({*this, pay}, "");

@@ -31,6 +31,8 @@ void Save(std::string_view key, int value) {
 
 void GameConfigration::OnStart() {
     if (Sensitivity() >= kLeastSensitivity) return;
+    // The sensitivity tells that the rest were stored, so a kill must keep all of them or none.
+    const store::Transaction defaults;
     SetSensitivity(1.f);
     SetSoundPlay(true);
     SetSkin(0);

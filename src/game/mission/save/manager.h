@@ -10,7 +10,8 @@
 namespace game {
 
 /// Holds the mission mode's save record for the whole run. Once the record exists, it reaches the settings store when
-/// the application pauses or quits, and along with a setting that tells that coins were paid or spent.
+/// the application pauses or quits, when coins are paid for a won level or a video, when a level is left, and along
+/// with a setting that tells that coins were paid or spent. Coins picked up in a level wait for its end.
 class Manager final : public engine::Component {
 public:
     /// Where the text of a record that could not be read is kept.

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
+#include "engine/storage/store.h"
 #include "engine/ui/ui.h"
 #include "game/camera_input/controls/controls.h"
 #include "game/core/gameplay_utils.h"
@@ -179,7 +180,10 @@ void TrainingManager::ConfigureHelper(ui::Box& element) {
 
 void TrainingManager::TrainingEnd() {
     const Ref<TrainingBase> ended = currentTraining;
-    BaseProfile::StoreLastElementOfArray(ended->TrainingName, CompletedTrainingsArrayName);
+    {
+        const store::Transaction entry;  // the list's length and its new last name, both or neither
+        BaseProfile::StoreLastElementOfArray(ended->TrainingName, CompletedTrainingsArrayName);
+    }
     completedTrainings.push_back(ended->TrainingName);
     std::erase(trainingsQueue, ended);
     ended->Self().SetActive(false);
