@@ -8,6 +8,7 @@
 #include "engine/math/random.h"
 #include "engine/navigation/obstacle.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/wheel.h"
 #include "engine/render/renderer.h"
@@ -207,11 +208,15 @@ void DrivableVehicle::StopVehicle() {
 
 void DrivableVehicle::ApplyCenterOfMass(Ref<Object> point) {
     if (point) mainRigidbody->SetCenterOfMass(point->LocalPosition() * Self().LocalScale());
-    const Vec3 size = boxSource->Size() * boxSource->Self().Scale();
+    // Measured upright, so that a car set up on its side gets the inertia of the car and not of its tilted outline.
+    const Quat rotation = Self().Rotation();
+    Self().SetRotation(kNoRotation);
+    const Vec3 size = vehStatus->Self().Get<Collider>()->WorldBounds().Size();
     const Vec3 squares = size * size;
     const Vec3 spread{squares.y + squares.z, squares.x + squares.z, squares.x + squares.y};
     mainRigidbody->SetInertia(mainRigidbody->Mass() * MagicConstant * spread);
     mainRigidbody->SetAngularVelocity(kZero);
+    Self().SetRotation(rotation);
 }
 
 void DrivableVehicle::ChangeSubstrate(bool on) {
