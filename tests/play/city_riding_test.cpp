@@ -93,6 +93,18 @@ TEST(CityTwoWheelers, AHardImpactThrowsThePlayerOff) {
     }
 }
 
+TEST(CityTwoWheelers, BackUpPastWalkingPace) {
+    for (const Template& kind : {templates::Motorcycle(), templates::Bicycle()}) {
+        SCOPED_TRACE(kind.Name());
+        Driving game;
+        DrivableVehicle& vehicle = game.Park(kind);
+        game.Take(vehicle);
+        game.Hold(Key::S, 8.f);
+        EXPECT_LT(vehicle.Speed(), -12.f);
+        EXPECT_TRUE(game.Hub().inVehicle);
+    }
+}
+
 TEST(CityMotorcycle, AHitKnocksItsRiderOffEvenFromNobody) {
     for (const float damage : {10.f, 500.f}) {
         Driving game;

@@ -38,6 +38,7 @@ private:
 
     void SwithDriverModel(bool isGetin) const;
     engine::Routine SwithDriverModelDelay(float time, bool isGetin);
+    engine::Routine FallOff();
     void HoldFrontWheelAt(engine::Ref<engine::Object> point) const;
 
     engine::Ref<MotorcycleSpecific> motorcycleSpecific;

@@ -36,7 +36,7 @@ void TwoWheelDrive::LetGo(DrivableVehicle& vehicle, Vec3 centerOfMass) {
 }
 
 void TwoWheelDrive::DriveRearWheel(float speed, float forwardShare, float reverseShare) const {
-    const bool isAtLimit = reversing ? std::abs(speed) >= kReverseLimit : speed > maxSpeed;
+    const bool isAtLimit = reversing ? speed >= kReverseLimit : speed > maxSpeed;
     const float share = reversing ? MotorInput * reverseShare : Clamp01(MotorInput) * forwardShare;
     RearWheelCollider->SetMotorTorque(isAtLimit ? 0.f : EngineTorque * share);
 }
