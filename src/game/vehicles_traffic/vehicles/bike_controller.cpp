@@ -154,6 +154,7 @@ void BikeAnimatorController::OnLateFrame() {
     hub.TweakFromHips(tweakingTimer);
     if (tweakingTimer < tweakingTimeout) return;
     hub.SwitchSkeletons(true, true);
+    tweakingTimer = 0.f;
     isTweaking = false;
 }
 
