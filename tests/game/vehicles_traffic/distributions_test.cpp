@@ -3,7 +3,9 @@
 #include "game/core/sector_manager.h"
 #include "game/vehicles_traffic/roads/road_map.h"
 #include "game/vehicles_traffic/roads/road_map_preprocessor.h"
+#include "game/vehicles_traffic/traffic/vehicle_drivers_weight.h"
 #include "game/vehicles_traffic/traffic/walker_tables.h"
+#include "game/vehicles_traffic/vehicles/dummy_driver_vehicle.h"
 #include "support/sandbox.h"
 
 using namespace engine;
@@ -41,6 +43,28 @@ TEST(PrefabDistribution, PicksByWeight) {
 
     EXPECT_EQ(Table({{"A", 0}, {"B", 0}}).GetRandomPrefab().Name(), "B");
     EXPECT_FALSE(Table({}).GetRandomPrefab());
+}
+
+TEST(VehicleDriversWeight, FallsBackToTheDefaultDriverWithALineInTheLog) {
+    const Sandbox game;
+    const auto driver = [](const char* name) {
+        return Template{name, [](Object& object) { object.Add<KavoGame::Vehicle::DummyDriverVehicle>(); }};
+    };
+    const Template taxi{"Taxi", [](Object&) {}};
+    const Template van{"Van", [](Object&) {}};
+    const Template bus{"Bus", [](Object&) {}};
+    auto& weights = CreateObject("Drivers").Add<VehicleDriversWeight>();
+    weights.DefaultDriverVehicle = driver("Anyone");
+    PrefabDistribution cabbies;
+    cabbies.Chances.push_back({driver("Cabby"), 1.f});
+    weights.VehicleDistributions = {{taxi, cabbies}, {van, {}}};
+
+    EXPECT_EQ(weights.GetVehicleDriver(taxi).Name(), "Cabby");
+    EXPECT_FALSE(game.Logged("not find"));
+    for (const Template& model : {van, bus}) {
+        EXPECT_EQ(weights.GetVehicleDriver(model).Name(), "Anyone");
+        EXPECT_TRUE(game.Logged(fmt::format("Driver for '{}' not find", model.Name()))) << model.Name();
+    }
 }
 
 TEST(WalkerTables, MarkersHoldAroundThemAndTheNearestThreeAreBlendedElsewhere) {
