@@ -4,6 +4,7 @@
 
 #include "game/character/player/player.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/transform_utils.h"
 
 using namespace engine;
 using KavoGame::GlobalComponent::PoolManager;
@@ -25,6 +26,7 @@ Driving::DrivableVehicle& Driving::ParkSaloon(Vec3 position) {
 KavoGame::Vehicle::DummyDriverVehicle& Driving::Seat(Person person, DrivableVehicle& vehicle) {
     auto& driver = *PoolManager::Instance()->GetFromPool<KavoGame::Vehicle::DummyDriverVehicle>(
         content::templates::Driver(person));
+    KavoGame::GlobalComponent::Utils::Mount(driver.Self(), vehicle.Self());
     driver.InitDriver(vehicle);
     return driver;
 }

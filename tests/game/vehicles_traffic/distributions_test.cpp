@@ -81,7 +81,11 @@ TEST(WalkerTables, MarkersHoldAroundThemAndTheNearestThreeAreBlendedElsewhere) {
         markers.emplace_back(CreateObject(name, middleOf(column)).Add<CivilianWeightObject>());
         markers.back()->Distribution = Table({{name, 100}});
     }
-    WalkerTables tables = BuildWalkerTables(markers, RoadMap{{"walks", preprocessor.serializedMap}}, true);
+    const RoadMap walks{{"walks", preprocessor.serializedMap}};
+    RoadPoints list;
+    SectorPoints sectors;
+    FileBySector(walks.Points(), list, sectors);
+    WalkerTables tables = BuildWalkerTables(markers, sectors, true);
     EXPECT_EQ(tables[1].GetStatusForLog(), "50% - A\n50% - B\n");
     EXPECT_EQ(tables[3].GetStatusForLog(), "100% - B\n");
     EXPECT_TRUE(game.Logged("Sector #4\n25% - A\n50% - B\n25% - C\n"));

@@ -44,20 +44,17 @@ void KnockDown(Human& human, bool canWakeUp, bool isOnWater, Vec3 push) {
 void DummyDriverVehicle::InitDriver(DrivableVehicle& vehicle) {
     if (!DriverModel) return;
     PoolManager& pool = *PoolManager::Instance();
-    localDrivableVehicle = vehicle;
     driverOnVehicle = true;
-    DriverDead = false;
-    Mount(Self(), vehicle.Self());
     initDriver = pool.GetFromPool(DriverModel);
     initDriver->SetParent(Self());
-    driverIdeal = vehicle.Specific().Skeleton;
-    CopyTransformRecurse(*driverIdeal, *initDriver);
-
     if (!DriverVehicleStatus) TakeHitBox();
     DriverVehicleStatus->Init(Self());
     vehicle.SetDummyDriver(*this);
     pool.AddBeforeReturnEvent(*this, {*this, &DummyDriverVehicle::OnReturned});
-    pool.AddBeforeReturnEvent(vehicle, {*this, &DummyDriverVehicle::OnVehicleReturned});
+    DriverDead = false;
+    localDrivableVehicle = vehicle;
+    driverIdeal = vehicle.Specific().Skeleton;
+    CopyTransformRecurse(*driverIdeal, *initDriver);
 }
 
 void DummyDriverVehicle::TakeHitBox() {
@@ -72,9 +69,9 @@ void DummyDriverVehicle::CopyTransformRecurse(const Object& idealModelTransform,
 }
 
 void DummyDriverVehicle::DeInitDriver() {
-    PoolManager& pool = *PoolManager::Instance();
-    pool.ReturnToPool(DriverVehicleStatus);
-    pool.ReturnToPool(std::exchange(initDriver, nullptr));
+    if (!initDriver) return;
+    PoolManager::Instance()->ReturnToPool(std::exchange(initDriver, nullptr));
+    initedHuman = nullptr;
     driverIdeal = nullptr;
 }
 
@@ -82,16 +79,11 @@ void DummyDriverVehicle::DeInitTrafficDriver() {
     localDrivableVehicle->DismissTrafficDriver();
 }
 
-void DummyDriverVehicle::OnVehicleReturned(Object& vehicle) {
-    if (Self().IsInside(vehicle)) PoolManager::Instance()->ReturnToPool(*this);
-}
-
 void DummyDriverVehicle::OnReturned(Object&) {
+    // Taken back in the middle of its exit, with its car, the NPC would stay frozen on that car in the pool for good.
     if (isNpcFrozen) PoolManager::Instance()->ReturnToPool(initedHuman);
-    initedHuman = nullptr;
-    driverOnVehicle = false;
-    DummyExitEvent.Clear();
-    DeInitDriver();
+    PoolManager::Instance()->ReturnToPool(DriverVehicleStatus);
+    DummyExitEvent.Clear();  // else a siren that heard of no exit would be switched off by the next driver's
 }
 
 void DummyDriverVehicle::OnNpcReturned(Object& npc) {
@@ -146,12 +138,16 @@ Routine DummyDriverVehicle::GetOut(bool force, bool isReplaceOnRagdoll) {
     initedHuman->weaponController->HideWeapon();
     co_await NextFrame();  // for the animator to take the seated pose
     if (initedHuman) StepOut(force);
-    DeInitDriver();
+    // Both go now, and are forgotten: else the model, handed to another car, would carry this hit box along, and be
+    // taken from that car when this driver is done.
+    PoolManager::Instance()->ReturnToPool(DriverVehicleStatus);
+    PoolManager::Instance()->ReturnToPool(std::exchange(initDriver, nullptr));
 
     const float dragTime = localDrivableVehicle->Specific().forceGetOutAnimationLength;
     co_await Seconds(DriverDead ? CorpseFallAnimationLength : force ? dragTime : getOutAnimationLength);
     if (initedHuman) ReleaseNpc(isReplaceOnRagdoll);  // unless it has been killed on the way
     DummyExitEvent();
+    DummyExitEvent.Clear();
     Leave();
 }
 
@@ -192,6 +188,7 @@ void DummyDriverVehicle::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, b
 void DummyDriverVehicle::Leave() {
     localDrivableVehicle->StopVehicle();
     DeInitTrafficDriver();
+    DeInitDriver();
     PoolManager::Instance()->ReturnToPool(*this);
 }
 

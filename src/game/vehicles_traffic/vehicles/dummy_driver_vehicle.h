@@ -48,7 +48,7 @@ public:
     /// The NPC, from when it begins to get out until `DummyExitEvent` has been raised.
     engine::Ref<Human> GetInitedHuman() const { return initedHuman; }
 
-    /// Takes its seat in `vehicle`, as a child at the vehicle's origin, and goes back to the pool when that does.
+    /// Takes its seat in `vehicle`, whose child it must already be.
     void InitDriver(DrivableVehicle& vehicle);
     /// Takes the model away.
     void DeInitDriver();
@@ -68,7 +68,6 @@ private:
     void TakeHitBox();
     void OnHitBoxReturned(engine::Object&) { DriverVehicleStatus = nullptr; }
     void OnNpcReturned(engine::Object& npc);
-    void OnVehicleReturned(engine::Object& vehicle);
     void OnReturned(engine::Object&);
 
     engine::Ref<Human> TakeNpc() const;
