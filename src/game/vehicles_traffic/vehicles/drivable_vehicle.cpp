@@ -144,8 +144,6 @@ void DrivableVehicle::Drive(HitEntity& driver) {
     ShowSimpleModel(false);
     CurrentDriver = driver;
     DismissTrafficDriver();
-    // A police car taken from where it was parked would otherwise carry its cut in the paths through the streets.
-    RemoveObstacle();
     GlobalComponent::Qwest::Events().GetIntoVehicleEvent(*this);
     AnimateGetInOut = true;
 }
@@ -199,11 +197,7 @@ void DrivableVehicle::RemoveObstacle() {
 }
 
 void DrivableVehicle::StopVehicle() {
-    for (const Ref<Wheel> wheel : wheels) {
-        // A car whose driver is shot would drive on, unmanned, under its traffic driver's last throttle.
-        wheel->SetMotorTorque(0.f);
-        wheel->SetBrakeTorque(BrakeTorqueOnStart);
-    }
+    for (const Ref<Wheel> wheel : wheels) wheel->SetBrakeTorque(BrakeTorqueOnStart);
 }
 
 void DrivableVehicle::ApplyCenterOfMass(Ref<Object> point) {
