@@ -20,6 +20,7 @@ constexpr float kFrontBrake = 1.f / 5.f;
 }  // namespace
 
 void TwoWheelDrive::TakeOver(DrivableVehicle& vehicle) {
+    mainDrivableVehicle = vehicle;
     vehicle.MainRigidbody().SetLocks({.z = true}).SetMass(BikeMass).SetMaxAngularSpeed(kMaxAngularSpeed);
     const Ref<Wheel> steered = vehicle.Self().GetInChildren<SteeringWheels>()->Wheels.front();
     for (const Ref<Wheel> wheel : vehicle.WheelColliders())
@@ -33,6 +34,7 @@ void TwoWheelDrive::LetGo(DrivableVehicle& vehicle, Vec3 centerOfMass) {
     RearWheelCollider->SetMotorTorque(0.f);
     std::exchange(FrontWheelCollider, nullptr)->SetBrakeTorque(Brake);
     std::exchange(RearWheelCollider, nullptr)->SetBrakeTorque(Brake);
+    mainDrivableVehicle = nullptr;
 }
 
 void TwoWheelDrive::DriveRearWheel(float speed, float forwardShare, float reverseShare) const {
