@@ -93,6 +93,19 @@ TEST(CityTwoWheelers, AHardImpactThrowsThePlayerOff) {
     }
 }
 
+TEST(CityBicycle, AHardImpactWhileMountingStillLeavesAPlayerWhoCanWalk) {
+    Driving game;
+    DrivableVehicle& bicycle = game.Park(templates::Bicycle());
+    game.GetIn();
+    Crash(game, bicycle, 16.f);
+    game.Wait(3.f);
+    EXPECT_TRUE(game.CanWalk() || game.Hub().inVehicle);
+    if (game.Hub().inVehicle) {
+        game.Hold(Key::W, 2.f);
+        EXPECT_GT(bicycle.Speed(), 5.f) << "a rider who stayed on can pedal";
+    }
+}
+
 TEST(CityTwoWheelers, BackUpPastWalkingPace) {
     for (const Template& kind : {templates::Motorcycle(), templates::Bicycle()}) {
         SCOPED_TRACE(kind.Name());

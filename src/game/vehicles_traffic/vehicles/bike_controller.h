@@ -7,6 +7,10 @@ namespace engine {
 class Animator;
 }
 
+namespace KavoGame::Character {
+class PlayerInteractionsManager;
+}
+
 namespace KavoGame::Vehicle {
 
 /// Rides a bicycle, frame by frame. Pedalling and jumping cost stamina.
@@ -57,6 +61,7 @@ private:
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<BikeController> bikeController;
+    engine::Ref<Character::PlayerInteractionsManager> playerInteractionsManager;
     bool sit = false;
     bool isTweaking = false;
     float tweakingTimer = 0.f;  // seconds
