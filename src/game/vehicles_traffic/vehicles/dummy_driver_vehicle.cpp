@@ -60,7 +60,8 @@ void DummyDriverVehicle::InitDriver(DrivableVehicle& vehicle) {
 void DummyDriverVehicle::TakeHitBox() {
     PoolManager& pool = *PoolManager::Instance();
     DriverVehicleStatus = pool.GetFromPool<Enemy::DriverVehicleStatus>(DriverVehStatusPrefab);
-    Mount(DriverVehicleStatus->Self(), *Human::GetHipsTransform(*initDriver));
+    driverStatus = DriverVehicleStatus->Self();
+    Mount(*driverStatus, *Human::GetHipsTransform(*initDriver));
     pool.AddBeforeReturnEvent(DriverVehicleStatus, {*this, &DummyDriverVehicle::OnHitBoxReturned});
 }
 
@@ -93,7 +94,7 @@ void DummyDriverVehicle::OnNpcReturned(Object& npc) {
 }
 
 void DummyDriverVehicle::DriverDie() {
-    if (initDriver) CopyTransformRecurse(*localDrivableVehicle->Specific().SkeletonDead, *initDriver);
+    CopyTransformRecurse(*localDrivableVehicle->Specific().SkeletonDead, *initDriver);
     DriverDead = true;
     DeInitTrafficDriver();
     if (const Ref<Autopilot> autopilot = localDrivableVehicle->Self().GetInChildren<Autopilot>()) {
@@ -109,8 +110,7 @@ Ref<Human> DummyDriverVehicle::TakeNpc() const {
     return human;
 }
 
-void DummyDriverVehicle::Alarm(Human& human, HitEntity& disturber) const {
-    human.OnHitAlarm(disturber);
+void DummyDriverVehicle::AlarmAround(HitEntity& disturber) const {
     Character::Extras::EntityManager::Instance().OverallAlarm(disturber, Self().Position(), GetOutAlarmRange);
     if (disturber.Faction == Faction::Player) FactionsManager::Instance().CommitedACrime();
 }
@@ -123,8 +123,9 @@ void DummyDriverVehicle::InitOutOfVehicle(bool force, Ref<HitEntity> disturber, 
 
     NPC& mind = *initedHuman->Self().Get<NPC>();
     if (disturber) {
-        Alarm(*initedHuman, *disturber);
+        initedHuman->OnHitAlarm(*disturber);
         mind.NpcActionType = ActionType::Agressive;
+        AlarmAround(*disturber);
     }
     mind.IsAggessive = true;
     Freeze(*initedHuman, true);
@@ -158,24 +159,27 @@ void DummyDriverVehicle::StepOut(bool force) {
 
 void DummyDriverVehicle::ReleaseNpc(bool isReplaceOnRagdoll) {
     Human& human = *initedHuman;
-    isNpcFrozen = false;
     human.weaponController->ShowWeapon();
-    human.Self().SetParent(nullptr);
-    human.ResetRotation();
     Freeze(human, false);
+    isNpcFrozen = false;
     if (DriverDead) {
         human.ReplaceOnRagdoll(false, false);
+        // Nothing lies down in its place: kept, the dead driver would stand by the car and ride along with it.
         PoolManager::Instance()->ReturnToPool(human);
-    } else if (isReplaceOnRagdoll) {
-        KnockDown(human, true, false, -Self().Forward());
+        return;
     }
+    human.Self().SetParent(nullptr);
+    if (isReplaceOnRagdoll) KnockDown(human, true, false, -Self().Forward());
 }
 
 void DummyDriverVehicle::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, bool canWakeUp, bool isOnWater,
                                      float waterHight) {
     if (!initDriver || !std::exchange(driverOnVehicle, false)) return;
     if (const Ref<Human> human = TakeNpc()) {
-        if (disturber) Alarm(*human, *disturber);
+        if (disturber) {
+            human->OnHitAlarm(*disturber);
+            AlarmAround(*disturber);
+        }
         CopyTransformRecurse(*localDrivableVehicle->Specific().Skeleton, *human->rootModel);
         human->Self().SetPositionAndRotation(initDriver->Position(), initDriver->Rotation());
         human->rootModel->SetLocalPosition(kZero);

@@ -66,12 +66,16 @@ private:
     static void CopyTransformRecurse(const engine::Object& idealModelTransform, engine::Object& newModel);
 
     void TakeHitBox();
-    void OnHitBoxReturned(engine::Object&) { DriverVehicleStatus = nullptr; }
+    void OnHitBoxReturned(engine::Object&) {
+        DriverVehicleStatus = nullptr;
+        driverStatus = nullptr;
+    }
     void OnNpcReturned(engine::Object& npc);
     void OnReturned(engine::Object&);
 
     engine::Ref<Human> TakeNpc() const;
-    void Alarm(Human& human, HitEntity& disturber) const;
+    /// Everyone around, and the police if the player did it.
+    void AlarmAround(HitEntity& disturber) const;
     engine::Routine GetOut(bool force, bool isReplaceOnRagdoll);
     void StepOut(bool force);
     void ReleaseNpc(bool isReplaceOnRagdoll);
@@ -79,6 +83,7 @@ private:
 
     engine::Ref<DrivableVehicle> localDrivableVehicle;
     engine::Ref<engine::Object> initDriver;         // the model
+    engine::Ref<engine::Object> driverStatus;       // the hit box's
     engine::Ref<const engine::Object> driverIdeal;  // the seat's skeleton, on which the model sits
     engine::Ref<Human> initedHuman;
     bool driverOnVehicle = false;
