@@ -201,7 +201,7 @@ void TrafficDriver::SlowUpdate() {
     trigger->SetSize(size);
     trigger->SetCenter(center);
 
-    if (IsOutOfRange()) TrafficManager::Instance().TrafficVehicleOutOfRange(Car());
+    if (IsOutOfRange()) TrafficManager::Instance().TrafficVehicleOutOfRange(Car(), *this);
 }
 
 }  // namespace KavoGame::Traffic

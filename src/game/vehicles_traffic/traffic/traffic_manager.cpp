@@ -7,6 +7,9 @@
 #include "engine/math/random.h"
 #include "engine/physics/queries.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/sector_manager.h"
 #include "game/core/transform_utils.h"
@@ -44,8 +47,8 @@ void TrafficManager::OnCreate() {
     PrepareCars();
 
     if (!DebugShowLines) return;
-    ShowLanes(listRoadPoints, &TrafficManager::CalcTargetPoint);
-    ShowLanes(listPointsSidewalk, &TrafficManager::CalcTargetSidewalkPoint);
+    ShowLanes(listRoadPoints, &TrafficManager::CalcTargetPoint, RoadLineSize);
+    ShowLanes(listPointsSidewalk, &TrafficManager::CalcTargetSidewalkPoint, SideWalkLineSize);
 }
 
 void TrafficManager::ReadGraph(const std::optional<BakedMap>& baked, std::string_view complaint, RoadMap& graph,
@@ -58,14 +61,20 @@ void TrafficManager::ReadGraph(const std::optional<BakedMap>& baked, std::string
     FileBySector(graph.Points(), list, sectors);
 }
 
-void TrafficManager::ShowLanes(const RoadPoints& points, LaneGetter laneOf) {
+void TrafficManager::ShowLanes(const RoadPoints& points, LaneGetter laneOf, float laneWidth) {
     constexpr Color kBlue{0.f, 0.f, 1.f, 1.f};
     Object& lanes = Self().AddChild("Lanes");
+    const Asset<Material> blue = MakeMaterial({.name = "Diffuse", .color = kBlue});
+    const auto mark = [&](Vec3 end) {
+        lanes.AddChild("LaneEnd", end).SetLocalScale(kOne * laneWidth).Add<MeshRenderer>(primitives::Sphere(), blue);
+    };
     for (const Ref<RoadPoint> point : points) {
         for (const std::optional<RoadLink>& link : point->RoadLinks) {
             for (int line = 1; line <= point->LineCount; ++line) {
                 const auto [start, end] = (this->*laneOf)({point, link->Link, line});
                 lanes.Add<LineRenderer>(RibbonStyle{.startColor = kBlue, .endColor = kBlue}).points = {start, end};
+                mark(start);
+                mark(end);
             }
         }
     }

@@ -70,7 +70,8 @@ public:
 
     /// Its pedestrian has other worries now, and no longer counts.
     void TrafficPedestrtianAttacked(TrafficPedestrtian& pedestrtian);
-    void TrafficVehicleOutOfRange(Vehicle::DrivableVehicle& vehicle);
+    /// The driver is not needed: the car takes it back with it.
+    void TrafficVehicleOutOfRange(Vehicle::DrivableVehicle& vehicle, TrafficDriver& trafficDriver);
     void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
 
 private:
@@ -84,7 +85,8 @@ private:
     /// Reads a graph, or logs `complaint` without one, and files its points.
     void ReadGraph(const std::optional<BakedMap>& baked, std::string_view complaint, RoadMap& graph, RoadPoints& list,
                    SectorPoints& sectors);
-    void ShowLanes(const RoadPoints& points, LaneGetter laneOf);
+    /// In blue, with a ball half a lane wide at each end.
+    void ShowLanes(const RoadPoints& points, LaneGetter laneOf, float laneWidth);
     void TopUp();
     void SpawnPass(int count, const SectorPoints& points, Spawner spawn);
     /// Where a mover spawned at `point` is bound for: its only neighbour, or a random one. Null without links.

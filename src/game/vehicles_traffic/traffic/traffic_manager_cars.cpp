@@ -39,9 +39,7 @@ bool TrafficManager::SpawnCar(RoadPoint& point) {
     const float relation = FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police);
     if (relation < 0.f) maxCopsVehicle = static_cast<int>(std::abs(relation) * kPoliceCarsPerPoint);
     const bool isPolice = relation < 0.f && currentCopsVehicleCount < maxCopsVehicle;
-    const std::vector<Template>& models = isPolice ? CopVehiclesPrefab : VehiclesPrefab;
-    if (models.empty()) return false;
-    const Template& model = Random().Pick(models);
+    const Template& model = Random().Pick(isPolice ? CopVehiclesPrefab : VehiclesPrefab);
     const float clearance = model.Prototype().Get<DrivableVehicle>()->Specific().MaxLength;
     const std::optional<Route> route = FindFreeRoute(point, *next, &TrafficManager::CalcTargetPoint, clearance);
     if (!route) return false;
@@ -99,7 +97,7 @@ void TrafficManager::OnAutopilotReturned(Object& object) {
     autopilot.DeInit();
 }
 
-void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle) {
+void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle, TrafficDriver&) {
     PoolManager::Instance()->ReturnToPool(vehicle);
 }
 
