@@ -133,8 +133,6 @@ bool Autopilot::CanOfficerGetOut() {
 }
 
 void Autopilot::DropPassangers() {
-    // Once: a second call would let out an officer who is gone, and free his slot twice.
-    if (!HasCar() || DriverExit) return;
     Car().MainRigidbody().SetVelocity(kZero);
     isWorking = false;
     if (const Ref<DummyDriverVehicle> seated = Car().DummyDriver) {

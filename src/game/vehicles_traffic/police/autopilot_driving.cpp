@@ -79,8 +79,6 @@ Autopilot::Command Autopilot::Pursue(const Object& target, float distance) {
 }
 
 void Autopilot::Tour() {
-    // Without waypoints the next one would be counted modulo zero.
-    if (waypoints.empty()) return Apply(ApplySensors(0.f, 0.f));
     if (Distance(CarObject().Position(), waypoints[waypointIndex]->Position()) < CheckDistance) {
         waypointIndex = (waypointIndex + 1) % waypoints.size();
         SetDestination(waypoints[waypointIndex]->Position());
