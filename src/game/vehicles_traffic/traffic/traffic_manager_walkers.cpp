@@ -68,7 +68,7 @@ bool TrafficManager::SpawnWalker(RoadPoint& point) {
     Carry(*person, *guide);
     PutOnLane(*person, CalcTargetSidewalkPoint(*route));
     DummyNPC& pedestrian = *person->Get<DummyNPC>();
-    guide->Get<TrafficPedestrtian>()->Init(pedestrian, *route);
+    guide->Get<TrafficPedestrtian>()->Init(pedestrian, *person, *route->fromPoint, *route->toPoint, route->line);
     ++currentPedestrianCount;
     pool.AddBeforeReturnEvent(guide, {*this, &TrafficManager::OnWalkerReturned});
     SetOnPlayerIfHostile(pedestrian);
