@@ -24,6 +24,7 @@ public:
 
     VehicleType GetVehicleType() const override { return VehicleType::Bike; }
     void Init(Vehicle::DrivableVehicle& vehicle) override;
+    using VehicleController::DeInit;
     void DeInit(engine::Delegate<> callbackAfterDeInit) override;
 
     /// An impact throws the rider off if it is hard, or comes in the air.

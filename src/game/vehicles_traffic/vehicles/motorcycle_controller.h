@@ -17,6 +17,7 @@ public:
 
     VehicleType GetVehicleType() const override { return VehicleType::Moto; }
     void Init(Vehicle::DrivableVehicle& vehicle) override;
+    using CarController::DeInit;
     void DeInit(engine::Delegate<> callbackAfterDeInit) override;
 
     /// An impact throws the rider off if it is hard, or comes in the air.

@@ -85,6 +85,7 @@ class TankController final : public CarController {
 public:
     VehicleType GetVehicleType() const override { return VehicleType::Tank; }
     void Init(Vehicle::DrivableVehicle& vehicle) override;
+    using VehicleController::DeInit;
     void DeInit(engine::Delegate<> callbackAfterDeInit) override;
 };
 
