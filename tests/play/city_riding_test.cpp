@@ -106,6 +106,22 @@ TEST(CityBicycle, AHardImpactWhileMountingStillLeavesAPlayerWhoCanWalk) {
     }
 }
 
+TEST(CityBicycle, ALeftBicycleThatIsKnockedDoesNotThrowThePlayerOffTheNext) {
+    Driving game;
+    DrivableVehicle& left = game.Park(templates::Bicycle(), {6.f, 0.f, 0.f});
+    DrivableVehicle& next = game.Park(templates::Bicycle());
+    game.Teleport(left.Self().Position() + kLeft);
+    game.Take(left);
+    game.GetOut();
+    game.Wait(1.f);
+    game.Teleport(next.Self().Position() + kLeft);
+    game.Take(next);
+    Object& bump = CreateObject("Bump", left.Self().Position() + kUp * 1.7f);
+    bump.SetLayer(layer::kComplexStaticObject).Add<BoxCollider>(Vec3{1.f, 1.f, 1.f});
+    game.Wait(1.f);
+    EXPECT_TRUE(game.Hub().inVehicle);
+}
+
 TEST(CityTwoWheelers, BackUpPastWalkingPace) {
     for (const Template& kind : {templates::Motorcycle(), templates::Bicycle()}) {
         SCOPED_TRACE(kind.Name());
