@@ -81,7 +81,8 @@ bool TrafficManager::SpawnCar(RoadPoint& point) {
         driver->SetPositionAndRotation(mount.Position(), mount.Rotation());
         driver->Get<Autopilot>()->InitChase(vehicle.MainRigidbody());
     } else {
-        driver->Get<TrafficDriver>()->Init(vehicle.MainRigidbody(), mount, *route);
+        driver->Get<TrafficDriver>()->Init(vehicle.MainRigidbody(), mount, *route->fromPoint, *route->toPoint,
+                                           route->line);
     }
     seated->InitDriver(vehicle);
     return true;
