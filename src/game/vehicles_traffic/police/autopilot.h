@@ -29,6 +29,9 @@ namespace KavoGame::Vehicle {
 /// gone, or with the car if he is still in it.
 class Autopilot final : public Traffic::ComputerDriver {
 public:
+    /// Metres. Unused: the boxes are as long as the speed makes them, down to nothing at a standstill.
+    static constexpr float MinSensorSize = 0.f;
+
     using Sensor = CollisionTrigger::Sensor;
 
     /// Holds one `CollisionTrigger` of each kind.
