@@ -93,6 +93,47 @@ TEST(CityTwoWheelers, AHardImpactThrowsThePlayerOff) {
     }
 }
 
+TEST(CityBicycle, AHardImpactWhileMountingStillLeavesAPlayerWhoCanWalk) {
+    Driving game;
+    DrivableVehicle& bicycle = game.Park(templates::Bicycle());
+    game.GetIn();
+    Crash(game, bicycle, 16.f);
+    game.Wait(3.f);
+    EXPECT_TRUE(game.CanWalk() || game.Hub().inVehicle);
+    if (game.Hub().inVehicle) {
+        game.Hold(Key::W, 2.f);
+        EXPECT_GT(bicycle.Speed(), 5.f) << "a rider who stayed on can pedal";
+    }
+}
+
+TEST(CityBicycle, ALeftBicycleThatIsKnockedDoesNotThrowThePlayerOffTheNext) {
+    Driving game;
+    DrivableVehicle& left = game.Park(templates::Bicycle(), {6.f, 0.f, 0.f});
+    DrivableVehicle& next = game.Park(templates::Bicycle());
+    game.Teleport(left.Self().Position() + kLeft);
+    game.Take(left);
+    game.GetOut();
+    game.Wait(1.f);
+    game.Teleport(next.Self().Position() + kLeft);
+    game.Take(next);
+    Object& bump = CreateObject("Bump", left.Self().Position() + kUp * 1.7f);
+    bump.SetLayer(layer::kComplexStaticObject).Add<BoxCollider>(Vec3{1.f, 1.f, 1.f});
+    game.Wait(1.f);
+    EXPECT_TRUE(game.Hub().inVehicle);
+}
+
+TEST(CityTwoWheelers, BackUpPastWalkingPace) {
+    for (const Template& kind : {templates::Motorcycle(), templates::Bicycle()}) {
+        SCOPED_TRACE(kind.Name());
+        Driving game;
+        DrivableVehicle& vehicle = game.Park(kind);
+        game.Take(vehicle);
+        game.Hold(Key::S, 8.f);
+        EXPECT_LT(vehicle.Speed(), -12.f);
+        EXPECT_TRUE(game.Hub().inVehicle);
+    }
+}
+
 TEST(CityMotorcycle, AHitKnocksItsRiderOffEvenFromNobody) {
     for (const float damage : {10.f, 500.f}) {
         Driving game;

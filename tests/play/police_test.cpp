@@ -3,7 +3,6 @@
 #include "content/city/layout.h"
 #include "content/layers.h"
 #include "engine/audio/sound_source.h"
-#include "engine/navigation/obstacle.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel.h"
@@ -137,17 +136,6 @@ TEST_F(Police, ACarThatThePlayerTakesFromItsOfficerChasesNoMore) {
     EXPECT_FALSE(autopilot.IsWorking());
     EXPECT_LT(car.MainRigidbody().Speed(), 0.5f);
     EXPECT_TRUE(game.AreCountsTrue());
-    EXPECT_FALSE(car.Self().Get<NavigationObstacle>());
-}
-
-TEST_F(Police, AStolenCarHasOneEngineAndCutsNoHolesInThePaths) {
-    WaitForOfficer();
-    game.Wait(3.f);
-    ASSERT_TRUE(car.Self().Get<NavigationObstacle>() && autopilot.EngineAudioSource->IsPlaying());
-    game.TakeOver(car);
-    game.Wait(1.f);
-    EXPECT_FALSE(car.Self().Get<NavigationObstacle>());
-    EXPECT_FALSE(autopilot.EngineAudioSource->IsPlaying());
 }
 
 TEST_F(Police, AStuckCarReversesForTwoSecondsAndGoesForwardForOne) {

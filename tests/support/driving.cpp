@@ -4,6 +4,7 @@
 
 #include "game/character/player/player.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/transform_utils.h"
 
 using namespace engine;
 using KavoGame::GlobalComponent::PoolManager;
@@ -25,6 +26,14 @@ Driving::DrivableVehicle& Driving::ParkSaloon(Vec3 position) {
 KavoGame::Vehicle::DummyDriverVehicle& Driving::Seat(Person person, DrivableVehicle& vehicle) {
     auto& driver = *PoolManager::Instance()->GetFromPool<KavoGame::Vehicle::DummyDriverVehicle>(
         content::templates::Driver(person));
+    // As the traffic seats its drivers: the car takes the driver back with it, and the driver its model.
+    PoolManager& pool = *PoolManager::Instance();
+    pool.AddBeforeReturnEvent(driver, {driver, [&driver](Object&) { driver.DeInitDriver(); }});
+    KavoGame::GlobalComponent::Utils::Mount(driver.Self(), vehicle.Self());
+    pool.AddBeforeReturnEvent(vehicle, {driver, [&driver](Object& leaving) {
+                                            if (driver.Self().Parent() == leaving)
+                                                PoolManager::Instance()->ReturnToPool(driver);
+                                        }});
     driver.InitDriver(vehicle);
     return driver;
 }

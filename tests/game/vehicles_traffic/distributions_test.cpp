@@ -3,7 +3,9 @@
 #include "game/core/sector_manager.h"
 #include "game/vehicles_traffic/roads/road_map.h"
 #include "game/vehicles_traffic/roads/road_map_preprocessor.h"
+#include "game/vehicles_traffic/traffic/vehicle_drivers_weight.h"
 #include "game/vehicles_traffic/traffic/walker_tables.h"
+#include "game/vehicles_traffic/vehicles/dummy_driver_vehicle.h"
 #include "support/sandbox.h"
 
 using namespace engine;
@@ -43,6 +45,28 @@ TEST(PrefabDistribution, PicksByWeight) {
     EXPECT_FALSE(Table({}).GetRandomPrefab());
 }
 
+TEST(VehicleDriversWeight, FallsBackToTheDefaultDriverWithALineInTheLog) {
+    const Sandbox game;
+    const auto driver = [](const char* name) {
+        return Template{name, [](Object& object) { object.Add<KavoGame::Vehicle::DummyDriverVehicle>(); }};
+    };
+    const Template taxi{"Taxi", [](Object&) {}};
+    const Template van{"Van", [](Object&) {}};
+    const Template bus{"Bus", [](Object&) {}};
+    auto& weights = CreateObject("Drivers").Add<VehicleDriversWeight>();
+    weights.DefaultDriverVehicle = driver("Anyone");
+    PrefabDistribution cabbies;
+    cabbies.Chances.push_back({driver("Cabby"), 1.f});
+    weights.VehicleDistributions = {{taxi, cabbies}, {van, {}}};
+
+    EXPECT_EQ(weights.GetVehicleDriver(taxi).Name(), "Cabby");
+    EXPECT_FALSE(game.Logged("not find"));
+    for (const Template& model : {van, bus}) {
+        EXPECT_EQ(weights.GetVehicleDriver(model).Name(), "Anyone");
+        EXPECT_TRUE(game.Logged(fmt::format("Driver for '{}' not find", model.Name()))) << model.Name();
+    }
+}
+
 TEST(WalkerTables, MarkersHoldAroundThemAndTheNearestThreeAreBlendedElsewhere) {
     const Sandbox game{[] { CreateObject("Sectors").Add<SectorManager>(); }};
     const auto middleOf = [](int column) { return SectorManager::Instance().GetSectorCenter(column); };
@@ -57,7 +81,11 @@ TEST(WalkerTables, MarkersHoldAroundThemAndTheNearestThreeAreBlendedElsewhere) {
         markers.emplace_back(CreateObject(name, middleOf(column)).Add<CivilianWeightObject>());
         markers.back()->Distribution = Table({{name, 100}});
     }
-    WalkerTables tables = BuildWalkerTables(markers, RoadMap{{"walks", preprocessor.serializedMap}}, true);
+    const RoadMap walks{{"walks", preprocessor.serializedMap}};
+    RoadPoints list;
+    SectorPoints sectors;
+    FileBySector(walks.Points(), list, sectors);
+    WalkerTables tables = BuildWalkerTables(markers, sectors, true);
     EXPECT_EQ(tables[1].GetStatusForLog(), "50% - A\n50% - B\n");
     EXPECT_EQ(tables[3].GetStatusForLog(), "100% - B\n");
     EXPECT_TRUE(game.Logged("Sector #4\n25% - A\n50% - B\n25% - C\n"));

@@ -68,7 +68,8 @@ TEST_F(Roads, LongLinksAreDividedEvenly) {
 
 TEST_F(Roads, AGraphThatIsNotSoundIsReportedAndLeftEmpty) {
     Mark(0.f, 0.f, {{Mark(0.f, 10.f)}});
-    const std::string unrepaired = RoadMapPreprocessor::PrebuildRoadPoints(graph.GetAllInChildren<Node>());
+    const std::vector<Ref<Node>> nodes = graph.GetAllInChildren<Node>();
+    const std::string unrepaired = RoadMapPreprocessor::PrebuildRoadPoints(&nodes);
     EXPECT_NE(unrepaired.find(R"("RoadLinks":[null])"), std::string::npos) << unrepaired;
 
     const auto tagged = [](std::string content) {
@@ -79,6 +80,15 @@ TEST_F(Roads, AGraphThatIsNotSoundIsReportedAndLeftEmpty) {
         EXPECT_TRUE(RoadMap({"bad.json", text}).Points().empty()) << text;
         EXPECT_EQ(game.TakeError("bad.json"), 1) << text;
     }
+}
+
+TEST_F(Roads, NoMarkersBakeToAnEmptyGraphAndNoListToNoText) {
+    const std::vector<Ref<Node>> none;
+    const std::string empty = RoadMapPreprocessor::PrebuildRoadPoints(&none);
+    EXPECT_NE(empty.find(R"("$content":[])"), std::string::npos) << empty;
+    EXPECT_TRUE(RoadMap({"empty.json", empty}).Points().empty());
+    EXPECT_EQ(game.TakeError("empty.json"), 0);
+    EXPECT_EQ(RoadMapPreprocessor::PrebuildRoadPoints(nullptr), "");
 }
 
 TEST_F(Roads, LanesLieToTheRightEndShortOfJunctionsAndWidenAtBends) {

@@ -11,15 +11,12 @@ namespace {
 using namespace engine;
 
 void SetShown(const LightObjects& entry, bool isShown) {
-    for (const Ref<Object> object : entry.Objects) {
-        if (object) object->SetActive(isShown);
-    }
+    for (const Ref<Object> object : entry.Objects) object->SetActive(isShown);
 }
 
 }  // namespace
 
 void TrafficLight::OnCreate() {
-    if (LightAndObjects.empty()) return;  // a light without colours has no ends to halve, and would crash
     // The colours at the ends are shown twice in a row: once on the way there, and once on the way back.
     LightAndObjects.front().ActiveTime /= 2.f;
     LightAndObjects.back().ActiveTime /= 2.f;
@@ -30,7 +27,6 @@ void TrafficLight::OnCreate() {
 }
 
 void TrafficLight::OnEnable() {
-    if (cycleTime <= 0.f) return;  // a light without times would divide the clock by zero
     redPhase = RedFirst == (FloorToInt(time::Now() / cycleTime) % 2 == 0);
     float timeLeft = -std::fmod(time::Now(), cycleTime);
     for (std::size_t i = 0, count = LightAndObjects.size(); i < count && timeLeft <= 0.f; ++i) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/scene/object.h"
 
 namespace KavoGame::Traffic {
@@ -23,6 +25,8 @@ class TrafficLight final : public engine::Component {
 public:
     /// The layer of the stop boxes, which traffic drivers take for obstacles.
     static constexpr std::string_view TrafficObstaclesLayerName = "TrafficPseudoObstacles";
+    /// For the authors of the junctions: the stop boxes would be drawn in the editor.
+    static inline bool IsDebug = false;
 
     /// Lights that differ in this are in opposite phase.
     bool RedFirst = false;
@@ -46,6 +50,10 @@ private:
     float currentSignalLength = 0.f;
     float cycleTime = 0.f;  // of one way through the colours
     bool redPhase = false;  // on the way from red to green
+    /// In which the editor draws the stop boxes.
+    std::map<TrafficLightColor, engine::Color> colorsByType{{TrafficLightColor::Red, engine::Color::Hex(0xff0000)},
+                                                            {TrafficLightColor::Yellow, engine::Color::Hex(0xffff00)},
+                                                            {TrafficLightColor::Green, engine::Color::Hex(0x00ff00)}};
 };
 
 }  // namespace KavoGame::Traffic

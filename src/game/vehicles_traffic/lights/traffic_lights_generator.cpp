@@ -27,13 +27,13 @@ void Align(Object& whole, const Object& part, const Object& goal) {
 }  // namespace
 
 Object& TrafficLightsGenerator::PrepareContainer() {
-    const Ref<Object> container = FindObject(kContainerName);
-    if (!container) return CreateObject(std::string{kContainerName});
-    for (const Ref<Object> old : container->Children()) {
+    trafficLightsContainer = FindObject(kContainerName);
+    if (!trafficLightsContainer) return *(trafficLightsContainer = CreateObject(std::string{kContainerName}));
+    for (const Ref<Object> old : trafficLightsContainer->Children()) {
         old->SetActive(false).SetParent(nullptr);
         Destroy(old);
     }
-    return *container;
+    return *trafficLightsContainer;
 }
 
 void TrafficLightsGenerator::GenerateTrafficLightsPacks() {

@@ -31,7 +31,9 @@ public:
     static void ClearTrafficLightsLinks();
 
 private:
-    static engine::Object& PrepareContainer();
+    engine::Object& PrepareContainer();
+
+    engine::Ref<engine::Object> trafficLightsContainer;  // "Traffic Lights"
 };
 
 }  // namespace KavoGame::Traffic

@@ -92,11 +92,12 @@ void Autopilot::DeInit() {
 }
 
 void Autopilot::OnStep() {
-    if (isWorking && Car().IsOnWater) Park();
-    if (isWorking) ParkIfOfficerIsGone();
-    if (HasCar()) slowUpdateProc.ProceedOnFixedUpdate();
+    if (HasCar() && !Car().CurrentDriver) rangeCheck.ProceedOnFixedUpdate();
     if (!isWorking) return;
-
+    if (Car().IsOnWater) return Park();
+    ParkIfOfficerIsGone();
+    if (!isWorking) return;
+    slowUpdateProc.ProceedOnFixedUpdate();
     MeasureSpeed();
     DetectStack();
     tactic == Tactic::Chase ? Chase() : Tour();
@@ -104,14 +105,9 @@ void Autopilot::OnStep() {
     frontS = leftS = leftBlockS = rightS = rightBlockS = false;
 }
 
-void Autopilot::SlowUpdate() {
-    if (isWorking) ResizeSensors();
-    if (Car().CurrentDriver) {
-        if (EngineAudioSource) EngineAudioSource->Stop();  // the player's controller has an engine of its own
-    } else if (IsOutOfRange()) {
-        // Also parked: else every car that an officer has left would stay in the city for good, and drain the pool.
-        PoolManager::Instance()->ReturnToPool(Car());
-    }
+/// Police cars that the player has left behind, chasing or parked, make room for the traffic where he is.
+void Autopilot::ReturnIfOutOfRange() {
+    if (IsOutOfRange()) PoolManager::Instance()->ReturnToPool(Car());
 }
 
 void Autopilot::Park() {
@@ -123,7 +119,7 @@ void Autopilot::Park() {
 
 // The officer
 
-/// The player can drag or kick him out, and the car must not go on chasing without him.
+/// Without it, a car whose officer the player drags out beside a wall drives on by itself with the player at the wheel.
 void Autopilot::ParkIfOfficerIsGone() {
     const Ref<DummyDriverVehicle> seated = Car().DummyDriver;
     const bool hasOfficer = seated && !seated->GetInitedHuman();
@@ -137,8 +133,6 @@ bool Autopilot::CanOfficerGetOut() {
 }
 
 void Autopilot::DropPassangers() {
-    // Once: a second call would let out an officer who is gone, and free his slot twice.
-    if (!HasCar() || DriverExit) return;
     Car().MainRigidbody().SetVelocity(kZero);
     isWorking = false;
     if (const Ref<DummyDriverVehicle> seated = Car().DummyDriver) {
@@ -150,8 +144,7 @@ void Autopilot::DropPassangers() {
     }
     SetBrakes(BrakeTorque);
     DriverExit = true;
-    // A car that the player drives on would cut a hole in the paths wherever it went.
-    if (!Car().CurrentDriver) Car().AddObstacle();
+    Car().AddObstacle();
     navMeshAgent->Stop();
 }
 

@@ -29,6 +29,9 @@ namespace KavoGame::Vehicle {
 /// gone, or with the car if he is still in it.
 class Autopilot final : public Traffic::ComputerDriver {
 public:
+    /// Metres. Unused: the boxes are as long as the speed makes them, down to nothing at a standstill.
+    static constexpr float MinSensorSize = 0.f;
+
     using Sensor = CollisionTrigger::Sensor;
 
     /// Holds one `CollisionTrigger` of each kind.
@@ -74,8 +77,8 @@ private:
     void OnStep() override;
 
     void Init(Tactic newTactic, engine::Body& rigidBody);
-    void SlowUpdate();
     void Park();
+    void ReturnIfOutOfRange();
     void ParkIfOfficerIsGone();
     bool CanOfficerGetOut();
     void OnOfficerReturned(engine::Object& officer);
@@ -88,7 +91,6 @@ private:
     /// The steering, which is at full lock for a way that leads backwards.
     float TurnTowards(engine::Vec3 way) const;
     void SetDestination(engine::Vec3 point);
-    /// In km/h: what the corners ahead allow.
     float PathSpeedLimit() const;
     Command BackOut(Command wanted);
     void Apply(Command command);
@@ -111,7 +113,8 @@ private:
     bool leftBlockS = false;
     bool rightS = false;
     bool rightBlockS = false;
-    GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSlowUpdatePeriod};
+    GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { ResizeSensors(); }, kSlowUpdatePeriod};
+    GlobalComponent::SlowUpdateProc rangeCheck{[this] { ReturnIfOutOfRange(); }, kSlowUpdatePeriod};
     engine::Ref<Character::CharacterController::Human> instanceDriver;
     bool isWorking = false;
     bool hadOfficer = false;

@@ -74,22 +74,20 @@ Autopilot::Command Autopilot::Pursue(const Object& target, float distance) {
     const bool isBehind = Dot(CarObject().Forward(), way) < 0.f;
     const bool hasArrived = Distance(Flat(position), aim) < CheckChaseDistance;
     const float share = hasArrived ? 0.f : (isBehind ? kTurningShare : 1.f);
+    // At its full speed the car misses the corners of its path, and the chase never reaches the player.
     return ApplySensors(std::min(cruiseVel * share, isFar ? PathSpeedLimit() : cruiseVel), TurnTowards(way));
 }
 
 void Autopilot::Tour() {
-    // Without waypoints the next one would be counted modulo zero.
-    if (waypoints.empty()) return Apply(ApplySensors(0.f, 0.f));
     if (Distance(CarObject().Position(), waypoints[waypointIndex]->Position()) < CheckDistance) {
         waypointIndex = (waypointIndex + 1) % waypoints.size();
         SetDestination(waypoints[waypointIndex]->Position());
     }
 
-    // At its full cruise speed a touring car would swing wide of its next waypoint, and circle without reaching it.
-    Apply(BackOut(ApplySensors(std::min(cruiseVel, PathSpeedLimit()), TurnTowards(navMeshAgent->DesiredVelocity()))));
+    Apply(BackOut(ApplySensors(cruiseVel, TurnTowards(navMeshAgent->DesiredVelocity()))));
 }
 
-/// At its full speed the car would miss the corners of its path, and the chase would never reach the player.
+/// In km/h: what the corners ahead allow.
 float Autopilot::PathSpeedLimit() const {
     return navMeshAgent->HasPath() ? Length(navMeshAgent->DesiredVelocity()) * kKmhPerMetreASecond : kInfinity;
 }

@@ -36,6 +36,15 @@ public:
     float GetSpaceLineWidthToNode(engine::Ref<Node> node) const;
 };
 
+/// The editor's help with markers: copying one, linking two, drawing them in the scene view. The graphs are written in
+/// code here, so in the game these do nothing.
+class NodeHelper final : public engine::Component {
+public:
+    void CloneNode() {}
+    void LinkNodes() {}
+    void OnDrawSceneView() {}
+};
+
 }  // namespace KavoGame::Traffic
 
 namespace game {

@@ -41,13 +41,13 @@ RoadMap::RoadMap(const BakedMap& baked) {
     } catch (const std::runtime_error& error) {
         log::Error("Cannot read the traffic graph {}: {}", baked.fileName, error.what());
     }
-    for (const Ref<RoadPoint> point : points)
-        bySector[GlobalComponent::SectorManager::Instance().GetSector(point->Point)].push_back(point);
 }
 
-std::span<const Ref<RoadPoint>> RoadMap::PointsIn(int sector) const {
-    const RoadPoints* found = bySector.Find(sector);
-    return found ? std::span{*found} : std::span<const Ref<RoadPoint>>{};
+void FileBySector(const RoadPoints& points, RoadPoints& list, SectorPoints& sectors) {
+    for (const Ref<RoadPoint> point : points) {
+        list.push_back(point);
+        sectors[GlobalComponent::SectorManager::Instance().GetSector(point->Point)].push_back(point);
+    }
 }
 
 }  // namespace KavoGame::Traffic

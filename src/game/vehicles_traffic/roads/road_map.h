@@ -14,7 +14,10 @@ struct BakedMap {
     std::string text;
 };
 
-/// A baked graph at run time, with its points filed by sector. It never changes, and all its links lead somewhere.
+/// Points by the number of the sector where they lie. Only sectors with points are in it.
+using SectorPoints = game::Dictionary<int, RoadPoints>;
+
+/// A baked graph at run time. It never changes, and all its links lead somewhere.
 class RoadMap {
 public:
     RoadMap() = default;
@@ -23,14 +26,13 @@ public:
 
     /// In the order of the file.
     const RoadPoints& Points() const { return points; }
-    std::span<const engine::Ref<RoadPoint>> PointsIn(int sector) const;
-    /// Only the sectors that have points.
-    const game::Dictionary<int, RoadPoints>& BySector() const { return bySector; }
 
 private:
     game::json::Heap heap;
     RoadPoints points;
-    game::Dictionary<int, RoadPoints> bySector;
 };
+
+/// Adds each point to `list`, and to `sectors` under the sector of its position.
+void FileBySector(const RoadPoints& points, RoadPoints& list, SectorPoints& sectors);
 
 }  // namespace KavoGame::Traffic

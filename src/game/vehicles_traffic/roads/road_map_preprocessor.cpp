@@ -103,14 +103,14 @@ void RoadMapPreprocessor::CureNodes(std::span<const Ref<Node>> nodes) {
     }
 }
 
-std::string RoadMapPreprocessor::PrebuildRoadPoints(std::span<const Ref<Node>> nodes) {
-    return nodes.empty() ? "" : GlobalComponent::TorvelSerializier::JSONSerialize(Baker{nodes}.Points());
+std::string RoadMapPreprocessor::PrebuildRoadPoints(const std::vector<Ref<Node>>* nodes) {
+    return nodes ? GlobalComponent::TorvelSerializier::JSONSerialize(Baker{*nodes}.Points()) : "";
 }
 
 void RoadMapPreprocessor::Rebuild() {
     const std::vector<Ref<Node>> nodes = Self().GetAllInChildren<Node>();
     CureNodes(nodes);
-    serializedMap = PrebuildRoadPoints(nodes);
+    serializedMap = PrebuildRoadPoints(&nodes);
 }
 
 }  // namespace KavoGame::Traffic

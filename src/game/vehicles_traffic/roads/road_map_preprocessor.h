@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "game/vehicles_traffic/roads/node.h"
 
@@ -13,8 +14,8 @@ public:
     /// Drops the links that lead nowhere or to their own marker, and gives every other one a partner that leads back.
     static void CureNodes(std::span<const engine::Ref<Node>> nodes);
     /// Markers without links are left out, and links longer than `TrafficManager::NodesMaxDistance` are divided. No
-    /// markers give no text.
-    static std::string PrebuildRoadPoints(std::span<const engine::Ref<Node>> nodes);
+    /// list gives no text; an empty one, a graph without points.
+    static std::string PrebuildRoadPoints(const std::vector<engine::Ref<Node>>* nodes);
 
     /// Both of the above, into `serializedMap`.
     void Rebuild();

@@ -24,8 +24,6 @@ float SumOf(const PrefabDistribution& table) {
 
 PrefabDistribution& PrefabDistribution::Normalize() {
     const float sum = SumOf(*this);
-    if (sum == 0.f)
-        return *this;  // else every weight of an all-zero table would be no number, and nothing could be picked
     for (Chance& chance : Chances) {
         const double percent = 100.f * chance.Percent / sum;
         chance.Percent = static_cast<float>(std::nearbyint(percent * 100.0) / 100.0);  // a half goes to the even

@@ -38,6 +38,8 @@ struct PrefabDistribution {
 /// Below the `TrafficManager`: who walks in the sectors around its object.
 class CivilianWeightObject final : public engine::Component {
 public:
+    /// For the authors of the tables; the game does not read it.
+    bool IsDebug = false;
     PrefabDistribution Distribution;
 };
 

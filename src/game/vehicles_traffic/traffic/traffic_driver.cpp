@@ -47,8 +47,9 @@ void TrafficDriver::OnCreate() {
     if (PseudoObstacleLayerNumber == -1) PseudoObstacleLayerNumber = layers::Named(PseudoObstaclesLayerName);
 }
 
-void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, const Route& firstRoute) {
-    route = firstRoute;
+void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, RoadPoint& fromPoint, RoadPoint& toPoint,
+                         int line) {
+    route = {fromPoint, toPoint, line};
     IsControlled = true;
     stayTimeout = 0.f;
     RootBody = &rigidBody;
@@ -57,7 +58,7 @@ void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, const Rout
     trigger->SetCenter(Vec3{0.f, 0.51f, 0.51f} * trigger->Size());
     SetLane(TrafficManager::Instance().CalcTargetPoint(route));
 
-    TakeCar(rigidBody, firstRoute.fromPoint->Point);
+    TakeCar(rigidBody, fromPoint.Point);
     Car().ConstraintsSetup(true);
     const Vehicle::VehicleSpecific& specific = Car().Specific();
     pullForce = specific.PullForce;
@@ -201,7 +202,7 @@ void TrafficDriver::SlowUpdate() {
     trigger->SetSize(size);
     trigger->SetCenter(center);
 
-    if (IsOutOfRange()) TrafficManager::Instance().TrafficVehicleOutOfRange(Car());
+    if (IsOutOfRange()) TrafficManager::Instance().TrafficVehicleOutOfRange(Car(), *this);
 }
 
 }  // namespace KavoGame::Traffic

@@ -21,8 +21,9 @@ public:
     /// Where on the car it sits.
     engine::Ref<const engine::Object> InitialPoint;
 
-    /// `initialPoint` is where on the car the trigger begins.
-    void Init(engine::Body& rigidBody, const engine::Object& initialPoint, const Route& firstRoute);
+    /// `initialPoint` is where on the car the trigger begins; it sets off from `fromPoint` in lane `line`.
+    void Init(engine::Body& rigidBody, const engine::Object& initialPoint, RoadPoint& fromPoint, RoadPoint& toPoint,
+              int line);
     void DeInit();
     /// Brakes, and drives no more.
     void DisableControll();

@@ -7,6 +7,9 @@
 #include "engine/math/random.h"
 #include "engine/physics/queries.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/sector_manager.h"
 #include "game/core/transform_utils.h"
@@ -17,12 +20,6 @@ namespace {
 using namespace engine;
 using GlobalComponent::PoolManager;
 using GlobalComponent::SectorManager;
-
-RoadMap ReadMap(const std::optional<BakedMap>& baked, std::string_view complaint) {
-    if (baked) return RoadMap{*baked};
-    log::Error("{}", complaint);
-    return {};
-}
 
 /// Offers each item once, round from a random one, until `isEnough` says so.
 bool VisitFromRandom(const auto& items, auto isEnough) {
@@ -43,24 +40,41 @@ TrafficManager& TrafficManager::Instance() {
 
 void TrafficManager::OnCreate() {
     if (!instance) instance = this;
-    roads = ReadMap(SerializedMapForVehicle, "Missing SerializedMapForVehicle");
-    sidewalks = ReadMap(SerializedMapForPedestrian, "Missing SerializedMapForPedestrian");
+    ReadGraph(SerializedMapForVehicle, "Missing SerializedMapForVehicle", roads, listRoadPoints, sectorToRoadPoints);
+    ReadGraph(SerializedMapForPedestrian, "Missing SerializedMapForPedestrian", sidewalks, listPointsSidewalk,
+              sectorToSidewalkPoints);
     PrepareWalkers();
     PrepareCars();
 
     if (!DebugShowLines) return;
-    ShowLanes(roads, &TrafficManager::CalcTargetPoint);
-    ShowLanes(sidewalks, &TrafficManager::CalcTargetSidewalkPoint);
+    ShowLanes(listRoadPoints, &TrafficManager::CalcTargetPoint, RoadLineSize);
+    ShowLanes(listPointsSidewalk, &TrafficManager::CalcTargetSidewalkPoint, SideWalkLineSize);
 }
 
-void TrafficManager::ShowLanes(const RoadMap& map, LaneGetter laneOf) {
+void TrafficManager::ReadGraph(const std::optional<BakedMap>& baked, std::string_view complaint, RoadMap& graph,
+                               RoadPoints& list, SectorPoints& sectors) {
+    if (!baked) {
+        log::Error("{}", complaint);
+        return;
+    }
+    graph = RoadMap{*baked};
+    FileBySector(graph.Points(), list, sectors);
+}
+
+void TrafficManager::ShowLanes(const RoadPoints& points, LaneGetter laneOf, float laneWidth) {
     constexpr Color kBlue{0.f, 0.f, 1.f, 1.f};
     Object& lanes = Self().AddChild("Lanes");
-    for (const Ref<RoadPoint> point : map.Points()) {
+    const Asset<Material> blue = MakeMaterial({.name = "Diffuse", .color = kBlue});
+    const auto mark = [&](Vec3 end) {
+        lanes.AddChild("LaneEnd", end).SetLocalScale(kOne * laneWidth).Add<MeshRenderer>(primitives::Sphere(), blue);
+    };
+    for (const Ref<RoadPoint> point : points) {
         for (const std::optional<RoadLink>& link : point->RoadLinks) {
             for (int line = 1; line <= point->LineCount; ++line) {
                 const auto [start, end] = (this->*laneOf)({point, link->Link, line});
                 lanes.Add<LineRenderer>(RibbonStyle{.startColor = kBlue, .endColor = kBlue}).points = {start, end};
+                mark(start);
+                mark(end);
             }
         }
     }
@@ -92,21 +106,22 @@ void TrafficManager::GetNextRoute(Route& route) {
 // Spawning
 
 void TrafficManager::TopUp() {
-    SpawnPass(MaxCountVehicles - currentVehicleCount, roads, &TrafficManager::SpawnCar);
-    SpawnPass(MaxCountPedestrians - currentPedestrianCount, sidewalks, &TrafficManager::SpawnWalker);
+    SpawnPass(MaxCountVehicles - currentVehicleCount, sectorToRoadPoints, &TrafficManager::SpawnCar);
+    SpawnPass(MaxCountPedestrians - currentPedestrianCount, sectorToSidewalkPoints, &TrafficManager::SpawnWalker);
 }
 
-void TrafficManager::SpawnPass(int count, const RoadMap& map, Spawner spawn) {
+void TrafficManager::SpawnPass(int count, const SectorPoints& points, Spawner spawn) {
     if (count <= 0) return;
     SectorManager& sectors = SectorManager::Instance();
     const Vec3 camera = sectors.DynamicWorldCenter();
     // A copy, in case a spawn moves the centre.
     sectors.GetAllActiveSectors(spawnSectors);
     VisitFromRandom(spawnSectors, [&](int sector) {
-        return VisitFromRandom(map.PointsIn(sector), [&](Ref<RoadPoint> point) {
-            if (Distance(point->Point, camera) > sectors.DynamicSectorSize() && (this->*spawn)(*point)) --count;
-            return count == 0;
-        });
+        const RoadPoints* const here = points.Find(sector);
+        return here && VisitFromRandom(*here, [&](Ref<RoadPoint> point) {
+                   if (Distance(point->Point, camera) > sectors.DynamicSectorSize() && (this->*spawn)(*point)) --count;
+                   return count == 0;
+               });
     });
 }
 
@@ -133,8 +148,12 @@ bool TrafficManager::KeepAllOrNone(std::initializer_list<Ref<Object>> taken) {
     return false;
 }
 
+void TrafficManager::TakeIn(Object& mover) {
+    mover.SetPositionAndRotation(kZero, kNoRotation).SetParent(Self());
+}
+
 void TrafficManager::PutOnLane(Object& mover, const Lane& lane) {
-    mover.SetPositionAndRotation(lane.startLine, LookRotation(lane.Direction())).SetParent(Self());
+    mover.SetPositionAndRotation(lane.startLine, LookRotation(lane.Direction()));
 }
 
 void TrafficManager::Carry(Object& carrier, Object& passenger) {

@@ -62,8 +62,6 @@ public:
     /// The police slots that are taken: by cars, and by officers who have left theirs.
     int CurrentCopsVehicleCount() const { return currentCopsVehicleCount; }
     int CurrentPedestrianCount() const { return currentPedestrianCount; }
-    const RoadMap& Roads() const { return roads; }
-    const RoadMap& Sidewalks() const { return sidewalks; }
 
     Lane CalcTargetPoint(const Route& route) const;
     Lane CalcTargetSidewalkPoint(const Route& route) const;
@@ -72,7 +70,8 @@ public:
 
     /// Its pedestrian has other worries now, and no longer counts.
     void TrafficPedestrtianAttacked(TrafficPedestrtian& pedestrtian);
-    void TrafficVehicleOutOfRange(Vehicle::DrivableVehicle& vehicle);
+    /// The driver is not needed: the car takes it back with it.
+    void TrafficVehicleOutOfRange(Vehicle::DrivableVehicle& vehicle, TrafficDriver& trafficDriver);
     void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
 
 private:
@@ -83,23 +82,27 @@ private:
     void OnCreate() override;
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
 
-    void ShowLanes(const RoadMap& map, LaneGetter laneOf);
+    /// Reads a graph, or logs `complaint` without one, and files its points.
+    void ReadGraph(const std::optional<BakedMap>& baked, std::string_view complaint, RoadMap& graph, RoadPoints& list,
+                   SectorPoints& sectors);
+    /// In blue, with a ball half a lane wide at each end.
+    void ShowLanes(const RoadPoints& points, LaneGetter laneOf, float laneWidth);
     void TopUp();
-    void SpawnPass(int count, const RoadMap& map, Spawner spawn);
+    void SpawnPass(int count, const SectorPoints& points, Spawner spawn);
     /// Where a mover spawned at `point` is bound for: its only neighbour, or a random one. Null without links.
     static RoadPoint* ChooseDestination(RoadPoint& point);
     /// Towards `next`, in a lane whose start has `clearance` metres of room.
     std::optional<Route> FindFreeRoute(RoadPoint& point, RoadPoint& next, LaneGetter laneOf, float clearance) const;
     /// Of what was just taken from the pool: if one is missing, the others go back.
     static bool KeepAllOrNone(std::initializer_list<engine::Ref<engine::Object>> taken);
-    void PutOnLane(engine::Object& mover, const Lane& lane);
+    /// Below the manager, at the world's origin and facing along it.
+    void TakeIn(engine::Object& mover);
+    static void PutOnLane(engine::Object& mover, const Lane& lane);
     /// Puts one pooled object below another, with which it goes back to the pool unless it has left by then.
     static void Carry(engine::Object& carrier, engine::Object& passenger);
 
     void PrepareCars();
     bool SpawnCar(RoadPoint& point);
-    void StartTrip(TrafficDriver& driver, Vehicle::DrivableVehicle& car, const Route& route);
-    void StartChase(Vehicle::Autopilot& autopilot, Vehicle::DrivableVehicle& car);
     void OnAutopilotReturned(engine::Object& object);
 
     void PrepareWalkers();
@@ -108,8 +111,13 @@ private:
 
     static inline engine::Ref<TrafficManager> instance;
 
+    // The graphs, which own their points
     RoadMap roads;
     RoadMap sidewalks;
+    RoadPoints listRoadPoints;
+    RoadPoints listPointsSidewalk;
+    SectorPoints sectorToRoadPoints;
+    SectorPoints sectorToSidewalkPoints;
     WalkerTables sectorToPedestrianDestribution;
     /// The markers below it that say who walks where.
     std::vector<engine::Ref<CivilianWeightObject>> civilianWeightObjects;

@@ -1,6 +1,7 @@
 #include "engine/math/random.h"
 #include "game/character/factions/factions_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/transform_utils.h"
 #include "game/vehicles_traffic/police/autopilot.h"
 #include "game/vehicles_traffic/traffic/traffic_driver.h"
 #include "game/vehicles_traffic/traffic/traffic_manager.h"
@@ -38,46 +39,53 @@ bool TrafficManager::SpawnCar(RoadPoint& point) {
     const float relation = FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police);
     if (relation < 0.f) maxCopsVehicle = static_cast<int>(std::abs(relation) * kPoliceCarsPerPoint);
     const bool isPolice = relation < 0.f && currentCopsVehicleCount < maxCopsVehicle;
-    const std::vector<Template>& models = isPolice ? CopVehiclesPrefab : VehiclesPrefab;
-    if (models.empty()) return false;
-    const Template& model = Random().Pick(models);
+    const Template& model = Random().Pick(isPolice ? CopVehiclesPrefab : VehiclesPrefab);
     const float clearance = model.Prototype().Get<DrivableVehicle>()->Specific().MaxLength;
     const std::optional<Route> route = FindFreeRoute(point, *next, &TrafficManager::CalcTargetPoint, clearance);
     if (!route) return false;
-    const Template person = VehicleDriversWeight->GetVehicleDriver(model);
-    if (!person) return false;
 
     PoolManager& pool = *PoolManager::Instance();
     const Ref<Object> car = pool.GetFromPool(model);
+    if (!car) return false;
+    TakeIn(*car);
     const Ref<Object> driver = pool.GetFromPool(isPolice ? AutopilotPrefab : TrafficDriverPrefab);
-    const Ref<Object> seated = pool.GetFromPool(person);
-    if (!KeepAllOrNone({car, driver, seated})) return false;
-
-    PutOnLane(*car, CalcTargetPoint(*route));
-    Carry(*car, *driver);
-    DrivableVehicle& vehicle = *car->Get<DrivableVehicle>();
+    if (!KeepAllOrNone({car, driver})) return false;
     if (isPolice) {
-        StartChase(*driver->Get<Autopilot>(), vehicle);
+        ++currentCopsVehicleCount;
+        pool.AddBeforeReturnEvent(driver, {*this, &TrafficManager::OnAutopilotReturned});
     } else {
-        StartTrip(*driver->Get<TrafficDriver>(), vehicle, *route);
+        TrafficDriver& trafficDriver = *driver->Get<TrafficDriver>();
+        pool.AddBeforeReturnEvent(driver, {trafficDriver, [&trafficDriver](Object&) { trafficDriver.DeInit(); }});
     }
     ++currentVehicleCount;
     pool.AddBeforeReturnEvent(driver, {*this, [this](Object&) { --currentVehicleCount; }});
-    seated->Get<DummyDriverVehicle>()->InitDriver(vehicle);
+    GlobalComponent::Utils::Mount(*driver, *car);
+
+    const Ref<DummyDriverVehicle> seated =
+        pool.GetFromPool<DummyDriverVehicle>(VehicleDriversWeight->GetVehicleDriver(model));
+    // Its callbacks put the counts right again.
+    if (!seated) return KeepAllOrNone({driver, car, Ref<Object>{}});
+    pool.AddBeforeReturnEvent(seated, {*seated, [&seated = *seated](Object&) { seated.DeInitDriver(); }});
+    GlobalComponent::Utils::Mount(seated->Self(), *car);
+
+    PutOnLane(*car, CalcTargetPoint(*route));
+    pool.AddBeforeReturnEvent(car, {*this, [seat = Ref<Object>{seated->Self()}, driver](Object& leaving) {
+                                        for (const Ref<Object> passenger : {seat, driver}) {
+                                            if (passenger->Parent() == leaving)
+                                                PoolManager::Instance()->ReturnToPool(passenger);
+                                        }
+                                    }});
+    DrivableVehicle& vehicle = *car->Get<DrivableVehicle>();
+    const Object& mount = *vehicle.VehiclePoints.TrafficDriverPosition;
+    if (isPolice) {
+        driver->SetPositionAndRotation(mount.Position(), mount.Rotation());
+        driver->Get<Autopilot>()->InitChase(vehicle.MainRigidbody());
+    } else {
+        driver->Get<TrafficDriver>()->Init(vehicle.MainRigidbody(), mount, *route->fromPoint, *route->toPoint,
+                                           route->line);
+    }
+    seated->InitDriver(vehicle);
     return true;
-}
-
-void TrafficManager::StartTrip(TrafficDriver& driver, DrivableVehicle& car, const Route& route) {
-    PoolManager::Instance()->AddBeforeReturnEvent(driver, {driver, [&driver](Object&) { driver.DeInit(); }});
-    driver.Init(car.MainRigidbody(), *car.VehiclePoints.TrafficDriverPosition, route);
-}
-
-void TrafficManager::StartChase(Autopilot& autopilot, DrivableVehicle& car) {
-    ++currentCopsVehicleCount;
-    PoolManager::Instance()->AddBeforeReturnEvent(autopilot, {*this, &TrafficManager::OnAutopilotReturned});
-    const Object& mount = *car.VehiclePoints.TrafficDriverPosition;
-    autopilot.Self().SetPositionAndRotation(mount.Position(), mount.Rotation());
-    autopilot.InitChase(car.MainRigidbody());
 }
 
 void TrafficManager::OnAutopilotReturned(Object& object) {
@@ -90,7 +98,7 @@ void TrafficManager::OnAutopilotReturned(Object& object) {
     autopilot.DeInit();
 }
 
-void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle) {
+void TrafficManager::TrafficVehicleOutOfRange(DrivableVehicle& vehicle, TrafficDriver&) {
     PoolManager::Instance()->ReturnToPool(vehicle);
 }
 

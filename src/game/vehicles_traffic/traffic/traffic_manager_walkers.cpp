@@ -46,7 +46,7 @@ void SetOnPlayerIfHostile(DummyNPC& pedestrian) {
 void TrafficManager::PrepareWalkers() {
     civilianWeightObjects = Self().GetAllInChildren<CivilianWeightObject>();
     for (const Ref<CivilianWeightObject> marker : civilianWeightObjects) PreparePools(*marker);
-    sectorToPedestrianDestribution = BuildWalkerTables(civilianWeightObjects, sidewalks, DebugShowLines);
+    sectorToPedestrianDestribution = BuildWalkerTables(civilianWeightObjects, sectorToSidewalkPoints, DebugShowLines);
 }
 
 bool TrafficManager::SpawnWalker(RoadPoint& point) {
@@ -61,13 +61,14 @@ bool TrafficManager::SpawnWalker(RoadPoint& point) {
 
     PoolManager& pool = *PoolManager::Instance();
     const Ref<Object> person = pool.GetFromPool(prefab);
+    if (!person) return false;
+    TakeIn(*person);
     const Ref<Object> guide = pool.GetFromPool(TrafficPedestrtianPrefab);
     if (!KeepAllOrNone({person, guide})) return false;
-
-    PutOnLane(*person, CalcTargetSidewalkPoint(*route));
     Carry(*person, *guide);
+    PutOnLane(*person, CalcTargetSidewalkPoint(*route));
     DummyNPC& pedestrian = *person->Get<DummyNPC>();
-    guide->Get<TrafficPedestrtian>()->Init(pedestrian, *route);
+    guide->Get<TrafficPedestrtian>()->Init(pedestrian, *person, *route->fromPoint, *route->toPoint, route->line);
     ++currentPedestrianCount;
     pool.AddBeforeReturnEvent(guide, {*this, &TrafficManager::OnWalkerReturned});
     SetOnPlayerIfHostile(pedestrian);

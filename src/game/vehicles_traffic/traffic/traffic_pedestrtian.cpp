@@ -9,10 +9,11 @@ namespace KavoGame::Traffic {
 
 using namespace engine;
 
-void TrafficPedestrtian::Init(Enemy::DummyNPC& pedestrian, const Route& firstRoute) {
+void TrafficPedestrtian::Init(Enemy::DummyNPC& pedestrian, Object& pedestrianRoot, RoadPoint& fromPoint,
+                              RoadPoint& toPoint, int line) {
     npc = pedestrian;
-    rootTransform = pedestrian.Self();
-    route = firstRoute;
+    rootTransform = pedestrianRoot;
+    route = {fromPoint, toPoint, line};
     isControlled = true;
     RecalcTargetPoint();
 }

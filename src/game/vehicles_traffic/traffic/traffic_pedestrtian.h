@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "game/core/slow_update_proc.h"
 #include "game/vehicles_traffic/roads/lanes.h"
 
@@ -18,7 +19,9 @@ public:
     /// Seconds for which it waits before it turns back.
     static constexpr float StayTimeout = 4.f;
 
-    void Init(Enemy::DummyNPC& pedestrian, const Route& firstRoute);
+    /// Along the link from `fromPoint` to `toPoint`, in lane `line`.
+    void Init(Enemy::DummyNPC& pedestrian, engine::Object& pedestrianRoot, RoadPoint& fromPoint, RoadPoint& toPoint,
+              int line);
     void DeInit();
     bool IsControlled() const { return isControlled; }
     const Route& CurrentRoute() const { return route; }

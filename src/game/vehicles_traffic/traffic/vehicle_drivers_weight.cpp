@@ -13,7 +13,7 @@ Template VehicleDriversWeight::GetVehicleDriver(const Template& vehicle) const {
     const auto entry = std::ranges::find(VehicleDistributions, vehicle, &VehicleDistribution::Vehicle);
     if (entry != VehicleDistributions.end()) {
         const Template pick = entry->Distribution.GetRandomPrefab();
-        if (!pick || pick.Prototype().Get<Vehicle::DummyDriverVehicle>()) return pick;
+        if (pick && pick.Prototype().Get<Vehicle::DummyDriverVehicle>()) return pick;
     }
     log::Info("Driver for '{}' not find", vehicle.Name());
     return DefaultDriverVehicle;

@@ -15,7 +15,7 @@ public:
     engine::Template DefaultDriverVehicle;
     std::vector<VehicleDistribution> VehicleDistributions;
 
-    /// The default, with a line in the log, for a model without a table. Empty for one whose table is empty.
+    /// The default, with a line in the log, for a model without a table or whose table picks no driver.
     engine::Template GetVehicleDriver(const engine::Template& vehicle) const;
 };
 

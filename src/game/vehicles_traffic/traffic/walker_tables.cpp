@@ -20,11 +20,11 @@ int SectorOf(const CivilianWeightObject& marker) {
     return SectorManager::Instance().GetSector(marker.Self().Position());
 }
 
-void Spread(const CivilianWeightObject& marker, const RoadMap& sidewalks, WalkerTables& tables) {
+void Spread(const CivilianWeightObject& marker, const SectorPoints& sidewalks, WalkerTables& tables) {
     const int home = SectorOf(marker);
     if (!tables.Contains(home)) tables[home] = marker.Distribution;
     for (const int sector : SectorManager::Instance().GetAroundSectors(home)) {
-        if (sidewalks.PointsIn(sector).empty()) continue;
+        if (!sidewalks.Contains(sector)) continue;
         const PrefabDistribution* known = tables.Find(sector);
         tables[sector] = known ? PrefabDistribution::AverageDistribution(std::array{*known, marker.Distribution})
                                : marker.Distribution;
@@ -47,10 +47,10 @@ PrefabDistribution BlendNearest(Markers markers, int sector) {
 
 }  // namespace
 
-WalkerTables BuildWalkerTables(Markers markers, const RoadMap& sidewalks, bool logBlends) {
+WalkerTables BuildWalkerTables(Markers markers, const SectorPoints& sidewalks, bool logBlends) {
     WalkerTables tables;
     for (const Ref<CivilianWeightObject> marker : markers) Spread(*marker, sidewalks, tables);
-    for (const auto& [sector, points] : sidewalks.BySector()) {
+    for (const auto& [sector, points] : sidewalks) {
         if (tables.Contains(sector)) continue;
         tables[sector] = BlendNearest(markers, sector);
         if (logBlends) log::Info("Sector #{0}\n{1}", sector, tables[sector].GetStatusForLog());

@@ -94,8 +94,6 @@ void BikeController::DropFromSpeed(float relativeSpeed) {
 
 Routine BikeController::FallOff() {
     PlayerInteractionsManager& hub = *PlayerInteractionsManager::Instance();
-    // A fall that cannot end in leaving the bicycle would leave it unable to be pedalled until the next ride.
-    if (!hub.IsPossibleGetOut()) co_return;
     crashed = true;
     co_await Seconds(DropFromTimeOut);
     if (!IsInitialized) co_return;
@@ -113,6 +111,7 @@ Routine BikeController::FallOff() {
 
 void BikeAnimatorController::Init(Animator& bicycleAnimator) {
     tweakingTimer = 0.f;
+    playerInteractionsManager = PlayerInteractionsManager::Instance();
     bikeController = Self().Get<BikeController>();
     bikeController->crashed = true;
     animator = bicycleAnimator;
@@ -149,11 +148,12 @@ Routine BikeAnimatorController::Mount() {
 
 void BikeAnimatorController::OnLateFrame() {
     if (!isTweaking) return;
-    PlayerInteractionsManager& hub = *PlayerInteractionsManager::Instance();
+    PlayerInteractionsManager& hub = *playerInteractionsManager;
     tweakingTimer += time::Delta();
     hub.TweakFromHips(tweakingTimer);
     if (tweakingTimer < tweakingTimeout) return;
     hub.SwitchSkeletons(true, true);
+    tweakingTimer = 0.f;
     isTweaking = false;
 }
 

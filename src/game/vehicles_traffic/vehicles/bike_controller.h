@@ -7,6 +7,10 @@ namespace engine {
 class Animator;
 }
 
+namespace KavoGame::Character {
+class PlayerInteractionsManager;
+}
+
 namespace KavoGame::Vehicle {
 
 /// Rides a bicycle, frame by frame. Pedalling and jumping cost stamina.
@@ -20,6 +24,7 @@ public:
 
     VehicleType GetVehicleType() const override { return VehicleType::Bike; }
     void Init(Vehicle::DrivableVehicle& vehicle) override;
+    using VehicleController::DeInit;
     void DeInit(engine::Delegate<> callbackAfterDeInit) override;
 
     /// An impact throws the rider off if it is hard, or comes in the air.
@@ -57,6 +62,7 @@ private:
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<BikeController> bikeController;
+    engine::Ref<Character::PlayerInteractionsManager> playerInteractionsManager;
     bool sit = false;
     bool isTweaking = false;
     float tweakingTimer = 0.f;  // seconds

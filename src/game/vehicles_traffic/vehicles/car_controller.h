@@ -27,6 +27,7 @@ public:
 
     void Init(Vehicle::DrivableVehicle& vehicle) override;
     /// Waits for the door to shut.
+    using VehicleController::DeInit;
     void DeInit(engine::Delegate<> callbackAfterDeInit) override;
     void FinishDeInit() override;
 

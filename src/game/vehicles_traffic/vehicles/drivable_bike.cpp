@@ -73,17 +73,12 @@ void DrivableMotorcycle::Drive(HitEntity& driver) {
 void DrivableMotorcycle::SetDummyDriver(DummyDriverVehicle& driver) {
     DrivableVehicle::SetDummyDriver(driver);
     PoolManager& pool = *PoolManager::Instance();
-    driver.DriverVehicleStatus->DamageEvent.Add(*this, &DrivableMotorcycle::OnDriverVehicleStatusDamageEvent);
-    pool.AddBeforeReturnEvent(driver.DriverVehicleStatus, {*this, &DrivableMotorcycle::OnRidersHitBoxReturned});
-    pool.AddBeforeReturnEvent(driver, {*this, &DrivableMotorcycle::OnRiderReturned});
-}
-
-void DrivableMotorcycle::OnRidersHitBoxReturned(Object& hitBox) {
-    hitBox.Get<HitEntity>()->DamageEvent.RemoveAllOf(*this);
-}
-
-void DrivableMotorcycle::OnRiderReturned(Object&) {
-    if (!controller) LetFall();
+    const Ref<HitEntity> hitBox = driver.DriverVehicleStatus;
+    hitBox->DamageEvent.Add(*this, &DrivableMotorcycle::OnDriverVehicleStatusDamageEvent);
+    pool.AddBeforeReturnEvent(driver, {*this, [this, hitBox](Object&) {
+                                           hitBox->DamageEvent.RemoveAllOf(*this);
+                                           if (!controller) LetFall();
+                                       }});
 }
 
 void DrivableMotorcycle::OnDriverVehicleStatusDamageEvent(float damage, Ref<HitEntity> owner) {

@@ -62,8 +62,6 @@ private:
     void KnockRiderOff(engine::Ref<HitEntity> disturber, engine::Vec3 push);
     void LetFall();
     void OnReturned(engine::Object&) { LetFall(); }
-    void OnRiderReturned(engine::Object&);
-    void OnRidersHitBoxReturned(engine::Object& hitBox);
 };
 
 }  // namespace KavoGame::Vehicle

@@ -8,6 +8,7 @@
 #include "engine/math/random.h"
 #include "engine/navigation/obstacle.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/wheel.h"
 #include "engine/render/renderer.h"
@@ -143,8 +144,6 @@ void DrivableVehicle::Drive(HitEntity& driver) {
     ShowSimpleModel(false);
     CurrentDriver = driver;
     DismissTrafficDriver();
-    // A police car taken from where it was parked would otherwise carry its cut in the paths through the streets.
-    RemoveObstacle();
     GlobalComponent::Qwest::Events().GetIntoVehicleEvent(*this);
     AnimateGetInOut = true;
 }
@@ -198,20 +197,20 @@ void DrivableVehicle::RemoveObstacle() {
 }
 
 void DrivableVehicle::StopVehicle() {
-    for (const Ref<Wheel> wheel : wheels) {
-        // A car whose driver is shot would drive on, unmanned, under its traffic driver's last throttle.
-        wheel->SetMotorTorque(0.f);
-        wheel->SetBrakeTorque(BrakeTorqueOnStart);
-    }
+    for (const Ref<Wheel> wheel : wheels) wheel->SetBrakeTorque(BrakeTorqueOnStart);
 }
 
 void DrivableVehicle::ApplyCenterOfMass(Ref<Object> point) {
     if (point) mainRigidbody->SetCenterOfMass(point->LocalPosition() * Self().LocalScale());
-    const Vec3 size = boxSource->Size() * boxSource->Self().Scale();
+    // Measured upright, so that a car set up on its side gets the inertia of the car and not of its tilted outline.
+    const Quat rotation = Self().Rotation();
+    Self().SetRotation(kNoRotation);
+    const Vec3 size = vehStatus->Self().Get<Collider>()->WorldBounds().Size();
     const Vec3 squares = size * size;
     const Vec3 spread{squares.y + squares.z, squares.x + squares.z, squares.x + squares.y};
     mainRigidbody->SetInertia(mainRigidbody->Mass() * MagicConstant * spread);
     mainRigidbody->SetAngularVelocity(kZero);
+    Self().SetRotation(rotation);
 }
 
 void DrivableVehicle::ChangeSubstrate(bool on) {

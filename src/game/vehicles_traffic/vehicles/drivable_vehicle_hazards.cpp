@@ -57,8 +57,8 @@ void DrivableVehicle::OnStep() {
 
 void DrivableVehicle::OnContactEnter(const Contact& contact) {
     Effects(contact);
-    const float impact = std::abs(contact.ImpactSpeed());
-    if (impact < SpeedForImpact) return;
+    const float impact = contact.ImpactSpeed();
+    if (std::abs(impact) < SpeedForImpact) return;
 
     using enum HitEntity::DamageType;
     const float damage = impact * DamagePerSpeed;

@@ -44,26 +44,24 @@ void KnockDown(Human& human, bool canWakeUp, bool isOnWater, Vec3 push) {
 void DummyDriverVehicle::InitDriver(DrivableVehicle& vehicle) {
     if (!DriverModel) return;
     PoolManager& pool = *PoolManager::Instance();
-    localDrivableVehicle = vehicle;
     driverOnVehicle = true;
-    DriverDead = false;
-    Mount(Self(), vehicle.Self());
     initDriver = pool.GetFromPool(DriverModel);
     initDriver->SetParent(Self());
-    driverIdeal = vehicle.Specific().Skeleton;
-    CopyTransformRecurse(*driverIdeal, *initDriver);
-
     if (!DriverVehicleStatus) TakeHitBox();
     DriverVehicleStatus->Init(Self());
     vehicle.SetDummyDriver(*this);
     pool.AddBeforeReturnEvent(*this, {*this, &DummyDriverVehicle::OnReturned});
-    pool.AddBeforeReturnEvent(vehicle, {*this, &DummyDriverVehicle::OnVehicleReturned});
+    DriverDead = false;
+    localDrivableVehicle = vehicle;
+    driverIdeal = vehicle.Specific().Skeleton;
+    CopyTransformRecurse(*driverIdeal, *initDriver);
 }
 
 void DummyDriverVehicle::TakeHitBox() {
     PoolManager& pool = *PoolManager::Instance();
     DriverVehicleStatus = pool.GetFromPool<Enemy::DriverVehicleStatus>(DriverVehStatusPrefab);
-    Mount(DriverVehicleStatus->Self(), *Human::GetHipsTransform(*initDriver));
+    driverStatus = DriverVehicleStatus->Self();
+    Mount(*driverStatus, *Human::GetHipsTransform(*initDriver));
     pool.AddBeforeReturnEvent(DriverVehicleStatus, {*this, &DummyDriverVehicle::OnHitBoxReturned});
 }
 
@@ -72,9 +70,9 @@ void DummyDriverVehicle::CopyTransformRecurse(const Object& idealModelTransform,
 }
 
 void DummyDriverVehicle::DeInitDriver() {
-    PoolManager& pool = *PoolManager::Instance();
-    pool.ReturnToPool(DriverVehicleStatus);
-    pool.ReturnToPool(std::exchange(initDriver, nullptr));
+    if (!initDriver) return;
+    PoolManager::Instance()->ReturnToPool(std::exchange(initDriver, nullptr));
+    initedHuman = nullptr;
     driverIdeal = nullptr;
 }
 
@@ -82,16 +80,11 @@ void DummyDriverVehicle::DeInitTrafficDriver() {
     localDrivableVehicle->DismissTrafficDriver();
 }
 
-void DummyDriverVehicle::OnVehicleReturned(Object& vehicle) {
-    if (Self().IsInside(vehicle)) PoolManager::Instance()->ReturnToPool(*this);
-}
-
 void DummyDriverVehicle::OnReturned(Object&) {
+    // Taken back in the middle of its exit, with its car, the NPC would stay frozen on that car in the pool for good.
     if (isNpcFrozen) PoolManager::Instance()->ReturnToPool(initedHuman);
-    initedHuman = nullptr;
-    driverOnVehicle = false;
-    DummyExitEvent.Clear();
-    DeInitDriver();
+    PoolManager::Instance()->ReturnToPool(DriverVehicleStatus);
+    DummyExitEvent.Clear();  // else a siren that heard of no exit would be switched off by the next driver's
 }
 
 void DummyDriverVehicle::OnNpcReturned(Object& npc) {
@@ -101,7 +94,7 @@ void DummyDriverVehicle::OnNpcReturned(Object& npc) {
 }
 
 void DummyDriverVehicle::DriverDie() {
-    if (initDriver) CopyTransformRecurse(*localDrivableVehicle->Specific().SkeletonDead, *initDriver);
+    CopyTransformRecurse(*localDrivableVehicle->Specific().SkeletonDead, *initDriver);
     DriverDead = true;
     DeInitTrafficDriver();
     if (const Ref<Autopilot> autopilot = localDrivableVehicle->Self().GetInChildren<Autopilot>()) {
@@ -117,8 +110,7 @@ Ref<Human> DummyDriverVehicle::TakeNpc() const {
     return human;
 }
 
-void DummyDriverVehicle::Alarm(Human& human, HitEntity& disturber) const {
-    human.OnHitAlarm(disturber);
+void DummyDriverVehicle::AlarmAround(HitEntity& disturber) const {
     Character::Extras::EntityManager::Instance().OverallAlarm(disturber, Self().Position(), GetOutAlarmRange);
     if (disturber.Faction == Faction::Player) FactionsManager::Instance().CommitedACrime();
 }
@@ -131,8 +123,9 @@ void DummyDriverVehicle::InitOutOfVehicle(bool force, Ref<HitEntity> disturber, 
 
     NPC& mind = *initedHuman->Self().Get<NPC>();
     if (disturber) {
-        Alarm(*initedHuman, *disturber);
+        initedHuman->OnHitAlarm(*disturber);
         mind.NpcActionType = ActionType::Agressive;
+        AlarmAround(*disturber);
     }
     mind.IsAggessive = true;
     Freeze(*initedHuman, true);
@@ -146,12 +139,16 @@ Routine DummyDriverVehicle::GetOut(bool force, bool isReplaceOnRagdoll) {
     initedHuman->weaponController->HideWeapon();
     co_await NextFrame();  // for the animator to take the seated pose
     if (initedHuman) StepOut(force);
-    DeInitDriver();
+    // Both go now, and are forgotten: else the model, handed to another car, would carry this hit box along, and be
+    // taken from that car when this driver is done.
+    PoolManager::Instance()->ReturnToPool(DriverVehicleStatus);
+    PoolManager::Instance()->ReturnToPool(std::exchange(initDriver, nullptr));
 
     const float dragTime = localDrivableVehicle->Specific().forceGetOutAnimationLength;
     co_await Seconds(DriverDead ? CorpseFallAnimationLength : force ? dragTime : getOutAnimationLength);
     if (initedHuman) ReleaseNpc(isReplaceOnRagdoll);  // unless it has been killed on the way
     DummyExitEvent();
+    DummyExitEvent.Clear();
     Leave();
 }
 
@@ -162,24 +159,27 @@ void DummyDriverVehicle::StepOut(bool force) {
 
 void DummyDriverVehicle::ReleaseNpc(bool isReplaceOnRagdoll) {
     Human& human = *initedHuman;
-    isNpcFrozen = false;
     human.weaponController->ShowWeapon();
-    human.Self().SetParent(nullptr);
-    human.ResetRotation();
     Freeze(human, false);
+    isNpcFrozen = false;
     if (DriverDead) {
         human.ReplaceOnRagdoll(false, false);
+        // Nothing lies down in its place: kept, the dead driver would stand by the car and ride along with it.
         PoolManager::Instance()->ReturnToPool(human);
-    } else if (isReplaceOnRagdoll) {
-        KnockDown(human, true, false, -Self().Forward());
+        return;
     }
+    human.Self().SetParent(nullptr);
+    if (isReplaceOnRagdoll) KnockDown(human, true, false, -Self().Forward());
 }
 
 void DummyDriverVehicle::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, bool canWakeUp, bool isOnWater,
                                      float waterHight) {
     if (!initDriver || !std::exchange(driverOnVehicle, false)) return;
     if (const Ref<Human> human = TakeNpc()) {
-        if (disturber) Alarm(*human, *disturber);
+        if (disturber) {
+            human->OnHitAlarm(*disturber);
+            AlarmAround(*disturber);
+        }
         CopyTransformRecurse(*localDrivableVehicle->Specific().Skeleton, *human->rootModel);
         human->Self().SetPositionAndRotation(initDriver->Position(), initDriver->Rotation());
         human->rootModel->SetLocalPosition(kZero);
@@ -192,6 +192,7 @@ void DummyDriverVehicle::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, b
 void DummyDriverVehicle::Leave() {
     localDrivableVehicle->StopVehicle();
     DeInitTrafficDriver();
+    DeInitDriver();
     PoolManager::Instance()->ReturnToPool(*this);
 }
 

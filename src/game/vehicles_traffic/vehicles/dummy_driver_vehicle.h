@@ -48,7 +48,7 @@ public:
     /// The NPC, from when it begins to get out until `DummyExitEvent` has been raised.
     engine::Ref<Human> GetInitedHuman() const { return initedHuman; }
 
-    /// Takes its seat in `vehicle`, as a child at the vehicle's origin, and goes back to the pool when that does.
+    /// Takes its seat in `vehicle`, whose child it must already be.
     void InitDriver(DrivableVehicle& vehicle);
     /// Takes the model away.
     void DeInitDriver();
@@ -66,13 +66,16 @@ private:
     static void CopyTransformRecurse(const engine::Object& idealModelTransform, engine::Object& newModel);
 
     void TakeHitBox();
-    void OnHitBoxReturned(engine::Object&) { DriverVehicleStatus = nullptr; }
+    void OnHitBoxReturned(engine::Object&) {
+        DriverVehicleStatus = nullptr;
+        driverStatus = nullptr;
+    }
     void OnNpcReturned(engine::Object& npc);
-    void OnVehicleReturned(engine::Object& vehicle);
     void OnReturned(engine::Object&);
 
     engine::Ref<Human> TakeNpc() const;
-    void Alarm(Human& human, HitEntity& disturber) const;
+    /// Everyone around, and the police if the player did it.
+    void AlarmAround(HitEntity& disturber) const;
     engine::Routine GetOut(bool force, bool isReplaceOnRagdoll);
     void StepOut(bool force);
     void ReleaseNpc(bool isReplaceOnRagdoll);
@@ -80,6 +83,7 @@ private:
 
     engine::Ref<DrivableVehicle> localDrivableVehicle;
     engine::Ref<engine::Object> initDriver;         // the model
+    engine::Ref<engine::Object> driverStatus;       // the hit box's
     engine::Ref<const engine::Object> driverIdeal;  // the seat's skeleton, on which the model sits
     engine::Ref<Human> initedHuman;
     bool driverOnVehicle = false;

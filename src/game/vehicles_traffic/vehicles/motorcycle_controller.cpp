@@ -29,6 +29,7 @@ constexpr float kStandstill = 0.1f;    // m/s
 constexpr float kReverseShare = 0.25f;
 constexpr float kLeastGearEffect = 0.1f;
 constexpr float kMostGearEffect = 2.f;
+constexpr float DropFromTimeOut = 0.05f;  // seconds
 
 }  // namespace
 
@@ -135,17 +136,22 @@ void MotorcycleController::DropFromSpeed(float relativeSpeed) {
 }
 
 void MotorcycleController::DropFrom() {
-    Character::PlayerInteractionsManager& hub = *Character::PlayerInteractionsManager::Instance();
-    if (!IsInitialized || !hub.IsPossibleGetOut()) return;
-    MainRigidbody->SetLocks({});
-    if (Self().Up().y < 0.f) player->Self().Move(kUp);
-    player->Self().SetParent(nullptr);
-    player->ReplaceOnRagdoll(true, false);
-    MainRigidbody->SetLocks({});
-    if (const Ref<Object> ragdoll = player->GetCurrentRagdoll()) {
-        for (const Ref<Body> bone : ragdoll->GetAllInChildren<Body>()) bone->SetVelocity(MainRigidbody->Velocity());
+    if (Character::PlayerInteractionsManager::Instance()->IsPossibleGetOut() && Self().IsActive()) Run(FallOff());
+}
+
+Routine MotorcycleController::FallOff() {
+    if (IsInitialized) {
+        MainRigidbody->SetLocks({});
+        if (Self().Up().y < 0.f) player->Self().Move(kUp);
+        player->Self().SetParent(nullptr);
+        player->ReplaceOnRagdoll(true, false);
+        MainRigidbody->SetLocks({});
+        if (const Ref<Object> ragdoll = player->GetCurrentRagdoll()) {
+            for (const Ref<Body> bone : ragdoll->GetAllInChildren<Body>()) bone->SetVelocity(MainRigidbody->Velocity());
+        }
+        Character::PlayerInteractionsManager::Instance()->GetOutFromVehicle(true);
     }
-    hub.GetOutFromVehicle(true);
+    co_await Seconds(DropFromTimeOut);
 }
 
 }  // namespace KavoGame::Vehicle

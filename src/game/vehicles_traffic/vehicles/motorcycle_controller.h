@@ -17,6 +17,7 @@ public:
 
     VehicleType GetVehicleType() const override { return VehicleType::Moto; }
     void Init(Vehicle::DrivableVehicle& vehicle) override;
+    using CarController::DeInit;
     void DeInit(engine::Delegate<> callbackAfterDeInit) override;
 
     /// An impact throws the rider off if it is hard, or comes in the air.
@@ -38,6 +39,7 @@ private:
 
     void SwithDriverModel(bool isGetin) const;
     engine::Routine SwithDriverModelDelay(float time, bool isGetin);
+    engine::Routine FallOff();
     void HoldFrontWheelAt(engine::Ref<engine::Object> point) const;
 
     engine::Ref<MotorcycleSpecific> motorcycleSpecific;

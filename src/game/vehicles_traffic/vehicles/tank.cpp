@@ -35,7 +35,7 @@ void DrivableTank::OnFrame() {
     Tracks->SetTextureOffset("_MainTex", {linkPhase, 0.f});
 }
 
-void TankGunController::Init(DrivableTank& newTank) {
+void TankGunController::Init(DrivableTank& newTank, Ref<HitEntity>) {
     tank = newTank;
     tankStatus = tank->GetVehicleStatus();
     Tower = tank->Tower;
@@ -46,6 +46,7 @@ void TankGunController::Init(DrivableTank& newTank) {
     tankWeapon->Init();
     tankWeapon->SetWeaponOwner(tankStatus->GetVehicleDriver());
 
+    cameraTarget = Character::CameraManager::Instance().EngineCamera->Self();
     rigidBody = Tower->Get<Body>();
     rigidBody->SetMaxAngularSpeed(MaximumAngularVelocity);
     tankWeapon->PerformAttackEvent = {*this, &TankGunController::WeaponAttackEvent};
@@ -77,8 +78,7 @@ void TankGunController::OnFrame() {
 
 void TankGunController::OnStep() {
     if (!tank) return;
-    const Object& eye = Character::CameraManager::Instance().EngineCamera->Self();
-    const Vec3 aim = eye.Position() + eye.Forward() * TargetForwardMultipler;
+    const Vec3 aim = cameraTarget->Position() + cameraTarget->Forward() * TargetForwardMultipler;
     inputSteer = Normalized(Tower->PointToLocal(aim)).x;
     rigidBody->AddLocalTorque(kUp * (static_cast<float>(RotationTorque) * inputSteer));
     Elevate(aim);
@@ -104,7 +104,7 @@ void TankGunController::WeaponAttackEvent(Weapon::Weapon& weapon) {
 void TankController::Init(Vehicle::DrivableVehicle& vehicle) {
     CarController::Init(vehicle);
     SetCameraConfig("Tank");
-    Self().Get<TankGunController>()->Init(*vehicle.As<DrivableTank>());
+    Self().Get<TankGunController>()->Init(*vehicle.As<DrivableTank>(), vehicle.CurrentDriver);
 }
 
 void TankController::DeInit(Delegate<> callbackAfterDeInit) {

@@ -15,8 +15,25 @@ class Weapon;
 
 namespace KavoGame::Vehicle {
 
+class TankGunController;
+
 class DrivableTank final : public DrivableVehicle {
 public:
+    /// Parts of the model that its authors name; nothing reads them.
+    engine::Ref<TankGunController> GunController;
+    engine::Ref<TankGunController> gunControll;
+    std::vector<engine::Ref<engine::Object>> WheelTransformLeft;
+    std::vector<engine::Ref<engine::Object>> WheelTransformsRight;
+    std::vector<engine::Ref<engine::Wheel>> WheelCollidersLeft;
+    std::vector<engine::Ref<engine::Wheel>> WheelCollidersRight;
+    std::vector<engine::Ref<engine::Object>> UselessGearTransformsLeft;
+    std::vector<engine::Ref<engine::Object>> UselessGearTransformsRight;
+    std::vector<engine::Ref<engine::Object>> TrackBoneTransformsLeft;
+    std::vector<engine::Ref<engine::Object>> TrackBoneTransformsRight;
+    engine::Ref<engine::Renderer> TrackObjectLeft;
+    engine::Ref<engine::Renderer> TrackObjectRight;
+    engine::Ref<engine::Object> ExhaustGasPoint;
+
     /// The turret, which is a body of its own on a hinge; the barrel below it; and the barrel's mouth.
     engine::Ref<engine::Object> Tower;
     engine::Ref<engine::Object> MainGun;
@@ -40,6 +57,7 @@ private:
 class TankGunController final : public engine::Component {
 public:
     static constexpr engine::Symbol ShootStateName = "Fire";
+    static constexpr float Pi = 180.f;  ///< degrees in a half turn
 
     /// Has a `RangeWeaponProjectile`.
     engine::Template LauncherPrefab;
@@ -55,7 +73,8 @@ public:
     float MinElevationLimit = 10.f;
     float MaxElevationLimit = 25.f;
 
-    void Init(DrivableTank& newTank);
+    /// The tank's driver is found by its health; `driver` is not needed.
+    void Init(DrivableTank& newTank, engine::Ref<HitEntity> driver);
     /// Leaves the barrel raised.
     void DeInit();
 
@@ -72,8 +91,9 @@ private:
     engine::Ref<engine::Object> Tower;
     engine::Ref<engine::Object> MainGun;
     engine::Ref<engine::Object> MainGunOut;
-    engine::Ref<engine::Body> rigidBody;  // the turret's
-    engine::Ref<engine::Hinge> joint;     // the turret's
+    engine::Ref<engine::Object> cameraTarget;  // the camera's
+    engine::Ref<engine::Body> rigidBody;       // the turret's
+    engine::Ref<engine::Hinge> joint;          // the turret's
     engine::AngleRange jointRotationLimit;
     float inputSteer = 0.f;  // from -1 at the left to 1 at the right
     engine::Ref<engine::ui::Image> shootIndicator;
@@ -85,6 +105,7 @@ class TankController final : public CarController {
 public:
     VehicleType GetVehicleType() const override { return VehicleType::Tank; }
     void Init(Vehicle::DrivableVehicle& vehicle) override;
+    using VehicleController::DeInit;
     void DeInit(engine::Delegate<> callbackAfterDeInit) override;
 };
 

@@ -20,6 +20,7 @@ constexpr float kFrontBrake = 1.f / 5.f;
 }  // namespace
 
 void TwoWheelDrive::TakeOver(DrivableVehicle& vehicle) {
+    mainDrivableVehicle = vehicle;
     vehicle.MainRigidbody().SetLocks({.z = true}).SetMass(BikeMass).SetMaxAngularSpeed(kMaxAngularSpeed);
     const Ref<Wheel> steered = vehicle.Self().GetInChildren<SteeringWheels>()->Wheels.front();
     for (const Ref<Wheel> wheel : vehicle.WheelColliders())
@@ -33,10 +34,11 @@ void TwoWheelDrive::LetGo(DrivableVehicle& vehicle, Vec3 centerOfMass) {
     RearWheelCollider->SetMotorTorque(0.f);
     std::exchange(FrontWheelCollider, nullptr)->SetBrakeTorque(Brake);
     std::exchange(RearWheelCollider, nullptr)->SetBrakeTorque(Brake);
+    mainDrivableVehicle = nullptr;
 }
 
 void TwoWheelDrive::DriveRearWheel(float speed, float forwardShare, float reverseShare) const {
-    const bool isAtLimit = reversing ? std::abs(speed) >= kReverseLimit : speed > maxSpeed;
+    const bool isAtLimit = reversing ? speed >= kReverseLimit : speed > maxSpeed;
     const float share = reversing ? MotorInput * reverseShare : Clamp01(MotorInput) * forwardShare;
     RearWheelCollider->SetMotorTorque(isAtLimit ? 0.f : EngineTorque * share);
 }

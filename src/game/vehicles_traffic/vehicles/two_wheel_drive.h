@@ -46,6 +46,8 @@ protected:
 
     engine::Ref<engine::Wheel> FrontWheelCollider;
     engine::Ref<engine::Wheel> RearWheelCollider;
+    /// During a ride.
+    engine::Ref<DrivableVehicle> mainDrivableVehicle;
 };
 
 }  // namespace KavoGame::Vehicle

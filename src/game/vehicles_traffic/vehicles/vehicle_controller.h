@@ -39,6 +39,10 @@ public:
     virtual VehicleType GetVehicleType() const { return VehicleType::Car; }
 
     virtual void Init(Vehicle::DrivableVehicle& vehicle);
+    /// Ends the ride, with nobody to tell.
+    virtual void DeInit() {
+        DeInit({*this, [] {}});
+    }
     /// Ends the ride. `callbackAfterDeInit` is called once it has let go of the vehicle, which may be later.
     virtual void DeInit(engine::Delegate<> callbackAfterDeInit);
     /// Lets go now of a vehicle that has been left.

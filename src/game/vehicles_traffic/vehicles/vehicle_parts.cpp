@@ -13,13 +13,17 @@ namespace KavoGame::Vehicle {
 using namespace engine;
 
 void SimpleWheelController::OnFrame() {
-    if (!WheelModel && Self().ChildCount() > 0) WheelModel = Self().Child(0);
-    if (!WheelModel) return;
+    if (WheelModel) {
+        model = WheelModel;
+    } else if (!model && Self().ChildCount() > 0) {
+        model = Self().Child(0);
+    }
+    if (!model) return;
     if (!wheel) wheel = Self().Get<Wheel>();
 
     const Pose pose = wheel->WorldPose();
     const Vec3 position = IsBikeWheel && WheelPoint ? WithY(WheelPoint->Position(), pose.position.y) : pose.position;
-    WheelModel->SetPositionAndRotation(position, pose.rotation);
+    model->SetPositionAndRotation(position, pose.rotation);
 }
 
 void ContactRerouting::OnContactEnter(const Contact& contact) {
@@ -30,9 +34,14 @@ void BikeTrigger::Init() {
     controller = Self().Parent()->Get<DrivableVehicle>()->controller;
 }
 
+void BikeTrigger::OnCreate() {
+    if (collisionSensorLayerNumber == -1) collisionSensorLayerNumber = layers::Named("CollisionSensor");
+}
+
 void BikeTrigger::OnTriggerEnter(Collider& other) {
+    // Triggers reach it switched off too: a parked two-wheeler that is bumped would throw the player off his next ride.
     if (!IsEnabled() || other.Self().GetInParents<Character::CharacterController::Player>()) return;
-    if (other.Self().Layer() == layers::Named("CollisionSensor")) return;
+    if (other.Self().Layer() == collisionSensorLayerNumber) return;
     if (controller && Character::PlayerInteractionsManager::IsPlayerInVehicle()) controller->DropFrom();
 }
 

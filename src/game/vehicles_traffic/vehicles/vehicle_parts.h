@@ -32,6 +32,7 @@ private:
     void OnFrame() override;
 
     engine::Ref<engine::Wheel> wheel;
+    engine::Ref<engine::Object> model;  // WheelModel, or else the first child
 };
 
 /// Makes the contacts of a body of its own, such as a turret, count as the vehicle's.
@@ -47,10 +48,13 @@ private:
 /// enabled throws the player off.
 class BikeTrigger final : public engine::Component {
 public:
+    static inline int collisionSensorLayerNumber = -1;
+
     /// For the ride that has just begun.
     void Init();
 
 private:
+    void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
     engine::Ref<VehicleController> controller;

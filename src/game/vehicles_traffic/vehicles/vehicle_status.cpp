@@ -21,6 +21,7 @@
 #include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
 #include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
 #include "game/vehicles_traffic/vehicles/vehicle_controller.h"
+#include "game/vehicles_traffic/vehicles/vehicle_specific.h"
 
 namespace KavoGame::Vehicle {
 namespace {
@@ -215,9 +216,11 @@ void VehicleStatus::DeInitOnExplosion(Ref<Object> wreck) {
     DrivableVehicle& vehicle = *rootDrivableVehicle;
     vehicle.GetOut();
     vehicle.DeInit();
+    PoolManager& pool = *PoolManager::Instance();
+    for (const Ref<CarSpecific> record : rootObject->GetAllInChildren<CarSpecific>()) pool.ReturnToPool(record);
     ReturnSmoke();
     KillPlayerInside(wreck);
-    if (PoolManager::Instance()->ReturnToPool(vehicle)) return;
+    if (pool.ReturnToPool(vehicle)) return;
     log::Error("Shouldn't happen: Vehicle Destroy on VehicleStatus");
     Destroy(vehicle.Self());
 }
