@@ -55,8 +55,8 @@ void SetNumber(const std::string& key, int number) {
     store::SetText(key, fmt::format(R"({{"$content":{},"$type":"System.Int32"}})", number));
 }
 
-/// A number of the city's profile becomes `json`, a setting of the mission mode that holds a fraction `real`; whole
-/// numbers of the mission mode stay.
+/// Each number of the city's profile becomes `json`, and each fraction among the mission mode's settings `real`; the
+/// mission mode's whole numbers stay as they are.
 void SetReal(const std::string& key, std::string_view json, float real) {
     if (!store::Text(key).empty())
         return store::SetText(key, fmt::format(R"({{"$content":{},"$type":"System.Double"}})", json));
@@ -128,7 +128,7 @@ std::map<std::string, std::pair<double, double>, std::less<>> Ranges() {
         {"Sound", {0, 1}},
         {"Skin", {0, lastCharacter}},
         {"SkinTry", {0, lastCharacter}},
-        {"CurrentLevel", {0, 19}},
+        {"CurrentLevel", {0, 20}},  // the last is the level still to come
         {"LevelClear", {0, 20}},
         {"count_login", {0, 14}},
         {"session", {0, kMost}},
@@ -148,7 +148,8 @@ std::string Held(const std::string& key) {
 
 /// A ranged entry as a number, or NaN.
 double NumberIn(const std::string& key) {
-    if (IsCityEntry(key)) return game::BaseProfile::ResolveValue(key.substr(5), double{NAN});
+    if (IsCityEntry(key))
+        return game::BaseProfile::ResolveValue(key.substr(game::BaseProfile::SerializationPrefix.size()), double{NAN});
     if (key == "Sensitivity") return store::Float(key, NAN);
     return store::Has(key) ? store::Int(key, std::numeric_limits<int>::min()) : double{NAN};
 }

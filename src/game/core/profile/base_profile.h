@@ -21,6 +21,10 @@ template <class T>
 concept ProfileValue = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, float> ||
     std::same_as<T, double> || std::same_as<T, std::string> || std::same_as<T, Dictionary<std::string, bool>>;
 
+/// The kinds of value that can have a range.
+template <class T>
+concept RangedValue = std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, double>;
+
 class NullValueStoredExeption : public std::exception {};
 
 /// The city kit's saved values. Each is one text entry of the settings store, in the JSON value form with its type tag.
@@ -37,15 +41,14 @@ public:
 
     template <ProfileValue T>
     static void StoreValue(const T& value, std::string_view key);
+    /// For a number that has a range: one outside it is read as the nearest bound, and one that is not a number as
+    /// `defaultValue`; either is stored and named in a warning.
+    template <RangedValue T>
+    static T ResolveValue(std::string_view key, const T& defaultValue, engine::store::Range<T> range);
     /// For an entry that is missing or unreadable it answers `defaultValue`, and stores that. An unreadable one is
     /// named in a warning.
     template <ProfileValue T>
     static T ResolveValue(std::string_view key, const T& defaultValue);
-    /// For a number that has a range: one outside it is read as the nearest bound, and one that is not a number as
-    /// `defaultValue`; either is stored and named in a warning.
-    template <class T>
-    requires std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, double>
-    static T ResolveValue(std::string_view key, const T& defaultValue, engine::store::Range<T> range);
     /// For such an entry it logs an error and answers zero, false or empty.
     template <ProfileValue T>
     static T ResolveValueWitoutDefault(std::string_view key);
@@ -90,9 +93,8 @@ private:
     static void ReportUnreadElements(std::string_view key, const std::vector<int>& indices);
 };
 
-template <class T>
-requires std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, double> T
-BaseProfile::ResolveValue(std::string_view key, const T& defaultValue, engine::store::Range<T> range) {
+template <RangedValue T>
+T BaseProfile::ResolveValue(std::string_view key, const T& defaultValue, engine::store::Range<T> range) {
     const T value = ResolveValue(key, defaultValue);
     const std::optional<T> usable =
         engine::store::Correction(std::string{SerializationPrefix}.append(key), value, range, defaultValue);
