@@ -7,11 +7,14 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include "content/screens/menus/roster.h"
+#include "engine/base/enum_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
 #include "game/character/player/player.h"
 #include "game/character/player/player_interactions_manager.h"
+#include "game/character/stats/stats_profile.h"
 #include "game/core/json/torvel_serializier.h"
 #include "game/core/profile/base_profile.h"
 #include "support/monkey.h"
@@ -40,11 +43,32 @@ struct Damage {
     void (*inflict)(const std::string& key);
     /// Whether every entry of the city's profile that it strikes is unreadable: named once, and given its default.
     bool isUnreadable = false;
+    /// The number that it leaves in every entry with a range that it strikes. Where the game cannot use it, the entry
+    /// is named once, and given a value in its range.
+    std::optional<double> number;
+    /// What the file holds, after the game has gone, in place of every whole number that it struck.
+    const char* storedWhole = nullptr;
 };
 
 void SetNumber(const std::string& key, int number) {
     if (store::Text(key).empty()) return store::SetInt(key, number);
     store::SetText(key, fmt::format(R"({{"$content":{},"$type":"System.Int32"}})", number));
+}
+
+/// Each number of the city's profile becomes `json`, and each fraction among the mission mode's settings `real`; the
+/// mission mode's whole numbers stay as they are.
+void SetReal(const std::string& key, std::string_view json, float real) {
+    if (!store::Text(key).empty())
+        return store::SetText(key, fmt::format(R"({{"$content":{},"$type":"System.Double"}})", json));
+    if (store::Float(key, 0.5f) != 0.5f || store::Float(key, 0.25f) != 0.25f) store::SetFloat(key, real);
+}
+
+bool IsCityEntry(std::string_view key);
+bool IsElement(std::string_view key);
+
+/// Only the elements of arrays are struck.
+void SetElement(const std::string& key, const std::string& json) {
+    if (IsCityEntry(key) && IsElement(key)) store::SetText(key, json);
 }
 
 const Damage kDamages[] = {
@@ -56,15 +80,100 @@ const Damage kDamages[] = {
     {"AFloat", [](const std::string& key) { store::SetFloat(key, 1e30f); }, true},
     {"AWord", [](const std::string& key) { store::SetText(key, R"({"$content":"many","$type":"System.String"})"); }},
     {"AList", [](const std::string& key) { store::SetText(key, "[1, {}]"); }, true},
-    {"TooLarge", [](const std::string& key) { SetNumber(key, 99); }},
-    {"Negative", [](const std::string& key) { SetNumber(key, -1); }},
+    {"TooLarge", [](const std::string& key) { SetNumber(key, 99); }, false, 99},
+    {"Negative", [](const std::string& key) { SetNumber(key, -1); }, false, -1},
     {"AnObject", [](const std::string& key) { store::SetText(key, "{}"); }, true},
     {"AnotherType",
      [](const std::string& key) {
          store::SetText(key, KavoGame::GlobalComponent::TorvelSerializier::JSONSerialize(game::json::ValueArray{}));
      },
      true},
+    {"Largest", [](const std::string& key) { SetNumber(key, std::numeric_limits<int>::max()); }, false,
+     std::numeric_limits<int>::max()},
+    {"Smallest", [](const std::string& key) { SetNumber(key, std::numeric_limits<int>::min()); }, false,
+     std::numeric_limits<int>::min()},
+    {"NaN", [](const std::string& key) { SetReal(key, "NaN", NAN); }, false, NAN},
+    {"Infinite", [](const std::string& key) { SetReal(key, "Infinity", INFINITY); }, false, INFINITY},
+    {"BelowInfinite", [](const std::string& key) { SetReal(key, "-Infinity", -INFINITY); }, false, -INFINITY},
+    {"Beyond32Bits",
+     [](const std::string& key) {
+         if (!store::Text(key).empty()) store::SetText(key, R"({"$content":4294967297,"$type":"System.Int32"})");
+     },
+     false, 4294967297.0, "4294967297"},
+    {"ElementAWord", [](const std::string& key) { SetElement(key, R"({"$content":"many","$type":"System.String"})"); }},
+    {"ElementNaN", [](const std::string& key) { SetElement(key, R"({"$content":NaN,"$type":"System.Single"})"); }},
+    {"ElementHuge", [](const std::string& key) { SetElement(key, R"({"$content":1e309,"$type":"System.Double"})"); }},
+    {"ElementNested",
+     [](const std::string& key) {
+         SetElement(key, R"({"$content":{"$content":1,"$type":"System.Int32"},"$type":"System.Object"})");
+     }},
 };
+
+/// The entries that hold a number with a range, and the range. The chosen characters are indices into the roster.
+std::map<std::string, std::pair<double, double>, std::less<>> Ranges() {
+    constexpr double kMost = std::numeric_limits<int>::max();
+    const double lastCharacter = static_cast<double>(content::screens::Roster().size()) - 1.0;
+    std::map<std::string, std::pair<double, double>, std::less<>> ranges = {
+        {"v1_3_QualityLevel", {6, 9}},
+        {"v1_3_FarClipPlane", {100, 650}},
+        {"v1_3_MaxCountVehicles", {3, 10}},
+        {"v1_3_MaxCountPedestrians", {3, 10}},
+        {"v1_3_SoundVolume", {0, 1}},
+        {"v1_3_MusicVolume", {0, 1}},
+        {"v1_3_Money", {0, kMost}},
+        {"v1_3_Level", {1, 79}},
+        {"v1_3_UpgradePoints", {0, kMost}},
+        {"v1_3_Experience", {0, kMost}},
+        {"Sensitivity", {0.2, 2}},
+        {"Sound", {0, 1}},
+        {"Skin", {0, lastCharacter}},
+        {"SkinTry", {0, lastCharacter}},
+        {"CurrentLevel", {0, 20}},  // the last is the level still to come
+        {"LevelClear", {0, 20}},
+        {"count_login", {0, 14}},
+        {"session", {0, kMost}},
+        {"day", {0, kMost}},
+        {"CountDieFreeMode", {0, kMost}},
+    };
+    for (const auto& [stat, name] : engine::kMembersOf<KavoGame::Character::Stats::StatsList>)
+        ranges.emplace(fmt::format("v1_3_{}", name), std::pair{0.0, 5.0});
+    return ranges;
+}
+
+/// What an entry holds, of whatever kind.
+std::string Held(const std::string& key) {
+    return fmt::format("{}|{}|{}", store::Text(key, "-"), store::Int(key, std::numeric_limits<int>::min()),
+                       store::Float(key, -1.f));
+}
+
+/// A ranged entry as a number, or NaN.
+double NumberIn(const std::string& key) {
+    if (IsCityEntry(key))
+        return game::BaseProfile::ResolveValue(key.substr(game::BaseProfile::SerializationPrefix.size()), double{NAN});
+    if (key == "Sensitivity") return store::Float(key, NAN);
+    return store::Has(key) ? store::Int(key, std::numeric_limits<int>::min()) : double{NAN};
+}
+
+/// Writes `whole` in place of each whole number of `keys` in a store that is closed, and answers those keys.
+std::vector<std::string> StoreInFile(const fs::path& profile, const std::vector<std::string>& keys, const char* whole) {
+    std::vector<std::string> changed;
+    sqlite3* database = nullptr;
+    sqlite3_open((profile / "settings.db").c_str(), &database);
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(
+        database,
+        fmt::format("UPDATE settings SET value = {} WHERE key = ? AND typeof(value) = 'integer'", whole).c_str(), -1,
+        &update, nullptr);
+    for (const std::string& key : keys) {
+        sqlite3_bind_text(update, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE) << sqlite3_errmsg(database);
+        sqlite3_reset(update);
+        if (sqlite3_changes(database) > 0) changed.push_back(key);
+    }
+    sqlite3_finalize(update);
+    sqlite3_close(database);
+    return changed;
+}
 
 bool IsCityEntry(std::string_view key) {
     return key.starts_with(game::BaseProfile::SerializationPrefix);
@@ -106,6 +215,9 @@ protected:
 
 TEST_P(AProfileWhoseEntriesAre, StillPlays) {
     for (const char* key : {"Skin", "CurrentLevel"}) store::SetInt(key, 0);
+    // Standings that the city reads as it starts: with the gang, and with the mafia.
+    game::BaseProfile::StoreArray(std::vector{3, 7}, "PlayerRelationsFactions");
+    game::BaseProfile::StoreArray(std::vector{-20.f, 10.f}, "PlayerRelationsValues");
     Tour();
     game.Close();
     const std::vector<std::string> keys = StoredKeys(game.ProfileFolder());
@@ -121,14 +233,55 @@ TEST_P(AProfileWhoseEntriesAre, StillPlays) {
         files::Write(game.ProfileFolder() / "settings.db", sound);
         game.Restart("BonusGame");
         store::SetInt("Bystander", 7);
-        for (const std::string& key : some) GetParam().inflict(key);
+        std::set<std::string> struck;
+        for (const std::string& key : some) {
+            const std::string before = Held(key);
+            GetParam().inflict(key);
+            if (Held(key) != before) struck.insert(key);
+        }
         store::Flush();
         std::map<std::string, std::string> damaged;
         for (const std::string& key : some) damaged[key] = store::Text(key);
         game.Kill();
+        if (const char* whole = GetParam().storedWhole) {
+            for (const std::string& key : StoreInFile(game.ProfileFolder(), some, whole)) struck.insert(key);
+        }
         lines.clear();
         Tour();
         EXPECT_EQ(store::Int("Bystander"), 7);
+
+        const auto namings = [&](std::string_view part) {
+            int count = 0;
+            for (const auto& [line, times] : lines) count += line.find(part) != std::string::npos ? times : 0;
+            return count;
+        };
+        for (const auto& [key, range] : Ranges()) {
+            if (!std::ranges::count(some, key)) continue;
+            SCOPED_TRACE(key);
+            const int named = namings(fmt::format("\"{}\"", key)) + namings(key + " could not be read");
+            EXPECT_LE(named, 1) << "named again and again";
+            const double number = NumberIn(key);
+            EXPECT_TRUE(number >= range.first && number <= range.second) << number;
+            // A low quality sets the count of vehicles without reading it, the menu the level to play, and a low
+            // sensitivity the character and the sound.
+            const std::optional<double> struckNumber = GetParam().number;
+            const bool isReset = key == "v1_3_MaxCountVehicles" || key == "CurrentLevel" ||
+                                 ((key == "Skin" || key == "Sound") && struck.contains("Sensitivity"));
+            if (!struckNumber || !struck.contains(key) || isReset) continue;
+            const bool isUsable = *struckNumber >= range.first && *struckNumber <= range.second;
+            EXPECT_EQ(named, isUsable ? 0 : 1) << *struckNumber;
+        }
+        // The length of an array that is struck too can leave its elements unread.
+        const auto lengthIsStruck = [&](const std::string& element) {
+            return struck.contains(element.substr(0, element.find_last_not_of("0123456789") + 1) + "Length");
+        };
+        for (const std::string& key : struck) {
+            if (!IsCityEntry(key) || !IsElement(key) || lengthIsStruck(key)) continue;
+            SCOPED_TRACE(key);
+            EXPECT_NE(store::Text(key), damaged[key]) << "keeps the damage";
+            const std::string array = key.substr(0, key.find_last_not_of("0123456789") + 1);
+            EXPECT_EQ(namings("Error loading value with key = " + array), 1) << "one line for the array";
+        }
 
         for (const auto& [key, text] : damaged) {
             if (!GetParam().isUnreadable || !IsCityEntry(key) || IsElement(key)) continue;

@@ -113,6 +113,27 @@ TEST_F(Program, SetsADamagedStoreAsideAndPlaysOn) {
     EXPECT_EQ(Run(briefly).errors, "");
 }
 
+TEST_F(Program, RebuildsAStoreOfAnotherShapeWithTheLastValueOfEachSetting) {
+    fs::create_directories(profile);
+    sqlite3* database = nullptr;
+    sqlite3_open(store.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, R"(
+        CREATE TABLE settings (key TEXT, value);
+        INSERT INTO settings VALUES ('Skin', 1), ('Sensitivity', 0.5), ('Skin', 2);)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    const Process::Result result = Run(briefly);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.errors, HasSubstr("a table of another shape"));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    EXPECT_EQ(StoredValue(store, "Skin"), "2");
+    EXPECT_EQ(StoredValue(store, "Sensitivity"), "0.5");
+    EXPECT_EQ(Run(briefly).errors, "");
+    EXPECT_EQ(StoredValue(store, "Skin"), "2");
+}
+
 TEST_F(Program, AdmitsOneCopyToAProfileAndEndsCleanlyOnASignal) {
     for (const int signal : {SIGTERM, SIGINT}) {
         fs::remove_all(profile);

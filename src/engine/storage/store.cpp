@@ -65,6 +65,18 @@ void Set(std::string_view key, Setting value) {
     state->unflushed.emplace(key);
 }
 
+/// A value of another kind is as unusable as one out of range, and is replaced too.
+template <class T>
+T Ranged(std::string_view key, T fallback, store::Range<T> range) {
+    const T* stored = Find<T>(key);
+    const T value = stored ? *stored : fallback;
+    const std::optional<T> usable = store::Correction(key, value, range, fallback);
+    if (!usable && (stored || !store::Has(key))) return value;
+    Set(key, usable.value_or(value));
+    store::Flush();
+    return usable.value_or(value);
+}
+
 }  // namespace
 
 void detail::OpenStore(const fs::path& file) {
@@ -87,6 +99,11 @@ bool Has(std::string_view key) {
     return state->settings.contains(key);
 }
 
+bool HasText(std::string_view key) {
+    const auto found = state->settings.find(key);
+    return found != state->settings.end() && std::holds_alternative<std::string>(found->second);
+}
+
 int Int(std::string_view key, int fallback) {
     const int* value = Find<int>(key);
     return value ? *value : fallback;
@@ -100,6 +117,14 @@ float Float(std::string_view key, float fallback) {
 std::string Text(std::string_view key, std::string_view fallback) {
     const std::string* value = Find<std::string>(key);
     return value ? *value : std::string{fallback};
+}
+
+int Int(std::string_view key, int fallback, Range<int> range) {
+    return Ranged(key, fallback, range);
+}
+
+float Float(std::string_view key, float fallback, Range<float> range) {
+    return Ranged(key, fallback, range);
 }
 
 void SetInt(std::string_view key, int value) {

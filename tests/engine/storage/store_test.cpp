@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 
@@ -123,6 +124,111 @@ TEST(Store, AWriterKilledAtAnyMomentLosesNoFlushedValue) {
     }
     EXPECT_GE(flushed, 10);
     munmap(shared, sizeof(std::atomic<int>));
+}
+
+/// Runs SQL on a store that is closed.
+void Change(const std::filesystem::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+int Rows(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    int rows = -1;
+    const auto take = [](void* count, int, char** values, char**) {
+        *static_cast<int*>(count) = std::stoi(values[0]);
+        return 0;
+    };
+    sqlite3_exec(database, "SELECT count(*) FROM settings", take, &rows, nullptr);
+    sqlite3_close(database);
+    return rows;
+}
+
+TEST(Store, AValueOutOfItsRangeIsStoredAsTheNearestBound) {
+    Sandbox game;
+    int warnings = 0;
+    const log::Listener listener{[&](log::Level level, std::string_view) { warnings += level == log::Level::Warning; }};
+    const store::Range<int> levels{0, 19};
+    const std::pair<store::Range<float>, float> sensitivity{{0.2f, 2.f}, 1.f};
+    store::SetInt("level", 99);
+    store::SetInt("first", -4);
+    store::SetText("word", "many");
+    store::SetFloat("nan", NAN);
+    store::SetFloat("infinite", INFINITY);
+    EXPECT_EQ(store::Int("level", 0, levels), 19);
+    EXPECT_EQ(store::Int("first", 0, levels), 0);
+    EXPECT_EQ(store::Int("word", 3, levels), 3);
+    EXPECT_EQ(store::Float("nan", sensitivity.second, sensitivity.first), 1.f);
+    EXPECT_EQ(store::Float("infinite", sensitivity.second, sensitivity.first), 2.f);
+    EXPECT_EQ(store::Int("missing", 3, levels), 3);
+    EXPECT_EQ(warnings, 5);
+    EXPECT_TRUE(game.Logged("\"level\" holds 99, which the game cannot use, and now holds 19"));
+
+    // Each was flushed as it was corrected.
+    game.Kill();
+    game.Restart();
+    warnings = 0;
+    EXPECT_EQ(store::Int("level", 0, levels), 19);
+    EXPECT_EQ(store::Int("first"), 0);
+    EXPECT_EQ(store::Int("word"), 3);
+    EXPECT_EQ(store::Float("nan"), 1.f);
+    EXPECT_EQ(store::Float("infinite"), 2.f);
+    EXPECT_FALSE(store::Has("missing"));
+    EXPECT_EQ(warnings, 0);
+}
+
+TEST(Store, AWholeNumberWiderThanAnIntIsAnotherKindOfValue) {
+    Sandbox game;
+    game.Close();
+    Change(game.ProfileFolder() / "settings.db",
+           "INSERT INTO settings VALUES ('Skin', 4294967297), ('Lowest', -2147483648), ('Below', -2147483649)");
+    game.Restart();
+    EXPECT_EQ(store::Int("Skin", 0), 0);
+    EXPECT_TRUE(game.Logged("\"Skin\" holds another kind of value"));
+    EXPECT_EQ(store::Text("Skin"), "4294967297");
+    EXPECT_EQ(store::Int("Lowest"), INT_MIN);
+    EXPECT_EQ(store::Text("Below"), "-2147483649");
+}
+
+TEST(Store, ATableOfAnotherShapeIsRebuiltWithTheLastValueOfEachKey) {
+    Sandbox game;
+    const std::filesystem::path file = game.ProfileFolder() / "settings.db";
+    game.Close();
+    Change(file, R"(
+        DROP TABLE settings;
+        CREATE TABLE settings (key TEXT, value);
+        INSERT INTO settings VALUES ('Skin', 1), ('Name', 'first'), ('Skin', 2), (NULL, 5), ('Volume', 0.5);)");
+    game.Restart();
+    EXPECT_TRUE(game.Logged("a table of another shape"));
+    EXPECT_EQ(store::Int("Skin"), 2);
+    EXPECT_EQ(store::Text("Name"), "first");
+    EXPECT_EQ(store::Float("Volume"), 0.5f);
+
+    // Each save now replaces its key.
+    store::SetInt("Skin", 3);
+    store::Flush();
+    game.Kill();
+    game.Restart();
+    EXPECT_EQ(store::Int("Skin"), 3);
+    game.Close();
+    EXPECT_EQ(Rows(file), 3);
+}
+
+TEST(Store, ATableOfAnotherShapeThatCannotBeRebuiltIsSetAside) {
+    Sandbox game;
+    const std::filesystem::path file = game.ProfileFolder() / "settings.db";
+    game.Close();
+    Change(file, "DROP TABLE settings; CREATE TABLE settings (name TEXT, data); INSERT INTO settings VALUES ('a', 1);");
+    game.Restart();
+    EXPECT_TRUE(game.Logged("cannot be rebuilt"));
+    EXPECT_TRUE(game.Logged("starts fresh"));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
+    store::SetInt("new", 1);
+    game.Restart();
+    EXPECT_EQ(store::Int("new"), 1);
 }
 
 TEST(Store, ADamagedFileIsSetAsideAndNeverReplacesAnEarlierOne) {

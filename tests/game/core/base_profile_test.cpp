@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/log.h"
 #include "engine/storage/store.h"
 #include "game/core/json/torvel_serializier.h"
 #include "support/sandbox.h"
@@ -76,6 +77,38 @@ TEST_F(Profile, AnEntryIsConvertedOrElseReplacedByTheDefault) {
     EXPECT_FALSE(game.Logged("v1_3_Missing")) << "a first read, which is no damage";
 }
 
+TEST_F(Profile, ARangedValueOutOfItsRangeReadsAsTheNearestBoundAndIsStoredSo) {
+    struct Case {
+        std::string stored;
+        double read;
+    };
+    const Case cases[] = {
+        {Entry("0.5", "Double"), 0.5},      {Entry("-1", "Double"), 0.0},        {Entry("7", "Int32"), 1.0},
+        {Entry("Infinity", "Double"), 1.0}, {Entry("-Infinity", "Double"), 0.0}, {Entry("NaN", "Double"), 0.25},
+        {Entry("1e309", "Double"), 1.0},    {Entry(R"("abc")", "String"), 0.25},
+    };
+    int warnings = 0;
+    const log::Listener listener{[&](log::Level level, std::string_view line) {
+        warnings += level == log::Level::Warning && line.find("holds") != std::string_view::npos;
+    }};
+    for (const auto& [stored, read] : cases) {
+        SCOPED_TRACE(stored);
+        warnings = 0;
+        store::SetText("v1_3_Volume", stored);
+        EXPECT_EQ(BaseProfile::ResolveValue("Volume", 0.25, {0.0, 1.0}), read);
+        EXPECT_EQ(BaseProfile::ResolveValue("Volume", 0.25, {0.0, 1.0}), read) << "a second read";
+        const bool isUsable = read == 0.5;
+        EXPECT_EQ(store::Text("v1_3_Volume"),
+                  isUsable ? stored : KavoGame::GlobalComponent::TorvelSerializier::JSONSerialize(read));
+        EXPECT_EQ(warnings, isUsable ? 0 : 1) << "named once, or not at all";
+    }
+
+    // A whole number beyond 32 bits is no number of the kind that is asked for, rather than one cut to fit.
+    store::SetText("v1_3_Skin", Entry("4294967297", "Int64"));
+    EXPECT_EQ(BaseProfile::ResolveValue("Skin", 0, {0, 5}), 0);
+    EXPECT_TRUE(game.Logged("BaseProfile: v1_3_Skin could not be read"));
+}
+
 TEST_F(Profile, AMissingValueIsAnError) {
     EXPECT_THROW(BaseProfile::GetValue<int>("Missing"), game::NullValueStoredExeption);
 }
@@ -89,9 +122,35 @@ TEST_F(Profile, AnArrayIsALengthAndItsElements) {
     store::SetText("v1_3_List1", "{");
     EXPECT_THAT(BaseProfile::ResolveArray<int>("List"), Optional(ElementsAre(3, 0, 8)));
     EXPECT_EQ(game.TakeError("BaseProfile: Error loading value with key = v1_3_List1"), 1);
-    store::SetText("v1_3_List2", "{}");
-    EXPECT_THAT(BaseProfile::ResolveArray<std::string>("List"), Optional(ElementsAre("3", "", "")));
-    EXPECT_EQ(game.TakeError("BaseProfile: Error loading value with key = v1_3_List"), 2);
+    // What it was read as is stored, so the next read has nothing to say.
+    EXPECT_EQ(store::Text("v1_3_List1"), Entry("0", "Int32"));
+    EXPECT_THAT(BaseProfile::ResolveArray<int>("List"), Optional(ElementsAre(3, 0, 8)));
+    EXPECT_EQ(game.TakeError("BaseProfile: Error loading value"), 0);
+
+    // Elements of another kind are as unreadable, and any number of them is one line for the array.
+    for (const auto& [element, text] : {std::pair{"0", Entry(R"("many")", "String")},
+                                        {"1", Entry("NaN", "Single")},
+                                        {"2", Entry("1e309", "Double")}}) {
+        store::SetText("v1_3_List"s + element, text);
+    }
+    EXPECT_THAT(BaseProfile::ResolveArray<int>("List"), Optional(ElementsAre(0, 0, 0)));
+    EXPECT_EQ(
+        game.TakeError("BaseProfile: Error loading value with key = v1_3_List0, and 2 more elements of v1_3_List"), 1);
+    store::SetText("v1_3_List1", "{}");
+    store::SetText("v1_3_List2", Entry("Infinity", "Double"));
+    EXPECT_THAT(BaseProfile::ResolveArray<float>("List"), Optional(ElementsAre(0.f, 0.f, 0.f)));
+    EXPECT_EQ(game.TakeError("BaseProfile: Error loading value with key = v1_3_List1, and 1 more elements"), 1);
+    EXPECT_EQ(store::Text("v1_3_List2"), Entry("0.0", "Single"));
+    store::SetText("v1_3_List2", R"({"$content":{"$content":1,"$type":"System.Int32"},"$type":"System.Object"})");
+    EXPECT_THAT(BaseProfile::ResolveArray<std::string>("List"), Optional(ElementsAre("0", "0", "")));
+    EXPECT_EQ(game.TakeError("BaseProfile: Error loading value with key = v1_3_List2"), 1);
+
+    // A length far beyond the elements that were stored is one line too; the text that a list of texts wrote back is
+    // no number.
+    BaseProfile::StoreValue(10'000, "ListLength");
+    EXPECT_EQ(BaseProfile::ResolveArray<int>("List")->size(), 10'000u);
+    EXPECT_EQ(game.TakeError("BaseProfile: Error loading value with key = v1_3_List2, and 9997 more elements"), 1);
+    EXPECT_EQ(store::Text("v1_3_List9999"), Entry("0", "Int32"));
 
     BaseProfile::ClearArray("List");
     EXPECT_FALSE(store::Has("v1_3_List2"));

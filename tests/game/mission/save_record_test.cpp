@@ -86,6 +86,40 @@ TEST_F(SaveRecord, AMemberThatCannotBeReadIsNamedAndStartsFromNothing) {
     EXPECT_EQ(Manager::database->Coin(), 4);
 }
 
+TEST_F(SaveRecord, ANegativeCountIsNamedAndStoredAsNothing) {
+    int warnings = 0;
+    const log::Listener named{[&](log::Level level, std::string_view line) {
+        warnings += level == log::Level::Warning && line.find("\"quarvish ") != line.npos;
+    }};
+    RestartWithRecord(R"({"_coin":-500,"_totalCoin":9,"_spendCoin":-1,"_timePlay":5,"_timePlayLevel":1})");
+    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(Manager::database->Coin(), 0);
+    EXPECT_EQ(Manager::database->TotalCoin(), 9) << "a correction is no coin earned";
+    EXPECT_EQ(store::Text("quarvish"), R"({"_coin":0,"_totalCoin":9,"_spendCoin":0,"_timePlay":5,"_timePlayLevel":1})");
+    play.Kill();
+    play.Restart();
+    play.RunFrames();
+    EXPECT_EQ(warnings, 2);
+}
+
+TEST_F(SaveRecord, AStoredSettingOutOfItsRangeReadsAsItsNearestBound) {
+    int warnings = 0;
+    const log::Listener named{[&](log::Level level, std::string_view) { warnings += level == log::Level::Warning; }};
+    const std::pair<const char*, int> cases[] = {
+        {"Skin", 99}, {"SkinTry", -3}, {"CurrentLevel", 99}, {"LevelClear", -1}};
+    for (const auto& [key, value] : cases) store::SetInt(key, value);
+    EXPECT_EQ(GameConfigration::Skin(4), 3);
+    EXPECT_EQ(GameConfigration::SkinTry(4), 0);
+    EXPECT_EQ(GameConfigration::CurrentLevel(5), 4);
+    EXPECT_EQ(GameConfigration::LevelClear(), 0);
+    EXPECT_EQ(warnings, 4);
+    for (const auto& [key, value] : cases) EXPECT_NE(store::Int(key), value) << key;
+
+    store::SetFloat("Sensitivity", INFINITY);
+    EXPECT_EQ(GameConfigration::Sensitivity(), GameConfigration::kMostSensitivity);
+    EXPECT_EQ(warnings, 5);
+}
+
 TEST_F(SaveRecord, AnUnreadableRecordIsKeptAside) {
     RestartWithRecord(R"({"_coin":7,"_gems":1})");
     EXPECT_EQ(Manager::database->Coin(), 7);

@@ -7,6 +7,7 @@
 #include "content/templates/weapons/shots.h"
 #include "engine/base/enum_names.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/profile/base_profile.h"
 #include "game/npc_weapons/weapons/melee_weapon.h"
 #include "game/npc_weapons/weapons/weapon_manager.h"
 #include "game/vehicles_traffic/vehicle_explosion.h"
@@ -114,6 +115,13 @@ TEST_F(Weapons, LosingWeaponsSparesTheFists) {
         EXPECT_EQ(game.Weapons().Weapons.size(), left);
         EXPECT_EQ(Held(), "Fist");
     }
+}
+
+TEST_F(Weapons, AStoreOfAmmunitionBelowNothingReadsAsNoneAndIsStoredSo) {
+    PlayerStoreProfile& shop = PlayerStoreProfile::Instance();
+    shop.SaveWeaponsAmmo("Bat", -40);
+    EXPECT_EQ(shop.GetWeaponAmmo("Bat"), 0);
+    EXPECT_EQ(game::BaseProfile::ResolveValue("BatBullets", -1), 0);
 }
 
 TEST_F(Weapons, UpgradesMakeBlowsHarderAndFasterAndShotsStraighter) {

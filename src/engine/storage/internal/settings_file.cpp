@@ -1,8 +1,12 @@
 #include "engine/storage/internal/settings_file.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
+
+#include "engine/base/log.h"
 
 namespace engine::detail {
 namespace {
@@ -16,6 +20,16 @@ constexpr const char* kSetUp = R"(
     CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
 )";
 
+// Rows that came later stand for later values, and REPLACE lets the last one of each key win.
+constexpr const char* kRebuild = R"(
+    BEGIN;
+    CREATE TABLE rebuilt_settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;
+    REPLACE INTO rebuilt_settings (key, value) SELECT key, value FROM settings WHERE key IS NOT NULL ORDER BY rowid;
+    DROP TABLE settings;
+    ALTER TABLE rebuilt_settings RENAME TO settings;
+    COMMIT;
+)";
+
 std::string TextOf(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
@@ -23,7 +37,12 @@ std::string TextOf(sqlite3_stmt* row, int column) {
 
 Setting SettingOf(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_INTEGER: {
+            // Cutting a wider integer to 32 bits would make a new value of it; in a text it reads as damaged.
+            const sqlite3_int64 whole = sqlite3_column_int64(row, column);
+            if (std::in_range<int>(whole)) return static_cast<int>(whole);
+            return std::to_string(whole);
+        }
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // which is how SQLite keeps one
         default: return TextOf(row, column);
@@ -56,11 +75,33 @@ SettingsFile::SettingsFile(const std::filesystem::path& file) {
     Check(opened);
     if (sqlite3_db_readonly(handle, "main")) Check(SQLITE_READONLY);
     Check(sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr));
+    if (!HasOurShape()) Rebuild();
 
     begin = Prepare("BEGIN");
     commit = Prepare("COMMIT");
     replace = Prepare("REPLACE INTO settings (key, value) VALUES (?, ?)");
     remove = Prepare("DELETE FROM settings WHERE key = ?");
+}
+
+bool SettingsFile::HasOurShape() {
+    const Statement columns = Prepare("SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid");
+    std::vector<std::pair<std::string, int>> found;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(columns.get())) == SQLITE_ROW)
+        found.emplace_back(TextOf(columns.get(), 0), sqlite3_column_int(columns.get(), 1));
+    Check(result);
+    return found == std::vector<std::pair<std::string, int>>{{"key", 1}, {"value", 0}};
+}
+
+void SettingsFile::Rebuild() {
+    if (sqlite3_exec(database.get(), kRebuild, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string reason = sqlite3_errmsg(database.get());
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);  // fails if SQLite has done it already
+        throw Failure{"its settings are in a table of another shape, which cannot be rebuilt: " + reason, true};
+    }
+    log::Warning(
+        "The saved game kept its settings in a table of another shape. It now has the game's own, with the "
+        "last value of each setting.");
 }
 
 Settings SettingsFile::ReadAll() {

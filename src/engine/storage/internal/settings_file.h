@@ -42,6 +42,10 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, Close>;
 
     static void Check(int result);
+    /// Whether the table of settings is the one that this file makes, with each key once.
+    bool HasOurShape();
+    /// Makes it that, keeping the last value of each key. Throws a `Failure` for a file that is damaged if it cannot.
+    void Rebuild();
     Statement Prepare(const char* sql);
     static void Run(const Statement& statement);
     void WriteOne(const std::string& key, const Setting* value);

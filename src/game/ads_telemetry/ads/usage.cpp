@@ -15,9 +15,11 @@ constexpr std::string_view kDay = "day";
 constexpr std::string_view kLastStartDate = "temp_datetime";
 constexpr std::string_view kRewardsToday = "count_reward";
 
+constexpr store::Range<int> kCount{0, std::numeric_limits<int>::max()};
+
 int Increment(std::string_view key) {
     // A damaged count at the largest integer would otherwise overflow.
-    const int count = std::min(store::Int(key), std::numeric_limits<int>::max() - 1) + 1;
+    const int count = std::min(store::Int(key, 0, kCount), kCount.most - 1) + 1;
     store::SetInt(key, count);
     return count;
 }
@@ -29,11 +31,11 @@ void NoteToday() {
 }  // namespace
 
 int Session() {
-    return store::Int(kSession);
+    return store::Int(kSession, 0, kCount);
 }
 
 int Day() {
-    return store::Int(kDay);
+    return store::Int(kDay, 0, kCount);
 }
 
 void CountStart() {

@@ -1,13 +1,27 @@
 #include "game/character/stats/stats_profile.h"
 
+#include <limits>
+
 #include "engine/base/enum_names.h"
 #include "game/core/profile/base_profile.h"
 
 namespace KavoGame::Character::Stats {
 namespace {
 
-int Read(auto entry, int whenMissing) {
-    return game::BaseProfile::ResolveValue(engine::NameOf(entry), whenMissing);
+constexpr int kMostWhole = std::numeric_limits<int>::max();
+
+/// The level whose experience target is the last that the stored experience, a whole number, can reach.
+constexpr int kTopLevel = [] {
+    int level = 0;
+    for (float target = StatsProfile::expForFirstLevel;
+         target + target * StatsProfile::percenOfExpForNextLevel <= static_cast<float>(kMostWhole); ++level) {
+        target += target * StatsProfile::percenOfExpForNextLevel;
+    }
+    return level;
+}();
+
+int Read(auto entry, int whenMissing, engine::store::Range<int> range) {
+    return game::BaseProfile::ResolveValue(engine::NameOf(entry), whenMissing, range);
 }
 
 void Write(auto entry, auto value) {
@@ -17,7 +31,7 @@ void Write(auto entry, auto value) {
 }  // namespace
 
 int StatsProfile::Money() {
-    return Read(StatsProfileList::Money, 0);
+    return Read(StatsProfileList::Money, 0, {0, kMostWhole});
 }
 
 void StatsProfile::SetMoney(int money) {
@@ -25,7 +39,7 @@ void StatsProfile::SetMoney(int money) {
 }
 
 int StatsProfile::Level() {
-    return Read(StatsProfileList::Level, 1);
+    return Read(StatsProfileList::Level, 1, {1, kTopLevel});
 }
 
 void StatsProfile::SetLevel(int level) {
@@ -33,7 +47,7 @@ void StatsProfile::SetLevel(int level) {
 }
 
 int StatsProfile::UpgradePoints() {
-    return Read(StatsProfileList::UpgradePoints, 1);
+    return Read(StatsProfileList::UpgradePoints, 1, {0, kMostWhole});
 }
 
 void StatsProfile::SetUpgradePoints(int points) {
@@ -41,7 +55,7 @@ void StatsProfile::SetUpgradePoints(int points) {
 }
 
 float StatsProfile::Experience() {
-    return static_cast<float>(Read(StatsProfileList::Experience, 0));
+    return static_cast<float>(Read(StatsProfileList::Experience, 0, {0, kMostWhole}));
 }
 
 void StatsProfile::SetExperience(float experience) {
@@ -49,7 +63,7 @@ void StatsProfile::SetExperience(float experience) {
 }
 
 int StatsProfile::GetStat(StatsList name) {
-    return std::clamp(Read(name, 0), 0, kTopStatLevel);
+    return Read(name, 0, {0, kTopStatLevel});
 }
 
 void StatsProfile::SaveStat(StatsList name, int value) {

@@ -24,7 +24,7 @@ public:
     static float Experience();
     static void SetExperience(float experience);
 
-    /// The level to which a stat has been raised, in 0..kTopStatLevel whatever is stored.
+    /// The level to which a stat has been raised, in 0..kTopStatLevel.
     static int GetStat(StatsList name);
     static void SaveStat(StatsList name, int value);
 

@@ -1,5 +1,6 @@
 #include "game/core/profile/base_profile.h"
 
+#include <cmath>
 #include <typeinfo>
 
 #include "engine/base/enum_names.h"
@@ -25,8 +26,10 @@ std::string EntryKey(std::string_view key) {
     return std::string{BaseProfile::SerializationPrefix}.append(key);
 }
 
-/// The root is nothing for an entry that is missing or unreadable.
+/// The root is nothing for an entry that is missing or unreadable. One of another kind than text is left to the
+/// profile's own warning.
 json::Graph ReadEntry(std::string_view key) {
+    if (!store::HasText(EntryKey(key))) return {};
     try {
         return TorvelSerializier::JSONDeserialize(store::Text(EntryKey(key)));
     } catch (const json::Error&) {
@@ -61,12 +64,30 @@ T BaseProfile::ResolveValue(std::string_view key, const T& defaultValue) {
     return defaultValue;
 }
 
+// An element of another kind, such as a text where a number belongs, is as unreadable as a broken one.
+template <ProfileValue T>
+std::optional<T> BaseProfile::ReadElement(std::string_view key) {
+    const json::Graph entry = ReadEntry(key);
+    std::optional<T> element = entry.root ? json::Convert<T>(entry.root) : std::nullopt;
+    if constexpr (std::floating_point<T>) {
+        // An element has no range to bring it back into, and such a number would spoil every sum that it enters.
+        if (element && !std::isfinite(*element)) return std::nullopt;
+    }
+    return element;
+}
+
 template <ProfileValue T>
 T BaseProfile::ResolveValueWitoutDefault(std::string_view key) {
-    const json::Graph entry = ReadEntry(key);
-    if (entry.root && (json::IsBasic(entry.root) || json::Convert<T>(entry.root))) return To<T>(entry.root);
+    if (std::optional<T> element = ReadElement<T>(key)) return *std::move(element);
     log::Error("BaseProfile: Error loading value with key = {0}", EntryKey(key));
     return T{};
+}
+
+void BaseProfile::ReportUnreadElements(std::string_view key, const std::vector<int>& indices) {
+    const std::string first = EntryKey(ElementKey(key, indices.front()));
+    if (indices.size() == 1) return log::Error("BaseProfile: Error loading value with key = {0}", first);
+    log::Error("BaseProfile: Error loading value with key = {0}, and {1} more elements of {2}", first,
+               indices.size() - 1, EntryKey(key));
 }
 
 template <ProfileValue T>
@@ -83,11 +104,12 @@ T BaseProfile::To(const json::Value& value) {
 }
 
 // Made here for every kind of value, so that the many users of the profile need not compile the serializer.
-#define KAVO_PROFILE_VALUE(T)                                               \
-    template void BaseProfile::StoreValue<T>(const T&, std::string_view);   \
-    template T BaseProfile::ResolveValue<T>(std::string_view, const T&);    \
-    template T BaseProfile::ResolveValueWitoutDefault<T>(std::string_view); \
-    template T BaseProfile::GetValue<T>(std::string_view);                  \
+#define KAVO_PROFILE_VALUE(T)                                                \
+    template void BaseProfile::StoreValue<T>(const T&, std::string_view);    \
+    template T BaseProfile::ResolveValue<T>(std::string_view, const T&);     \
+    template T BaseProfile::ResolveValueWitoutDefault<T>(std::string_view);  \
+    template std::optional<T> BaseProfile::ReadElement<T>(std::string_view); \
+    template T BaseProfile::GetValue<T>(std::string_view);                   \
     template T BaseProfile::To<T>(const json::Value&)
 KAVO_PROFILE_VALUE(bool);
 KAVO_PROFILE_VALUE(int);
@@ -135,7 +157,7 @@ void BaseProfile::ClearProfile() {
 
 // This one volume is stored with 64 bits.
 float BaseProfile::SoundVolume() {
-    return static_cast<float>(ResolveValue(NameOf(SystemSettingsList::SoundVolume), 1.0));
+    return static_cast<float>(ResolveValue(NameOf(SystemSettingsList::SoundVolume), 1.0, {0.0, 1.0}));
 }
 
 void BaseProfile::SetSoundVolume(float volume) {
@@ -143,7 +165,7 @@ void BaseProfile::SetSoundVolume(float volume) {
 }
 
 float BaseProfile::MusicVolume() {
-    return ResolveValue(NameOf(SystemSettingsList::MusicVolume), 1.f);
+    return ResolveValue(NameOf(SystemSettingsList::MusicVolume), 1.f, {0.f, 1.f});
 }
 
 void BaseProfile::SetMusicVolume(float volume) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/store.h"
 #include "game/core/dictionary.h"
 
 namespace game {
@@ -20,13 +21,17 @@ template <class T>
 concept ProfileValue = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, float> ||
     std::same_as<T, double> || std::same_as<T, std::string> || std::same_as<T, Dictionary<std::string, bool>>;
 
+/// The kinds of value that can have a range.
+template <class T>
+concept RangedValue = std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, double>;
+
 class NullValueStoredExeption : public std::exception {};
 
 /// The city kit's saved values. Each is one text entry of the settings store, in the JSON value form with its type tag.
 /// Nothing is cached and every write is flushed, so write only what has changed.
 ///
 /// Truth values, numbers and texts convert into each other when they are read. An entry that holds an object of another
-/// kind reads as unreadable. Without a default, a basic value that does not convert throws `std::bad_cast`.
+/// kind reads as unreadable, and so does one that does not convert.
 class BaseProfile {
 public:
     static constexpr std::string_view SerializationPrefix = "v1_3_";
@@ -36,6 +41,10 @@ public:
 
     template <ProfileValue T>
     static void StoreValue(const T& value, std::string_view key);
+    /// For a number that has a range: one outside it is read as the nearest bound, and one that is not a number as
+    /// `defaultValue`; either is stored and named in a warning.
+    template <RangedValue T>
+    static T ResolveValue(std::string_view key, const T& defaultValue, engine::store::Range<T> range);
     /// For an entry that is missing or unreadable it answers `defaultValue`, and stores that. An unreadable one is
     /// named in a warning.
     template <ProfileValue T>
@@ -56,7 +65,8 @@ public:
     static void StoreArray(const std::vector<T>& values, std::string_view key);
     template <ProfileValue T>
     static void StoreLastElementOfArray(const T& value, std::string_view key);
-    /// An empty array reads as nothing.
+    /// An empty array reads as nothing. Elements that cannot be read are named in one error for the whole array, and
+    /// are stored as zero, false or empty, which is what they read as.
     template <ProfileValue T>
     static std::optional<std::vector<T>> ResolveArray(std::string_view key);
     static void ClearArray(std::string_view key);
@@ -77,7 +87,21 @@ private:
     static std::string LengthKey(std::string_view key);
     static std::string ElementKey(std::string_view key, int index);
     static int ResolveLength(std::string_view key);
+    /// Nothing for an element that is missing or cannot be read as a `T`.
+    template <ProfileValue T>
+    static std::optional<T> ReadElement(std::string_view key);
+    static void ReportUnreadElements(std::string_view key, const std::vector<int>& indices);
 };
+
+template <RangedValue T>
+T BaseProfile::ResolveValue(std::string_view key, const T& defaultValue, engine::store::Range<T> range) {
+    const T value = ResolveValue(key, defaultValue);
+    const std::optional<T> usable =
+        engine::store::Correction(std::string{SerializationPrefix}.append(key), value, range, defaultValue);
+    if (!usable) return value;
+    StoreValue(*usable, key);
+    return *usable;
+}
 
 template <ProfileValue T>
 void BaseProfile::StoreArray(const std::vector<T>& values, std::string_view key) {
@@ -97,7 +121,16 @@ std::optional<std::vector<T>> BaseProfile::ResolveArray(std::string_view key) {
     const int length = ResolveLength(key);
     if (length == 0) return std::nullopt;
     std::vector<T> values;
-    for (int index = 0; index < length; ++index) values.push_back(ResolveValueWitoutDefault<T>(ElementKey(key, index)));
+    std::vector<int> unread;
+    for (int index = 0; index < length; ++index) {
+        std::optional<T> element = ReadElement<T>(ElementKey(key, index));
+        if (!element) unread.push_back(index);
+        values.push_back(element ? *std::move(element) : T{});
+    }
+    if (unread.empty()) return values;
+    ReportUnreadElements(key, unread);
+    const engine::store::Transaction together;  // one flush for them all
+    for (const int index : unread) StoreValue(T{}, ElementKey(key, index));
     return values;
 }
 

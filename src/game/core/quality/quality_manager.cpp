@@ -43,11 +43,13 @@ QualityManager& QualityManager::Instance() {
 }
 
 int QualityManager::QualityLevel() {
-    return BaseProfile::ResolveValue(NameOf(SystemSettingsList::QualityLevel), LowQualityLevelIndex);
+    return BaseProfile::ResolveValue(NameOf(SystemSettingsList::QualityLevel), LowQualityLevelIndex,
+                                     {LowQualityLevelIndex, UltraQualityLevelIndex});
 }
 
 int QualityManager::FarClipPlane() {
-    return BaseProfile::ResolveValue(NameOf(SystemSettingsList::FarClipPlane), LowQualityClipPlane);
+    return BaseProfile::ResolveValue(NameOf(SystemSettingsList::FarClipPlane), LowQualityClipPlane,
+                                     {MinFarClipPlane, MaxFarClipPlane});
 }
 
 void QualityManager::SetFarClipPlane(int metres) {
@@ -55,11 +57,11 @@ void QualityManager::SetFarClipPlane(int metres) {
 }
 
 int QualityManager::CountVehicles() {
-    return BaseProfile::ResolveValue(kVehiclesKey, kDefaultCount);
+    return BaseProfile::ResolveValue(kVehiclesKey, kDefaultCount, {MinCountVehicles, MaxCountVehicles});
 }
 
 int QualityManager::CountPedestrians() {
-    return BaseProfile::ResolveValue(kPedestriansKey, kDefaultCount);
+    return BaseProfile::ResolveValue(kPedestriansKey, kDefaultCount, {MinCountPedestrians, MaxCountPedestrians});
 }
 
 void QualityManager::SetQuality(int level, int farClip, bool change) {

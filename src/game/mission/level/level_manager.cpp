@@ -1,5 +1,7 @@
 #include "game/mission/level/level_manager.h"
 
+#include <limits>
+
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -31,6 +33,7 @@ constexpr int kRevivalOffer = 5;
 constexpr float kPulseLength = 0.8f;
 
 constexpr Vec3 kPulseScale{1.5f, 1.5f, 1.f};
+constexpr store::Range<int> kDeathCount{0, std::numeric_limits<int>::max()};
 constexpr int kRewardCharacter = 3;
 constexpr float kCanvasDistance = 1.f;  // metres before the camera, with room for the reward character's model
 
@@ -47,7 +50,9 @@ void AfterInterstitial(std::string_view placement, const Delegate<>& then) {
 void LevelManager::OnCreate() {
     if (Instance) return Destroy(*this);
     Instance = this;
-    level = GameConfigration::CurrentLevel();
+    // Free mode plays no level, and may follow the one that is still to come.
+    level = IsFreeMode() ? GameConfigration::CurrentLevel()
+                         : GameConfigration::CurrentLevel(static_cast<int>(Levels.size()));
     ApplySoundSetting();
 }
 
@@ -248,7 +253,9 @@ void LevelManager::Next() {
 
 void LevelManager::Replay() {
     AfterInterstitial("Replay", [this] {
-        store::SetInt("CountDieFreeMode", store::Int("CountDieFreeMode", 0) + 1);
+        // A count at the largest integer stays there.
+        const int deaths = store::Int("CountDieFreeMode", 0, kDeathCount);
+        store::SetInt("CountDieFreeMode", std::min(deaths, kDeathCount.most - 1) + 1);
         time::SetScale(1.f);
         Loading->SetActive(true);
         AdsManager::instance->LogEventCloud(IsFreeMode() ? "play_free_mode" : "play_mission");

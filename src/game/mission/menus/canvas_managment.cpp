@@ -51,8 +51,7 @@ void CanvasManagment::OnStart() {
     // Without this, the slider would show its authored value rather than the stored one.
     Senstivity->SetValue(GameConfigration::Sensitivity(), ui::Notify::No);
     SetTextCash();
-    // A stored hero beyond the table would leave the menu without a hero to show.
-    indexSkin = Clamp(GetSkin(), 0, static_cast<int>(characters.size()) - 1);
+    indexSkin = GameConfigration::Skin(static_cast<int>(characters.size()));
     LoadCharacter();
     InformationCharacter();
     OfferDailyLogin();

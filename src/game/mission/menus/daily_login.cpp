@@ -59,7 +59,7 @@ Routine CoinEff::Fly() {
 }
 
 int UILogin7Day::GetCountDayLogin() {
-    return store::Int(kDayKey);
+    return store::Int(kDayKey, 0, {0, 2 * kDays});
 }
 
 bool UILogin7Day::IsOver() {

@@ -19,7 +19,7 @@ namespace game {
 using namespace engine;
 
 void ShopPlayer::OnStart() {
-    _indexSkin = GameConfigration::Skin();
+    _indexSkin = GameConfigration::Skin(static_cast<int>(_listPlayer.size()));
     AddCoins(0);
     ShowSkin();
 }

@@ -1,6 +1,10 @@
 #include "game/mission/save/database.h"
 
+#include <limits>
+#include <utility>
+
 #include "engine/math/scalar.h"
+#include "engine/storage/range.h"
 #include "game/core/json/describe.h"
 
 namespace game {
@@ -11,6 +15,21 @@ void Database::Describe(json::Record<Database>& record) {
         .Field("_spendCoin", &Database::_spendCoin)
         .Field("_timePlay", &Database::_timePlay)
         .Field("_timePlayLevel", &Database::_timePlayLevel);
+}
+
+bool Database::KeepInRange(std::string_view entry) {
+    bool corrected = false;
+    for (auto [name, member] : {std::pair{"_coin", &_coin},
+                                {"_totalCoin", &_totalCoin},
+                                {"_spendCoin", &_spendCoin},
+                                {"_timePlay", &_timePlay},
+                                {"_timePlayLevel", &_timePlayLevel}}) {
+        const std::optional<int> usable = engine::store::Correction(fmt::format("{} {}", entry, name), *member,
+                                                                    {0, std::numeric_limits<int>::max()}, 0);
+        if (usable) *member = *usable;
+        corrected |= usable.has_value();
+    }
+    return corrected;
 }
 
 void Database::SetCoin(int value) {

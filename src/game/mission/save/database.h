@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/ref.h"
 #include "game/core/json/value.h"
 
@@ -23,6 +25,10 @@ public:
     void SetTimePlay(int seconds) { _timePlay = seconds; }
     int TimePlayLevel() const { return _timePlayLevel; }
     void SetTimePlayLevel(int seconds) { _timePlayLevel = seconds; }
+
+    /// Brings a member that is below 0, as no count of coins or seconds can be, to 0, and names it in a warning
+    /// after `entry`. True if there was one; the record is then to be saved again.
+    bool KeepInRange(std::string_view entry);
 
 private:
     int _coin = 0;

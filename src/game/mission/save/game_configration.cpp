@@ -1,5 +1,8 @@
 #include "game/mission/save/game_configration.h"
 
+#include <algorithm>
+
+#include "engine/base/log.h"
 #include "engine/storage/store.h"
 
 namespace game {
@@ -15,8 +18,12 @@ constexpr std::string_view kCurrentLevel = "CurrentLevel";
 constexpr std::string_view kLevelClear = "LevelClear";
 constexpr std::string_view kCash = "Cash";
 
-/// A lower sensitivity is taken for a first run, so a slider must not go below it.
-constexpr float kLeastSensitivity = 0.2f;
+constexpr float kDefaultSensitivity = 1.f;
+
+/// The indices into a table of `count`.
+store::Range<int> IndexIn(int count) {
+    return {0, std::max(count, 1) - 1};
+}
 
 std::string UnlockKey(int playerNumber) {
     return "UnlockPlayer " + std::to_string(playerNumber);
@@ -29,18 +36,26 @@ void Save(std::string_view key, int value) {
 
 }  // namespace
 
+// A first run has no sensitivity yet, and one below what the slider allows brings back the defaults too.
 void GameConfigration::OnStart() {
-    if (Sensitivity() >= kLeastSensitivity) return;
+    const float stored = store::Float(kSensitivity);  // 0 for none, and for another kind of value, which is named
+    if (stored >= kLeastSensitivity) return;
+    if (store::Has(kSensitivity) && stored != 0.f) {
+        log::Warning(
+            "The saved setting \"{}\" holds {}, which the game cannot use, and the settings are set to their "
+            "defaults",
+            kSensitivity, stored);
+    }
     // The sensitivity tells that the rest were stored, so a kill must keep all of them or none.
     const store::Transaction defaults;
-    SetSensitivity(1.f);
+    SetSensitivity(kDefaultSensitivity);
     SetSoundPlay(true);
     SetSkin(0);
     UnlockPlayer(0);
 }
 
 float GameConfigration::Sensitivity() {
-    return store::Float(kSensitivity);
+    return store::Float(kSensitivity, kDefaultSensitivity, {kLeastSensitivity, kMostSensitivity});
 }
 
 void GameConfigration::SetSensitivity(float value) {
@@ -49,11 +64,15 @@ void GameConfigration::SetSensitivity(float value) {
 }
 
 bool GameConfigration::SoundPlay() {
-    return store::Int(kSound) == 1;
+    return store::Int(kSound, 0, {0, 1}) == 1;
 }
 
 void GameConfigration::SetSoundPlay(bool value) {
     Save(kSound, value ? 1 : 0);
+}
+
+int GameConfigration::Skin(int characters) {
+    return store::Int(kSkin, 0, IndexIn(characters));
 }
 
 int GameConfigration::Skin() {
@@ -62,6 +81,10 @@ int GameConfigration::Skin() {
 
 void GameConfigration::SetSkin(int index) {
     Save(kSkin, index);
+}
+
+int GameConfigration::SkinTry(int characters) {
+    return store::Int(kSkinTry, 0, IndexIn(characters));
 }
 
 int GameConfigration::SkinTry() {
@@ -81,7 +104,11 @@ void GameConfigration::SetPlayerUnlock(int PlayerNumber, bool value) {
 }
 
 int GameConfigration::CurrentLevel() {
-    return store::Int(kCurrentLevel);
+    return store::Int(kCurrentLevel, 0, {0, kLevelCount});
+}
+
+int GameConfigration::CurrentLevel(int levels) {
+    return store::Int(kCurrentLevel, 0, IndexIn(levels));
 }
 
 void GameConfigration::SetCurrentLevel(int index) {
@@ -89,7 +116,7 @@ void GameConfigration::SetCurrentLevel(int index) {
 }
 
 int GameConfigration::LevelClear() {
-    return store::Int(kLevelClear);
+    return store::Int(kLevelClear, 0, {0, kLevelCount});
 }
 
 void GameConfigration::SetLevelClear() {

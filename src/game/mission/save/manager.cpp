@@ -84,6 +84,7 @@ void Manager::ReadData() {
         }
         database = *record;
         recordMemory = std::move(record.heap);
+        if (database->KeepInRange(Constants::DATABASE)) SaveData();
         return;
     }
     if (!text.empty()) {

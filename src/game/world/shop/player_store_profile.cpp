@@ -1,6 +1,7 @@
 #include "game/world/shop/player_store_profile.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/base/enum_names.h"
@@ -90,7 +91,8 @@ std::string_view PlayerStoreProfile::AmmoNameOf(std::string_view weaponName) con
 }
 
 int PlayerStoreProfile::GetWeaponAmmo(std::string_view weaponName) const {
-    return BaseProfile::ResolveValue(std::string{AmmoNameOf(weaponName)} + BulletsInterline, 0);
+    return BaseProfile::ResolveValue(std::string{AmmoNameOf(weaponName)} + BulletsInterline, 0,
+                                     {0, std::numeric_limits<int>::max()});
 }
 
 void PlayerStoreProfile::SaveWeaponsAmmo(Ref<Weapon::Weapon> savedWeapon, int ammoCount) {
