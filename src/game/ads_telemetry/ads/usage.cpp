@@ -1,7 +1,5 @@
 #include "game/ads_telemetry/ads/usage.h"
 
-#include <limits>
-
 #include "engine/host/calendar.h"
 #include "engine/storage/store.h"
 
@@ -16,8 +14,7 @@ constexpr std::string_view kLastStartDate = "temp_datetime";
 constexpr std::string_view kRewardsToday = "count_reward";
 
 int Increment(std::string_view key) {
-    // A damaged count at the largest integer would otherwise overflow.
-    const int count = std::min(store::Int(key), std::numeric_limits<int>::max() - 1) + 1;
+    const int count = store::Int(key) + 1;
     store::SetInt(key, count);
     return count;
 }
