@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/services/local.h"
+#include "engine/services/rewarded_video.h"
 #include "engine/storage/store.h"
 #include "game/ads_telemetry/ads/ad_panels.h"
 #include "game/ads_telemetry/ads/ads_manager.h"
@@ -96,6 +97,15 @@ TEST_F(Ads, TheThirdToTenthRewardsOfTheFirstTwoDaysAreReported) {
     EXPECT_THAT(AnalyticsLines(play, "Event_CPA"),
                 ElementsAre(HasSubstr("Event_CPA_Session_1_Rewarded_3"), HasSubstr("Event_CPA_Day_0_Rewarded_3"),
                             HasSubstr("Event_CPA_Day_0_Rewarded_10"), HasSubstr("Event_CPA_Day_1_Rewarded_3")));
+}
+
+TEST_F(Ads, AnImpressionReportsItsRevenueInPlainDecimals) {
+    services::Videos().impressionMade(
+        {.platform = "local", .network = "house", .placement = "p", .instanceName = "i", .revenueUsd = 0.00005});
+    play.RunFrames(2);
+    EXPECT_THAT(AnalyticsLines(play, "ad_impression"),
+                ElementsAre(HasSubstr(R"("ad_platform":"local","ad_source":"house","ad_unit_name":"p","ad_format":"i",)"
+                                      R"("currency":"USD","value":"0.00005")")));
 }
 
 TEST_F(Ads, AHouseAdClosesOnlyAfterFiveRealSecondsAndTakesTheOtherAlong) {

@@ -1,5 +1,8 @@
 #include "game/ads_telemetry/ads/ads_manager.h"
 
+#include <array>
+#include <charconv>
+
 #include <fmt/core.h>
 
 #include "engine/scene/scenes.h"
@@ -31,8 +34,14 @@ void ReportVideo(const std::string& position, Result result, Answer isOnline) {
     });
 }
 
+/// In plain decimals, never with an exponent, however small the revenue of one video is.
+std::string DecimalText(double value) {
+    std::array<char, 400> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr};
+}
+
 void ReportImpression(const services::RewardedVideo::Impression& impression) {
-    const std::string revenue = impression.revenueUsd ? fmt::format("{}", *impression.revenueUsd) : "";
+    const std::string revenue = impression.revenueUsd ? DecimalText(*impression.revenueUsd) : "";
     const std::vector<services::AnalyticsService::Parameter> parameters{
         {"ad_platform", impression.platform},
         {"ad_source", impression.network},

@@ -32,7 +32,8 @@ public:
 
     /// The application's key at the video service.
     std::string idAds;
-    /// Seconds of game time after which it loads the second scene. Without a value it loads none.
+    /// Seconds of game time after which it loads the second scene. Without a value it loads none: a game started
+    /// directly in another scene would otherwise be thrown to the main menu after the splash wait.
     std::optional<float> splashTime = 6.f;
 
 private:
@@ -48,8 +49,9 @@ private:
 
     /// From the end of a video to its reward, in real time.
     decltype(engine::RealSeconds(0.f)) waitRewarded{};
-    engine::Delegate<> actionRewarded;
-    std::string rewardAdsPosition;
+    /// Of the latest request; a new request replaces them.
+    static inline engine::Delegate<> actionRewarded;
+    static inline std::string rewardAdsPosition;
     bool _isRewardedAvaiable = false;
 };
 

@@ -1,7 +1,5 @@
 #include "game/ads_telemetry/ads/usage.h"
 
-#include <limits>
-
 #include "engine/host/calendar.h"
 #include "engine/storage/store.h"
 

@@ -33,8 +33,7 @@ void TrackerController::OnStart() {
 void TrackerController::OnDependenciesChecked(AnalyticsService::Status status) {
     if (status != AnalyticsService::Status::Available) return log::Error("Analytics: {}", ToText(status));
     cloudIsReady = true;
-    // A scene without remote settings would otherwise crash the game as the service comes up.
-    if (const auto settings = game::RemoteConfigControl::instance) settings->InitializeCloud();
+    game::RemoteConfigControl::instance->InitializeCloud();
 }
 
 void TrackerController::LogEvent(std::vector<Property> properties) {

@@ -18,7 +18,7 @@ void HealingAds::HelpAccepted() {
     auto& player = *PlayerInteractionsManager::ScenePlayer();
     player.AddHealth(player.Health.Max * HealProcent);
     InGameLogManager::Instance().RegisterNewMessage(MessageType::HealthPack,
-                                                    fmt::format("{}% ", engine::FloorToInt(HealProcent * 100.f)));
+                                                    fmt::format("{}% ", static_cast<int>(HealProcent * 100.f)));
 }
 
 void TimeAds::HelpAccepted() {

@@ -104,8 +104,8 @@ void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dam
     const bool turnsCritical =
         CalculateSmokeState(ShareInTenths(Health.Current - damage, Health.Max)) == SmokeState::Critical;
     if (const auto help = HelpfullIntegrationManager::Instance(); help && turnsCritical && IsDrivenByPlayer()) {
-        return help->OfferAssistance(HelpfullAdsType::VehicleRepair, {*this, [=, this](bool isRepaired) {
-                                                                          if (isRepaired) return;
+        return help->OfferAssistance(HelpfullAdsType::VehicleRepair, {*this, [=, this](bool helpAccepted) {
+                                                                          if (helpAccepted) return;
                                                                           takeHit();
                                                                           IgniteCar();
                                                                       }});
