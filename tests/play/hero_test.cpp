@@ -262,7 +262,7 @@ TEST(Hero, AThugCriesOutWhenPunchedAndTheBossRoarsAsItSmashes) {
     }
 }
 
-TEST(Hero, AWebKillsWhatItIsAimedAtAndIsNotThrownAtTheSky) {
+TEST(Hero, AWebKillsWhatItIsAimedAtAndVanishesWhenThrownAtTheSky) {
     Alone game;
     const auto zombie = game.Zombie({0.f, 0.f, 12.f});
     game.AimAt(zombie);
@@ -272,12 +272,15 @@ TEST(Hero, AWebKillsWhatItIsAimedAtAndIsNotThrownAtTheSky) {
     EXPECT_TRUE(Hears(Sound::WebShot));
     game.WaitUntil([&] { return zombie->IsDead(); }, 1.f);
     EXPECT_TRUE(zombie->web->IsActive());
+    game.Wait(0.5f);
 
     game.AimAtTheSky();
     const float energy = EnergySprint::Instance->curEnergy;
     game.Press(Key::G);
-    game.WaitUntil([&] { return EnergySprint::Instance->curEnergy < energy; }, 0.5f);
-    EXPECT_FALSE(FindObject("WebShot(Clone)"));
+    game.WaitUntil([] { return static_cast<bool>(FindObject("WebShot(Clone)")); }, 0.5f);
+    EXPECT_LT(EnergySprint::Instance->curEnergy, energy);
+    game.RunFrames(2);
+    EXPECT_FALSE(FindObject("WebShot(Clone)")) << "it does not fly back to the zombie";
 }
 
 TEST(Hero, TheLaserCostsOnlyWhileItBurnsAndOffersARefillOnce) {

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "game/character/aiming/target_manager.h"
 #include "game/mission/hero/camera_effects.h"
 #include "game/mission/hero/partical_controller.h"
 #include "game/mission/hero/ray_shoot.h"
@@ -54,22 +55,28 @@ TEST(HeroParts, SlowMotionWearsOffAndNeverEndsAPause) {
     EXPECT_EQ(time::Step(), time::kDefaultStep);
 }
 
-TEST(HeroParts, OnlyAStoringCastThatHitsChangesTheAim) {
+TEST(HeroParts, AStoringCastKeepsWhatItHitsAndForgetsItWhenItMisses) {
     Sandbox game;
-    CreateObject("Camera").Add<Camera>();
+    Camera& camera = CreateObject("Camera").Add<Camera>();
     Object& wall = CreateObject("Wall", kForward * 6.5f);
     wall.Add<BoxCollider>();
     auto& aim = CreateObject("Hero").Add<RayShoot>();
+    aim.camMain = camera;
+    aim.imgRec = CreateObject("Crosshair in a corner, over nothing");
+    CreateObject("Shooting layers").Add<KavoGame::Character::CharacterController::TargetManager>();
     RayShoot::SetStaticPoint(kOne);
 
     EXPECT_FALSE(aim.GetHitObject(5.f));
     EXPECT_EQ(aim.GetHitPoint(5.f), kZero);
     EXPECT_EQ(aim.GetHitObject(), Ref{wall});
-    EXPECT_FALSE(aim.GetHit(5.f, true));
-    EXPECT_EQ(aim.GetStaticPoint(), kOne);
+    EXPECT_EQ(aim.GetStaticPoint(), kOne) << "a cast that does not store leaves it";
     EXPECT_TRUE(aim.GetHit(7.f, false));
     EXPECT_EQ(aim.GetStaticTarget(), Ref{wall});
     EXPECT_NEAR(aim.GetStaticPoint().z, 6.f, 0.01f);
+
+    EXPECT_FALSE(aim.GetHit(5.f, true));
+    EXPECT_FALSE(aim.GetStaticTarget());
+    EXPECT_EQ(aim.GetStaticPoint(), kZero);
 }
 
 TEST(HeroParts, SpeedLinesComeForwardWithTheHerosSpeed) {

@@ -9,8 +9,8 @@ namespace KavoGame::MiniMap {
 
 using namespace engine;
 
-// One scale for both axes, from the middle: without that, a tap on a map wider than high would land beside what it
-// touches.
+// The camera's one scale for both axes: scaled by the screen against 1280 x 800 instead, a long press set the mark and
+// a tap missed a station tens of metres from the finger.
 Vec3 TouchPadForUserMark::PositionAddiction(Vec2 pixel) const {
     const Rect view = MainRect->ScreenRect();
     const float metresPerPixel = 2.f * MiniMap::Instance().MiniMapCamera->orthographicSize / view.Size().y;
