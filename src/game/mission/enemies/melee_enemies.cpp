@@ -103,7 +103,6 @@ void BaseEnemy::OnStart() {
     m_Rigidbody = Self().Get<Body>();
     m_Animator = Self().Get<Animator>();
     m_NavMeshAgent = Self().Get<NavigationAgent>();
-    m_NavMeshAgent->speed = moveSpeed;
     player = TheHero();
 }
 
