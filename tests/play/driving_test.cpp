@@ -206,7 +206,11 @@ TEST(Driving, AHandbrakeTurnSmokesSquealsAndLeavesMarks) {
     ASSERT_EQ(tyres.size(), 4u);
     for (std::size_t i = 0; i < tyres.size(); ++i) {
         EXPECT_EQ(tyres[i]->Get<ParticleEmitter>()->emits, i >= 2) << "tyre " << i;
-        EXPECT_EQ(tyres[i]->Get<SoundSource>()->IsPlaying(), i >= 2) << "tyre " << i;
+        const SoundSource& squeal = *tyres[i]->Get<SoundSource>();
+        EXPECT_EQ(squeal.IsPlaying(), i >= 2) << "tyre " << i;
+        EXPECT_EQ(squeal.Settings().reach, Reach::Point);
+        EXPECT_EQ(squeal.Settings().farDistance, 50.f);
+        EXPECT_EQ(squeal.Settings().doppler, 5.f);
     }
     const auto& corners = game.Marks().vertices;
     ASSERT_GT(corners.size(), 40u);

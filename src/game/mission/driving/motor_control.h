@@ -108,6 +108,8 @@ protected:
     void Spin(WheelComponent& wheel) const;
     /// The brake effect of a wheel that is `grounded` or not.
     void ShowSkid(WheelComponent& wheel, bool grounded, float volume);
+    /// Gives a new brake effect its sound source, or sets up the one that its template brought along.
+    static void SetUpSqueal(engine::Object& effect);
     /// How far the wheel's model is above where it would touch the ground, measured along `up`.
     float Clearance(const WheelComponent& wheel, engine::Vec3 up) const;
     /// Turns the driven wheels, and sets the engine's sound. `idleFactor` scales how it revs when it is not in gear.
