@@ -47,8 +47,8 @@ void BikeControl::OnCreate() {
     }
     for (const WheelComponent& wheel : wheels) {
         Object& mount = wheel.collider->Self();
-        // On the centre line but still one ahead of the other: both under the middle, a bike rocks nose to tail and
-        // rides off the road.
+        // On the centre line but still one ahead of the other: both under the middle, the bike pitched some 20 degrees
+        // nose to tail at full lock and traffic bikes rode over the kerb.
         mount.SetLocalPosition(mount.LocalPosition() * Vec3{0.f, 1.f, 1.f});
         wheel.collider->SetForwardGrip({0.4f, 1.f, 0.8f, 0.5f, bikeSetting.stiffness});
         wheel.collider->SetSidewaysGrip({0.2f, 1.f, 0.5f, 0.75f, bikeSetting.stiffness});
