@@ -215,6 +215,10 @@ TEST(Driving, AHandbrakeTurnSmokesSquealsAndLeavesMarks) {
     const auto& corners = game.Marks().vertices;
     ASSERT_GT(corners.size(), 40u);
     EXPECT_NEAR(Distance(corners[38].position, corners[39].position), 0.275f, 0.001f);
+    const std::vector<Vec4>& across = game.Marks().tangents;
+    ASSERT_EQ(across.size(), corners.size());
+    EXPECT_LT(Distance(Vec3{across[38]}, (corners[38].position - corners[39].position) / 0.275f), 0.01f);
+    EXPECT_EQ(across[38].w, 1.f);
 }
 
 TEST(Driving, TheMotorbikeStaysUprightOnEveryHeadingAndRearsUnderNitro) {
