@@ -75,13 +75,6 @@ Collider& AddLimb(Object& mount, Sound hit) {
     return volume;
 }
 
-Template WebSplash() {
-    return {"WebSplash", [](Object& root) {
-                effects::WebHit().BuildOn(root);
-                Destroy(root, effects::Seconds(effects::WebHit()));
-            }};
-}
-
 Template WebShot() {
     return {"WebShot", [](Object& root) {
                 effects::FlyingWeb().BuildOn(root);
@@ -91,7 +84,6 @@ Template WebShot() {
                 root.Add<game::WebEffectScript>();
                 auto& flight = root.Add<game::WebMovement>();
                 flight.speedWeb = 24.f;
-                flight.splash = WebSplash();
             }};
 }
 
