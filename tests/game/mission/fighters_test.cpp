@@ -2,6 +2,7 @@
 
 #include "content/templates/mission/targets.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/mission/damage/enemy_entity.h"
@@ -61,6 +62,15 @@ TEST_F(Fighters, ABrawlerChasesWithinItsSightUnlessItIsHeldBack) {
     EXPECT_LT(Distance(far.Position(), starts[0]), 0.2f);
     EXPECT_GT(Distance(near.Position(), starts[1]), 6.f);
     EXPECT_LT(Distance(held.Position(), starts[2]), 0.2f);
+}
+
+TEST_F(Fighters, ABrawlerStaysUprightUnderAHeroAboveIt) {
+    Object& brawler = Add(mission::Brawler(), 6.f);
+    Object& hero = play.Hero().Self();
+    hero.Get<Body>()->SetKinematic(true);
+    hero.SetPosition(hero.Position() + kUp * 12.f);
+    play.Wait(1.5f);
+    EXPECT_GT(brawler.Up().y, 0.99f);
 }
 
 TEST_F(Fighters, EachMoveOfABrawlerArmsTheRightLimbsAndLands) {
