@@ -281,7 +281,7 @@ void MotorControl::RunEngine(float idleFactor) {
         if (wheel.drive) Drive(wheel, curTorque * ratio * efficiencyTable[band]);
     }
 
-    if (AIVScript->vehicleStatus == VehicleStatus::EmptyOff) return;
+    if (AIVScript->vehicleStatus == VehicleStatus::EmptyOff || !parts.sounds.IdleEngine) return;
     SoundSource& engine = *parts.sounds.IdleEngine;
     engine.SetPitch(
         Clamp((motorRPM - setting.idleRPM) / (setting.shiftUpRPM - setting.idleRPM) * 0.5f + 0.6f, 0.f, 10.f));
