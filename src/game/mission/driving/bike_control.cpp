@@ -42,6 +42,7 @@ void BikeControl::OnCreate() {
     for (auto [model, axle, isBack] : {std::tuple{models.wheelFront, models.AxleFront, false},
                                        std::tuple{models.wheelBack, models.AxleBack, true}}) {
         WheelComponent& wheel = AddWheel(*model, isBack, isBack);
+        wheel.axle = axle;
         wheel.startPos = axle->LocalPosition();
         wheel.pos_y = wheel.startPos.y;
     }
@@ -130,7 +131,7 @@ void BikeControl::Show(WheelComponent& wheel) {
     // Without this check, a bike spawned after the scene began, which has none, would end the game.
     if (const Ref<WheelSkidmarks> marks = wheel.collider->Self().Get<WheelSkidmarks>()) marks->SetEnabled(grounded);
 
-    Object& axle = *(wheel.isBack ? bikeWheels.wheels.AxleBack : bikeWheels.wheels.AxleFront);
+    Object& axle = *wheel.axle;
     const float travel = bikeWheels.setting.Distance;
     float height = wheel.startPos.y - travel;
     if (grounded) {

@@ -62,6 +62,8 @@ public:
 protected:
     struct WheelComponent {
         engine::Ref<engine::Object> wheel;
+        /// What carries the wheel's model on a motorbike, and takes its suspension's travel; a car has none.
+        engine::Ref<engine::Object> axle;
         engine::Ref<engine::Wheel> collider;
         bool drive = false;
         bool isBack = false;
