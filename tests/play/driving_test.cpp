@@ -258,8 +258,10 @@ TEST(Driving, TheHeroBecomesACarThatThumbsDrive) {
     game.FingerDown(game.Locate("Accelerate"), 1);
     game.Wait(1.5f);
     EXPECT_GT(game.Readings().vehicleSpeed, 25.f);
-    EXPECT_GT(Dot(camera.Self().Forward(), game.vehicle->Forward()), 0.95f);
-    EXPECT_NEAR(Distance(camera.Self().Position(), game.vehicle->Position()), 7.f, 1.f);
+    // Behind the car, looking down on it as the chase camera is set, since the car brings no view of its own.
+    EXPECT_GT(Dot(camera.Self().Forward(), game.vehicle->Forward()), std::cos(Radians(camera.Angle + 5.f)));
+    EXPECT_NEAR(Distance(camera.Self().Position(), game.vehicle->Position()),
+                Length(Vec2{camera.distance, camera.height}), 1.f);
 
     const float heading = game.Yaw();
     const Vec2 hub = game.Locate("SteeringWheel");

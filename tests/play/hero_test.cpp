@@ -181,6 +181,19 @@ TEST(Hero, FiveFireballsExplodeInEveryVolley) {
     }
 }
 
+TEST(Hero, FireballsInFlightWaitOutAPause) {
+    Alone game;
+    PlayerController& hero = game.Hero();
+    game.Press(Key::X);
+    const auto flying = [](const Ref<FireballControll>& ball) { return ball->Self().IsActive(); };
+    game.WaitUntil([&] { return std::ranges::any_of(hero._fireball, flying); }, 3.f);
+    time::SetScale(0.f);
+    game.RunFrames(120);
+    time::SetScale(1.f);
+    game.WaitUntil([&] { return std::ranges::none_of(hero._fireball, flying); }, 5.f);
+    for (const Ref<Object> explosion : hero._effFireball) EXPECT_GT(explosion->Position().y, -1.f);
+}
+
 TEST(Hero, FireballsFiredOffTheTallestRoofEndAtTheCitysShell) {
     using namespace content::city;
     Alone game;
@@ -381,6 +394,21 @@ TEST(Hero, EveryFormCanBePlayedByTouch) {
     game.Wait(kTransformation);
     game.ExpectCleanLayout();
     EXPECT_EQ(game.Hero().playerEnum, PlayerEnum::Car);
+}
+
+// The controls are hidden while the hero changes, keys and all.
+TEST(Hero, ASecondFormAskedForDuringATransformationIsIgnored) {
+    Alone game;
+    PlayerController& hero = game.Hero();
+    game.Press(Key::Digit1);
+    game.Press(Key::Digit2);
+    game.Wait(kTransformation + 0.5f);
+    EXPECT_EQ(hero.playerEnum, PlayerEnum::Eagle);
+    EXPECT_EQ(hero.playerState, PlayerState::Idle);
+    const auto mine = static_cast<std::size_t>(hero.indexCharacter);
+    for (const Ref<Object>& effect : {hero._robotToEagle[mine], hero._robotToCar[mine]}) {
+        EXPECT_FALSE(effect->IsActive()) << effect->Name();
+    }
 }
 
 TEST(Hero, MashingKeysNeverLeavesItStuck) {

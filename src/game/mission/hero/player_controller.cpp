@@ -41,9 +41,7 @@ void PlayerController::OnStart() {
 void PlayerController::ChooseCharacter() {
     const int trial = GameConfigration::SkinTry();
     if (trial > 0) GameConfigration::SetSkinTry(0);
-    const int stored = trial > 0 ? trial : GameConfigration::Skin();
-    // A stored index beyond the table of characters would leave the hero without a model.
-    indexCharacter = Clamp(stored, 0, static_cast<int>(_listPlayer.size()) - 1);
+    indexCharacter = trial > 0 ? trial : GameConfigration::Skin();
 }
 
 void PlayerController::PutOnModel() {
