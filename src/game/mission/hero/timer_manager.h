@@ -22,7 +22,6 @@ public:
 private:
     void OnStart() override { instance = *this; }
     void OnFrame() override;
-    void OnDestroy() override;
     void End();
 };
 
