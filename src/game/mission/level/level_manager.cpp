@@ -224,12 +224,7 @@ void LevelManager::SensitivitySlide(const ui::Slider& slider) {
     GameConfigration::SetSensitivity(slider.Value());
 }
 
-void LevelManager::ToggleSound() {
-    GameConfigration::SetSoundPlay(!GameConfigration::SoundPlay());
-    ApplySoundSetting();
-}
-
-void LevelManager::Next() {
+void LevelManager::Next(bool /*unused*/) {
     AfterInterstitial("play_mission", [this] {
         // Past the levels that were made, Next would start one that is not there.
         if (level != kLastLevel && level + 1 < std::ssize(Levels)) {
@@ -242,7 +237,7 @@ void LevelManager::Next() {
     });
 }
 
-void LevelManager::Replay() {
+void LevelManager::Replay(bool /*unused*/) {
     AfterInterstitial("Replay", [this] {
         store::SetInt("CountDieFreeMode", store::Int("CountDieFreeMode", 0) + 1);
         time::SetScale(1.f);
@@ -252,7 +247,7 @@ void LevelManager::Replay() {
     });
 }
 
-void LevelManager::toHome() {
+void LevelManager::toHome(bool /*unused*/) {
     AfterInterstitial("to_home", [this] {
         scenes::Load("MainMenu");
         PayReward();
