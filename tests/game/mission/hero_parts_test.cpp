@@ -40,6 +40,22 @@ TEST(HeroParts, AShakeStaysInItsPlaneKeepsARunningCompletionAndPutsTheRigBack) {
     EXPECT_EQ(rig.Position(), rest);
 }
 
+TEST(HeroParts, AShakeHoldsStillWhileTheGameIsPaused) {
+    Sandbox game;
+    Object& rig = CreateObject("Rig");
+    auto& shake = rig.Add<CameraShake>();
+    shake.shakeConfigs = {{"Slam Skill", 0.3f, 1.f}};
+    game.RunFrames();
+    shake.Shake("Slam Skill");
+    game.RunFrames(3);
+    time::SetScale(0.f);
+    game.RunFrames();
+    const Vec3 paused = rig.Position();
+    game.RunFrames(10);
+    EXPECT_EQ(rig.Position(), paused);
+    time::SetScale(1.f);
+}
+
 TEST(HeroParts, SlowMotionWearsOffAndNeverEndsAPause) {
     Sandbox game;
     auto& timer = CreateObject("Timer").Add<TimerManager>();
