@@ -12,6 +12,7 @@
 #include "game/mission/hero/ray_shoot.h"
 #include "game/mission/hero/timer_manager.h"
 #include "game/mission/hero/weapon_script.h"
+#include "game/mission/spawning/kavo_pool_manager.h"
 #include "support/playtest.h"
 
 namespace {
@@ -54,6 +55,23 @@ TEST(HeroParts, AShakeHoldsStillWhileTheGameIsPaused) {
     game.RunFrames(10);
     EXPECT_EQ(rig.Position(), paused);
     time::SetScale(1.f);
+}
+
+TEST(MissionPool, ADropTakenEarlyAndHandedOutAgainOutlivesTheFirstOnesDelay) {
+    Sandbox game;
+    auto& pool = CreateObject("Pool").Add<kavoPoolManager>();
+    const Template coin{"Coin", [](Object&) {}};
+    Object& first = pool.InitObject(coin, kZero);
+    pool.DestroyObject(first, 1.f);
+    game.Wait(0.5f);
+    first.SetActive(false);  // picked up
+    Object& second = pool.InitObject(coin, kOne);
+    ASSERT_EQ(&second, &first);
+    pool.DestroyObject(second, 1.f);
+    game.Wait(0.7f);
+    EXPECT_TRUE(second.IsActive()) << "the first delay is over, the second is not";
+    game.Wait(0.5f);
+    EXPECT_FALSE(second.IsActive());
 }
 
 TEST(HeroParts, SlowMotionWearsOffAndNeverEndsAPause) {
