@@ -21,6 +21,11 @@ void TimerManager::OnFrame() {
     if (time::Scale() == 1.f) End();
 }
 
+void TimerManager::OnDestroy() {
+    // Without this, leaving the level in slow motion would run the next scene's physics at a fiftieth of its step.
+    if (isSlowMotion) End();
+}
+
 void TimerManager::End() {
     isSlowMotion = false;
     time::SetStep(time::kDefaultStep);

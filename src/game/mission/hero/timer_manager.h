@@ -22,6 +22,7 @@ public:
 private:
     void OnStart() override { instance = *this; }
     void OnFrame() override;
+    void OnDestroy() override;
     void End();
 };
 
