@@ -99,6 +99,19 @@ TEST(Driving, TheHeroOpensTheDoorSitsDownAndGetsOutAgain) {
     EXPECT_GT(Distance(game.Hero().Self().Position(), beside), 2.f);
 }
 
+TEST(Driving, TheMusicOfARideOnAMotorbikePlaysOnAndSoDoesTheTownsAfterIt) {
+    Driver game;
+    const VehicleCamera& camera = *FindComponent<VehicleCamera>();
+    game.Take("Parked motorbike");
+    game.Wait(2.f);
+    EXPECT_EQ(camera.audio->Clip(), content::ClipOf(content::Sound::DrivingMusic));
+    EXPECT_GT(camera.audio->PlayPosition(), 1.5f);
+    game.Press(Key::F);
+    game.WaitUntil([&] { return game.IsOnFoot(); });
+    game.Wait(1.f);
+    EXPECT_GT(camera.audio->PlayPosition(), 0.5f);
+}
+
 TEST(Driving, ACarStopsBulletsAndAMotorbikeDoesNot) {
     for (const auto& [name, shelters] : {std::pair{"Parked car", true}, {"Parked motorbike", false}}) {
         Driver game;
