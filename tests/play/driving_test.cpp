@@ -112,6 +112,19 @@ TEST(Driving, TheMusicOfARideOnAMotorbikePlaysOnAndSoDoesTheTownsAfterIt) {
     EXPECT_GT(camera.audio->PlayPosition(), 0.5f);
 }
 
+TEST(Driving, AHandlePassedOnTheWayToAnotherDoesNotChangeTheVehicle) {
+    Driver game;
+    Object& bike = *FindObject("Parked motorbike");
+    game.GoTo("Parked car");
+    const Object& carHandle = *game.vehicle->Get<SeatComponents>()->handleTrigger;
+    const Object& bikeHandle = *bike.Get<SeatComponents>()->handleTrigger;
+    bike.Move(carHandle.Position() - bikeHandle.Position() + game.vehicle->Right() * 1.5f);
+    game.Press(Key::F);
+    game.WaitUntil([&] { return game.Readings().vehicleStatus == VehicleStatus::Player; });
+    EXPECT_EQ(bike.Get<AIVehicle>()->vehicleStatus, VehicleStatus::EmptyOff);
+    EXPECT_TRUE(game.Hero().Self().IsInside(*game.vehicle));
+}
+
 TEST(Driving, ACarStopsBulletsAndAMotorbikeDoesNot) {
     for (const auto& [name, shelters] : {std::pair{"Parked car", true}, {"Parked motorbike", false}}) {
         Driver game;
