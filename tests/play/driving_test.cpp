@@ -125,6 +125,17 @@ TEST(Driving, AHandlePassedOnTheWayToAnotherDoesNotChangeTheVehicle) {
     EXPECT_TRUE(game.Hero().Self().IsInside(*game.vehicle));
 }
 
+TEST(Driving, AHeroThatIsTurningIntoACarDoesNotGetIntoOne) {
+    Driver game;
+    game.GoTo("Parked car");
+    game.Press(Key::Digit2);
+    game.Press(Key::F);
+    game.Wait(4.f);
+    EXPECT_EQ(game.Hero().playerEnum, PlayerEnum::Car);
+    EXPECT_NE(game.Readings().vehicleStatus, VehicleStatus::Player);
+    EXPECT_FALSE(game.Hero().Self().IsInside(*game.vehicle));
+}
+
 TEST(Driving, ACarStopsBulletsAndAMotorbikeDoesNot) {
     for (const auto& [name, shelters] : {std::pair{"Parked car", true}, {"Parked motorbike", false}}) {
         Driver game;
