@@ -167,6 +167,22 @@ TEST(CityMap, ItZoomsScrollsTakesAMarkAndTheCheatsGoThere) {
     }
 }
 
+TEST(CityMap, AFingerLiftedWhileTheMapWasClosedPlacesNoMarkWhenItOpensAgain) {
+    Armed game;
+    const MiniMap& map = MiniMap::Instance();
+    game.Wait(0.3f);
+    game.Press(Key::M);
+    game.Wait(0.3f);
+    game.FingerDown(OnTheMap(TheLayout().PlaceNamed("Park").position));
+    game.RunFrames(50);
+    game.Press(Key::M);
+    game.Wait(0.3f);
+    game.FingerUp();
+    game.Press(Key::M);
+    game.RunFrames(150);
+    EXPECT_FALSE(map.UserMark->IsActive());
+}
+
 TEST(CityMap, APictureOfItIsNamedByItsSceneSizeAndTime) {
     OnFoot game;
     game.SetDate(std::chrono::year{2025} / 6 / 2, std::chrono::hours{9});

@@ -99,6 +99,43 @@ TEST(Driving, TheHeroOpensTheDoorSitsDownAndGetsOutAgain) {
     EXPECT_GT(Distance(game.Hero().Self().Position(), beside), 2.f);
 }
 
+TEST(Driving, TheMusicOfARideOnAMotorbikePlaysOnAndSoDoesTheTownsAfterIt) {
+    Driver game;
+    const VehicleCamera& camera = *FindComponent<VehicleCamera>();
+    game.Take("Parked motorbike");
+    game.Wait(2.f);
+    EXPECT_EQ(camera.audio->Clip(), content::ClipOf(content::Sound::DrivingMusic));
+    EXPECT_GT(camera.audio->PlayPosition(), 1.5f);
+    game.Press(Key::F);
+    game.WaitUntil([&] { return game.IsOnFoot(); });
+    game.Wait(1.f);
+    EXPECT_GT(camera.audio->PlayPosition(), 0.5f);
+}
+
+TEST(Driving, AHandlePassedOnTheWayToAnotherDoesNotChangeTheVehicle) {
+    Driver game;
+    Object& bike = *FindObject("Parked motorbike");
+    game.GoTo("Parked car");
+    const Object& carHandle = *game.vehicle->Get<SeatComponents>()->handleTrigger;
+    const Object& bikeHandle = *bike.Get<SeatComponents>()->handleTrigger;
+    bike.Move(carHandle.Position() - bikeHandle.Position() + game.vehicle->Right() * 1.5f);
+    game.Press(Key::F);
+    game.WaitUntil([&] { return game.Readings().vehicleStatus == VehicleStatus::Player; });
+    EXPECT_EQ(bike.Get<AIVehicle>()->vehicleStatus, VehicleStatus::EmptyOff);
+    EXPECT_TRUE(game.Hero().Self().IsInside(*game.vehicle));
+}
+
+TEST(Driving, AHeroThatIsTurningIntoACarDoesNotGetIntoOne) {
+    Driver game;
+    game.GoTo("Parked car");
+    game.Press(Key::Digit2);
+    game.Press(Key::F);
+    game.Wait(4.f);
+    EXPECT_EQ(game.Hero().playerEnum, PlayerEnum::Car);
+    EXPECT_NE(game.Readings().vehicleStatus, VehicleStatus::Player);
+    EXPECT_FALSE(game.Hero().Self().IsInside(*game.vehicle));
+}
+
 TEST(Driving, ACarStopsBulletsAndAMotorbikeDoesNot) {
     for (const auto& [name, shelters] : {std::pair{"Parked car", true}, {"Parked motorbike", false}}) {
         Driver game;
@@ -206,11 +243,19 @@ TEST(Driving, AHandbrakeTurnSmokesSquealsAndLeavesMarks) {
     ASSERT_EQ(tyres.size(), 4u);
     for (std::size_t i = 0; i < tyres.size(); ++i) {
         EXPECT_EQ(tyres[i]->Get<ParticleEmitter>()->emits, i >= 2) << "tyre " << i;
-        EXPECT_EQ(tyres[i]->Get<SoundSource>()->IsPlaying(), i >= 2) << "tyre " << i;
+        const SoundSource& squeal = *tyres[i]->Get<SoundSource>();
+        EXPECT_EQ(squeal.IsPlaying(), i >= 2) << "tyre " << i;
+        EXPECT_EQ(squeal.Settings().reach, Reach::Point);
+        EXPECT_EQ(squeal.Settings().farDistance, 50.f);
+        EXPECT_EQ(squeal.Settings().doppler, 5.f);
     }
     const auto& corners = game.Marks().vertices;
     ASSERT_GT(corners.size(), 40u);
     EXPECT_NEAR(Distance(corners[38].position, corners[39].position), 0.275f, 0.001f);
+    const std::vector<Vec4>& across = game.Marks().tangents;
+    ASSERT_EQ(across.size(), corners.size());
+    EXPECT_LT(Distance(Vec3{across[38]}, (corners[38].position - corners[39].position) / 0.275f), 0.01f);
+    EXPECT_EQ(across[38].w, 1.f);
 }
 
 TEST(Driving, TheMotorbikeStaysUprightOnEveryHeadingAndRearsUnderNitro) {
@@ -250,8 +295,10 @@ TEST(Driving, TheHeroBecomesACarThatThumbsDrive) {
     game.FingerDown(game.Locate("Accelerate"), 1);
     game.Wait(1.5f);
     EXPECT_GT(game.Readings().vehicleSpeed, 25.f);
-    EXPECT_GT(Dot(camera.Self().Forward(), game.vehicle->Forward()), 0.95f);
-    EXPECT_NEAR(Distance(camera.Self().Position(), game.vehicle->Position()), 7.f, 1.f);
+    // Behind the car, looking down on it as the chase camera is set, since the car brings no view of its own.
+    EXPECT_GT(Dot(camera.Self().Forward(), game.vehicle->Forward()), std::cos(Radians(camera.Angle + 5.f)));
+    EXPECT_NEAR(Distance(camera.Self().Position(), game.vehicle->Position()),
+                Length(Vec2{camera.distance, camera.height}), 1.f);
 
     const float heading = game.Yaw();
     const Vec2 hub = game.Locate("SteeringWheel");

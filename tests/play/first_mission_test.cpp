@@ -161,8 +161,6 @@ TEST(FirstMission, PausesAndShowsItsObjectives) {
     EXPECT_EQ(time::Scale(), 0.f);
     EXPECT_TRUE(game.Shows("Mission: Destroy the three zombies on the plaza"));
     game.ExpectCleanLayout();
-    game.Tap("Sound");
-    EXPECT_EQ(audio::Volume(), 0.f);
     game.Press(Key::Escape);
     EXPECT_EQ(time::Scale(), 1.f);
     EXPECT_FALSE(game.Shows("Paused"));

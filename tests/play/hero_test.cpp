@@ -181,6 +181,19 @@ TEST(Hero, FiveFireballsExplodeInEveryVolley) {
     }
 }
 
+TEST(Hero, FireballsInFlightWaitOutAPause) {
+    Alone game;
+    PlayerController& hero = game.Hero();
+    game.Press(Key::X);
+    const auto flying = [](const Ref<FireballControll>& ball) { return ball->Self().IsActive(); };
+    game.WaitUntil([&] { return std::ranges::any_of(hero._fireball, flying); }, 3.f);
+    time::SetScale(0.f);
+    game.RunFrames(120);
+    time::SetScale(1.f);
+    game.WaitUntil([&] { return std::ranges::none_of(hero._fireball, flying); }, 5.f);
+    for (const Ref<Object> explosion : hero._effFireball) EXPECT_GT(explosion->Position().y, -1.f);
+}
+
 TEST(Hero, FireballsFiredOffTheTallestRoofEndAtTheCitysShell) {
     using namespace content::city;
     Alone game;
@@ -262,7 +275,7 @@ TEST(Hero, AThugCriesOutWhenPunchedAndTheBossRoarsAsItSmashes) {
     }
 }
 
-TEST(Hero, AWebKillsWhatItIsAimedAtAndIsNotThrownAtTheSky) {
+TEST(Hero, AWebKillsWhatItIsAimedAtAndVanishesWhenThrownAtTheSky) {
     Alone game;
     const auto zombie = game.Zombie({0.f, 0.f, 12.f});
     game.AimAt(zombie);
@@ -272,12 +285,15 @@ TEST(Hero, AWebKillsWhatItIsAimedAtAndIsNotThrownAtTheSky) {
     EXPECT_TRUE(Hears(Sound::WebShot));
     game.WaitUntil([&] { return zombie->IsDead(); }, 1.f);
     EXPECT_TRUE(zombie->web->IsActive());
+    game.Wait(0.5f);
 
     game.AimAtTheSky();
     const float energy = EnergySprint::Instance->curEnergy;
     game.Press(Key::G);
-    game.WaitUntil([&] { return EnergySprint::Instance->curEnergy < energy; }, 0.5f);
-    EXPECT_FALSE(FindObject("WebShot(Clone)"));
+    game.WaitUntil([] { return static_cast<bool>(FindObject("WebShot(Clone)")); }, 0.5f);
+    EXPECT_LT(EnergySprint::Instance->curEnergy, energy);
+    game.RunFrames(2);
+    EXPECT_FALSE(FindObject("WebShot(Clone)")) << "it does not fly back to the zombie";
 }
 
 TEST(Hero, TheLaserCostsOnlyWhileItBurnsAndOffersARefillOnce) {
@@ -378,6 +394,21 @@ TEST(Hero, EveryFormCanBePlayedByTouch) {
     game.Wait(kTransformation);
     game.ExpectCleanLayout();
     EXPECT_EQ(game.Hero().playerEnum, PlayerEnum::Car);
+}
+
+// The controls are hidden while the hero changes, keys and all.
+TEST(Hero, ASecondFormAskedForDuringATransformationIsIgnored) {
+    Alone game;
+    PlayerController& hero = game.Hero();
+    game.Press(Key::Digit1);
+    game.Press(Key::Digit2);
+    game.Wait(kTransformation + 0.5f);
+    EXPECT_EQ(hero.playerEnum, PlayerEnum::Eagle);
+    EXPECT_EQ(hero.playerState, PlayerState::Idle);
+    const auto mine = static_cast<std::size_t>(hero.indexCharacter);
+    for (const Ref<Object>& effect : {hero._robotToEagle[mine], hero._robotToCar[mine]}) {
+        EXPECT_FALSE(effect->IsActive()) << effect->Name();
+    }
 }
 
 TEST(Hero, MashingKeysNeverLeavesItStuck) {

@@ -47,6 +47,8 @@ public:
     void SetMuted(bool muted) { settings.muted = muted; }
     SoundGroup Group() const { return settings.group; }
     void SetFarDistance(float metres) { settings.farDistance = metres; }
+    void SetReach(Reach reach) { settings.reach = reach; }
+    void SetDoppler(float doppler) { settings.doppler = doppler; }
 
 private:
     void OnEnable() override;

@@ -20,6 +20,7 @@ Mesh::Mesh(std::span<const MeshData> parts) {
             {static_cast<std::uint32_t>(data.indices.size()), static_cast<std::uint32_t>(part.indices.size())});
         data.vertices.insert(data.vertices.end(), part.vertices.begin(), part.vertices.end());
         data.skin.insert(data.skin.end(), part.skin.begin(), part.skin.end());
+        data.tangents.insert(data.tangents.end(), part.tangents.begin(), part.tangents.end());
         for (const std::uint32_t index : part.indices) data.indices.push_back(firstVertex + index);
     }
     contents.Finish();
@@ -34,6 +35,7 @@ void Mesh::Contents::Clear() {
     data.vertices.clear();
     data.indices.clear();
     data.skin.clear();
+    data.tangents.clear();
     sections.clear();
     bounds = {};
     hasGloss = false;
@@ -42,9 +44,11 @@ void Mesh::Contents::Clear() {
 void Mesh::Contents::Finish() {
     const std::size_t count = data.vertices.size();
     const bool skinFits = data.skin.empty() || data.skin.size() == count;
-    if (!skinFits || std::ranges::any_of(data.indices, [&](std::uint32_t index) { return index >= count; })) {
+    const bool tangentsFit = data.tangents.empty() || data.tangents.size() == count;
+    if (!skinFits || !tangentsFit ||
+        std::ranges::any_of(data.indices, [&](std::uint32_t index) { return index >= count; })) {
         Clear();
-        throw std::invalid_argument("A mesh's indices or skin do not fit its vertices");
+        throw std::invalid_argument("A mesh's indices, skin or tangents do not fit its vertices");
     }
     if (sections.empty()) sections.push_back({0, static_cast<std::uint32_t>(data.indices.size())});
     for (const Vertex& vertex : data.vertices) {

@@ -35,6 +35,9 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
     /// One for each vertex, or none for a rigid mesh.
     std::vector<SkinWeights> skin;
+    /// One for each vertex, or none: the direction in which u grows along the surface, with w 1 or -1 for the side to
+    /// which v grows. Kept for whoever reads the mesh; drawing does not need them.
+    std::vector<Vec4> tangents;
 };
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #include "content/templates/mission/fighters.h"
 
 #include "content/templates/mission/targets.h"
+#include "content/templates/mission/walkers.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/mission/damage/enemy_entity.h"
 #include "game/mission/enemies/melee_enemies.h"
+#include "game/mission/enemies/walker_kinds.h"
 #include "game/mission/hero/player_controller.h"
 #include "game/mission/hud/marker.h"
 #include "game/mission/hud/status_bar.h"
@@ -61,6 +64,18 @@ TEST_F(Fighters, ABrawlerChasesWithinItsSightUnlessItIsHeldBack) {
     EXPECT_LT(Distance(far.Position(), starts[0]), 0.2f);
     EXPECT_GT(Distance(near.Position(), starts[1]), 6.f);
     EXPECT_LT(Distance(held.Position(), starts[2]), 0.2f);
+}
+
+TEST_F(Fighters, BrawlersAndGunmenStayUprightUnderAHeroAboveThem) {
+    Object& brawler = Add(mission::Brawler(), 6.f);
+    Object& gunman = Add(mission::Gunman(), -6.f);
+    Object& hero = play.Hero().Self();
+    hero.Get<Body>()->SetKinematic(true);
+    hero.SetPosition(hero.Position() + kUp * 12.f);
+    play.Wait(2.5f);
+    EXPECT_GT(brawler.Up().y, 0.99f);
+    EXPECT_EQ(gunman.Get<EnemyGunAI>()->state, ZombieState::Attack);
+    EXPECT_GT(gunman.Up().y, 0.99f);
 }
 
 TEST_F(Fighters, EachMoveOfABrawlerArmsTheRightLimbsAndLands) {

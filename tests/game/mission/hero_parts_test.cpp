@@ -6,11 +6,13 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "game/character/aiming/target_manager.h"
 #include "game/mission/hero/camera_effects.h"
 #include "game/mission/hero/partical_controller.h"
 #include "game/mission/hero/ray_shoot.h"
 #include "game/mission/hero/timer_manager.h"
 #include "game/mission/hero/weapon_script.h"
+#include "game/mission/spawning/kavo_pool_manager.h"
 #include "support/playtest.h"
 
 namespace {
@@ -39,6 +41,39 @@ TEST(HeroParts, AShakeStaysInItsPlaneKeepsARunningCompletionAndPutsTheRigBack) {
     EXPECT_EQ(rig.Position(), rest);
 }
 
+TEST(HeroParts, AShakeHoldsStillWhileTheGameIsPaused) {
+    Sandbox game;
+    Object& rig = CreateObject("Rig");
+    auto& shake = rig.Add<CameraShake>();
+    shake.shakeConfigs = {{"Slam Skill", 0.3f, 1.f}};
+    game.RunFrames();
+    shake.Shake("Slam Skill");
+    game.RunFrames(3);
+    time::SetScale(0.f);
+    game.RunFrames();
+    const Vec3 paused = rig.Position();
+    game.RunFrames(10);
+    EXPECT_EQ(rig.Position(), paused);
+    time::SetScale(1.f);
+}
+
+TEST(MissionPool, ADropTakenEarlyAndHandedOutAgainOutlivesTheFirstOnesDelay) {
+    Sandbox game;
+    auto& pool = CreateObject("Pool").Add<kavoPoolManager>();
+    const Template coin{"Coin", [](Object&) {}};
+    Object& first = pool.InitObject(coin, kZero);
+    pool.DestroyObject(first, 1.f);
+    game.Wait(0.5f);
+    first.SetActive(false);  // picked up
+    Object& second = pool.InitObject(coin, kOne);
+    ASSERT_EQ(&second, &first);
+    pool.DestroyObject(second, 1.f);
+    game.Wait(0.7f);
+    EXPECT_TRUE(second.IsActive()) << "the first delay is over, the second is not";
+    game.Wait(0.5f);
+    EXPECT_FALSE(second.IsActive());
+}
+
 TEST(HeroParts, SlowMotionWearsOffAndNeverEndsAPause) {
     Sandbox game;
     auto& timer = CreateObject("Timer").Add<TimerManager>();
@@ -54,22 +89,28 @@ TEST(HeroParts, SlowMotionWearsOffAndNeverEndsAPause) {
     EXPECT_EQ(time::Step(), time::kDefaultStep);
 }
 
-TEST(HeroParts, OnlyAStoringCastThatHitsChangesTheAim) {
+TEST(HeroParts, AStoringCastKeepsWhatItHitsAndForgetsItWhenItMisses) {
     Sandbox game;
-    CreateObject("Camera").Add<Camera>();
+    Camera& camera = CreateObject("Camera").Add<Camera>();
     Object& wall = CreateObject("Wall", kForward * 6.5f);
     wall.Add<BoxCollider>();
     auto& aim = CreateObject("Hero").Add<RayShoot>();
+    aim.camMain = camera;
+    aim.imgRec = CreateObject("Crosshair in a corner, over nothing");
+    CreateObject("Shooting layers").Add<KavoGame::Character::CharacterController::TargetManager>();
     RayShoot::SetStaticPoint(kOne);
 
     EXPECT_FALSE(aim.GetHitObject(5.f));
     EXPECT_EQ(aim.GetHitPoint(5.f), kZero);
     EXPECT_EQ(aim.GetHitObject(), Ref{wall});
-    EXPECT_FALSE(aim.GetHit(5.f, true));
-    EXPECT_EQ(aim.GetStaticPoint(), kOne);
+    EXPECT_EQ(aim.GetStaticPoint(), kOne) << "a cast that does not store leaves it";
     EXPECT_TRUE(aim.GetHit(7.f, false));
     EXPECT_EQ(aim.GetStaticTarget(), Ref{wall});
     EXPECT_NEAR(aim.GetStaticPoint().z, 6.f, 0.01f);
+
+    EXPECT_FALSE(aim.GetHit(5.f, true));
+    EXPECT_FALSE(aim.GetStaticTarget());
+    EXPECT_EQ(aim.GetStaticPoint(), kZero);
 }
 
 TEST(HeroParts, SpeedLinesComeForwardWithTheHerosSpeed) {

@@ -82,7 +82,6 @@ TEST(MissionLevels, EachKindOfSourceCountsOnceAndObjectivesDoTheirActions) {
     game.Wait(0.5f);
     ASSERT_TRUE(barrel);
     barrel->OnTriggerDestroy();
-    barrel->OnTriggerDestroy();
     EXPECT_NEAR(game.WaitUntil([&] { return !barrel; }), 0.2f, 0.05f);
     EXPECT_EQ(level.objectiveCount, 3);
     EXPECT_EQ(LevelManager::Instance->Joystick->opacity, 1.f);

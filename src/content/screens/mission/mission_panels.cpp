@@ -15,11 +15,11 @@ Part Message(std::string text) {
 }
 
 Part HomeButton(LevelManager& levels) {
-    return Button("Home", Kind::Secondary, icons::kHome).Wide().OnClick(levels, &LevelManager::toHome);
+    return Button("Home", Kind::Secondary, icons::kHome).Wide().OnClick(levels, [&levels] { levels.toHome(false); });
 }
 
 Part ReplayButton(LevelManager& levels, Kind kind) {
-    return Button("Replay", kind, icons::kReplay).Wide().OnClick(levels, &LevelManager::Replay);
+    return Button("Replay", kind, icons::kReplay).Wide().OnClick(levels, [&levels] { levels.Replay(false); });
 }
 
 /// Keeps its height while the buttons in it are still hidden.
@@ -35,8 +35,8 @@ Part Settings(LevelManager& levels) {
     // The fields are named for what a press does. The pictures show how things are, as in the main menu.
     levels._soundOn = icons::kSoundOff;
     levels._soundOff = icons::kSoundOn;
-    const Part sound =
-        IconButton("Sound", icons::kSoundOn).Bind(levels._soundImage).OnClick(levels, &LevelManager::ToggleSound);
+    // Only the main menu switches the sound; here the icon says how it stands.
+    const Part sound = Glyph(icons::kSoundOn, 28.f, theme::kInk).Named("Sound").Bind(levels._soundImage);
     return Row({Label("Sensitivity").Wide(), slider, sound}).Wide();
 }
 
@@ -65,12 +65,13 @@ Part TripleButton(Ref<ui::Text>& amount) {
 
 Part LevelClear(UIManager& hud, LevelManager& levels) {
     const Part next = Keyed(Button("Next", Kind::Primary, icons::kNext), keys::kConfirm).Wide();
-    const Part dialog =
-        Dialog("Level Complete!",
-               {Emblem(icons::kTrophy, theme::kAccent, 88.f), Reward(hud.txtCurReward),
-                TripleButton(hud.txtX3Reward).OnClick(hud, &UIManager::WatchAdsX3Reward).Bind(hud.buttonX3),
-                ButtonRow({HomeButton(levels).PopsIn().Hidden().Bind(levels.completeHome),
-                           next.OnClick(levels, &LevelManager::Next).PopsIn().Hidden().Bind(levels.completeNext)})});
+    const Part dialog = Dialog(
+        "Level Complete!",
+        {Emblem(icons::kTrophy, theme::kAccent, 88.f), Reward(hud.txtCurReward),
+         TripleButton(hud.txtX3Reward).OnClick(hud, &UIManager::WatchAdsX3Reward).Bind(hud.buttonX3),
+         ButtonRow(
+             {HomeButton(levels).PopsIn().Hidden().Bind(levels.completeHome),
+              next.OnClick(levels, [&levels] { levels.Next(false); }).PopsIn().Hidden().Bind(levels.completeNext)})});
     return Sounding(dialog, Sound::Victory).Bind(levels.LevelClear);
 }
 

@@ -33,7 +33,6 @@ void AddGun(game::PlayerController& hero) {
     for (const Attachment muzzle : {kLeftMuzzle, kRightMuzzle}) {
         hero._particalbullet.push_back(effects::OnDemand(Place(effects::HeavyBolt(), hero._listObj[muzzle])));
     }
-    hero.bulletImpact = effects::OnDemand(Place(effects::EnergyHit()));
     hero._audioBullet = hero.Self()
                             .AddChild("GunSound")
                             .Add<SoundSource>(SoundSettings{.clip = ClipOf(Sound::RobotGun), .looping = true});
@@ -75,13 +74,6 @@ Collider& AddLimb(Object& mount, Sound hit) {
     return volume;
 }
 
-Template WebSplash() {
-    return {"WebSplash", [](Object& root) {
-                effects::WebHit().BuildOn(root);
-                Destroy(root, effects::Seconds(effects::WebHit()));
-            }};
-}
-
 Template WebShot() {
     return {"WebShot", [](Object& root) {
                 effects::FlyingWeb().BuildOn(root);
@@ -91,7 +83,6 @@ Template WebShot() {
                 root.Add<game::WebEffectScript>();
                 auto& flight = root.Add<game::WebMovement>();
                 flight.speedWeb = 24.f;
-                flight.splash = WebSplash();
             }};
 }
 

@@ -81,7 +81,6 @@ Object& AddCar(int character) {
     const people::HeroCarParts parts = people::AddHeroCar(car, character);
     auto& form = car.Add<game::CarPlayer>();
     form._listFirePosition = {parts.muzzles[0], parts.muzzles[1]};
-    form.view = mission::ChaseView(people::kHeroCarSize);
 
     const Vec3 hull = people::kHeroCarSize - kUp * kCarClearance;
     car.SetTag("Vehicle").Add<BoxCollider>(hull, kUp * (kCarClearance + hull.y / 2.f));

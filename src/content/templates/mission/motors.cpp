@@ -57,12 +57,8 @@ Ref<ParticleEmitter> AddFlame(Object& parent, Vec3 exhaust) {
 Template BrakeEffect() {
     return {"BrakeEffect", [](Object& root) {
                 effects::TyreSmoke().BuildOn(root);
-                root.Add<SoundSource>(SoundSettings{.clip = ClipOf(Sound::Skid),
-                                                    .volume = 0.2f,
-                                                    .looping = true,
-                                                    .reach = Reach::Point,
-                                                    .farDistance = 50.f,
-                                                    .doppler = 5.f});
+                // How loud and how far it is heard, the controller that spawns it decides.
+                root.Add<SoundSource>(SoundSettings{.clip = ClipOf(Sound::Skid), .looping = true});
             }};
 }
 

@@ -60,8 +60,6 @@ void HelicopterSkirr::OnFrame() {
 
 void HelicopterSkirr::Jump() {
     hasJumped = true;
-    // Without this, a ride of under a second would take the controls away for good.
-    CancelCall("ActiveCanvas");
     camMain->SetEnabled(true);
     ShowRideScreen(false);
     marker->camMain = camMain;

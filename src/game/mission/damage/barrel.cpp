@@ -9,7 +9,6 @@ using namespace engine;
 
 void BarrelScript::OnTriggerDestroy() {
     constexpr float kSecondsToVanish = 0.2f;
-    if (IsCallPending("DestroyMe")) return;  // or two webs that arrive together would count as two barrels
     Spawn(Particles, particlePosition->Position(), particlePosition->Rotation());
     CallAfter("DestroyMe", kSecondsToVanish, [this] { DestroyMe(); });
 }

@@ -42,13 +42,14 @@ void BikeControl::OnCreate() {
     for (auto [model, axle, isBack] : {std::tuple{models.wheelFront, models.AxleFront, false},
                                        std::tuple{models.wheelBack, models.AxleBack, true}}) {
         WheelComponent& wheel = AddWheel(*model, isBack, isBack);
+        wheel.axle = axle;
         wheel.startPos = axle->LocalPosition();
         wheel.pos_y = wheel.startPos.y;
     }
     for (const WheelComponent& wheel : wheels) {
         Object& mount = wheel.collider->Self();
-        // On the centre line but still one ahead of the other: both under the middle, a bike rocks nose to tail and
-        // rides off the road.
+        // On the centre line but still one ahead of the other: both under the middle, the bike pitched some 20 degrees
+        // nose to tail at full lock and traffic bikes rode over the kerb.
         mount.SetLocalPosition(mount.LocalPosition() * Vec3{0.f, 1.f, 1.f});
         wheel.collider->SetForwardGrip({0.4f, 1.f, 0.8f, 0.5f, bikeSetting.stiffness});
         wheel.collider->SetSidewaysGrip({0.2f, 1.f, 0.5f, 0.75f, bikeSetting.stiffness});
@@ -130,7 +131,7 @@ void BikeControl::Show(WheelComponent& wheel) {
     // Without this check, a bike spawned after the scene began, which has none, would end the game.
     if (const Ref<WheelSkidmarks> marks = wheel.collider->Self().Get<WheelSkidmarks>()) marks->SetEnabled(grounded);
 
-    Object& axle = *(wheel.isBack ? bikeWheels.wheels.AxleBack : bikeWheels.wheels.AxleFront);
+    Object& axle = *wheel.axle;
     const float travel = bikeWheels.setting.Distance;
     float height = wheel.startPos.y - travel;
     if (grounded) {

@@ -257,6 +257,7 @@ void DriveVehicle::RunBike(BikeComponents& bike) {
                 break;
             }
             Enter(Sit);
+            // Once, as it sits down: in every frame the driving music, and the town's after it, would start over.
             StartVehicleCamera(*vehicle, bike.cameraViewSetting);
             m_AIVehicle->vehicleStatus = VehicleStatus::Player;
             ShowPanels(GameControl::manager->mainControlCar);
@@ -332,7 +333,9 @@ void DriveVehicle::RunTank(TankComponent& tank) {
         case Idle:
             Board(*sitPoint, false);
             Self().SetPositionAndRotation(handleTrigger->Position(), handleTrigger->Rotation());
-            Enter(PlayerCarStatus::Sit);
+            Animation().SetFloat("CarStatus", static_cast<float>(PlayerCarStatus::Sit));
+            Animation().SetBool("DriveCar", true);
+            Animation().Play("Drive Car");
             ShowPanels(GameControl::manager->mainControlTank);
             TargetManager::Instance()->DisableForTank();
             playerTankStatus = Sit;

@@ -230,6 +230,7 @@ void MotorControl::ShowSkid(WheelComponent& wheel, bool grounded, float volume) 
     if (!wheel.Particle) {
         wheel.Particle = Spawn(Authored().brakeEffect, wheel.wheel->Position(), Self().Rotation(), Self());
         wheel.Particle->SetName("WheelParticle");
+        SetUpSqueal(*wheel.Particle);
     }
 
     const WheelHit& ground = *wheel.collider->GroundHit();
@@ -244,6 +245,16 @@ void MotorControl::ShowSkid(WheelComponent& wheel, bool grounded, float volume) 
         smoke.emits = true;
         squeal.SetVolume(volume);
     }
+}
+
+// The squeal is heard from the wheel, and fades out by 50 metres.
+void MotorControl::SetUpSqueal(Object& effect) {
+    const Ref<SoundSource> authored = effect.Get<SoundSource>();
+    SoundSource& squeal = authored ? *authored : effect.Add<SoundSource>();
+    squeal.SetVolume(0.2f);
+    squeal.SetFarDistance(50.f);
+    squeal.SetReach(Reach::Point);
+    squeal.SetDoppler(5.f);
 }
 
 float MotorControl::Clearance(const WheelComponent& wheel, Vec3 up) const {
@@ -270,7 +281,7 @@ void MotorControl::RunEngine(float idleFactor) {
         if (wheel.drive) Drive(wheel, curTorque * ratio * efficiencyTable[band]);
     }
 
-    if (AIVScript->vehicleStatus == VehicleStatus::EmptyOff) return;
+    if (AIVScript->vehicleStatus == VehicleStatus::EmptyOff || !parts.sounds.IdleEngine) return;
     SoundSource& engine = *parts.sounds.IdleEngine;
     engine.SetPitch(
         Clamp((motorRPM - setting.idleRPM) / (setting.shiftUpRPM - setting.idleRPM) * 0.5f + 0.6f, 0.f, 10.f));

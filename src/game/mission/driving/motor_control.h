@@ -62,6 +62,8 @@ public:
 protected:
     struct WheelComponent {
         engine::Ref<engine::Object> wheel;
+        /// What carries the wheel's model on a motorbike, and takes its suspension's travel; a car has none.
+        engine::Ref<engine::Object> axle;
         engine::Ref<engine::Wheel> collider;
         bool drive = false;
         bool isBack = false;
@@ -108,6 +110,8 @@ protected:
     void Spin(WheelComponent& wheel) const;
     /// The brake effect of a wheel that is `grounded` or not.
     void ShowSkid(WheelComponent& wheel, bool grounded, float volume);
+    /// Gives a new brake effect its sound source, or sets up the one that its template brought along.
+    static void SetUpSqueal(engine::Object& effect);
     /// How far the wheel's model is above where it would touch the ground, measured along `up`.
     float Clearance(const WheelComponent& wheel, engine::Vec3 up) const;
     /// Turns the driven wheels, and sets the engine's sound. `idleFactor` scales how it revs when it is not in gear.

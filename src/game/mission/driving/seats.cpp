@@ -16,8 +16,7 @@ void SeatComponents::OnFrame() {
     if (driving) return;
 
     driver->Child(0).Get<Animator>()->Play("Dead");
-    // Without this check, a driver authored without clips would end the game as it died.
-    if (!deathSoundClips.empty()) driver->Get<SoundSource>()->PlayOnce(Random().Pick(deathSoundClips));
+    driver->Get<SoundSource>()->PlayOnce(Random().Pick(deathSoundClips));
     Destroy(driver, kCorpseSeconds);
     std::exchange(driver, nullptr)->SetParent(nullptr);
 }

@@ -34,7 +34,7 @@ int Skidmarks::AddSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex
         const Vec3 dir = Normalized(Cross(mark.pos - last.pos, normal));
         mark.posl = mark.pos + dir * markWidth * 0.5f;
         mark.posr = mark.pos - dir * markWidth * 0.5f;
-        mark.tangent = {dir.x, dir.y, dir.z, 1.f};
+        mark.tangent = Vec4{dir, 1.f};
         // A trail's first segment has no length.
         if (last.lastIndex == kNoMark) {
             last.tangent = mark.tangent;
@@ -59,6 +59,7 @@ void Skidmarks::Triangulate(MeshData& mesh) {
         const PackedColor color = Pack(kBlack.WithAlpha(mark.intensity));
         mesh.vertices.push_back({mark.posl, mark.normal, {0.f, v}, color});
         mesh.vertices.push_back({mark.posr, mark.normal, {1.f, v}, color});
+        mesh.tangents.insert(mesh.tangents.end(), 2, mark.tangent);
     };
     for (const markSection& mark : std::span(skidmarks).first(static_cast<std::size_t>(std::min(numMarks, maxMarks)))) {
         if (mark.lastIndex == kNoMark || mark.lastIndex <= numMarks - maxMarks) continue;

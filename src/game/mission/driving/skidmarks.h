@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -27,8 +26,8 @@ public:
 private:
     struct markSection {
         engine::Vec3 pos, normal;
-        /// Across the trail, and 1; the mesh has no room for it.
-        std::array<float, 4> tangent{};
+        /// Across the trail, and 1.
+        engine::Vec4 tangent{0.f};
         engine::Vec3 posl, posr;
         float intensity = 0.f;
         int lastIndex = 0;

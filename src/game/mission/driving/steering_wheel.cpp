@@ -29,15 +29,10 @@ void Wheel::OnStart() {
 }
 
 void Wheel::OnDisable() {
-    LetGo();
     horizontalVirtualAxis.Unregister();
 }
 
 void Wheel::OnPointerDown(const ui::Pointer& pointer) {
-    LetGo();
-    // Taken anew at each touch: a window resized since the start would have the wheel jump away from the finger.
-    _startPos = Vec2{wheelTransform->Position()};
-    _wheelStartPos = ui::Box::Of(*wheelTransform).Offset();
     const Vec2 spoke = Normalized(pointer.position - _startPos);
     _tempWheelPos = pointer.position - spoke * _wheelRadius;
     wheelTransform->SetPosition({_tempWheelPos, 0.f});

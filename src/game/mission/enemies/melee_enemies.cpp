@@ -20,7 +20,7 @@ bool IsRecovering(const Animator& animator) {
     return animator.Current().tag == "RTA";
 }
 
-// By its tag it could be the hero's car, which enemies would then chase wherever it stood.
+// The object tagged "Player": the hero's own.
 Object& TheHero() {
     return PlayerController::instance->Self();
 }
@@ -103,7 +103,6 @@ void BaseEnemy::OnStart() {
     m_Rigidbody = Self().Get<Body>();
     m_Animator = Self().Get<Animator>();
     m_NavMeshAgent = Self().Get<NavigationAgent>();
-    m_NavMeshAgent->speed = moveSpeed;
     player = TheHero();
 }
 

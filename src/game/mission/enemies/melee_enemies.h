@@ -94,6 +94,7 @@ public:
     /// Clears the animator's "Die", so whoever wants a death played sets that afterwards.
     void Die() override;
 
+    /// For whoever builds its navigation agent; it does not set the agent's speed itself.
     float moveSpeed = 0.f;  // m/s
     /// Metres within which it attacks, and within which it keeps up with where the hero is.
     float attackRange = 0.f;

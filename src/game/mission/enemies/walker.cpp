@@ -17,7 +17,6 @@ using namespace engine;
 
 constexpr float kArrivalDistance = 1.f;  // metres
 constexpr float kTurnRate = 10.f;        // shares of the remaining turn a second
-constexpr PlayOptions kChangeOfGait{.fade = 0.2f};
 
 }  // namespace
 
@@ -58,8 +57,6 @@ void Walker::Wander() {
         ChooseNewTarget();
     } else if (DistanceSquared(Self().Position(), curTargetPos) < Square(kArrivalDistance)) {
         Stand();
-        // A wait left running would later send a walker that has begun to follow the hero off wandering.
-        idleWait.Stop();
         idleWait = Run(Rest(wanderTimer - timer));
     }
 }
@@ -74,6 +71,7 @@ void Walker::Chase() {
 }
 
 void Walker::FaceHero() {
+    // Level, or it would lean back towards a hero on a roof or in the air.
     const Quat towardsHero = LookRotation(Flat(player->position - m_Transform->Position()));
     m_Transform->SetRotation(Slerp(m_Transform->Rotation(), towardsHero, kTurnRate * time::Delta()));
 }
@@ -90,13 +88,13 @@ void Walker::WalkOn() {
     state = ZombieState::Walk;
     agent->SetEnabled(true);
     agent->SetDestination(curTargetPos);
-    animator->Play(Constants::ZOMBIE_WALK, kChangeOfGait);
+    animator->Play(Constants::ZOMBIE_WALK);
 }
 
 void Walker::Stand() {
     state = ZombieState::Idle;
     agent->SetEnabled(false);
-    animator->Play(Constants::ZOMBIE_IDLE, kChangeOfGait);
+    animator->Play(Constants::ZOMBIE_IDLE);
 }
 
 Routine Walker::Rest(float seconds) {
@@ -109,7 +107,7 @@ void Walker::StartFollowing() {
     state = ZombieState::Follow;
     agent->SetEnabled(true);
     agent->speed = speedFollow;
-    animator->Play(Constants::ZOMBIE_FOLLOW, kChangeOfGait);
+    animator->Play(Constants::ZOMBIE_FOLLOW);
 }
 
 void Walker::StartAttack() {

@@ -23,6 +23,7 @@ void EnergyPool::OnStart() {
     Run(Recover());
 }
 
+// The city's laser pool, which only lets the player sprint, has no gauge and no warning.
 void EnergyPool::OnFrame() {
     if (_textWaring) _textWaring->SetActive(curEnergy < maxEnergy * kLowShare);
 }

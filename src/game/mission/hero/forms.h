@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-#include "game/mission/driving/camera_view_setting.h"
 
 // The components on the models of the hero's three forms, and on the effects between them.
 namespace game {
@@ -28,7 +27,6 @@ private:
 /// The same for the car.
 class CarPlayer final : public engine::Component {
 public:
-    CameraViewSetting view;
     std::vector<engine::Ref<engine::Object>> _listFirePosition;
 
 private:

@@ -80,8 +80,8 @@ void PlayerAttack::ArmFeet(bool armed) {
 }
 
 void PlayerAttack::ThrowWeb() {
-    // The energy is spent even when there is nothing to throw at.
-    if (!EnergySprint::Instance->CheckEnergy(false) || !RayShoot::instance->GetHit(true)) return;
+    if (!EnergySprint::Instance->CheckEnergy(false)) return;
+    RayShoot::instance->GetHit(true);
     Spawn(webMask, webPosition->Position(), Self().Rotation());
 }
 

@@ -129,8 +129,6 @@ public:
     /// Where the bullets are aimed from.
     engine::Ref<engine::Object> laserTransform;
     std::vector<engine::Ref<engine::ParticleEmitter>> _particalbullet;
-    /// Plays where a shot lands.
-    engine::Ref<engine::ParticleEmitter> bulletImpact;
     engine::Ref<engine::SoundSource> _audioBullet;
 
     // Authored: the skills, the landing and the sprint
@@ -167,7 +165,6 @@ private:
 
     // The gun
     void FireBullet();
-    void OnLateFrame() override;
 
     // The forms
     engine::Object& Mine(const Objects& ofEachCharacter) const;

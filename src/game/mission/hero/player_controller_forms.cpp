@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "game/mission/driving/drive_vehicle.h"
+#include "game/mission/driving/vehicle_cameras.h"
 #include "game/mission/hero/forms.h"
 #include "game/mission/hero/player_controller.h"
 #include "game/mission/spawning/ai_contoller.h"
@@ -22,8 +23,6 @@ void PlayerController::Transform(int form) {
     using enum PlayerEnum;
     const auto wanted = static_cast<PlayerEnum>(form);
     if (_isWin) return;
-    // A key pressed while a change is under way would start a second one and leave the first one's effect on screen.
-    if (_onTransformComplete) return;
 
     if (playerEnum == Robot && wanted == Eagle) {
         BeginTransformation(_audioEagle);
@@ -86,7 +85,10 @@ void PlayerController::CompleteRobotToCar() {
     Object& hero = Self();
     Object& car = Mine(_mainCar);
     playerState = PlayerState::Idle;
-    AIContoller::manager->Film(car, car.Get<CarPlayer>()->view);
+    const AIContoller& cameras = *AIContoller::manager;
+    cameras.playerCamera->SetEnabled(false);
+    cameras.vehicleCamera->target = car;
+    cameras.vehicleCamera->SetEnabled(true);
     playerEnum = PlayerEnum::Car;
     _boxRobot->SetActive(false);
     Mine(_robotToCar).SetActive(false);

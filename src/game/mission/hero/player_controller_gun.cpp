@@ -1,4 +1,3 @@
-#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
@@ -25,13 +24,11 @@ constexpr int kBulletDamage = 5;
 void PlayerController::OnEventFireDown() {
     _isFiring = true;
     _audioBullet->Play();
-    animator->SetBool("Blasting", true);
 }
 
 void PlayerController::OnEvnetFireUp() {
     _isFiring = false;
     _audioBullet->Stop();
-    animator->SetBool("Blasting", false);
 }
 
 void PlayerController::FireBullet() {
@@ -42,19 +39,12 @@ void PlayerController::FireBullet() {
         if (const Ref<Entity> entity = hit->object->Get<Entity>()) entity->Damaged(kBulletDamage, false);
         end = aiming::EndOfShot(hero, laserTransform->Position(), hit->point, kBulletsStopAt);
         hero.LookAt(WithY(end, hero.Position().y));
-        bulletImpact->Self().SetPositionAndRotation(hit->point, LookRotation(hit->normal));
-        bulletImpact->Play();
+        for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Self().LookAt(end);
     } else {
         const Vec3 view = EulerAngles(cameraMain->Self().Rotation());
         hero.SetRotation(Euler(EulerAngles(hero.Rotation()).x, view.y, view.z));
     }
     for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Play();
-}
-
-// After the animator has moved the muzzles, and before the effects let their bolts go.
-void PlayerController::OnLateFrame() {
-    if (_tempTime != time::Now() || !hit) return;
-    for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Self().LookAt(end);
 }
 
 void PlayerController::SetFirePos() {

@@ -26,8 +26,10 @@ constexpr float kGroundEffectSeconds = 2.5f;
 /// One collider a frame, so that a crowd does not die in a single one.
 Routine EntiyDamagedBySlamSkill(physics::Colliders colliders) {
     for (const Ref<Collider> collider : colliders) {
-        if (!collider) continue;
-        if (const Ref<Entity> entity = collider->Self().Get<Entity>()) entity->Damaged(kBlastDamage, false);
+        // One that was destroyed since the blast is passed over in its turn.
+        if (const Ref<Entity> entity = collider ? collider->Self().Get<Entity>() : nullptr) {
+            entity->Damaged(kBlastDamage, false);
+        }
         co_await NextFrame();
     }
 }

@@ -53,11 +53,10 @@ void RayShoot::AimIfNothingIsStored() {
     if (*_targetPoint == kZero) GetHit(false);
 }
 
+// A miss empties the store: a web thrown at the sky would otherwise fly back to what the previous one struck.
 RayShoot::Hit RayShoot::Stored(Hit hit) {
-    if (hit) {
-        SetStaticTarget(hit->object);
-        SetStaticPoint(hit->point);
-    }
+    SetStaticTarget(hit ? hit->object : Ref<Object>{});
+    SetStaticPoint(hit ? hit->point : kZero);
     return hit;
 }
 

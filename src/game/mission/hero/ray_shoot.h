@@ -12,7 +12,7 @@ class Camera;
 
 namespace game {
 
-/// The hero's aiming service. It remembers, for the whole run, what a storing cast last hit; a miss changes nothing.
+/// The hero's aiming service. It remembers, for the whole run, what a storing cast last hit; a miss forgets it.
 class RayShoot final : public engine::Component {
 public:
     using Hit = std::optional<engine::physics::Hit>;

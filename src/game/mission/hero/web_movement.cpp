@@ -29,7 +29,6 @@ void WebMovement::OnFrame() {
         return;
     }
     Strike();
-    if (splash) Spawn(splash, tempPoint, LookRotation(web.Position() - tempPoint));
     Destroy(web);
 }
 

@@ -9,8 +9,6 @@ class WebMovement final : public engine::Component {
 public:
     /// Metres a second.
     float speedWeb = 0.f;
-    /// Left where it was aimed; it must remove itself.
-    engine::Template splash;
 
 private:
     void OnStart() override;

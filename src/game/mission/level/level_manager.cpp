@@ -233,12 +233,7 @@ void LevelManager::SensitivitySlide(const ui::Slider& slider) {
     GameConfigration::SetSensitivity(slider.Value());
 }
 
-void LevelManager::ToggleSound() {
-    GameConfigration::SetSoundPlay(!GameConfigration::SoundPlay());
-    ApplySoundSetting();
-}
-
-void LevelManager::Next() {
+void LevelManager::Next(bool /*unused*/) {
     AfterInterstitial("play_mission", [this] {
         // Past the levels that were made, Next would start one that is not there.
         if (level != kLastLevel && level + 1 < std::ssize(Levels)) {
@@ -251,7 +246,7 @@ void LevelManager::Next() {
     });
 }
 
-void LevelManager::Replay() {
+void LevelManager::Replay(bool /*unused*/) {
     AfterInterstitial("Replay", [this] {
         // A count at the largest integer stays there.
         const int deaths = store::Int("CountDieFreeMode", 0, kDeathCount);
@@ -263,7 +258,7 @@ void LevelManager::Replay() {
     });
 }
 
-void LevelManager::toHome() {
+void LevelManager::toHome(bool /*unused*/) {
     AfterInterstitial("to_home", [this] {
         scenes::Load("MainMenu");
         PayReward();

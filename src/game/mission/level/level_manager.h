@@ -65,12 +65,12 @@ public:
     /// Only lets time run again; the button hides its own panel.
     void Resume();
     /// Each of these three pays the reward of a won level, unless that has been paid.
-    void Next();
-    void Replay();
-    void toHome();
+    /// The flag is not read.
+    void Next(bool);
+    void Replay(bool);
+    void toHome(bool);
     void WatchAdsRevival();
     void SensitivitySlide(const engine::ui::Slider& slider);
-    void ToggleSound();
     void ClosePopupRewardSkin();
 
     std::vector<engine::Ref<LevelController>> Levels;

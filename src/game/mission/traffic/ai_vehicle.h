@@ -46,6 +46,8 @@ public:
     float rayCastBackLentgh = 1.f;
     float rayCastAngle = 1.f;
     engine::LayerMask layerMask;
+    /// Whether an editor would draw its rays; the game does not.
+    bool drawGozmos = true;
 
     // Its route, which the spawner starts it on
     engine::Ref<engine::Object> currentNode, nextNode;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/math/color.h"
 #include "engine/scene/object.h"
 
 // The roads of "GamePlay": chains of nodes along their centre lines, which meet in junctions.
@@ -34,6 +35,8 @@ public:
     std::string parentPath;
     bool firistNode = false;
     bool lastNode = false;
+    /// How an editor would draw it; the game does not.
+    engine::Color nodeColor = engine::kWhite;
 };
 
 /// The parent of a chain. It makes the whole road one-way or two-way, as its first node is.
@@ -41,6 +44,10 @@ class VehiclePath final : public engine::Component {
 public:
     /// Its first child, as it starts.
     engine::Ref<Node> firstNode;
+    /// Not read.
+    engine::Ref<Node> nodeComponent;
+    /// How an editor would draw it; the game does not.
+    engine::Color pathColor = engine::kWhite;
 
 private:
     void OnStart() override;

@@ -9,13 +9,17 @@ namespace KavoGame::MiniMap {
 
 using namespace engine;
 
-// One scale for both axes, from the middle: without that, a tap on a map wider than high would land beside what it
-// touches.
+// The camera's one scale for both axes: scaled by the screen against 1280 x 800 instead, a long press set the mark and
+// a tap missed a station tens of metres from the finger.
 Vec3 TouchPadForUserMark::PositionAddiction(Vec2 pixel) const {
     const Rect view = MainRect->ScreenRect();
-    const float metresPerPixel = 2.f * MiniMap::Instance().MiniMapCamera->orthographicSize / view.Size().y;
+    const float metresPerPixel = 2.f * miniMap->MiniMapCamera->orthographicSize / view.Size().y;
     const Vec2 offset = (pixel - view.Center()) * metresPerPixel;
     return {offset.x, 0.f, offset.y};
+}
+
+void TouchPadForUserMark::OnStart() {
+    miniMap = MiniMap::Instance();
 }
 
 void TouchPadForUserMark::OnPointerDown(const ui::Pointer& pointer) {
@@ -26,7 +30,7 @@ void TouchPadForUserMark::OnPointerDown(const ui::Pointer& pointer) {
 
 void TouchPadForUserMark::OnPointerUp(const ui::Pointer& pointer) {
     EndPress();
-    MiniMap::Instance().MarkOnClick(PositionAddiction(pointer.position));
+    miniMap->MarkOnClick(PositionAddiction(pointer.position));
 }
 
 void TouchPadForUserMark::EndPress() {
@@ -36,12 +40,12 @@ void TouchPadForUserMark::EndPress() {
 
 void TouchPadForUserMark::OnFrame() {
     if (!touching) return;
-    if (Distance(input::MousePosition(), lastPointerPosition) > DraggingTolerance) return EndPress();
+    if (Distance(input::MousePosition(), lastPointerPosition) > DraggingTolerance) EndPress();
     if (touchTimer < TouchTime) {
         touchTimer += 0.01f;
         return;
     }
-    MiniMap::Instance().LocateUserMark(lastMarkPosition);
+    miniMap->LocateUserMark(lastMarkPosition);
     EndPress();
 }
 

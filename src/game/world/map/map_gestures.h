@@ -11,6 +11,8 @@ class Box;
 // On the area of the screen that shows the full map.
 namespace KavoGame::MiniMap {
 
+class MiniMap;
+
 /// A long, still press places the user's mark. Every release is a tap on the mark that lies under it.
 class TouchPadForUserMark final : public engine::Component, public engine::ui::PressHandler {
 public:
@@ -25,13 +27,16 @@ public:
     void OnPointerUp(const engine::ui::Pointer& pointer) override;
 
 private:
+    void OnStart() override;
     void OnFrame() override;
+    // A finger lifted while the map was closed would otherwise place the mark by itself once the map opens again.
     void OnDisable() override { EndPress(); }
 
     /// From a pixel to metres over the ground from the middle of the view.
     engine::Vec3 PositionAddiction(engine::Vec2 pixel) const;
     void EndPress();
 
+    engine::Ref<MiniMap> miniMap;
     bool touching = false;
     float touchTimer = 0.f;
     engine::Vec3 lastMarkPosition;

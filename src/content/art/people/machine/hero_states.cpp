@@ -74,13 +74,9 @@ void AddSkills(StateLayer& body) {
 }  // namespace
 
 void AddHeroStates(StateMachine& machine) {
-    machine.Ints({"AttackCode"}).Bools({"BackToAttack", "Blasting"});
+    machine.Ints({"AttackCode"}).Bools({"BackToAttack"});
     AddAttacks(machine.Base());
     AddSkills(machine.Base());
-
-    StateLayer& arms = machine.Layer(1);
-    arms.Add("Blast", Blast()).To("Empty", Off("Blasting"), 0.3f);
-    arms["Empty"].To("Blast", On("Blasting"), kSnap);
 }
 
 }  // namespace content::people
