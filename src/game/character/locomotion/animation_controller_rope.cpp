@@ -206,7 +206,10 @@ void AnimationController::Drag() {
     const Ref<Object> caught = target.object;
     if (!caught) return;
     if (const auto prop = caught->Get<GlobalComponent::PseudoDynamicObject>()) {
-        return Push(prop->ReplaceOnDynamic(), 1.f, 1.f, target.point - caught->Position());
+        // Unlike a push, the pull keeps the way a prop that is already loose was going.
+        const Vec3 pull = -targetDirection() * ForceScale(targetDistance()) + kUp * dragVerticalSpeedComponent;
+        prop->ReplaceOnDynamic().AddForceAt(pull, target.point, engine::Push::VelocityChange);
+        return;
     }
     const auto pedestrian = caught->Get<Enemy::DummyNPC>();
     if (pedestrian || caught->Get<Human>()) {
