@@ -171,8 +171,7 @@ void WeaponController::AttackWithWeapon() {
 
 void WeaponController::MeleeWeaponAttack(int attackState) {
     const auto melee = CurrentWeapon().As<MeleeWeapon>();
-    // Without it, somebody whose weapon is put away in a car would still strike, be heard and raise alarms.
-    if (!melee || !melee->Self().IsActive()) return;
+    if (!melee) return;
     melee->DamageMultiplier = melee->IsFist() ? fistDamageMultipler : meleeWeaponDamageMultipler;
     melee->MeleeAttack(attackState);
     melee->PlayAttackSound(AudioSource);
