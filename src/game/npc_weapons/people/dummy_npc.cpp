@@ -177,12 +177,11 @@ void DummyNPC::Enter(Human& body, bool asRagdoll) {
 }
 
 void DummyNPC::Activator() {
+    // Without it, an armed NPC that left within a frame of the swap would bring the game down as it was due to appear.
     if (smartNPCInstant) smartNPCInstant->SetActive(true);
 }
 
 void DummyNPC::DeInitSmartNpc(Object& npc) {
-    // Without it, an armed NPC that left within a frame of the swap would be woken in the pool.
-    CancelCall(kActivator);
     MoveModel(*RootModel, Self());
     Self().SetParent(npc.Parent());
 
@@ -193,8 +192,6 @@ void DummyNPC::DeInitSmartNpc(Object& npc) {
     MoveProps(npc, npc, npc);
     smartNPCInstant = nullptr;
     animator->Rebind();
-    // Without it, the NPC, taken again for another pedestrian or a respawn, would turn back into this one.
-    npc.Get<NPC>()->dummyNpc = nullptr;
 
     // Only an NPC that has calmed down switches its pedestrian on before it leaves.
     if (!Self().IsActiveItself() || dummyStatus->Health.Current <= 0.f) PoolManager::Instance()->ReturnToPool(*this);
