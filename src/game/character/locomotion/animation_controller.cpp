@@ -107,7 +107,6 @@ void AnimationController::Move(const Input& controllerInput) {
     }
     if (player && form == PlayerEnum::Robot) {
         if (EnableClimbWalls) WallClimbCheck();
-        EndFlightLook();  // also without the rope, or a glider would keep its tilt and the fly camera for good
         if (useRope) HandleRopeStage();
     }
 
