@@ -74,8 +74,7 @@ void DummyNPC::Init() {
 
 void DummyNPC::DeInit() {
     isWorking = false;
-    // Without it, the armed NPC would walk on without a model, and hand the model back once more when it left.
-    PoolManager::Instance()->ReturnToPool(smartNPCInstant);  // which hands the model back
+    if (smartNPCInstant) DeInitSmartNpc(*smartNPCInstant);
     animator->Rebind();
 }
 
