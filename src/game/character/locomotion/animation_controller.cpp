@@ -27,7 +27,6 @@ constexpr float kEagleSpeed = 15.f;      // metres a second
 constexpr float kGroundRayStart = 0.1f;  // above the feet
 constexpr float kGroundRayLength = 1.f;
 constexpr float kStepRayLength = 0.7f;
-constexpr float kHighestStep = 0.4f;
 constexpr float kNearTheGround = 0.2f;
 
 constexpr float kGentlestPull = 0.1f;  // metres a second
@@ -84,7 +83,7 @@ void AnimationController::UpdatePlayerStats() {
 }
 
 void AnimationController::Move(const Input& controllerInput) {
-    if (!MainAnimator || !rbody) return;
+    if (!MainAnimator) return;
     input = controllerInput;
     hasInput = true;
     UpdateAnimState();
@@ -132,8 +131,7 @@ void AnimationController::UpdateAnimState() {
 
 void AnimationController::ConvertMoveInput() {
     const Vec3 move = Self().DirectionToLocal(input.camMove);
-    // Turning a zero vector can give -0, whose heading would be a half turn.
-    turnAmount = WantsToMove() ? std::atan2(move.x, move.z) : 0.f;
+    turnAmount = std::atan2(move.x, move.z);
     forwardAmount = input.AttackState.Aim ? input.inputMove.y : move.z;
     strafeAmount = input.AttackState.Aim ? input.inputMove.x : move.x;
 }
@@ -165,8 +163,9 @@ void AnimationController::PreventStandingInLowHeadroom() {
     if (input.crouch || !capsule) return;
     const float radius = capsule->Radius() * 0.5f;
     const Ray upwards{Self().Position() + kUp * radius, kUp};
-    // Its own capsule and the zones that mark places are no ceiling: counted, they would keep it crouching.
-    if (FirstSolid(physics::CastSphereThrough(upwards, radius, originalHeight - radius), Self()))
+    const physics::Hits hits = physics::CastSphereThrough(upwards, radius, originalHeight - radius);
+    // The cast starts inside its own capsule, which is no ceiling.
+    if (std::ranges::any_of(hits, [&](const physics::Hit& hit) { return !hit.object->IsInside(Self()); }))
         animState = AnimState::Crouch;
 }
 
@@ -214,14 +213,10 @@ void AnimationController::StandOn(Vec3 groundPoint) {
                                 Euler(0.f, EulerAngles(self.Rotation()).y, 0.f));
 }
 
-// The capsule has to ride up a kerb or a ramp, so it is not pulled down before one. A wall is no such thing: without
-// the pull, whoever came down beside it would stay hanging where the ground ray first found the ground.
+// The capsule has to ride up a kerb or a ramp, so it is not pulled down before one.
 bool AnimationController::IsBeforeAStep() const {
-    const auto isBlockedAt = [&](float height) {
-        const Ray ahead{Self().Position() + kUp * height, Self().Forward()};
-        return physics::CastRay(ahead, kStepRayLength, advancedSettings.GroundLayerMask).has_value();
-    };
-    return isBlockedAt(0.f) && !isBlockedAt(kHighestStep);
+    const Ray ahead{Self().Position(), Self().Forward()};
+    return physics::CastRay(ahead, kStepRayLength, advancedSettings.GroundLayerMask).has_value();
 }
 
 void AnimationController::SetFriction() {

@@ -28,10 +28,13 @@ constexpr float kGapToTheWall = 0.5f;  // metres
 constexpr float kLightYank = 6.f;      // times the pull of `ForceScale`, and times the lift
 constexpr float kHeavyYank = 1.5f;     // times the pull
 
-/// From the camera through the crosshair.
+/// From the camera through the crosshair, or through the middle of a screen that has none.
 Ray AimingRay() {
     const Camera& camera = *CameraManager::Instance().EngineCamera;
-    return camera.RayThroughScreen(Vec2{TargetManager::Instance()->CurrCrosshairPosition()});
+    // Without it, the rope would bring down a demo scene, whose players have no crosshair.
+    const Ref<TargetManager> aiming = TargetManager::Instance();
+    return aiming ? camera.RayThroughScreen(Vec2{aiming->CurrCrosshairPosition()})
+                  : camera.RayThroughViewport({0.5f, 0.5f});
 }
 
 }  // namespace
