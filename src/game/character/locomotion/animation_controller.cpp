@@ -27,6 +27,7 @@ constexpr float kEagleSpeed = 15.f;      // metres a second
 constexpr float kGroundRayStart = 0.1f;  // above the feet
 constexpr float kGroundRayLength = 1.f;
 constexpr float kStepRayLength = 0.7f;
+constexpr float kHighestStep = 0.4f;
 constexpr float kNearTheGround = 0.2f;
 
 constexpr float kGentlestPull = 0.1f;  // metres a second
@@ -213,10 +214,14 @@ void AnimationController::StandOn(Vec3 groundPoint) {
                                 Euler(0.f, EulerAngles(self.Rotation()).y, 0.f));
 }
 
-// The capsule has to ride up a kerb or a ramp, so it is not pulled down before one.
+// The capsule has to ride up a kerb or a ramp, so it is not pulled down before one. A wall is no such thing: without
+// the pull, whoever came down beside it would stay hanging where the ground ray first found the ground.
 bool AnimationController::IsBeforeAStep() const {
-    const Ray ahead{Self().Position(), Self().Forward()};
-    return physics::CastRay(ahead, kStepRayLength, advancedSettings.GroundLayerMask).has_value();
+    const auto isBlockedAt = [&](float height) {
+        const Ray ahead{Self().Position() + kUp * height, Self().Forward()};
+        return physics::CastRay(ahead, kStepRayLength, advancedSettings.GroundLayerMask).has_value();
+    };
+    return isBlockedAt(0.f) && !isBlockedAt(kHighestStep);
 }
 
 void AnimationController::SetFriction() {
