@@ -202,6 +202,18 @@ TEST(People, AnNpcThatIsReusedAtOnceKeepsItsNewTarget) {
     EXPECT_EQ(game.MindOf(second).EnemyTarget(), Ref<HitEntity>{game.Player()});
 }
 
+TEST(People, AnNpcThatLeavesWithinAFrameOfTheSwapStaysInThePool) {
+    Street game;
+    DummyNPC& pedestrian = game.AddPedestrian(Person::Clerk, kForward * 30.f);
+    pedestrian.InitSmartNpc(false, game.Player(), true);
+    const Ref<Object> npc = pedestrian.GetSmartNpcInstant();
+    ASSERT_TRUE(npc);
+    KavoGame::GlobalComponent::PoolManager::Instance()->ReturnToPool(*npc);
+    game.RunFrames(3);
+    EXPECT_FALSE(npc->IsActive());
+    EXPECT_FALSE(pedestrian.GetSmartNpcInstant());
+}
+
 TEST(People, WithThePoolsUsedUpNobodyIsSwappedAndNothingDrops) {
     Street game;
     auto& pool = *KavoGame::GlobalComponent::PoolManager::Instance();

@@ -96,6 +96,22 @@ TEST(Upgrades, EachLevelOfHealingCountsAtOnceUpToTheFifth) {
     EXPECT_EQ(StatsProfile::UpgradePoints(), 1);
 }
 
+TEST(Upgrades, ARaisedStaminaRefillsAtItsNewPaceAtOnce) {
+    OnFoot game{OnFoot::Yard()};
+    StatsProfile::SetLevel(11);
+    StatsProfile::SetUpgradePoints(2);
+    auto& stamina = game.Player().stats.stamina;
+    for (int raise = 0; raise < 2; ++raise) {
+        game.Press(Key::U);
+        game.Tap("Raise Stamina");
+        game.Tap("Close");
+        game.Wait(2.f);
+        stamina.Set(10.f);
+        game.Wait(1.f);
+        EXPECT_NEAR(stamina.Current, 10.f + stamina.RegenPerSecond, 0.05f * stamina.RegenPerSecond) << raise;
+    }
+}
+
 TEST(Upgrades, TheHudAndEveryTabFitEveryScreen) {
     for (const bool touch : {false, true}) {
         OnFoot game{OnFoot::Yard(), {.touchControls = touch}};

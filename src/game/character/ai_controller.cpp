@@ -46,10 +46,10 @@ void AIController::OnFrame() {
     UpdateEnemyTarget();
 
     AnimationController::Input request{.smoothAimRotation = true};
-    Steer(request);
+    const bool attacking = Steer(request);
     // The record carries the humanoid's own attack state while it attacks: without one its weapon would never fire.
-    request.AttackState = human->UpdateAttackState(attackEnemy && agent->HasPath());
-    human->Aim(request.AttackState.Aim);
+    request.AttackState = human->UpdateAttackState(attacking);
+    human->Aim(attacking);
 
     CameraManager& camera = CameraManager::Instance();
     request.reset = inputManager->GetInput(InputType::Reset, false);
@@ -100,21 +100,24 @@ void AIController::UpdateEnemyTarget() {
     }
 }
 
-void AIController::Steer(AnimationController::Input& request) {
+bool AIController::Steer(AnimationController::Input& request) {
     const Vec3 here = Self().Position();
     request.lookPos = here + Self().Forward() + kUp * TargetLookOffset;
-    if (!agent->HasPath()) return;
+    if (!agent->HasPath()) return false;
 
     if (attackEnemy) {
         human->Attack(enemyTarget);
         agent->Stop();
         request.camMove = SmoothVelocityVector(Normalized(request.lookPos - here));
         request.lookPos = enemyTarget->Self().Position() + kUp * kAimHeight;
-    } else if (Distance(agent->Destination(), here) > kArrivalDistance) {
+        return true;
+    }
+    if (Distance(agent->Destination(), here) > kArrivalDistance) {
         request.camMove = SmoothVelocityVector(Normalized(agent->SteeringPoint() - here));
         request.lookPos = here + request.camMove + kUp * TargetLookOffset;
         request.inputMove.y = 1.f;
     }
+    return false;
 }
 
 Vec3 AIController::SmoothVelocityVector(Vec3 v) {

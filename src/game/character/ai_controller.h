@@ -35,8 +35,8 @@ private:
 
     void UpdateInput();
     void UpdateEnemyTarget();
-    /// Fills in the way and the look point.
-    void Steer(AnimationController::Input& request);
+    /// Fills in the way and the look point, and answers whether it attacks and so aims.
+    bool Steer(AnimationController::Input& request);
     engine::Vec3 SmoothVelocityVector(engine::Vec3 v);
 
     engine::Ref<engine::NavigationAgent> agent;

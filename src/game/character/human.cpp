@@ -104,8 +104,7 @@ void Human::Footsteps() {
     if (timeToClipEnd > 0.f) return;
     if (++footstepIndex >= footsteps.size()) footstepIndex = 0;
     if (++SplashIndex >= SwimSplashes.size()) SplashIndex = 0;
-    // The source has no clip of its own yet if a weapon was the first to sound through it.
-    timeToClipEnd = (AudioSource->Clip() ? AudioSource->Clip() : footsteps.at(footstepIndex))->Length();
+    timeToClipEnd = AudioSource->Clip()->Length();
     AudioSource->PlayOnce(IsOnWater ? SwimSplashes.at(SplashIndex) : footsteps.at(footstepIndex));
 }
 
@@ -130,7 +129,7 @@ void Human::Drowning(float waterHight, float drowningDamageCounter) {
 void Human::OnContactEnter(const Contact& contact) {
     if (!RagdollWakeUper || IsOnWater) return;
     const float impact = ImpactOf(contact);
-    if (impact < OnCollisionKnockingTreshold) return;
+    if (std::abs(impact) < OnCollisionKnockingTreshold) return;
 
     IsCollisionDamage = true;
     OnHit(DamageType::Collision, FindCollisionDriver(contact), impact, contact.Point(), Normalized(contact.Normal()));
@@ -139,7 +138,7 @@ void Human::OnContactEnter(const Contact& contact) {
 }
 
 float Human::ImpactOf(const Contact& contact) {
-    float impact = std::abs(contact.ImpactSpeed());  // one that drew apart would be healed by the blow
+    float impact = contact.ImpactSpeed();
     if (contact.other.Self().Layer() == bigDynamicLayerNumber && !As<Player>())
         impact *= OnBigDynamicCollisionForceCounter;
     if (Dot(Self().Forward(), Normalized(contact.relativeVelocity)) > kFromBehind)

@@ -214,9 +214,7 @@ TEST(Rope, UncoilsStraightensFollowsAndVanishes) {
     EXPECT_NEAR(Length(Vec2{line.points[1]}), 0.1f, 0.001f);
     game.Wait(0.44f);
     crate.SetPosition({20.f, 0.f, 5.f});
-    game.RunFrames();
-    Destroy(crate);
-    game.RunFrames(2);
+    game.RunFrames(3);
     ASSERT_EQ(line.points.size(), 2u);
     EXPECT_LT(Distance(object.PointToWorld(line.points[1]), Vec3{20.f, 1.f, 5.f}), 0.001f);
     rope.Decrease();

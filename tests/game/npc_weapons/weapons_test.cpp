@@ -79,6 +79,8 @@ TEST_F(Weapons, AmmunitionIsSharedByCalibreAndSurvivesSwitchesAndRestarts) {
     EXPECT_TRUE(game.Shows("23 / 30"));
     game.Weapons().InitWeapon("M4A1");
     EXPECT_TRUE(game.Shows("30 / 23"));
+    PlayerStoreProfile::Instance().ChangeWeaponBullets("Ak74", true);
+    EXPECT_TRUE(game.Shows("30 / 53")) << "ammunition bought for the other rifle shows at once";
 
     game.Gun().ChangeAmmo(-3);
     game.Wait(RangedWeapon::SaveAmmoTime + 0.1f);
@@ -87,7 +89,7 @@ TEST_F(Weapons, AmmunitionIsSharedByCalibreAndSurvivesSwitchesAndRestarts) {
     game.RunFrames();
     EXPECT_EQ(Held(), "Fist");
     game.Weapons().InitWeapon("Ak74");
-    EXPECT_TRUE(game.Shows("30 / 20"));
+    EXPECT_TRUE(game.Shows("30 / 50"));
 }
 
 TEST_F(Weapons, AReloadThatIsCutShortDoesNotJamTheGun) {

@@ -41,8 +41,7 @@ void TargetManager::OnStart() {
     }
     if (!game::LevelManager::IsFreeMode() && game::GameConfigration::CurrentLevel() == 0)
         autoAimOffset = autoAimOffsetMission;
-    // The aim also starts there, or the crosshair and the first shots would slide in from the corner of the screen.
-    ropeAimPosition = crosshairImagePosition = CrosshairStart->Position();
+    crosshairImagePosition = CrosshairStart->Position();
     CallEvery("SlowUpdate", 0.f, aimingUpdateRate, [this] { FindAutoAimTarget(); });
 }
 
@@ -65,12 +64,11 @@ void TargetManager::UpdateCrosshair() {
     CrosshairImage->SetEnabled(!HideCrosshair);
     if (HideCrosshair) return;
 
-    // One that has just been killed lies in the pool until the next search.
-    const bool onTarget = AutoAimTarget && AutoAimTarget->IsActive();
+    const bool onTarget = static_cast<bool>(AutoAimTarget);
     crosshairImagePosition = CrosshairStart->Position();
     if (onTarget && MoveCrosshair) {
         const Vec3 seenAt = Camera->WorldToScreen(AutoAimTarget->Position() + TargetLocalOffset());
-        if (seenAt.z > 0.f) crosshairImagePosition = {seenAt.x, seenAt.y, 0.f};  // behind the camera it is mirrored
+        crosshairImagePosition = {seenAt.x, seenAt.y, 0.f};
     }
     CrosshairImage->color = onTarget && ColorCrosshair && UseAutoAim ? kOnTarget : CrosshairColor;
 }

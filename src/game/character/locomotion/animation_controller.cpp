@@ -84,7 +84,7 @@ void AnimationController::UpdatePlayerStats() {
 }
 
 void AnimationController::Move(const Input& controllerInput) {
-    if (!MainAnimator || !rbody) return;
+    if (!MainAnimator) return;
     input = controllerInput;
     hasInput = true;
     UpdateAnimState();
@@ -107,7 +107,6 @@ void AnimationController::Move(const Input& controllerInput) {
     }
     if (player && form == PlayerEnum::Robot) {
         if (EnableClimbWalls) WallClimbCheck();
-        EndFlightLook();  // also without the rope, or a glider would keep its tilt and the fly camera for good
         if (useRope) HandleRopeStage();
     }
 
@@ -133,8 +132,7 @@ void AnimationController::UpdateAnimState() {
 
 void AnimationController::ConvertMoveInput() {
     const Vec3 move = Self().DirectionToLocal(input.camMove);
-    // Turning a zero vector can give -0, whose heading would be a half turn.
-    turnAmount = WantsToMove() ? std::atan2(move.x, move.z) : 0.f;
+    turnAmount = std::atan2(move.x, move.z);
     forwardAmount = input.AttackState.Aim ? input.inputMove.y : move.z;
     strafeAmount = input.AttackState.Aim ? input.inputMove.x : move.x;
 }
@@ -166,8 +164,9 @@ void AnimationController::PreventStandingInLowHeadroom() {
     if (input.crouch || !capsule) return;
     const float radius = capsule->Radius() * 0.5f;
     const Ray upwards{Self().Position() + kUp * radius, kUp};
-    // Its own capsule and the zones that mark places are no ceiling: counted, they would keep it crouching.
-    if (FirstSolid(physics::CastSphereThrough(upwards, radius, originalHeight - radius), Self()))
+    const physics::Hits hits = physics::CastSphereThrough(upwards, radius, originalHeight - radius);
+    // The cast starts inside its own capsule, which is no ceiling.
+    if (std::ranges::any_of(hits, [&](const physics::Hit& hit) { return !hit.object->IsInside(Self()); }))
         animState = AnimState::Crouch;
 }
 

@@ -72,7 +72,6 @@ void AnimationController::Glide() {
     velocity =
         WithY(Normalized(Flat(Self().Forward())) * superheroAirSpeed + steering * superheroFastAirSpeed, velocity.y);
 
-    if (!CharacterModel) return;
     const float pitch = LerpAngle(0.f, -maxGlideAngle, Length(steering));
     const float roll = LerpAngle(maxGlideAngle, -maxGlideAngle, (input.inputMove.x + 1.f) * 0.5f);
     CharacterModel->SetLocalRotation(Euler(pitch, 0.f, roll));
@@ -86,8 +85,7 @@ void AnimationController::StartFlyCamera(bool fast) {
 
 /// Rights the model after a glide, and hands the camera back once a glide or a rope flight has come to rest.
 void AnimationController::EndFlightLook() {
-    if (!_gliding && CharacterModel && CharacterModel->LocalRotation() != kNoRotation)
-        CharacterModel->SetLocalRotation(kNoRotation);
+    if (!_gliding && CharacterModel->LocalRotation() != kNoRotation) CharacterModel->SetLocalRotation(kNoRotation);
     if (!flyCameraEnabled || !(OnGround || animState == AnimState::WallClimb)) return;
 
     CameraManager& camera = CameraManager::Instance();

@@ -22,16 +22,16 @@ using namespace engine;
 
 namespace {
 
-constexpr float kShortestShot = 1.f;    // metres from the camera
-constexpr float kHopSpeed = 10.f;       // metres a second, off the ground while the rope uncoils
-constexpr float kGapToTheWall = 0.5f;   // metres
-constexpr float kLightYank = 6.f;       // times the pull of `ForceScale`, and times the lift
-constexpr float kHeavyYank = 1.5f;      // times the pull
-constexpr float kSteepestAim = 0.001f;  // the cosine of its pitch; straight up, the reach would have no end
+constexpr float kShortestShot = 1.f;   // metres from the camera
+constexpr float kHopSpeed = 10.f;      // metres a second, off the ground while the rope uncoils
+constexpr float kGapToTheWall = 0.5f;  // metres
+constexpr float kLightYank = 6.f;      // times the pull of `ForceScale`, and times the lift
+constexpr float kHeavyYank = 1.5f;     // times the pull
 
 /// From the camera through the crosshair, or through the middle of a screen that has none.
 Ray AimingRay() {
     const Camera& camera = *CameraManager::Instance().EngineCamera;
+    // Without it, the rope would bring down a demo scene, whose players have no crosshair.
     const Ref<TargetManager> aiming = TargetManager::Instance();
     return aiming ? camera.RayThroughScreen(Vec2{aiming->CurrCrosshairPosition()})
                   : camera.RayThroughViewport({0.5f, 0.5f});
@@ -40,11 +40,11 @@ Ray AimingRay() {
 }  // namespace
 
 void AnimationController::HandleRopeStage() {
+    EndFlightLook();
     if (animState != AnimState::RopeFly) {
         // Whatever ended the flight, the rope would hang on, and the body stay tilted along it.
         if (ropeState != RopeShootState::Default) DropRope();
-        // The dead shoot no rope: it would lift the body out of its death.
-        if (!input.shootRope || input.die || !RopeHasCooledDown()) return;
+        if (!input.shootRope || !RopeHasCooledDown()) return;
         if (animState == AnimState::WallClimb) JumpOffTheWall();
         animState = AnimState::RopeFly;
     }
@@ -72,7 +72,7 @@ void AnimationController::ShootRope() {
         cooldownStartTime = time::Now();
 
         const Ray aim = AimingRay();
-        const float reach = maxRopeXZDistance / std::max(Length(Flat(aim.direction)), kSteepestAim);
+        const float reach = maxRopeXZDistance / std::cos(std::asin(Dot(aim.direction, kUp)));
         Self().SetRotation(LookRotation(Flat(aim.direction)));
         if (CatchOnSomething(aim, reach)) return;
 
@@ -91,9 +91,7 @@ bool AnimationController::CatchOnSomething(const Ray& aim, float reach) {
             log::Info("AC k ShootRope me breakkkk ..");
             return false;
         }
-        // Its own parts are passed over whatever their tag, or a shot would catch on the one who fires it.
-        if (hit.object->Tag() == Symbol{"Player"} || hit.object->IsInside(Self()) || hit.distance <= kShortestShot)
-            continue;
+        if (hit.object->Tag() == Symbol{"Player"} || hit.distance <= kShortestShot) continue;
 
         target = hit;
         if (WallsLayerMask.Contains(layer) && IsClimbAngle(hit.normal)) {
@@ -204,9 +202,11 @@ void AnimationController::Drag() {
     ropeState = RopeShootState::Default;
 
     const Ref<Object> caught = target.object;
-    if (!caught) return;
     if (const auto prop = caught->Get<GlobalComponent::PseudoDynamicObject>()) {
-        return Push(prop->ReplaceOnDynamic(), 1.f, 1.f, target.point - caught->Position());
+        // Unlike a push, the pull keeps the way a prop that is already loose was going.
+        const Vec3 pull = -targetDirection() * ForceScale(targetDistance()) + kUp * dragVerticalSpeedComponent;
+        prop->ReplaceOnDynamic().AddForceAt(pull, target.point, engine::Push::VelocityChange);
+        return;
     }
     const auto pedestrian = caught->Get<Enemy::DummyNPC>();
     if (pedestrian || caught->Get<Human>()) {

@@ -14,30 +14,39 @@ Tweener& Tweener::Instance() {
 }
 
 void Tweener::MoveTo(Object& trans, Vec3 targetPos, float time, OnFinish onFinish) {
-    tweens.push_back({trans, TweenPos{trans.Position(), targetPos}, time, 0.f, std::move(onFinish)});
+    tweens.push_back(std::make_unique<TweenPos>(trans, targetPos, time, std::move(onFinish)));
 }
 
 void Tweener::RotateTo(Object& trans, Quat rot, float time, OnFinish onFinish) {
-    tweens.push_back({trans, TweenRot{trans.Rotation(), rot}, time, 0.f, std::move(onFinish)});
+    tweens.push_back(std::make_unique<TweenRot>(trans, rot, time, std::move(onFinish)));
 }
 
 void Tweener::OnStep() {
-    for (Tween& tween : tweens) {
-        tween.Update();
-        if (!tween.IsFinished()) continue;
-        tween.callback();
-        finishedTweens.push_back(&tween);
+    for (const auto& tween : tweens) {
+        tween->Update();
+        if (tween->Timeout < tween->Time) continue;
+        tween->callback();
+        finishedTweens.push_back(tween.get());
     }
-    std::erase_if(tweens, [this](const Tween& tween) {
-        return std::ranges::find(finishedTweens, &tween) != finishedTweens.end();
+    std::erase_if(tweens, [this](const auto& tween) {
+        return std::ranges::find(finishedTweens, tween.get()) != finishedTweens.end();
     });
     finishedTweens.clear();
 }
 
-void Tweener::Tween::Update() {
+float Tweener::Tween::Advance() {
     Timeout += time::Delta();
-    const float progress = IsFinished() ? 1.f : Timeout / Time;
-    if (Transform) std::visit([&](const auto& kind) { kind.Apply(*Transform, progress); }, change);
+    return Clamp01(Timeout / Time);
+}
+
+void Tweener::TweenPos::Update() {
+    const float progress = Advance();
+    if (Transform) Transform->SetPosition(Lerp(StartPos, TargetPos, progress));
+}
+
+void Tweener::TweenRot::Update() {
+    const float progress = Advance();
+    if (Transform) Transform->SetRotation(Slerp(StartRot, TargetRot, progress));
 }
 
 }  // namespace KavoGame::Character::CharacterController

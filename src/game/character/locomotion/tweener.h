@@ -1,6 +1,7 @@
 #pragma once
 
-#include <variant>
+#include <memory>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/scene/object.h"
@@ -21,30 +22,47 @@ public:
     void RotateTo(engine::Object& trans, engine::Quat rot, float time, OnFinish onFinish = {});
 
 private:
-    struct TweenPos {
-        void Apply(engine::Object& object, float t) const { object.SetPosition(engine::Lerp(StartPos, TargetPos, t)); }
-        engine::Vec3 StartPos, TargetPos;
-    };
-    struct TweenRot {
-        void Apply(engine::Object& object, float t) const { object.SetRotation(engine::Slerp(StartRot, TargetRot, t)); }
-        engine::Quat StartRot, TargetRot;
-    };
-    struct Tween {
-        void Update();
-        bool IsFinished() const { return Timeout >= Time; }
+    class Tween {
+    public:
+        Tween(engine::Object& transform, float time, OnFinish onFinish)
+            : Transform(transform), Time(time), callback(std::move(onFinish)) {}
+        virtual ~Tween() = default;
+        /// Advances by one step.
+        virtual void Update() = 0;
 
         engine::Ref<engine::Object> Transform;
-        std::variant<TweenPos, TweenRot> change;
-        float Time = 0.f;     // seconds in all
+        float Time;           // seconds in all
         float Timeout = 0.f;  // seconds so far
         OnFinish callback;
+
+    protected:
+        /// Adds this step's time and answers the share of the way done.
+        float Advance();
+    };
+    class TweenPos final : public Tween {
+    public:
+        TweenPos(engine::Object& transform, engine::Vec3 targetPos, float time, OnFinish onFinish)
+            : Tween(transform, time, std::move(onFinish)), TargetPos(targetPos), StartPos(transform.Position()) {}
+        void Update() override;
+
+        engine::Vec3 TargetPos;
+        engine::Vec3 StartPos;
+    };
+    class TweenRot final : public Tween {
+    public:
+        TweenRot(engine::Object& transform, engine::Quat targetRot, float time, OnFinish onFinish)
+            : Tween(transform, time, std::move(onFinish)), TargetRot(targetRot), StartRot(transform.Rotation()) {}
+        void Update() override;
+
+        engine::Quat TargetRot;
+        engine::Quat StartRot;
     };
 
     void OnCreate() override { instance = *this; }
     void OnStep() override;
 
     static inline engine::Ref<Tweener> instance;
-    std::vector<Tween> tweens;
+    std::vector<std::unique_ptr<Tween>> tweens;
     std::vector<const Tween*> finishedTweens;  // those that arrived in this step
 };
 

@@ -69,11 +69,9 @@ bool PlayerInteractionsManager::IsReplaceOnRagdollAfterAnimation() const {
 }
 
 void PlayerInteractionsManager::GetIntoVehicle() {
-    DropVanishedVehicles();  // a vehicle gone back to the pool could be entered all the same
     if (inVehicle || MovePlayerToVehicle || !IsAbleToInteractWithVehicle()) return;
     const CharacterController::AnimationController& body = *Player()->animController;
-    // The dead, and one still on the way out of a seat, would be seated a second time.
-    if (body.tweakStart || !body.OnGround || *SuperKick::isInKickState || !player->IsOnFoot()) return;
+    if (body.tweakStart || !body.OnGround || *SuperKick::isInKickState) return;
     GetInOut(true, false);
     AddObstacle(*LastDrivableVehicle);
 }

@@ -44,10 +44,7 @@ void Player::MoveToCarFunction(Vec2 moveInput) {
 
 void Player::WalkToCar(Vec2 moveInput) {
     PlayerInteractionsManager& hub = *PlayerInteractionsManager::Instance();
-    hub.DropVanishedVehicles();
     const Ref<DrivableVehicle> vehicle = hub.LastDrivableVehicle;
-    // A vehicle gone back to the pool would be walked to and entered all the same, and so would one by the dead.
-    if (!vehicle || Dead) return StopWalkingToCar();
 
     MoveToCarTimer = vehicle->Speed() > BlocketMoveToCarSpeed ? 0.f : MoveToCarTimer + time::Delta();
     if (MoveToCarTimer >= MoveToCarTimeout && vehicle->IsAbleToEnter()) return TakeTheWheel();

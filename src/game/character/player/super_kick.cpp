@@ -29,11 +29,6 @@ constexpr float kDamageToRagdoll = 1000.f;
 
 }  // namespace
 
-void SuperKick::OnCreate() {
-    // A kick that a change of scene cut short would otherwise bar every vehicle in the next one.
-    *isInKickState = false;
-}
-
 void SuperKick::OnStart() {
     animationController = Self().GetInParents<AnimationController>();
     player = PlayerInteractionsManager::ScenePlayer();
@@ -64,10 +59,8 @@ void SuperKick::GroundCheck() {
 
 void SuperKick::DistanceCheck() {
     if (!lastTarget) return;
-    // What is destroyed or goes back to the pool leaves the volume without an exit, and would stay the target for good.
-    const bool hasVanished = lastTarget->GetInParents<GlobalComponent::PoolManager>() || !lastTarget->IsActive();
     distance = Distance(lastTarget->Position(), player->Self().Position());
-    isEnoughClose = distance <= MaxKickDistance && !hasVanished;
+    isEnoughClose = distance <= MaxKickDistance;
     if (isEnoughClose) return;
     lastTarget = nullptr;
     isAbleToKick = false;

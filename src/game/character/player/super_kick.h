@@ -51,7 +51,6 @@ public:
     SuperKickMultipliers multipliers;
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -12,7 +12,7 @@ void Rope::OnCreate() {
     Disable();
 }
 
-void Rope::ShootTarget(Vec3 target, float incTime, float strTime) {
+void Rope::ShootTarget(Vec3 target, float incTime, float strTime, bool) {
     constexpr float kShortest = 1.f;  // metres
     Self().SetPosition(HookPlaceholder->Position());
     Self().SetRotation(LookRotation(target - Self().Position()));
@@ -22,14 +22,14 @@ void Rope::ShootTarget(Vec3 target, float incTime, float strTime) {
     Shoot(false, incTime, strTime);
 }
 
-void Rope::ShootMovingTarget(Object& target, Vec3 targetOffset, float incTime, float strTime) {
+void Rope::ShootMovingTarget(Object& target, Vec3 targetOffset, float incTime, float strTime, bool) {
     movingTarget = target;
     offset = targetOffset;
     Shoot(false, incTime, strTime);
 }
 
 // The rope follows itself, so its far end keeps its direction and distance from the hand.
-void Rope::ShootFail(Vec3 direction, float maxDistance, float incTime, float strTime) {
+void Rope::ShootFail(Vec3 direction, float maxDistance, float incTime, float strTime, bool) {
     movingTarget = Self();
     offset = direction * maxDistance;
     Shoot(true, incTime, strTime);
@@ -42,7 +42,7 @@ void Rope::Shoot(bool fails, float incTime, float strTime) {
     straighteningTime = strTime;
     startTime = time::Now();
     state = State::increasing;
-    lr->points = maker.CreateCurve(Distance(Self().Position(), Target()));
+    lr->points = maker.CreateCurve(Distance(Self().Position(), target()));
     lr->SetEnabled(true);
 }
 
@@ -64,8 +64,7 @@ void Rope::OnLateFrame() {
     if (state == State::disabled) return;
     FollowHandAndTarget();
 
-    // A phase of no time is over at once.
-    const auto progress = [&](float since, float length) { return length > 0.f ? Clamp01(since / length) : 1.f; };
+    const auto progress = [](float since, float length) { return Clamp01(since / length); };
     const float elapsed = time::Now() - startTime;
     if (state == State::increasing) {
         t = progress(elapsed, increasingTime);
@@ -74,7 +73,7 @@ void Rope::OnLateFrame() {
         t = progress(elapsed - increasingTime, straighteningTime);
         Straighten(t);
     } else if (state == State::decreasing) {
-        lr->points.back() = Self().PointToLocal(Target());
+        lr->points.back() = Self().PointToLocal(target());
     } else {
         t = progress(elapsed, dragDecreasingTime);
         if (t >= 1.f) Disable();
@@ -83,8 +82,7 @@ void Rope::OnLateFrame() {
 
 void Rope::FollowHandAndTarget() {
     Self().SetPosition(HookPlaceholder->Position());
-    staticTarget = Target();  // where the rope stays if what it caught is destroyed
-    Self().SetRotation(LookRotation(staticTarget - Self().Position()));
+    Self().SetRotation(LookRotation(target() - Self().Position()));
 }
 
 void Rope::Straighten(float progress) {

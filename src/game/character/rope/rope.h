@@ -32,16 +32,17 @@ public:
     float dragDecreasingTime = 0.1f;
 
     /// Shows nothing for a target within a metre.
-    void ShootTarget(engine::Vec3 target, float incTime, float strTime);
-    void ShootMovingTarget(engine::Object& target, engine::Vec3 targetOffset, float incTime, float strTime);
+    void ShootTarget(engine::Vec3 target, float incTime, float strTime, bool useDelay = false);
+    void ShootMovingTarget(engine::Object& target, engine::Vec3 targetOffset, float incTime, float strTime,
+                           bool useDelay = false);
     /// Into the void: it vanishes once it is straight.
-    void ShootFail(engine::Vec3 direction, float maxDistance, float incTime, float strTime);
+    void ShootFail(engine::Vec3 direction, float maxDistance, float incTime, float strTime, bool useDelay = false);
     void Decrease();
     void Disable();
 
     bool RopeEnabled() const;
     State Phase() const { return state; }
-    engine::Vec3 Target() const { return movingTarget ? movingTarget->Position() + offset : staticTarget; }
+    engine::Vec3 target() const { return movingTarget ? movingTarget->Position() + offset : staticTarget; }
 
 private:
     void OnCreate() override;

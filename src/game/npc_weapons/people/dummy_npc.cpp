@@ -74,8 +74,7 @@ void DummyNPC::Init() {
 
 void DummyNPC::DeInit() {
     isWorking = false;
-    // Without it, the armed NPC would walk on without a model, and hand the model back once more when it left.
-    PoolManager::Instance()->ReturnToPool(smartNPCInstant);  // which hands the model back
+    if (smartNPCInstant) DeInitSmartNpc(*smartNPCInstant);
     animator->Rebind();
 }
 
@@ -177,12 +176,11 @@ void DummyNPC::Enter(Human& body, bool asRagdoll) {
 }
 
 void DummyNPC::Activator() {
+    // Without it, an armed NPC that left within a frame of the swap would bring the game down as it was due to appear.
     if (smartNPCInstant) smartNPCInstant->SetActive(true);
 }
 
 void DummyNPC::DeInitSmartNpc(Object& npc) {
-    // Without it, an armed NPC that left within a frame of the swap would be woken in the pool.
-    CancelCall(kActivator);
     MoveModel(*RootModel, Self());
     Self().SetParent(npc.Parent());
 
@@ -193,8 +191,6 @@ void DummyNPC::DeInitSmartNpc(Object& npc) {
     MoveProps(npc, npc, npc);
     smartNPCInstant = nullptr;
     animator->Rebind();
-    // Without it, the NPC, taken again for another pedestrian or a respawn, would turn back into this one.
-    npc.Get<NPC>()->dummyNpc = nullptr;
 
     // Only an NPC that has calmed down switches its pedestrian on before it leaves.
     if (!Self().IsActiveItself() || dummyStatus->Health.Current <= 0.f) PoolManager::Instance()->ReturnToPool(*this);

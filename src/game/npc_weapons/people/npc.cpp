@@ -122,10 +122,8 @@ void NPC::OnFrame() {
     const float distanceSquared = ChooseEnemy();
     if (enemyTarget) {
         WantsToFight() ? Fight(std::sqrt(distanceSquared)) : Flee();
-    } else if (HasCalmedDown()) {
-        // It ends the frame: without that, it would go on steering the body that it has just handed back.
-        return TurnBackIntoPedestrian();
     } else {
+        if (HasCalmedDown()) TurnBackIntoPedestrian();
         GoAboutItsBusiness();
     }
 

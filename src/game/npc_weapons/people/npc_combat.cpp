@@ -6,7 +6,7 @@
 #include "game/npc_weapons/people/npc.h"
 #include "game/npc_weapons/people/talking_object.h"
 #include "game/vehicles_traffic/vehicles/drivable_vehicle.h"
-#include "game/vehicles_traffic/vehicles/vehicle_status.h"
+#include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
 
 namespace KavoGame::Character::CharacterController {
 namespace {
@@ -16,13 +16,10 @@ using Weapon::WeaponType;
 
 constexpr float kFleeingHealth = 30.f;
 
-/// What there is to shoot at of someone in a vehicle: the seat's hit box, or else the vehicle itself.
+/// What there is to shoot at of someone in a vehicle: the hit box of its seat.
 Ref<HitEntity> StandInFor(const HitEntity& entity) {
     const auto vehicle = entity.IsEnabled() ? nullptr : entity.Self().GetInParents<Vehicle::DrivableVehicle>();
-    if (!vehicle) return nullptr;
-    const Ref<HitEntity> seat = vehicle->GetVehicleStatus()->GetVehicleDriver();
-    if (seat && seat->IsEnabled()) return seat;
-    return vehicle->GetVehicleStatus();
+    return vehicle ? vehicle->Self().GetInChildren<Enemy::DriverVehicleStatus>() : nullptr;
 }
 
 }  // namespace

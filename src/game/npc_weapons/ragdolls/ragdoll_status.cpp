@@ -120,7 +120,8 @@ float RagdollDamageReciever::Magnitude() const {
 }
 
 void RagdollDamageReciever::KnockDown() {
-    if (RdStatus) rootParent->Get<RagdollWakeUper>()->SetRagdollWakeUpStatus(false);
+    const Ref<RagdollWakeUper> wakeUper = rootParent ? rootParent->Get<RagdollWakeUper>() : nullptr;
+    if (wakeUper && wakeUper->CurrentState != RagdollState::Ragdolled) wakeUper->SetRagdollWakeUpStatus(false);
 }
 
 void RagdollDamageReciever::DeInit() {

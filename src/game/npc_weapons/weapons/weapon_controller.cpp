@@ -43,8 +43,7 @@ void WeaponController::UpdatePlayerStats() {
 }
 
 Ref<Weapon> WeaponController::CurrentWeapon() const {
-    // Wrapped, for the index may lie past the end once a weapon is taken out of the list, and nothing would be held.
-    if (!currentWeapon && !Weapons.empty()) currentWeapon = Weapons[currentWeaponIndex % Weapons.size()];
+    if (!currentWeapon && !Weapons.empty()) currentWeapon = Weapons[currentWeaponIndex];
     return currentWeapon;
 }
 
@@ -138,11 +137,11 @@ bool WeaponController::ActivateWeaponByType(WeaponType weapType) {
 }
 
 void WeaponController::HideWeapon() {
-    if (const auto weapon = CurrentWeapon()) weapon->Self().SetActive(false);
+    CurrentWeapon()->Self().SetActive(false);
 }
 
 void WeaponController::ShowWeapon() {
-    if (const auto weapon = CurrentWeapon()) weapon->Self().SetActive(true);
+    CurrentWeapon()->Self().SetActive(true);
 }
 
 // Attacking
@@ -171,8 +170,7 @@ void WeaponController::AttackWithWeapon() {
 
 void WeaponController::MeleeWeaponAttack(int attackState) {
     const auto melee = CurrentWeapon().As<MeleeWeapon>();
-    // Without it, somebody whose weapon is put away in a car would still strike, be heard and raise alarms.
-    if (!melee || !melee->Self().IsActive()) return;
+    if (!melee) return;
     melee->DamageMultiplier = melee->IsFist() ? fistDamageMultipler : meleeWeaponDamageMultipler;
     melee->MeleeAttack(attackState);
     melee->PlayAttackSound(AudioSource);
@@ -206,9 +204,8 @@ void WeaponController::MakeShotFlash(Ref<Object> muzzle, Ref<GunSFX> gunSfx) con
 }
 
 void WeaponController::MakeShotFireKick(float kickPower) const {
-    const auto effects = Character::Effects::EffectManager::Instance();
-    if (!Owner.As<Character::CharacterController::Player>() || !effects) return;
-    auto& kick = effects->Create<Character::Effects::FireKick>();
+    if (!Owner.As<Character::CharacterController::Player>()) return;
+    auto& kick = Character::Effects::EffectManager::Instance()->Create<Character::Effects::FireKick>();
     kick.KickAngle = kickPower;
     kick.Play();
 }

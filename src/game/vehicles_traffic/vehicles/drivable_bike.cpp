@@ -101,7 +101,9 @@ void DrivableMotorcycle::KnockRiderOff(Ref<HitEntity> disturber, Vec3 push) {
 }
 
 void DrivableMotorcycle::Unsettle(HitEntity& disturber) {
-    if (DummyDriver) DummyDriver->DropRagdoll(disturber, Self().Up(), false, false, 0.f);
+    if (!DummyDriver) return;
+    MainRigidbody().SetLocks({});
+    DummyDriver->DropRagdoll(disturber, Self().Up(), false, false, 0.f);
 }
 
 void DrivableMotorcycle::LetFall() {

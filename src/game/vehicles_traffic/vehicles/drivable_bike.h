@@ -52,7 +52,7 @@ public:
 
     /// Stops it dead.
     void StopVehicle() override;
-    /// Throws its rider off.
+    /// Frees it to tip over, and throws its rider off.
     void Unsettle(HitEntity& disturber) override;
     void SteerStabilization(float steer) override;
     void ConstraintsSetup(bool isIn) override;

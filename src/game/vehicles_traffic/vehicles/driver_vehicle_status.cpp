@@ -46,8 +46,6 @@ void DriverVehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, flo
 
 void DriverVehicleStatus::OnDie() {
     HitEntity::OnDie();
-    // Without it, a hit that has already knocked the rider off would have the rider die a second time.
-    if (IsInPool()) return;
     if (drivedByPlayer) {
         Character::PlayerInteractionsManager::Instance()->DieInCar();
     } else {
