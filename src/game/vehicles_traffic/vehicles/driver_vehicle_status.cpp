@@ -46,6 +46,8 @@ void DriverVehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, flo
 
 void DriverVehicleStatus::OnDie() {
     HitEntity::OnDie();
+    // A blast that has already knocked a motorcyclist off would otherwise have him die a second time, with no model.
+    if (IsInPool()) return;
     if (drivedByPlayer) {
         Character::PlayerInteractionsManager::Instance()->DieInCar();
     } else {
