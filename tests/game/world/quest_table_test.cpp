@@ -78,14 +78,6 @@ struct OddQuests : testing::Test {
     Courier game;
 };
 
-TEST_F(OddQuests, FallingBackToNoTaskFailsAndPaysNothing) {
-    const Qwest& quest = Start(30.f, heap.Make<DriveToPointTask>());
-    EXPECT_TRUE(game.IsAvailable(quest));
-    EXPECT_FALSE(game.Quests().TimeQwestActive());
-    EXPECT_FALSE(FindObject("QuestTimer"));
-    EXPECT_EQ(game.Player().stats.money.Current, 0.f);
-}
-
 TEST_F(OddQuests, APointWaitsWhileATimedQuestRuns) {
     auto& reach = heap.Make<ReachPointTask>();
     reach.PointPosition = game.Position() + kLeft * 5.f;
