@@ -4,8 +4,10 @@
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "game/core/json/document.h"
+#include "game/world/quests/qwest_maker.h"
 #include "game/world/quests/volumes.h"
 #include "support/courier.h"
+#include "support/sandbox.h"
 
 namespace {
 
@@ -57,6 +59,41 @@ TEST(QuestTable, ABrokenOneIsReportedAndLeavesWhatWasCompleted) {
     EXPECT_EQ(game.TakeError("broken.json is broken"), 1);
     EXPECT_TRUE(manager.AllQwests().empty());
     EXPECT_EQ(QwestProfile::QwestStatus().size(), 1u);
+}
+
+TEST(QuestTable, TheBuilderTakesEveryTaskOfAQuestAndOnlyTheQuestsThatAreActive) {
+    Sandbox sandbox;
+    Object& manager = CreateObject("QwestManager").SetActive(false);
+    manager.Add<QwestManager>();
+    Object& container = manager.AddChild("QwestMaker").Add<QwestMaker>().Self().AddChild("QwestContainer");
+    Object& errand = container.AddChild("Errand");
+    errand.Add<QwestNode>().GunReward = KavoGame::Shop::WeaponNameList::Bat;
+    auto& first = errand.AddChild("Walk").Add<ReachPointTaskNode>();
+    auto& last = errand.AddChild("Steal").SetActive(false).Add<StealAVehicleTaskNode>();
+    first.NextTask = last;
+    errand.AddChild("Later").SetActive(false).Add<QwestNode>();
+    errand.AddChild("Next").Add<QwestNode>().Self().AddChild("Wait").Add<TaskNode>();
+    const QwestMaker& maker = *manager.GetInChildren<QwestMaker>(Search::InactiveToo);
+
+    const QuestTable table = maker.Rebuild();
+    ASSERT_EQ(table.quests.size(), 2u);
+    const Qwest& quest = *table.quests[0];
+    EXPECT_EQ(quest.Name, "Errand");
+    EXPECT_EQ(quest.QwestTree.at(0)->Name, "Next");
+    ASSERT_EQ(quest.TasksList.size(), 2u);
+    EXPECT_EQ(quest.GetCurrentTask(), quest.TasksList[0]);
+    EXPECT_EQ(quest.TasksList[0]->NextTask, quest.TasksList[1]);
+    EXPECT_FALSE(quest.TasksList[1]->PrevTask) << "only the node's own links count";
+    EXPECT_EQ(quest.TasksList[1].As<StealAVehicleTask>()->VehicleType, KavoGame::Vehicle::VehicleType::Any);
+
+    last.PrevTask = errand.AddChild("Elsewhere").SetActive(false).Add<TaskNode>();
+    last.PrevTask->Self().SetParent(container);
+    try {
+        maker.Rebuild();
+        ADD_FAILURE() << "a link out of the quest";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "TaskNode-Task corresponding failed Errand->Steal(1)-Elsewhere(1) ");
+    }
 }
 
 /// The shipped city, with quests of the test's own beside its story.

@@ -39,6 +39,8 @@ void BaseTask::FallBack() const {
     QwestManager::Instance().Abandon(*CurrentQwest);
 }
 
+Qwest::Qwest(std::vector<Ref<BaseTask>> tasks) : TasksList(std::move(tasks)), currentTask(TasksList.at(0)) {}
+
 void Qwest::Init() {
     BaseTask::StartDialog(StartDialog);
     for (const Ref<BaseTask>& task : TasksList) task->Init(*this);

@@ -67,6 +67,10 @@ class Qwest final : public engine::Referable {
 public:
     static constexpr std::size_t MinCharDialogLength = 2;
 
+    Qwest() = default;
+    /// As the authoring builder makes it, on its first task.
+    explicit Qwest(std::vector<engine::Ref<BaseTask>> tasks);
+
     /// Its name in the stored list of completed quests.
     std::string Name;
     std::string QwestTitle;
