@@ -86,13 +86,12 @@ TEST(QuestTable, TheBuilderTakesEveryTaskOfAQuestAndOnlyTheQuestsThatAreActive) 
     EXPECT_FALSE(quest.TasksList[1]->PrevTask) << "only the node's own links count";
     EXPECT_EQ(quest.TasksList[1].As<StealAVehicleTask>()->VehicleType, KavoGame::Vehicle::VehicleType::Any);
 
-    last.PrevTask = errand.AddChild("Elsewhere").SetActive(false).Add<TaskNode>();
-    last.PrevTask->Self().SetParent(container);
+    first.PrevTask = container.AddChild("Elsewhere").Add<TaskNode>();
     try {
         maker.Rebuild();
         ADD_FAILURE() << "a link out of the quest";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "TaskNode-Task corresponding failed Errand->Steal(1)-Elsewhere(1) ");
+        EXPECT_STREQ(error.what(), "TaskNode-Task corresponding failed Errand->Walk(0)-Steal(1) ");
     }
 }
 

@@ -40,11 +40,10 @@ Ref<BaseTask> TaskNode::Resolve(Ref<TaskNode> link, const Tasks& tasks, const No
     if (!link) return nullptr;
     const auto found = std::ranges::find(nodes, link);
     if (found != nodes.end()) return tasks[static_cast<std::size_t>(found - nodes.begin())];
-    // Named by its next task whichever link failed; a last task has none, and is named by the link itself.
-    const Ref<TaskNode> named = NextTask ? NextTask : link;
+    // Whichever link failed, the text names the next task.
     throw std::runtime_error(fmt::format("TaskNode-Task corresponding failed {4}->{0}({1})-{2}({3}) ", Self().Name(),
-                                         Self().SiblingIndex(), named->Self().Name(), named->Self().SiblingIndex(),
-                                         Self().Parent()->Name()));
+                                         Self().SiblingIndex(), NextTask->Self().Name(),
+                                         NextTask->Self().SiblingIndex(), Self().Parent()->Name()));
 }
 
 void TaskNode::ProceedTaskLinks(BaseTask& task, const Tasks& tasks, const Nodes& nodes) const {
