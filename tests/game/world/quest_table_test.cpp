@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "content/quests/story.h"
+#include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "game/core/json/document.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/world/quests/qwest_maker.h"
 #include "game/world/quests/volumes.h"
 #include "support/courier.h"
@@ -127,6 +129,32 @@ TEST_F(OddQuests, APointWaitsWhileATimedQuestRuns) {
     game.Wait(0.1f);
     EXPECT_FALSE(game.IsActive(errand));
     EXPECT_EQ(game.Player().stats.money.Current, 20.f);
+}
+
+TEST_F(OddQuests, ADialogTextCountsInCharactersAndPlaysFromItsThird) {
+    int unreadable = 0;
+    const log::Listener listener([&](log::Level, std::string_view line) {
+        unreadable += line.find("A dialog cannot be read") != std::string_view::npos;
+    });
+    for (const char* tooShort : {"", "{", "ab", "\u00e9\u00e9"}) BaseTask::StartDialog(tooShort);
+    EXPECT_EQ(unreadable, 0);
+    BaseTask::StartDialog("abc");
+    EXPECT_EQ(unreadable, 1);
+}
+
+TEST_F(OddQuests, AGangKillWithTheItemsPoolUsedUpDropsNothing) {
+    auto& collect = heap.Make<CollectItemsTask>();
+    collect.TargetFaction = IEvent::Faction::Gang;
+    collect.PickupType = QwestPickupType::Case;
+    collect.InitialCountToCollect = 2;
+    Start(0.f, collect);
+    auto& pool = *KavoGame::GlobalComponent::PoolManager::Instance();
+    for (const Template& kind : game.Quests().questPickUps) {
+        while (const Ref<Object> taken = pool.GetFromPool(kind)) taken->SetActive(false);
+    }
+    const std::size_t lying = FindComponents<KavoGame::PickUps::QuestPickUp>().size();
+    Events().NpcKilledEvent(game.Position() + kForward * 3.f, IEvent::Faction::Gang);
+    EXPECT_EQ(FindComponents<KavoGame::PickUps::QuestPickUp>().size(), lying);
 }
 
 TEST_F(OddQuests, DialogsQueueByNameAndUnusableOnesAreSkipped) {

@@ -55,7 +55,7 @@ public:
 
 protected:
     void Advance() const;
-    /// Without a `PrevTask` the quest fails.
+    /// Without a `PrevTask` the quest is complete.
     void FallBack() const;
 
     engine::Ref<engine::Object> Target;
