@@ -282,6 +282,22 @@ TEST(CityMenu, TheCreditsNameTheMusicAndStartAgainAndTheHouseAdWaits) {
     EXPECT_NEAR(game.WaitUntil([&] { return game.CanTap("Close"); }), 5.f, 0.2f);
 }
 
+TEST(CityMenu, GivingUpWhileAHintShowsLeavesTheBackKeyWorking) {
+    Visitor game;
+    BaseProfile::SetSkipTraining(false);
+    game.OpenMenu();
+    game.EnterCity();
+    game.WaitForText("Try it yourself to continue");
+    for (const char* control : {"Pause", "Give up", "Back"}) {
+        game.Tap(control);
+        game.Wait(0.3f);
+    }
+    game.WaitForScene("Menu");
+    ASSERT_TRUE(game.Shows("Choose a day"));
+    game.Escape();
+    EXPECT_TRUE(game.CanTap("Play"));
+}
+
 TEST(CityMenu, PropsFollowTheSectorsAndAKeySavesAScreenshot) {
     OnFoot game;
     const auto& sectors = KavoGame::GlobalComponent::SectorManager::Instance();

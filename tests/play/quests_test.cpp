@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/services/local.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/character/player/player_interactions_manager.h"
 #include "game/core/sound/background_music.h"
@@ -153,6 +154,23 @@ TEST(Quests, TheGangDropsItemsThatDeathLosesAndTheListShowsAndCancels) {
     game.Tap("Cancel quest");
     EXPECT_TRUE(game.ShowsPart("No job right now"));
     EXPECT_TRUE(HasStartVolume(quest));
+}
+
+TEST(Quests, TheArrowSwitchIsRememberedAndShownAsItWasLeft) {
+    Courier game;
+    const Qwest& quest = game.Begin("CompanyCar");
+    game.DoWithoutHelp();
+    game.DoTask(quest);
+    game.Press(Key::Tab);
+    game.Wait(0.3f);
+    game.Tap("Arrow switch");
+    game.Press(Key::Tab);
+    EXPECT_FALSE(game.Quests().QwestArrow->Self().IsActive());
+
+    game.Restart();
+    game.Press(Key::Tab);
+    game.Wait(0.3f);
+    EXPECT_FALSE(FindObject("Arrow switch")->Get<ui::Toggle>()->IsOn());
 }
 
 TEST(Quests, AFarTargetShowsAsAnArrowAtTheMapsEdge) {

@@ -115,4 +115,47 @@ TEST_F(Shopping, AVideoPaysForTheLastWareAndBrowsingEndsTheBlink) {
     EXPECT_FALSE(game.ShowsPart("$")) << "lines outlive a feed that was hidden for a while";
 }
 
+TEST_F(Shopping, QuickTapsLeaveEveryWareOnTheRackButTheOneOnOffer) {
+    const WeaponInSale& magnum = stand.Weapons[1];
+    const WeaponInSale& knife = stand.Weapons.back();
+    game.Player().ChangeMoney(glock.Price + magnum.Price + knife.Price);
+    const auto onOffer = [&](Ref<Object> shown) {
+        game.Wait(1.f);
+        for (const WeaponInSale& ware : stand.Weapons) {
+            for (const Ref<Object> each : {ware.WeaponObject, ware.BulletsObject}) {
+                if (each) {
+                    EXPECT_NEAR(each->LocalPosition().x, each == shown ? -1.f : 0.f, 0.15f) << each->Name();
+                }
+            }
+        }
+    };
+    Enter();
+    game.Press(Key::D);
+    game.Press(Key::A);
+    game.RunFrames(3);
+    game.Tap("Buy");  // while the pistol still slides out
+    onOffer(glock.BulletsObject);
+
+    game.Press(Key::D);
+    game.Wait(0.5f);
+    game.Tap("Buy");
+    game.Press(Key::D);  // while the revolver slides back
+    onOffer(stand.Weapons[2].WeaponObject);
+
+    game.Press(Key::A);
+    game.Press(Key::A);
+    game.Wait(0.5f);
+    game.Tap("Leave shop");
+    game.Press(Key::B);  // while the pistol's ammunition slides back
+    onOffer(glock.BulletsObject);
+
+    game.Press(Key::A);
+    game.Tap("Buy");
+    game.Press(Key::D);
+    game.Press(Key::A);
+    EXPECT_EQ(Price().Value(), "Bought");
+    EXPECT_FALSE(ShopManager::Instance().UiLinks.CurrentAmmoText->Self().Parent()->IsActive())
+        << "a club with the pistol's ammunition beside it";
+}
+
 }  // namespace

@@ -8,13 +8,16 @@
 #include "game/character/locomotion/dont_go_through_things.h"
 #include "game/character/player/player_interactions_manager.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/core/profile/base_profile.h"
 #include "game/vehicles_traffic/traffic/traffic_manager.h"
 #include "game/world/hints/training.h"
 
 using namespace engine;
 
 OnFoot::OnFoot(const RunSettings& settings) : Playtest(std::string{"Game"}, settings) {
-    KavoGame::GlobalComponent::Training::TrainingManager::Instance()->SkipTraining();
+    // As the settings' switch turns them off, before any shows.
+    game::BaseProfile::SetSkipTraining(true);
+    KavoGame::GlobalComponent::Training::TrainingManager::Instance()->SetTrainingStatus(false);
 }
 
 OnFoot::OnFoot(std::function<void()> yard, const RunSettings& settings) : Playtest(std::move(yard), settings) {}

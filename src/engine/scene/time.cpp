@@ -47,6 +47,9 @@ float Delta() {
 float Now() {
     return static_cast<float>(state->Now());
 }
+float StepNow() {
+    return static_cast<float>(state->stepTime);
+}
 float SinceSceneLoad() {
     return static_cast<float>(std::max(0.0, state->Now() - state->sceneLoadTime));
 }

@@ -14,6 +14,8 @@ inline constexpr float kLongestFrame = 0.1f;
 float Delta();
 /// Game time since the run began; inside a step, the time at that step's end.
 float Now();
+/// Game time at the end of the last step, inside a step or not.
+float StepNow();
 float SinceSceneLoad();
 
 /// The true length of this frame, neither scaled nor capped.

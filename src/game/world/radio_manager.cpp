@@ -53,7 +53,7 @@ void RadioManager::OnFrame() {
 }
 
 void RadioManager::DisableStation() {
-    Station().LastTime = time::Now();
+    Station().LastTime = time::StepNow();
     Station().LastClipTime = audioSource->PlayPosition();
 }
 
@@ -64,7 +64,7 @@ void RadioManager::EnableStation() {
     InGameLogManager::Instance().RegisterNewMessage(MessageType::RadioName, station.Name);
     if (station.AudioClips.empty()) return audioSource->Stop();
 
-    const float sinceLeft = time::Now() - station.LastTime;
+    const float sinceLeft = time::StepNow() - station.LastTime;
     const bool isStillOn = sinceLeft + ClipOffset < CurrentClip()->Length() - station.LastClipTime;
     if (!isStillOn || !station.StationEnabled) ChooseClip();
     TurnClipFromPlace(isStillOn ? station.LastClipTime + sinceLeft : 0.f);

@@ -40,6 +40,23 @@ Routine Write(Diary& diary, std::string word, detail::Wait wait) {
     diary.push_back(word);
 }
 
+TEST(Time, OutsideAStepTheStepTimeIsThatOfTheLastStep) {
+    struct Clocks final : Component {
+        float inLastStep = 0.f;
+        std::vector<std::pair<float, float>> seen;  // the last step's time, then the frame's view of it
+
+        void OnStep() override { inLastStep = time::Now(); }
+        void OnFrame() override { seen.emplace_back(inLastStep, time::StepNow()); }
+    };
+    Sandbox game;
+    time::SetStep(0.03f);  // longer than a frame, so that frames fall between steps
+    const Clocks& clocks = CreateObject("Clocks").Add<Clocks>();
+    game.RunFrames(20);
+    ASSERT_EQ(clocks.seen.size(), 20u);
+    for (const auto& [inStep, outside] : clocks.seen) EXPECT_FLOAT_EQ(outside, inStep);
+    EXPECT_LT(clocks.seen.back().second, time::Now());
+}
+
 TEST(Time, StepsFollowTheScaleAndTheStepLength) {
     struct Case {
         float scale, step;

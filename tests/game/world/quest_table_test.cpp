@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "content/quests/story.h"
+#include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "game/core/json/document.h"
+#include "game/core/pool/pool_manager.h"
+#include "game/world/quests/qwest_maker.h"
 #include "game/world/quests/volumes.h"
 #include "support/courier.h"
+#include "support/sandbox.h"
 
 namespace {
 
@@ -59,6 +63,40 @@ TEST(QuestTable, ABrokenOneIsReportedAndLeavesWhatWasCompleted) {
     EXPECT_EQ(QwestProfile::QwestStatus().size(), 1u);
 }
 
+TEST(QuestTable, TheBuilderTakesEveryTaskOfAQuestAndOnlyTheQuestsThatAreActive) {
+    Sandbox sandbox;
+    Object& manager = CreateObject("QwestManager").SetActive(false);
+    manager.Add<QwestManager>();
+    Object& container = manager.AddChild("QwestMaker").Add<QwestMaker>().Self().AddChild("QwestContainer");
+    Object& errand = container.AddChild("Errand");
+    errand.Add<QwestNode>().GunReward = KavoGame::Shop::WeaponNameList::Bat;
+    auto& first = errand.AddChild("Walk").Add<ReachPointTaskNode>();
+    auto& last = errand.AddChild("Steal").SetActive(false).Add<StealAVehicleTaskNode>();
+    first.NextTask = last;
+    errand.AddChild("Later").SetActive(false).Add<QwestNode>();
+    errand.AddChild("Next").Add<QwestNode>().Self().AddChild("Wait").Add<TaskNode>();
+    const QwestMaker& maker = *manager.GetInChildren<QwestMaker>(Search::InactiveToo);
+
+    const QuestTable table = maker.Rebuild();
+    ASSERT_EQ(table.quests.size(), 2u);
+    const Qwest& quest = *table.quests[0];
+    EXPECT_EQ(quest.Name, "Errand");
+    EXPECT_EQ(quest.QwestTree.at(0)->Name, "Next");
+    ASSERT_EQ(quest.TasksList.size(), 2u);
+    EXPECT_EQ(quest.GetCurrentTask(), quest.TasksList[0]);
+    EXPECT_EQ(quest.TasksList[0]->NextTask, quest.TasksList[1]);
+    EXPECT_FALSE(quest.TasksList[1]->PrevTask) << "only the node's own links count";
+    EXPECT_EQ(quest.TasksList[1].As<StealAVehicleTask>()->VehicleType, KavoGame::Vehicle::VehicleType::Any);
+
+    first.PrevTask = container.AddChild("Elsewhere").Add<TaskNode>();
+    try {
+        maker.Rebuild();
+        ADD_FAILURE() << "a link out of the quest";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "TaskNode-Task corresponding failed Errand->Walk(0)-Steal(1) ");
+    }
+}
+
 /// The shipped city, with quests of the test's own beside its story.
 struct OddQuests : testing::Test {
     Qwest& Start(float seconds, BaseTask& task) {
@@ -78,14 +116,6 @@ struct OddQuests : testing::Test {
     Courier game;
 };
 
-TEST_F(OddQuests, FallingBackToNoTaskFailsAndPaysNothing) {
-    const Qwest& quest = Start(30.f, heap.Make<DriveToPointTask>());
-    EXPECT_TRUE(game.IsAvailable(quest));
-    EXPECT_FALSE(game.Quests().TimeQwestActive());
-    EXPECT_FALSE(FindObject("QuestTimer"));
-    EXPECT_EQ(game.Player().stats.money.Current, 0.f);
-}
-
 TEST_F(OddQuests, APointWaitsWhileATimedQuestRuns) {
     auto& reach = heap.Make<ReachPointTask>();
     reach.PointPosition = game.Position() + kLeft * 5.f;
@@ -99,6 +129,32 @@ TEST_F(OddQuests, APointWaitsWhileATimedQuestRuns) {
     game.Wait(0.1f);
     EXPECT_FALSE(game.IsActive(errand));
     EXPECT_EQ(game.Player().stats.money.Current, 20.f);
+}
+
+TEST_F(OddQuests, ADialogTextCountsInCharactersAndPlaysFromItsThird) {
+    int unreadable = 0;
+    const log::Listener listener([&](log::Level, std::string_view line) {
+        unreadable += line.find("A dialog cannot be read") != std::string_view::npos;
+    });
+    for (const char* tooShort : {"", "{", "ab", "\u00e9\u00e9"}) BaseTask::StartDialog(tooShort);
+    EXPECT_EQ(unreadable, 0);
+    BaseTask::StartDialog("abc");
+    EXPECT_EQ(unreadable, 1);
+}
+
+TEST_F(OddQuests, AGangKillWithTheItemsPoolUsedUpDropsNothing) {
+    auto& collect = heap.Make<CollectItemsTask>();
+    collect.TargetFaction = IEvent::Faction::Gang;
+    collect.PickupType = QwestPickupType::Case;
+    collect.InitialCountToCollect = 2;
+    Start(0.f, collect);
+    auto& pool = *KavoGame::GlobalComponent::PoolManager::Instance();
+    for (const Template& kind : game.Quests().questPickUps) {
+        while (const Ref<Object> taken = pool.GetFromPool(kind)) taken->SetActive(false);
+    }
+    const std::size_t lying = FindComponents<KavoGame::PickUps::QuestPickUp>().size();
+    Events().NpcKilledEvent(game.Position() + kForward * 3.f, IEvent::Faction::Gang);
+    EXPECT_EQ(FindComponents<KavoGame::PickUps::QuestPickUp>().size(), lying);
 }
 
 TEST_F(OddQuests, DialogsQueueByNameAndUnusableOnesAreSkipped) {

@@ -206,8 +206,7 @@ void TrainingManager::PutAwayTraining() {
 void TrainingManager::SkipTraining() {
     trainingSkipped = true;
     BaseProfile::SetSkipTraining(true);
-    // Hints can be turned off before one shows, and a missing hint would be ended.
-    if (currentTraining) currentTraining->EndTraining();
+    currentTraining->EndTraining();
     trainingsQueue.clear();
 }
 

@@ -36,7 +36,7 @@ Routine CutscenePlayerMoveToPoint::Walk() {
         if (agent->IsEnabled()) agent->SetDestination(EndPosition->Position());
         co_await Seconds(kReplanSeconds);
     }
-    if (IsPlaying) EndScene(true);
+    EndScene(true);
 }
 
 void CutscenePlayerMoveToPoint::OnFrame() {
@@ -76,10 +76,9 @@ void CustscenCameraControl::OnLateFrame() {
 }
 
 void CustscenCameraControl::CleanUp() {
-    // Without letting go first, the camera would be left on a mode that lies in the pool, which the next step may get.
-    CameraManager& camera = CameraManager::Instance();
-    camera.SetMode(isChangeMode || !mainManager->Inited() ? camera.ActivateModeOnStart : nullptr);
     PoolManager::Instance()->ReturnToPool(cameraMode);
+    CameraManager& camera = CameraManager::Instance();
+    if (isChangeMode || !mainManager->Inited()) camera.SetMode(camera.ActivateModeOnStart);
 }
 
 void AnimatePanel::StartScene() {

@@ -23,8 +23,8 @@ void EndSteps(const CutsceneManager::Frame& frame) {
 
 void Cutscene::EndScene(bool isCheck) {
     IsPlaying = false;
-    CleanUp();
     if (isCheck) mainManager->CheckFrame(*this);
+    CleanUp();
 }
 
 void CutsceneManager::Init(Callback cb, Callback forcedCallback) {
@@ -41,11 +41,11 @@ void CutsceneManager::Init(Callback cb, Callback forcedCallback) {
 
 void CutsceneManager::StartFrame() {
     const Frame& frame = Scenes.at(sceneIndex);
-    timer = frame.Time;
     for (const Ref<Cutscene>& step : frame.Scenes) {
         step->Init(*this);
         step->StartScene();
     }
+    timer = frame.Time;
 }
 
 void CutsceneManager::OnFrame() {
@@ -68,9 +68,11 @@ void CutsceneManager::StopFrame() {
 }
 
 void CutsceneManager::StopScene() {
-    if (!std::exchange(init, false)) return;
-    CutscenePanel::Instance->Close();
-    callback();
+    if (init) {
+        CutscenePanel::Instance->Close();
+        callback();
+    }
+    init = false;
 }
 
 void CutsceneManager::StopAllFrame() {

@@ -35,8 +35,7 @@ public:
     void EndScene(bool isCheck);
 
 protected:
-    /// Runs before the manager hears of the end: after it, a walk in the next frame would find its agent off and time
-    /// out.
+    /// After the manager has heard of the end, which may have started the next frame.
     virtual void CleanUp() = 0;
 
     engine::Ref<CutsceneManager> mainManager;

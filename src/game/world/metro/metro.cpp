@@ -165,8 +165,7 @@ void MetroPanel::OnFrame() {
 }
 
 void MetroPanel::OnDisable() {
-    if (!manager || !game::UIGame::Instance || !MetroManager::Exists() || !MiniMap::MiniMap::Exists())
-        return;  // never shown, or the scene ends
+    if (!manager) return;  // never shown
     game::UIGame::Instance->Resume();
     Animate(nullptr);  // else the last destination's icon would stay swollen on the map
     for (const Ref<Metro>& station : manager->Metros) station->MetroMark->SetNormalSprite(MenuMapSprite);
@@ -215,7 +214,7 @@ void MetroManager::OnStart() {
 }
 
 void MetroManager::HideButtonIfFarAway() const {
-    if (CurrentMetro && Distance(player->Position(), CurrentMetro->Self().Position()) > DistanceToDisableButton)
+    if (Distance(player->Position(), CurrentMetro->Self().Position()) > DistanceToDisableButton)
         getInButton->SetActive(false);
 }
 

@@ -19,8 +19,6 @@ using namespace GlobalComponent;
 using Character::PlayerInteractionsManager;
 
 constexpr float kSpin = 1.f;  // degrees a frame
-/// Shares of full health, by size.
-constexpr std::array healthPacksValue{0.2f, 0.4f, 0.8f};
 
 }  // namespace
 

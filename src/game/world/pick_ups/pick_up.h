@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
 #include "game/core/profile/profile_names.h"
 #include "game/core/slow_update_proc.h"
@@ -36,6 +38,9 @@ public:
 /// A player at full health leaves it where it is.
 class HealthPickup final : public PickUp {
 public:
+    /// Shares of full health, by size.
+    static constexpr std::array healthPacksValue{0.2f, 0.4f, 0.8f};
+
     PickUpManager::HealthPackType HealthPackType = PickUpManager::HealthPackType::Small;
 
     void TakePickUp() override;

@@ -44,13 +44,12 @@ void UnderwaterEffect::OnStart() {
 }
 
 void UnderwaterEffect::OnFrame() {
-    // Taken again before the height is read, which would otherwise be read from no camera.
-    if (!gameCamera) gameCamera = Character::CameraManager::Instance().EngineCamera;
     const bool isUnder = depth >= gameCamera->Self().Position().y + 0.1f;
     if (std::exchange(effectEnabled, isUnder) == isUnder) return;
 
     Fog& fog = Atmosphere::Current().fog;
     if (isUnder) {
+        if (!gameCamera) gameCamera = Character::CameraManager::Instance().EngineCamera;
         fog.end = FogStartDistance;
         fog.start = FogStartDistance * 0.25f;
         fog.color = FogColor;
@@ -59,7 +58,7 @@ void UnderwaterEffect::OnFrame() {
     } else {
         fog.color = noramalColor;
         Quality::QualityManager::ChangeFog(false);
-        gameCamera->background = Background::Sky;
+        if (gameCamera) gameCamera->background = Background::Sky;
     }
 }
 

@@ -21,22 +21,20 @@ void ObjectRespawner::OnCreate() {
 
 void ObjectRespawner::OnEnable() {
     if (!controlledObject && time::Now() >= lostControllTime + RespawnTime) Respawn();
+    if (!controlledObject) return;
+    controlledObject->SetParent(Self().Parent());
+    controlledObject->SetActive(true);
 }
 
 void ObjectRespawner::Respawn() {
     PoolManager& pool = *PoolManager::Instance();
     controlledObject = pool.GetFromPool(ObjectTemplate);
-    if (!controlledObject) return;
     controlledObject->SetActive(false).SetPositionAndRotation(Self().Position(), Self().Rotation()).SetActive(true);
-    // Only now, and not at every enabling: without that, a pedestrian swapped for its armed NPC would be pulled out of
-    // it and shown.
-    controlledObject->SetParent(Self().Parent());
-
     if (ObjectType == RespawnedObjectType::Pickup) {
-        // Without it, a pooled pick-up that was once taken would count as taken when it merely leaves.
-        PickUpManager::Instance().RegisterPickup(*controlledObject->Get<PickUp>());
-    } else if (const Ref<NPC> guard = controlledObject->Get<NPC>(); guard && SpawnGuardNpc) {
-        guard->IsAggessive = true;
+        controlledPickup = controlledObject->Get<PickUp>();
+    } else {
+        controlledEntity = controlledObject->GetInChildren<HitEntity>(Search::InactiveToo);
+        if (const Ref<NPC> guard = controlledObject->Get<NPC>(); guard && SpawnGuardNpc) guard->IsAggessive = true;
     }
     pool.AddBeforeReturnEvent(controlledObject, {*this, [this](Object&) {
                                                      if (WasLost()) lostControllTime = time::Now();
@@ -45,11 +43,10 @@ void ObjectRespawner::Respawn() {
 }
 
 bool ObjectRespawner::WasLost() const {
-    if (ObjectType == RespawnedObjectType::Pickup)
-        return PickUpManager::Instance().PickupWasTaked(controlledObject->Get<PickUp>());
+    if (ObjectType == RespawnedObjectType::Pickup) return PickUpManager::Instance().PickupWasTaked(controlledPickup);
     // Without the health, a pedestrian killed as its armed NPC would be back at once, as it never died itself.
-    const Ref<HitEntity> entity = controlledObject->GetInChildren<HitEntity>(Search::InactiveToo);
-    return Character::Extras::EntityManager::Instance().EntityWasKilled(entity) || entity->Health.Current <= 0.f;
+    return Character::Extras::EntityManager::Instance().EntityWasKilled(controlledEntity) ||
+           controlledEntity->Health.Current <= 0.f;
 }
 
 }  // namespace KavoGame::GlobalComponent

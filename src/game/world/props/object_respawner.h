@@ -2,6 +2,13 @@
 
 #include "engine/scene/object.h"
 
+namespace KavoGame::Character::CharacterController {
+class HitEntity;
+}
+namespace KavoGame::PickUps {
+class PickUp;
+}
+
 namespace KavoGame::GlobalComponent {
 
 enum class RespawnedObjectType { Entity, Pickup };
@@ -24,6 +31,9 @@ private:
     bool WasLost() const;
 
     engine::Ref<engine::Object> controlledObject;
+    // What of it tells whether it was killed or taken.
+    engine::Ref<Character::CharacterController::HitEntity> controlledEntity;
+    engine::Ref<PickUps::PickUp> controlledPickup;
     // Never: one respawn time before the start can round to a hair too late, and one switched on at once stays empty.
     float lostControllTime = -engine::kInfinity;
 };

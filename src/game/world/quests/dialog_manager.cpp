@@ -105,12 +105,9 @@ Routine DialogManager::Type(std::string line) {
 }
 
 void DialogManager::ExitFromDialog() {
-    // Without it, a skip with no dialog would set time going again under some other pause.
-    if (dialogsStash.empty()) return;
-    if (panelBeforeDialog) MenuManager->OpenPanel(panelBeforeDialog);
+    MenuManager->OpenPanel(panelBeforeDialog);
     indexLeprica = 0;
-    // The request for the next line too: without that, a skip just after a tap would cut the next dialog's first line.
-    replicaFinished = finishTyping = nextLeprica = false;
+    replicaFinished = finishTyping = false;
     time::SetScale(1.f);
     StopRoutines();
     dialogsStash.pop_front();

@@ -90,7 +90,8 @@ QuestTable QuestTable::Read(std::string_view text) {
         text, {.unboundReferenceIsError = true, .ignoreUnknownTypes = true});
     std::vector<Ref<Qwest>> quests = graph ? *graph : std::vector<Ref<Qwest>>{};
 
-    // What could not be read is empty, and a quest without a task could never be played.
+    // What could not be read is empty, and a quest without a task could never be played: a damaged table would
+    // otherwise stop the game as the city opens.
     const auto isUnplayable = [](const Ref<Qwest>& quest) { return !quest || quest->TasksList.empty(); };
     for (const Ref<Qwest>& quest : quests) {
         if (quest) std::erase(quest->TasksList, Ref<BaseTask>{});

@@ -1,5 +1,7 @@
 #include "game/world/quests/qwest.h"
 
+#include <algorithm>
+
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/storage/store.h"
@@ -26,7 +28,10 @@ void Announce(MessageType type, std::string_view text) {
 }  // namespace
 
 void BaseTask::StartDialog(std::string_view dialog) {
-    if (dialog.size() > Qwest::MinCharDialogLength) DialogSystem::DialogManager::Instance().StartDialog(dialog);
+    // Characters, not bytes: every byte but the first of one is 10xxxxxx.
+    const auto characters = std::ranges::count_if(dialog, [](char byte) { return (byte & 0xC0) != 0x80; });
+    if (static_cast<std::size_t>(characters) > Qwest::MinCharDialogLength)
+        DialogSystem::DialogManager::Instance().StartDialog(dialog);
 }
 
 void BaseTask::Advance() const {
@@ -34,10 +39,10 @@ void BaseTask::Advance() const {
 }
 
 void BaseTask::FallBack() const {
-    // Without it, a task that has none to fall back to would complete its quest, rewards and all.
-    if (PrevTask) return CurrentQwest->MoveToTask(PrevTask);
-    QwestManager::Instance().Abandon(*CurrentQwest);
+    CurrentQwest->MoveToTask(PrevTask);
 }
+
+Qwest::Qwest(std::vector<Ref<BaseTask>> tasks) : TasksList(std::move(tasks)), currentTask(TasksList.at(0)) {}
 
 void Qwest::Init() {
     BaseTask::StartDialog(StartDialog);

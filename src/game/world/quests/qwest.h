@@ -55,7 +55,7 @@ public:
 
 protected:
     void Advance() const;
-    /// Without a `PrevTask` the quest fails.
+    /// Without a `PrevTask` the quest is complete.
     void FallBack() const;
 
     engine::Ref<engine::Object> Target;
@@ -66,6 +66,10 @@ protected:
 class Qwest final : public engine::Referable {
 public:
     static constexpr std::size_t MinCharDialogLength = 2;
+
+    Qwest() = default;
+    /// As the authoring builder makes it, on its first task.
+    explicit Qwest(std::vector<engine::Ref<BaseTask>> tasks);
 
     /// Its name in the stored list of completed quests.
     std::string Name;

@@ -15,16 +15,17 @@ using game::json::Heap;
 namespace {
 
 template <class Node>
-std::vector<Ref<Node>> NodesBelow(const Object& parent) {
+std::vector<Ref<Node>> NodesBelow(const Object& parent, bool activeOnly) {
     std::vector<Ref<Node>> nodes;
     for (const Ref<Object>& child : parent.Children()) {
-        if (const Ref<Node> node = child->Get<Node>(); node && child->IsActiveItself()) nodes.push_back(node);
+        const Ref<Node> node = child->Get<Node>();
+        if (node && (child->IsActiveItself() || !activeOnly)) nodes.push_back(node);
     }
     return nodes;
 }
 
 void AddQuestsBelow(const Object& object, Ref<Qwest> parent, QuestTable& table) {
-    for (const Ref<QwestNode>& node : NodesBelow<QwestNode>(object)) {
+    for (const Ref<QwestNode>& node : NodesBelow<QwestNode>(object, true)) {
         const Ref<Qwest> quest = table.quests.emplace_back(node->ToPo(table.heap));
         quest->Name = node->Self().Name();
         quest->ParentQwest = parent;
@@ -39,9 +40,10 @@ Ref<BaseTask> TaskNode::Resolve(Ref<TaskNode> link, const Tasks& tasks, const No
     if (!link) return nullptr;
     const auto found = std::ranges::find(nodes, link);
     if (found != nodes.end()) return tasks[static_cast<std::size_t>(found - nodes.begin())];
+    // Whichever link failed, the text names the next task.
     throw std::runtime_error(fmt::format("TaskNode-Task corresponding failed {4}->{0}({1})-{2}({3}) ", Self().Name(),
-                                         Self().SiblingIndex(), link->Self().Name(), link->Self().SiblingIndex(),
-                                         Self().Parent()->Name()));
+                                         Self().SiblingIndex(), NextTask->Self().Name(),
+                                         NextTask->Self().SiblingIndex(), Self().Parent()->Name()));
 }
 
 void TaskNode::ProceedTaskLinks(BaseTask& task, const Tasks& tasks, const Nodes& nodes) const {
@@ -98,9 +100,10 @@ BaseTask& LeaveACarAtPointTaskNode::ToPo(Heap& heap) const {
 }
 
 Qwest& QwestNode::ToPo(Heap& heap) const {
-    auto& quest = heap.Make<Qwest>();
-    const TaskNode::Nodes nodes = NodesBelow<TaskNode>(Self());
-    for (const Ref<TaskNode>& node : nodes) quest.TasksList.emplace_back(node->ToPo(heap));
+    const TaskNode::Nodes nodes = NodesBelow<TaskNode>(Self(), false);
+    TaskNode::Tasks tasks;
+    for (const Ref<TaskNode>& node : nodes) tasks.emplace_back(node->ToPo(heap));
+    auto& quest = heap.Make<Qwest>(std::move(tasks));
     for (std::size_t i = 1; i < quest.TasksList.size(); ++i) {
         quest.TasksList[i - 1]->NextTask = quest.TasksList[i];
         quest.TasksList[i]->PrevTask = quest.TasksList[i - 1];

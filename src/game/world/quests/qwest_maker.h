@@ -15,6 +15,8 @@ public:
     engine::Ref<TaskNode> PrevTask, NextTask;
     float AdditionalTimer = 0.f;
     std::string DialogData;
+    /// For authors' eyes in an editor view, which the game has none of.
+    bool IsDebug = false;
 
     virtual BaseTask& ToPo(game::json::Heap& heap) const { return Make<BaseTask>(heap); }
     /// `tasks` were made from `nodes`, in their order. Throws for a link that leads out of them.
@@ -110,6 +112,8 @@ public:
     engine::Ref<engine::Object> StartPosition;
     float AdditionalPointRadius = 0.f;
     std::string StartDialog;
+    /// For authors' eyes in an editor view, which the game has none of.
+    bool IsDebug = false;
 
     Qwest& ToPo(game::json::Heap& heap) const;
 };

@@ -35,6 +35,7 @@ void Route(const auto& deliver) {
 
 }  // namespace
 
+// A death or a ride in a scene without quests would otherwise stop the game.
 IEvent& Events() {
     static struct Nobody final : IEvent {
     } nobody;
@@ -138,7 +139,6 @@ void QwestManager::Offer(Qwest& qwest) {
 
 void QwestManager::GenerateQwestStartPoint(Qwest& qwest) {
     const Ref<QwestStart> start = PoolManager::Instance()->GetFromPool<QwestStart>(QwestStartPrefab);
-    if (!start) return;
     PoolManager::Instance()->AddBeforeReturnEvent(start, [start](Object&) { start->Qwest = nullptr; });
     start->Qwest = qwest;
     start->Self().SetParent(Self());
@@ -148,12 +148,8 @@ void QwestManager::GenerateQwestStartPoint(Qwest& qwest) {
 
 void QwestManager::ToggleQwestMark(Qwest& qwest, bool toggle) const {
     if (qwest.MMMarkId == -1) return;
-    if (!qwest.MarkForMiniMap) {
-        // Without it, a table that names a mark the scene lacks would crash the game.
-        if (qwest.MMMarkId < 0 || qwest.MMMarkId >= MapMarksListTransform->ChildCount()) return;
+    if (!qwest.MarkForMiniMap)
         qwest.MarkForMiniMap = MapMarksListTransform->Child(qwest.MMMarkId).Get<MarkForMiniMap>();
-    }
-    if (!qwest.MarkForMiniMap) return;
     Object& mark = qwest.MarkForMiniMap->Self();
     if (toggle) {
         mark.SetPosition(qwest.StartPosition).SetActive(true);
@@ -165,16 +161,15 @@ void QwestManager::ToggleQwestMark(Qwest& qwest, bool toggle) const {
 }
 
 void QwestManager::StartQwest(Qwest& qwest) {
-    // Taken off the list and its mark hidden before it starts, because a quest that fails at once is offered again.
-    if (TimeQwestActive() || std::erase(availableQwests, Ref{qwest}) == 0) return;
-    ToggleQwestMark(qwest, false);
+    if (TimeQwestActive() || std::ranges::find(availableQwests, Ref{qwest}) == availableQwests.end()) return;
     ActiveQwests.emplace_back(qwest);
     qwest.Init();
-    // Without it, a quest that ended as it started would stay marked, or block every other one as the timed quest.
-    if (!IsActive(qwest)) return;
+    if (!MarkedQwest) Mark(qwest);
+    std::erase(availableQwests, Ref{qwest});
+    ToggleQwestMark(qwest, false);
 
-    if (!MarkedQwest || qwest.IsTimeQwest()) Mark(qwest);
     if (!qwest.IsTimeQwest()) return;
+    Mark(qwest);
     CurrentTimeQwest = qwest;
     game::BackgroundMusic::instance->PlayTimeQuestClip();
 }

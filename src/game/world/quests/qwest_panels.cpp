@@ -18,6 +18,7 @@ using game::BackButton;
 using game::GameplayUtils;
 
 void QwestArrowToggle::OnEnable() {
+    // Otherwise a switch turned off in an earlier game would show on, beside a hidden arrow.
     Self().Get<ui::Toggle>()->SetOn(QwestProfile::QwestArrow(), ui::Notify::No);
 }
 

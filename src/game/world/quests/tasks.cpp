@@ -25,12 +25,8 @@ bool IsPlayerDriving() {
     return PlayerInteractionsManager::Instance()->IsDrivingAVehicle();
 }
 
-// Someone who has jumped off a motorcycle is still its child for a moment, and would be switched off with it.
-Routine TakeAway(Ref<Object> vehicle) {
-    do {
-        co_await NextFrame();
-    } while (vehicle && PlayerInteractionsManager::ScenePlayer()->Self().IsInside(*vehicle));
-    if (vehicle && vehicle->IsActive() && !PoolManager::Instance()->ReturnToPool(vehicle)) Destroy(vehicle);
+void TakeAway(Object& vehicle) {
+    if (!PoolManager::Instance()->ReturnToPool(vehicle)) Destroy(vehicle);
 }
 
 }  // namespace
@@ -51,7 +47,7 @@ void CollectItemsTask::NpcKilledEvent(Vec3 position, Faction npcFaction) {
                                         [](const Template& each) { return each.Prototype().Get<QuestPickUp>()->type; });
     if (kind == manager.questPickUps.end()) return;
     const Ref<QuestPickUp> item = PoolManager::Instance()->GetFromPool<QuestPickUp>(*kind);
-    if (!item) return;
+    if (!item) return;  // the pool has given all it may: a kill would otherwise stop the game
 
     PoolManager::Instance()->AddBeforeReturnEvent(item, [item](Object&) { item->DeInit(); });
     item->Self().SetParent(manager.Self());
@@ -77,10 +73,9 @@ void CounterTask::TaskStart() {
 
 Ref<Object> PointTask::PlacePoint(const Template& volume) {
     const Ref<Object> point = PoolManager::Instance()->GetFromPool(volume);
-    if (!point) return nullptr;
     PoolManager::Instance()->AddBeforeReturnEvent(point, [task = Ref{*this}](Object& returned) {
         returned.Get<TaskPoint>()->Task = nullptr;
-        if (task && task->point == returned) task->Target = task->point = nullptr;
+        task->Target = task->point = nullptr;
     });
     point->Get<TaskPoint>()->Task = this;
     point->SetParent(QwestManager::Instance().Self());
@@ -96,7 +91,6 @@ void PointTask::Finished() {
 void ReachPointTask::TaskStart() {
     BaseTask::TaskStart();
     const Ref<Object> point = PlacePoint(QwestManager::Instance().QwestPointPrefab);
-    if (!point) return;
     point->SetLocalScale(Vec3{AdditionalPointRadius + 1.f});
     log::Info("Quest point of scale {} and additional radius {}", point->LocalScale().x, AdditionalPointRadius);
 }
@@ -119,8 +113,7 @@ void StealAVehicleTask::GetIntoVehicleEvent(DrivableVehicle& vehicle) {
 }
 
 void VehiclePointTask::PlaceVehiclePoint() {
-    if (const Ref<Object> point = PlacePoint(QwestManager::Instance().QwestVehiclePointPrefab))
-        point->Get<QwestVehiclePoint>()->SetRadius(PointRadius);
+    PlacePoint(QwestManager::Instance().QwestVehiclePointPrefab)->Get<QwestVehiclePoint>()->SetRadius(PointRadius);
 }
 
 void DriveToPointTask::TaskStart() {
@@ -148,7 +141,7 @@ void LeaveACarAtPointTask::PointReachedByVehicleEvent(Vec3, const BaseTask* task
 void LeaveACarAtPointTask::GetOutVehicleEvent(DrivableVehicle& vehicle) {
     if (Distance(vehicle.MainRigidbody().Self().Position(), PointPosition) >= Range || !Matches(vehicle))
         return FallBack();
-    QwestManager::Instance().Run(TakeAway(vehicle.Self()));
+    TakeAway(vehicle.Self());
     Advance();
 }
 

@@ -20,7 +20,7 @@ using Character::PlayerInteractionsManager;
 
 void QwestStart::OnTriggerEnter(Collider& other) {
     QwestManager& manager = QwestManager::Instance();
-    if (!Qwest || manager.TimeQwestActive() || !other.Self().Get<Character::CharacterSensor>()) return;
+    if (manager.TimeQwestActive() || !other.Self().Get<Character::CharacterSensor>()) return;
     manager.StartQwest(*Qwest);
     PoolManager::Instance()->ReturnToPool(*this);
 }
@@ -37,7 +37,7 @@ void QwestVehiclePoint::SetRadius(float triggerRadius) {
 
 void QwestVehiclePoint::OnTriggerEnter(Collider& other) {
     PlayerInteractionsManager& player = *PlayerInteractionsManager::Instance();
-    if (!Task || !other.Self().Get<Character::CharacterSource>() || !player.IsDrivingAVehicle()) return;
+    if (!other.Self().Get<Character::CharacterSource>() || !player.IsDrivingAVehicle()) return;
     Events().PointReachedByVehicleEvent(Self().Position(), Task.Pointer(), *player.LastDrivableVehicle);
 }
 

@@ -171,7 +171,7 @@ void AmmoShop::UpdateCurrentAmmoInfo() {
 }
 
 void AmmoShop::UpdateMoney() {
-    UiLinks.currentMoney->SetNumber(RoundToInt(playerController->stats.money.Current));
+    UiLinks.currentMoney->SetValue(fmt::format("{}", playerController->stats.money.Current));
 }
 
 void AmmoShop::MoveWeaponImmediatly(Ref<Object> shown, bool forwards) {

@@ -97,7 +97,11 @@ int PlayerStoreProfile::GetWeaponAmmo(std::string_view weaponName) const {
 
 void PlayerStoreProfile::SaveWeaponsAmmo(Ref<Weapon::Weapon> savedWeapon, int ammoCount) {
     const auto entry = std::ranges::find(WeaponsManager, savedWeapon, &WeaponProfile::PlayerWeaponLink);
-    if (entry != WeaponsManager.end()) SaveWeaponsAmmo(AmmoNameOf(NameOf(entry->WeaponName)), ammoCount);
+    if (entry == WeaponsManager.end()) return;
+    const auto firearm = savedWeapon.As<RangedWeapon>();
+    SaveWeaponsAmmo(firearm && firearm->AmmoContainer ? std::string_view{firearm->AmmoContainer->AmmoName}
+                                                      : NameOf(entry->WeaponName),
+                    ammoCount);
 }
 
 void PlayerStoreProfile::SaveWeaponsAmmo(std::string_view weaponName, int ammoCount) {

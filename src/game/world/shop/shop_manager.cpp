@@ -16,7 +16,10 @@ void ShopManager::InitShop() {
 }
 
 void ShopManager::DeInitShop() {
-    if (curentShop) std::exchange(curentShop, nullptr)->DeInitShop();
+    // The player's death closes the shop too, and would otherwise crash the game when no stand is open.
+    if (!curentShop) return;
+    curentShop->DeInitShop();
+    curentShop = nullptr;
 }
 
 void ShopManager::NextWeapon() {
