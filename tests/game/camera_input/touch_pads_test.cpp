@@ -2,7 +2,9 @@
 
 #include "engine/ui/interface_fixture.h"
 #include "game/camera_input/controls/controls.h"
+#include "game/camera_input/controls/joy_pad.h"
 #include "game/camera_input/controls/joystick.h"
+#include "game/camera_input/controls/look_controls_switcher.h"
 
 namespace {
 
@@ -62,6 +64,48 @@ TEST_F(TouchPads, AStickForOneAxisNeitherMovesNorWritesTheOther) {
     EXPECT_EQ(Controls::GetAxis("Horizontal"), -1.f);
     stick.OnDrag(At(kRest - Vec2{75.f, 0.f}));
     EXPECT_EQ(Controls::GetAxis("Horizontal"), -0.5f);
+}
+
+TEST_F(TouchPads, AJoypadHeldStillTurnsOnlyBeyondItsDeadZoneAndNoFasterThanItsRange) {
+    Object& holder = ui::Box::Of(canvas.AddChild("JoyPad")).Stretch().SetPivot(ui::kBottomRight).Self();
+    Object& aim = AddImage(canvas, "Aim", {{1000.f, 100.f}, {1200.f, 300.f}});
+    aim.SetActive(false);
+    game::JoyPad& pad = aim.Add<game::JoyPad>();
+    pad.Base = AddBox(holder, {200.f, 200.f}, "Ring").SetPivot(ui::kCenter).Pin(ui::kBottomLeft, kRest).Self();
+    pad.Thumb = AddBox(holder, {84.f, 84.f}, "Knob").SetPivot(ui::kCenter).Pin(ui::kBottomLeft, kRest).Self();
+    pad.UsePad = false;
+    pad.JoySensitivityLimit = 0.2f;
+    aim.SetActive(true);
+    game.RunFrames();
+
+    struct Case {
+        float offset;
+        float turn;
+    };
+    for (const auto [offset, turn] :
+         {Case{20.f, 0.f}, Case{60.f, 0.5f}, Case{-60.f, -0.5f}, Case{100.f, 1.f}, Case{150.f, 1.f}}) {
+        game.FingerDown(kRest);
+        game.RunFrames();
+        pad.OnPointerDown(At(kRest));
+        game.FingerMove(kRest + Vec2{offset, 0.f});
+        game.RunFrames();
+        EXPECT_NEAR(Controls::GetAxis("Horizontal"), turn, 1e-5f) << "held " << offset << " from the ring";
+        EXPECT_EQ(Controls::GetAxis("Vertical"), 0.f);
+        pad.OnPointerUp(At(kRest));
+        game.FingerUp();
+        game.RunFrames(2);
+        EXPECT_EQ(Controls::GetAxis("Horizontal"), 0.f);
+    }
+}
+
+TEST_F(TouchPads, ALookSwitcherWithoutItsPartsSaysWhichAndGivesUp) {
+    Object& aim = AddImage(canvas, "Aim", {{1000.f, 100.f}, {1200.f, 300.f}});
+    game::LookControlsSwitcher& switcher = aim.Add<game::LookControlsSwitcher>();
+    game.RunFrames();
+    for (const char* complaint : {"Can't find TouchPad", "Can't find JoyPad", "Can't find ButtonHandler"}) {
+        EXPECT_EQ(game.TakeError(complaint), 1) << complaint;
+    }
+    EXPECT_FALSE(switcher.IsEnabled());
 }
 
 }  // namespace
