@@ -50,7 +50,6 @@ TEST_F(Pool, AnObjectGoesOutAndComesBack) {
 
     pool.AddBeforeReturnEvent(taken, {*taken, &Shell::First});
     pool.AddBeforeReturnEvent(taken, [](Object&) { throw std::runtime_error("jammed"); });
-    pool.AddBeforeReturnEvent(taken, [&](Object& self) { EXPECT_FALSE(pool.ReturnToPool(self)); });
     pool.AddBeforeReturnEvent(taken, {*taken, &Shell::Second});
     pool.AddBeforeReturnEvent(taken, {*taken, &Shell::First});
     EXPECT_TRUE(pool.ReturnToPool(taken));

@@ -109,7 +109,6 @@ private:
     struct Take {
         PoolConfig* pool;
         std::uint64_t number;
-        bool isReturning = false;
     };
 
     struct DebugEntry {
