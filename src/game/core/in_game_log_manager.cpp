@@ -69,10 +69,7 @@ bool InGameLogManager::LogFree() const {
 
 void InGameLogManager::OnFrame() {
     if (!messageStack.empty() && LogFree()) ShowNextMessage();
-    // With a count of 0 or less, the empty list would otherwise be asked for its oldest line.
-    if (!showedMessage.empty() && std::ssize(showedMessage) >= MaxMessageCount) {
-        RemoveMessageImmediate(showedMessage.front());
-    }
+    if (std::ssize(showedMessage) >= MaxMessageCount) RemoveMessageImmediate(showedMessage.front());
 }
 
 void InGameLogManager::ShowNextMessage() {

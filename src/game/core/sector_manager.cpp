@@ -137,11 +137,6 @@ Vec3 SectorManager::DynamicWorldCenter() {
     return dynamicWorldCenter->Position();
 }
 
-void SectorManager::CenterOn(Object& object) {
-    dynamicWorldCenter = object;
-    dynamicWorldCenterOld = object.Position();
-}
-
 void SectorManager::SectorStatusUpdate() {
     const Vec3 center = DynamicWorldCenter();
     EstimateVelocity(center);

@@ -57,8 +57,6 @@ public:
 
     /// The main camera's position, or the middle of the grid while there is no camera.
     engine::Vec3 DynamicWorldCenter();
-    /// Takes this in place of the camera.
-    void CenterOn(engine::Object& object);
     bool IsExtraSectors() const { return engine::Length(dynamicCenterVelocity) > ExtraSectorsAtVelocity; }
     float DynamicSectorSize() const { return IsExtraSectors() ? SectorSize * 2.f : SectorSize; }
 

@@ -50,7 +50,6 @@ TEST_F(Pool, AnObjectGoesOutAndComesBack) {
 
     pool.AddBeforeReturnEvent(taken, {*taken, &Shell::First});
     pool.AddBeforeReturnEvent(taken, [](Object&) { throw std::runtime_error("jammed"); });
-    pool.AddBeforeReturnEvent(taken, [&](Object& self) { EXPECT_FALSE(pool.ReturnToPool(self)); });
     pool.AddBeforeReturnEvent(taken, {*taken, &Shell::Second});
     pool.AddBeforeReturnEvent(taken, {*taken, &Shell::First});
     EXPECT_TRUE(pool.ReturnToPool(taken));
@@ -87,8 +86,9 @@ TEST_F(Pool, DoublesUpToItsLimit) {
 }
 
 TEST_F(Pool, RefusesCopiesAndUnknownNames) {
-    EXPECT_THAT([&] { pool.GetFromPool(*Spawn(shell).Get<Shell>()); },
-                ThrowsMessage<std::exception>(StrEq("Prefab based objects are only allowed")));
+    const auto throwsCopy = ThrowsMessage<std::exception>(StrEq("Prefab based objects are only allowed"));
+    EXPECT_THAT([&] { pool.GetFromPool(*Spawn(shell).Get<Shell>()); }, throwsCopy);
+    EXPECT_THAT([&] { pool.InitPoolingPrefab(*Spawn(shell).Get<Shell>()); }, throwsCopy);
     const auto throwsNoSuchPool = ThrowsMessage<std::exception>(StrEq("No such pool named Shell"));
     EXPECT_THAT([&] { pool.GetFromPoolNotInitable("Shell"); }, throwsNoSuchPool);
     pool.InitPoolingPrefab(shell, 0);

@@ -6,6 +6,7 @@
 #include "content/templates/weapons/arsenal.h"
 #include "content/templates/weapons/shots.h"
 #include "engine/base/enum_names.h"
+#include "engine/scene/time.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/profile/base_profile.h"
 #include "game/npc_weapons/weapons/melee_weapon.h"
@@ -179,6 +180,27 @@ TEST_F(Weapons, FullPoolsLeaveEffectsOutButNotTheDamage) {
     game.Weapons().SwitchWeapon(true);
     game.Weapons().SwitchWeapon(true);
     EXPECT_EQ(game.CountOf("BulletTrace"), 0) << "old shots do not play again";
+}
+
+TEST_F(Weapons, ATraceLastsItsOwnTimeAfterAChangeOfWeaponCutTheLastOneShort) {
+    constexpr float kMargin = 0.1f;  // seconds
+    game.Wield(Name::Glock, 4);
+    game.Gun().Attack(game.Player(), kForward);
+    const float firstShot = time::Now();
+    ASSERT_EQ(game.CountOf("BulletTrace"), 1);
+    game.Wait(kMargin);
+    game.Weapons().SwitchWeapon(true);
+    game.Weapons().SwitchWeapon(true);
+    ASSERT_EQ(game.CountOf("BulletTrace"), 0) << "a change of weapon takes the traces away";
+
+    game.WaitUntil([&] { return game.Gun().GetRangedAttackState() == RangedAttackState::Shoot; });
+    game.Gun().Attack(game.Player(), kForward);
+    const float secondShot = time::Now();
+    ASSERT_LT(secondShot + kMargin, firstShot + WeaponManager::TracerDestroyTime);
+    game.Wait(firstShot + WeaponManager::TracerDestroyTime + kMargin - secondShot);
+    EXPECT_EQ(game.CountOf("BulletTrace"), 1) << "the first shot's time is up, not the second's";
+    game.Wait(secondShot + WeaponManager::TracerDestroyTime + kMargin - time::Now());
+    EXPECT_EQ(game.CountOf("BulletTrace"), 0);
 }
 
 TEST_F(Weapons, AShotsTraceTurnsWithTheMuzzleThatItIsOn) {

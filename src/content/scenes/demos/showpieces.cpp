@@ -34,14 +34,16 @@ namespace {
 using namespace engine;
 using namespace KavoGame::Character;
 
+constexpr float kOrbitSectorSize = 100000.f;  // metres
+
 /// Puts a guard before an orbiting camera. Guards want a player in the scene, so one watches from the side.
 Object& AddPerformer(const Template& guard, Vec3 cameraPlace) {
     AddYard();
     Object& onlooker = Place(ArmedPlayer()).SetPositionAndRotation({-6.f, 0.f, 4.f}, AroundAxis(kUp, 120.f));
     const CameraRig rig = AddServices(onlooker, Mode::Orbit, Preset::Orbit);
     onlooker.Get<CharacterController::Human>()->SetRemote(true);
-    // An orbit can zoom out without end, and must not take the sectors with it.
-    FindComponent<KavoGame::GlobalComponent::SectorManager>(Search::InactiveToo)->CenterOn(onlooker);
+    // An orbit can zoom out a long way: cells this wide keep the yard active and the camera on the grid.
+    FindComponent<KavoGame::GlobalComponent::SectorManager>(Search::InactiveToo)->SectorSize = kOrbitSectorSize;
     rig.manager.CameraTarget = CreateObject("Focus", kUp);
     rig.manager.Self().SetPosition(cameraPlace);
     return Place(guard);

@@ -18,10 +18,10 @@ void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(Object& object) {
     if (found == beforeReturnToPoolEvent.end()) return;
 
     std::vector<PoolEvent>& callbacks = found->second;
-    // Counted down from the size at the start: one that registers another would otherwise run twice, and the new one
-    // not.
-    for (std::size_t i = callbacks.size(); i-- > 0;) {
-        const PoolEvent callback = callbacks[i];  // a copy, because the call may make the list grow
+    for (std::size_t i = 0; i < callbacks.size(); ++i) {
+        const PoolEvent callback =
+            callbacks[callbacks.size() - 1 - i];  // a copy, because the call may make the list grow
+        if (!callback) continue;
         try {
             callback(object);
         } catch (const std::exception& failure) {

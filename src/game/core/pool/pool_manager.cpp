@@ -21,10 +21,7 @@ void RefuseCopy(const std::string& name) {
 
 std::vector<std::type_index> InitableClassesOf(const Template& prefab) {
     std::vector<std::type_index> classes;
-    prefab.Prototype().ForEach<IInitable>([&](IInitable& component) {
-        const std::type_index type = typeid(component);
-        if (std::ranges::find(classes, type) == classes.end()) classes.push_back(type);
-    });
+    prefab.Prototype().ForEach<IInitable>([&](IInitable& component) { classes.emplace_back(typeid(component)); });
     return classes;
 }
 
@@ -65,12 +62,10 @@ void PoolManager::InitPoolingPrefab(const Template& prefab, int initialCount) {
 
 void PoolManager::InitCustomConfig(PoolConfig config) {
     const std::string name = config.Prefab.Name();
-    // A second pool of one name would drop the first one's free objects and strand those that are taken.
-    if (poolConfigsByName.contains(name)) return;
     config.wrapper = Self().AddChild(name + "_Pool").SetPosition(kZero);
-    storage.try_emplace(name);
+    storage.insert_or_assign(name, std::vector<Ref<Object>>{});
     CreateItems(config, config.InitialCount);
-    poolConfigsByName.emplace(name, std::move(config));
+    poolConfigsByName.insert_or_assign(name, std::move(config));
 }
 
 void PoolManager::CreateItems(const PoolConfig& pool, int count) {
@@ -145,8 +140,7 @@ Ref<Object> PoolManager::TakeFreeItem(PoolConfig& pool) {
 bool PoolManager::ReturnToPool(Item item) {
     const Ref<Object> object = item.object;
     const auto take = itemsInUse.find(object);
-    // Its own callbacks and hooks may return it again on the way, which would hand it out twice from the free list.
-    if (!object || take == itemsInUse.end() || std::exchange(take->second.isReturning, true)) return false;
+    if (!object || take == itemsInUse.end()) return false;
     PoolConfig& pool = *take->second.pool;
 
     eventProcessor.InvokeBeforeReturnToPoolEvents(*object);
@@ -155,7 +149,7 @@ bool PoolManager::ReturnToPool(Item item) {
     CallInitables(*object, pool, &IInitable::DeInit);
 
     itemsInUse.erase(object);
-    std::erase_if(debugItemsInUse, [&](const DebugEntry& entry) { return entry.object == object; });
+    if (IsDebug) std::erase_if(debugItemsInUse, [&](const DebugEntry& entry) { return entry.object == object; });
     storage.at(pool.Prefab.Name()).push_back(object);
     MoveToOrigin(*object, pool.wrapper);
     --ItemInUseCount;
@@ -172,7 +166,8 @@ bool PoolManager::ReturnToPoolWithDelay(Item item, float timeDelay) {
 Routine PoolManager::ReturnLater(Ref<Object> object, std::uint64_t takeNumber, float seconds) {
     co_await Seconds(seconds);
     const auto take = itemsInUse.find(object);
-    // Returned and taken again meanwhile, it belongs to its new taker, who would see it vanish.
+    // Returned and taken again meanwhile, it belongs to its new taker: a new shot's trace would vanish on the old
+    // timer.
     if (take != itemsInUse.end() && take->second.number == takeNumber) ReturnToPool(object);
 }
 
@@ -192,9 +187,8 @@ void PoolManager::ListItemsInUse() {
     DebugArray.clear();
     std::string listing;
     for (const auto& [object, takenAt] : debugItemsInUse) {
-        if (!object) continue;
         DebugArray.push_back(object);
-        listing += fmt::format("{:.2f} {}\n", takenAt, object->Path());
+        listing += fmt::format("{:.2f} {}\n", takenAt, object ? object->Path() : "(destroyed)");
     }
     log::Info("{}", listing);
 }

@@ -64,6 +64,10 @@ public:
 
     /// Makes the template's pool, unless there is one of that name. Throws for a name with "(Clone)" in it.
     void InitPoolingPrefab(const engine::Template& prefab, int initialCount = kDefaultInitialCount);
+    /// `sample` is a component of a template's prototype.
+    void InitPoolingPrefab(const engine::Component& sample, int initialCount = kDefaultInitialCount) {
+        InitPoolingPrefab(TemplateOf(sample), initialCount);
+    }
     /// The same from a prepared configuration.
     void InitCustomConfig(PoolConfig config);
 
@@ -109,7 +113,6 @@ private:
     struct Take {
         PoolConfig* pool;
         std::uint64_t number;
-        bool isReturning = false;
     };
 
     struct DebugEntry {

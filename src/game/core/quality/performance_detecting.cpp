@@ -47,7 +47,8 @@ void PerformanceDetecting::OnStart() {
 
 float PerformanceDetecting::ExpectedSeconds() const {
     float sum = 0.f;
-    float longest = 0.f;  // carried from group to group
+    // Carried from group to group.
+    float longest = TestGroups.empty() ? 0.f : TestGroups.front().PerformanceTests.front()->DetectingTime;
     for (const TestGroup& group : TestGroups) {
         for (const Ref<PerformanceTest>& test : group.PerformanceTests)
             longest = std::max(longest, test->DetectingTime);

@@ -32,7 +32,7 @@ void FpsTest::Timer() {
 }
 
 void FpsTest::ChangeFps() {
-    // Game time caps a frame at a tenth of a second, so no machine, however slow, would be found too slow.
+    // Game time caps a frame at a tenth of a second: by it, no machine would ever score too slow for the lowest level.
     fps = 1.f / time::RealDelta();
     sumFps += fps;
     ++fpsCounter;
@@ -49,7 +49,7 @@ void InstantiateTest::Init() {
     timer = DetectingTime / InstantiateObjectsCount;
     Counter = 1.f;
     if (timer < time::Step()) Counter = time::Step() / timer;
-    count = failures = 0;
+    count = 0;
 }
 
 void InstantiateTest::OnStep() {
@@ -60,12 +60,10 @@ void InstantiateTest::OnStep() {
             TryInstantiate();
         } catch (const std::exception&) {
             CatchInstantiate();
-            ++failures;
         }
     }
     timer -= time::Delta();
-    // Failures count too: a test without points or templates would otherwise hold the whole run for ever.
-    if (static_cast<float>(count + failures) >= InstantiateObjectsCount) EndTesting();
+    if (static_cast<float>(count) >= InstantiateObjectsCount) EndTesting();
 }
 
 void InstantiateTest::TryInstantiate() {

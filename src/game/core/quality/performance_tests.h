@@ -75,7 +75,6 @@ private:
     std::deque<engine::Ref<engine::Object>> ObjectsInScene;
     float Counter = 0.f;  // objects a step
     int count = 0;
-    int failures = 0;
 };
 
 }  // namespace KavoGame::GlobalComponent

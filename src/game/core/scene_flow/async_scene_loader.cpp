@@ -26,7 +26,7 @@ void AsyncSceneLoader::LoadScene(std::string_view scene) {
 Routine AsyncSceneLoader::LoadInBackground(std::string scene) {
     co_await Seconds(kStartDelay);
     const SceneLoad load = scenes::LoadInBackground(scene);
-    while (load && !load.IsDone()) {
+    while (!load.IsDone()) {
         progress = load.Progress();
         co_await NextFrame();
     }

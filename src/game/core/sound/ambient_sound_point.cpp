@@ -95,7 +95,7 @@ void AmbientSoundPoint::SwitchByDistance(float distance) {
 
 bool AmbientSoundPoint::CheckChildsPoints() const {
     if (!player) return false;
-    const auto isAnotherThatPlays = [this](auto zone) { return zone && zone.Pointer() != this && zone->IsPlaing; };
+    const auto isAnotherThatPlays = [this](auto zone) { return zone.Pointer() != this && zone->IsPlaing; };
     return DistanceToPlayer() > SwitchingDistance * MuteLerpSensitivity ||
            std::ranges::any_of(ambientSoundPoints, isAnotherThatPlays);
 }
@@ -129,10 +129,8 @@ Routine AmbientSoundPoint::SoftStop() {
 }
 
 bool AmbientSoundPoint::Mute(bool mute) {
-    bool isFading = false;  // a zone whose sources the full pool could not give has nothing to fade
     for (AmbientPoint& point : AmbientPoints) {
-        if (!point.AudioSource) continue;
-        isFading = true;
+        if (!point.AudioSource) continue;  // the pool was full
         const float target = mute ? point.MinVolume : point.MaxVolume;
         point.CurrentVolume = Lerp(point.CurrentVolume, target, time::Delta() * MuteLerpSpeed);
         point.AudioSource->SetVolume(currentVolume * point.CurrentVolume);
@@ -140,7 +138,7 @@ bool AmbientSoundPoint::Mute(bool mute) {
         const float heard = point.AudioSource->Volume();
         if (mute ? heard <= target + kFadeTolerance : heard >= target - kFadeTolerance) return false;
     }
-    return isFading;
+    return true;
 }
 
 void AmbientSoundPoint::PlayStopSounds(bool play) {

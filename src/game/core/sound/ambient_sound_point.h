@@ -67,8 +67,7 @@ private:
 
     void StartPlaying();
     engine::Routine SoftStop();
-    /// One fading pass. False once a point has arrived, which leaves the points after it as they are, and for a zone
-    /// without sources.
+    /// One fading pass. False once a point has arrived, which leaves the points after it as they are.
     bool Mute(bool mute);
     void PlayStopSounds(bool play);
 
