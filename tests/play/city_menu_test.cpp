@@ -298,7 +298,7 @@ TEST(CityMenu, GivingUpWhileAHintShowsLeavesTheBackKeyWorking) {
     EXPECT_TRUE(game.CanTap("Play"));
 }
 
-TEST(CityMenu, PropsFollowTheSectorsAndAKeySavesAScreenshot) {
+TEST(CityMenu, PropsFollowTheSectorsAndAKeyThatDoesNotJumpSavesAScreenshot) {
     OnFoot game;
     const auto& sectors = KavoGame::GlobalComponent::SectorManager::Instance();
     for (const char* place : {"Plaza", "Old Town", "Dock Road"}) {
@@ -309,10 +309,16 @@ TEST(CityMenu, PropsFollowTheSectorsAndAKeySavesAScreenshot) {
         }
     }
 
+    const auto pictures = [&] {
+        const std::filesystem::recursive_directory_iterator folder{game.ProfileFolder()};
+        return std::ranges::count(folder, ".png", [](const auto& file) { return file.path().extension(); });
+    };
+    game.Press(Key::Space);
+    game.Wait(1.f);
+    EXPECT_EQ(pictures(), 0) << "a jump saved a screenshot";
     game.Press(Key::F12);
     game.RunFrames(2);
-    const std::filesystem::recursive_directory_iterator folder{game.ProfileFolder()};
-    EXPECT_EQ(std::ranges::count(folder, ".png", [](const auto& file) { return file.path().extension(); }), 1);
+    EXPECT_EQ(pictures(), 1);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace game::json {
 namespace {
 
 constexpr std::size_t kQuotedLength = 50;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 using DoubleLimits = std::numeric_limits<double>;
 
 std::string Explain(std::string_view problem, std::string_view text, std::size_t offset) {
@@ -61,7 +60,6 @@ public:
 
     void Parse() {
         if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw Error("The text is too long");
-        Accept(kByteOrderMark);
         SkipBlanks();
         if (AtEnd()) throw Error("The text is empty");
         ParseValue({});

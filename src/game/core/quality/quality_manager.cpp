@@ -47,6 +47,10 @@ int QualityManager::QualityLevel() {
                                      {LowQualityLevelIndex, UltraQualityLevelIndex});
 }
 
+void QualityManager::SetQualityLevel(int level) {
+    BaseProfile::StoreValue(level, NameOf(SystemSettingsList::QualityLevel));
+}
+
 int QualityManager::FarClipPlane() {
     return BaseProfile::ResolveValue(NameOf(SystemSettingsList::FarClipPlane), LowQualityClipPlane,
                                      {MinFarClipPlane, MaxFarClipPlane});
@@ -71,7 +75,7 @@ void QualityManager::SetQuality(int level, int farClip, bool change) {
         SwitchPlayerMaterial(level);
     }
     ChangeTrafficDensity(level);
-    BaseProfile::StoreValue(level, NameOf(SystemSettingsList::QualityLevel));
+    SetQualityLevel(level);
     SetFarClipPlane(farClip);
     if (change) ChangeFog(false);
 }

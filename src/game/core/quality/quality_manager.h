@@ -30,6 +30,7 @@ public:
 
     // What is stored
     static int QualityLevel();
+    static void SetQualityLevel(int level);
     static int FarClipPlane();
     static void SetFarClipPlane(int metres);
     static int CountVehicles();

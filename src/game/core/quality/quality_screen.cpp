@@ -10,8 +10,7 @@ namespace KavoGame::GlobalComponent::Quality {
 using namespace engine;
 
 void UIControllerForQM::OnCreate() {
-    if (farClipPlaneSlider)
-        farClipPlaneSlider->SetRange(QualityManager::MinFarClipPlane, QualityManager::MaxFarClipPlane);
+    farClipPlaneSlider->SetRange(QualityManager::MinFarClipPlane, QualityManager::MaxFarClipPlane);
     SwitchButtons(QualityManager::QualityLevel());
     SetFarClipPlaneSliderValue(static_cast<float>(QualityManager::FarClipPlane()));
 }

@@ -38,12 +38,11 @@ void BackgroundMusic::OnCreate() {
 
 void BackgroundMusic::OnSceneLoaded(std::string_view scene) {
     playClips = WantsMenuMusic(scene);
-    StopMusic();
+    StopMusic();  // looping off too: a timed quest's loop would keep the menu on its first clip for good
 }
 
 void BackgroundMusic::OnStep() {
-    // A menu without clips would otherwise crash as it picks one.
-    if (!playClips || !_thisAudio || _thisAudio->IsPlaying() || Clips.empty()) return;
+    if (!playClips || !_thisAudio || _thisAudio->IsPlaying()) return;
     _thisAudio->SetClip(SoundRandom().Pick(Clips));
     _thisAudio->Play();
 }
