@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
@@ -80,6 +82,16 @@ TEST_F(Telemetry, RemoteSettingsAreCachedForWhenAFetchFails) {
     play.TakeError(services::kRemoteSettingsFile);
     EXPECT_FALSE(RemoteConfigControl::instance->isDataFetched);
     EXPECT_EQ(RemoteConfigControl::instance->lv_show_rate, 6);
+}
+
+TEST_F(Telemetry, WithoutRemoteSettingsTheServiceComesUpAndNothingIsFetched) {
+    files::Write(play.ProfileFolder() / services::kRemoteSettingsFile, R"({"lv_show_rate": 6})");
+    play.Restart();
+    Destroy(std::exchange(RemoteConfigControl::instance, nullptr));
+    play.RunFrames(5);
+    ReportLevel("1");
+    EXPECT_THAT(AnalyticsLines(play, "level_status"), ElementsAre(HasSubstr(R"("level":"1")")));
+    EXPECT_FALSE(store::Has("lv_show_rate"));
 }
 
 TEST_F(Telemetry, EveryEndOfAFetchIsToldAndKeepsTheCachedValues) {

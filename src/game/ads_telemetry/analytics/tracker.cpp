@@ -33,7 +33,8 @@ void TrackerController::OnStart() {
 void TrackerController::OnDependenciesChecked(AnalyticsService::Status status) {
     if (status != AnalyticsService::Status::Available) return log::Error("Analytics: {}", ToText(status));
     cloudIsReady = true;
-    game::RemoteConfigControl::instance->InitializeCloud();
+    // Nothing is fetched in a scene without remote settings.
+    if (const auto settings = game::RemoteConfigControl::instance) settings->InitializeCloud();
 }
 
 void TrackerController::LogEvent(std::vector<Property> properties) {
