@@ -50,6 +50,14 @@ TEST(CameraParameters, ABlendStartsFromWhereTheLastOneStood) {
     EXPECT_TRUE(config.GetBool("Odd", "FOV"));
     EXPECT_EQ(config.GetFloat("Default", "AutoTurnMinSpeed"), -1.f);
     EXPECT_THROW(config.GetFloat("AutoTurnMinSpeed"), std::out_of_range) << "the current values have every key";
+
+    config.Params["Odd"]["Pick"] = Config::SelectionParam{1, {"Near", "Far"}};
+    config.SetSelection("Odd", "Pick", "Nowhere");
+    EXPECT_EQ(config.GetSelection("Odd", "Pick"), "Far");
+    config.SetSelection("Odd", "Pick", "Near");
+    EXPECT_EQ(config.GetSelection("Pick"), "Near");
+    config.SetSelection("Odd", "Pick", 2);
+    EXPECT_THROW(config.GetSelection("Pick"), std::out_of_range) << "an index past the items names none of them";
 }
 
 TEST(InputSlots, GroupsBlockAPresetButNotPushedValues) {

@@ -13,6 +13,7 @@ using namespace engine;
 void CameraCollision::OnCreate() {
     instance = *this;
     Enabled = true;
+    engineCamera = CameraManager::Instance().EngineCamera;
     config = Self().Get<Config::CollisionConfig>();
     targetCollision = TargetCollision{config};
     simpleCollision = SimpleCollision{config};
@@ -20,10 +21,7 @@ void CameraCollision::OnCreate() {
     sphericalCollision = SphericalCollision{config};
 }
 
-// The camera is taken when this first runs, not when it is made: the rig makes this before the camera manager, whose
-// first mode looks for it, and asking for the manager any earlier would make a second one.
 void CameraCollision::OnStart() {
-    engineCamera = CameraManager::Instance().EngineCamera;
     engineCamera->nearClip = config->GetFloat("NearClipPlane");
 }
 

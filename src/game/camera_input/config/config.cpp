@@ -137,8 +137,8 @@ Symbol Config::GetString(Symbol mode, Symbol key) const {
 
 std::string_view Config::GetSelection(Symbol mode, Symbol key) const {
     const auto* const selection = std::get_if<SelectionParam>(Stored(mode, key));
-    if (!selection || selection->index < 0 || selection->index >= std::ssize(selection->value)) return {};
-    return selection->value[static_cast<std::size_t>(selection->index)];
+    if (!selection) return {};
+    return selection->value.at(static_cast<std::size_t>(selection->index));
 }
 
 void Config::SetSelection(Symbol mode, Symbol key, std::string_view item) {

@@ -16,8 +16,9 @@ namespace {
 constexpr float kDeepestDip = 2.f;
 constexpr float kHardestLanding = 10.f;  // m/s
 
-void AddToAngles(Object& camera, Vec3 degrees) {
-    camera.SetRotation(Euler(EulerAngles(camera.Rotation()) + degrees));
+/// Takes back the last frame's offset, then turns by this frame's, in degrees.
+void ReplaceOffset(Object& camera, Vec3 undone, Vec3 done) {
+    camera.SetRotation(Euler(EulerAngles(camera.Rotation()) - undone + done));
 }
 
 bool IsPaused() {
@@ -28,7 +29,7 @@ bool IsPaused() {
 
 void Shaker::Shake(Object& camera) {
     const Vec3 turn = SmoothRandom::GetVector3(Speed) * size;
-    AddToAngles(camera, turn - std::exchange(diff, turn));
+    ReplaceOffset(camera, std::exchange(diff, turn), turn);
 }
 
 void SpringEffect::Swing(Spring& spring, Vec3 direction, float limit) {
@@ -95,7 +96,7 @@ void FireKick::OnUpdate() {
     } else {
         kick = LerpS(KickAngle, 0.f, (timeout - KickTime) / returnTime);
     }
-    AddToAngles(CameraObject(), {-kick - std::exchange(diff, -kick), 0.f, 0.f});
+    ReplaceOffset(CameraObject(), {std::exchange(diff, -kick), 0.f, 0.f}, {-kick, 0.f, 0.f});
 }
 
 void Gesture::OnPlay() {
@@ -110,16 +111,16 @@ void Gesture::OnUpdate() {
 
     size = Faded(Angle);
     const float swing = std::sin(timeout * Speed) * size;
-    Turn(swing - std::exchange(diff, swing));
+    Turn(std::exchange(diff, swing), swing);
 }
 
-void Yes::Turn(float degrees) {
-    AddToAngles(CameraObject(), {degrees, 0.f, 0.f});
+void Yes::Turn(float undone, float done) {
+    ReplaceOffset(CameraObject(), {undone, 0.f, 0.f}, {done, 0.f, 0.f});
 }
 
-void No::Turn(float degrees) {
+void No::Turn(float undone, float done) {
     Object& camera = CameraObject();
-    camera.SetLocalRotation(Euler(EulerAngles(camera.LocalRotation()) + Vec3{0.f, degrees, 0.f}));
+    camera.SetLocalRotation(Euler(EulerAngles(camera.LocalRotation()) - Vec3{0.f, undone, 0.f} + Vec3{0.f, done, 0.f}));
 }
 
 }  // namespace KavoGame::Character::Effects

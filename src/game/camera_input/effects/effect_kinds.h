@@ -116,7 +116,8 @@ public:
     float Speed = 10.f;
 
 private:
-    virtual void Turn(float degrees) = 0;
+    /// Takes back the last frame's swing, in degrees, and swings by this frame's.
+    virtual void Turn(float undone, float done) = 0;
 
     void OnPlay() override;
     void OnUpdate() override;
@@ -128,11 +129,11 @@ private:
 };
 
 class Yes final : public Gesture {
-    void Turn(float degrees) override;
+    void Turn(float undone, float done) override;
 };
 
 class No final : public Gesture {
-    void Turn(float degrees) override;
+    void Turn(float undone, float done) override;
 };
 
 }  // namespace KavoGame::Character::Effects

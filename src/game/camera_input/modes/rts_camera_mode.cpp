@@ -58,9 +58,7 @@ void RTSCameraMode::DragCamera(Vec2 pixel) {
     if (!panning) {
         panCameraTarget = cameraTarget;
         panCameraPos = CameraObject().Position();
-        // Without a plane through the point itself, a drag over raised ground would slide the map at the wrong pace.
-        if (const auto grabbed = Input::GameInput::FindWaypointPosition(pixel))
-            groundPlane = Plane::Through(*grabbed, kUp);
+        if (const auto grabbed = Input::GameInput::FindWaypointPosition(pixel)) groundPlane.offset = grabbed->y;
         panMousePosition = GroundUnder(pixel);
         return;
     }
