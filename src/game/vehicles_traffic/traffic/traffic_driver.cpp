@@ -70,11 +70,11 @@ void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, RoadPoint&
     roadBlocked = false;
     Run(CalculateStartSpeed());
     SetBrakes(0.f);
-    StartEngine();
+    StartEngine(EngineAudioSource);
 }
 
 void TrafficDriver::DeInit() {
-    StopEngine();
+    StopEngine(EngineAudioSource);
     IsControlled = false;
     RootBody = nullptr;
     InitialPoint = nullptr;
