@@ -266,6 +266,24 @@ TEST(CityCar, StopsForGoodInDeepWater) {
     EXPECT_LT(car.MainRigidbody().Speed(), 0.1f);
 }
 
+TEST(CityCar, OneThatSankIsHandedOutAgainDry) {
+    Driving game;
+    CreateObject("Flood", {0.f, 0.5f, 0.f})
+        .SetLayer(content::layer::kWater)
+        .Add<BoxCollider>(Vec3{20.f, 1.f, 20.f})
+        .SetTrigger(true);
+    DrivableVehicle& sunk = game.ParkSaloon();
+    game.Wait(1.f);
+    ASSERT_TRUE(sunk.IsOnWater);
+
+    PoolManager::Instance()->ReturnToPool(sunk);
+    DrivableVehicle& again = game.ParkSaloon({60.f, 0.f, 60.f});
+    ASSERT_EQ(&again, &sunk);
+    game.Wait(1.f);
+    EXPECT_FALSE(again.IsOnWater);
+    EXPECT_TRUE(again.IsAbleToEnter());
+}
+
 TEST(Carjacking, TheDriverIsDraggedOutAndFights) {
     Driving game;
     DrivableVehicle& car = game.ParkSaloon({-2.f, 0.f, 4.f});  // the door is on the far side

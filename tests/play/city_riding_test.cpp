@@ -134,6 +134,19 @@ TEST(CityTwoWheelers, BackUpPastWalkingPace) {
     }
 }
 
+TEST(CityMotorcycle, OneThatWasRiddenIsParkedAgainOnItsWheels) {
+    Driving game;
+    DrivableVehicle& ridden = game.Park(templates::Motorcycle());
+    game.Take(ridden);
+    game.GetOut();
+    game.Wait(2.f);
+    KavoGame::GlobalComponent::PoolManager::Instance()->ReturnToPool(ridden);
+
+    DrivableVehicle& again = game.Park(templates::Motorcycle(), {0.f, 0.f, 6.f});
+    ASSERT_EQ(&again, &ridden);
+    EXPECT_TRUE(again.Wheels->IsActive());
+}
+
 TEST(CityMotorcycle, AHitKnocksItsRiderOffEvenFromNobody) {
     for (const float damage : {10.f, 500.f}) {
         Driving game;

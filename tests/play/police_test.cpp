@@ -150,6 +150,14 @@ TEST_F(Police, AStuckCarReversesForTwoSecondsAndGoesForwardForOne) {
     EXPECT_NEAR(game.WaitUntil([&] { return !autopilot.IsStacked(); }), 1.f, 0.1f);
 }
 
+TEST_F(Police, ItsEngineIsHeardWhileItChasesAndFallsSilentInThePool) {
+    const SoundSource& engine = *autopilot.Self().Get<SoundSource>();
+    EXPECT_TRUE(engine.IsPlaying());
+    EXPECT_TRUE(engine.Clip());
+    KavoGame::GlobalComponent::PoolManager::Instance()->ReturnToPool(car);
+    EXPECT_FALSE(engine.Clip());
+}
+
 TEST_F(Police, ItsSensorsGrowWithItsSpeed) {
     car.Self().SetPositionAndRotation({47.f, 0.1f, -150.f}, kNoRotation);
     for (int step = 0; step < 30; ++step) {

@@ -50,7 +50,7 @@ void BuildAutopilot(Object& root) {
     navigator.lookAhead = 12.f;
     navigator.corneringSpeed = 9.f;
     auto& autopilot = root.Add<Autopilot>();
-    autopilot.EngineAudioSource = AddEngineSound(root);
+    AddEngineSound(root);
     autopilot.RoadAreaName = city::kRoadArea;
     autopilot.Triggers = AddSensors(root);
     autopilot.DropPassengersBlockingLayer = LayerMask::Of({kBigDynamic, kSimpleStaticObject, kComplexStaticObject});

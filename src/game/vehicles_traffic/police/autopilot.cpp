@@ -35,6 +35,7 @@ void Autopilot::OnCreate() {
         log::Error("NavMeshAgent not found");
     }
     waterMask = navigation::Area(WaterAreaName);
+    engineAudioSource = Self().Get<SoundSource>();
     FindSensors();
 }
 
@@ -42,7 +43,7 @@ void Autopilot::Init(Tactic newTactic, Body& rigidBody) {
     tactic = newTactic;
     rootBody = &rigidBody;
     TakeCar(rigidBody, rigidBody.Self().Position());
-    StartEngine();
+    StartEngine(engineAudioSource);
     SetBrakes(0.f);
     SetUpSensors();
     navMeshAgent->speed = Car().MaxSpeed / kKmhPerMetreASecond;
@@ -78,6 +79,7 @@ void Autopilot::InitWaypointTour(std::vector<Ref<Object>> tour, Body& rigidBody)
 void Autopilot::DeInit() {
     if (HasCar()) SetBrakes(0.f);
     StraightenWheels();
+    StopEngine(engineAudioSource);
     LeaveCar();
     speed = 0.f;
     navMeshAgent->Self().SetActive(false);

@@ -104,7 +104,8 @@ private:
     Command ApplySensors(float wantedKmh, float steer);
 
     engine::Ref<engine::NavigationAgent> navMeshAgent;
-    engine::navigation::AreaMask waterMask = 0;  // of the area "Water"
+    engine::Ref<engine::SoundSource> engineAudioSource;  // may be empty
+    engine::navigation::AreaMask waterMask = 0;          // of the area "Water"
     /// By kind.
     std::array<engine::Ref<engine::BoxCollider>, CollisionTrigger::kSensorCount> sensors;
     // What each sensor touched in the last step

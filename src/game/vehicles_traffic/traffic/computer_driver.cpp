@@ -33,19 +33,18 @@ void ComputerDriver::TakeCar(Body& body, Vec3 origin) {
     initTime = time::SinceSceneLoad();
 }
 
-void ComputerDriver::StartEngine() const {
+void ComputerDriver::StartEngine(Ref<SoundSource> source) const {
     const auto* record = dynamic_cast<const CarSpecific*>(&Car().Specific());
-    if (!EngineAudioSource || !record || record->EngineSounds.empty()) return;
-    EngineAudioSource->SetClip(record->EngineSounds.front());
-    EngineAudioSource->Play();
+    if (!source || !record || record->EngineSounds.empty()) return;
+    source->SetClip(record->EngineSounds.front());
+    source->Play();
 }
 
-void ComputerDriver::StopEngine() const {
-    if (EngineAudioSource) EngineAudioSource->SetClip(nullptr);
+void ComputerDriver::StopEngine(Ref<SoundSource> source) {
+    if (source) source->SetClip(nullptr);
 }
 
 void ComputerDriver::LeaveCar() {
-    StopEngine();
     drivableVehicle = nullptr;
     steeringWheels = nullptr;
     wheels.clear();

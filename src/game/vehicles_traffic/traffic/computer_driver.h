@@ -26,9 +26,6 @@ public:
     static constexpr float StabilizationForce = 1'000'000.f;
     static constexpr float OnBrakeForceMultiplier = 3.f;
 
-    /// May be empty.
-    engine::Ref<engine::SoundSource> EngineAudioSource;
-
     /// In km/h.
     float CruiseVel() const { return cruiseVel; }
 
@@ -38,10 +35,9 @@ protected:
 
     /// `origin` is where the car counts as spawned.
     void TakeCar(engine::Body& body, engine::Vec3 origin);
-    /// The car's first engine sound, if it has any.
-    void StartEngine() const;
-    void StopEngine() const;
-    /// Also stops the engine's sound.
+    /// The car's first engine sound on `source`, if both are there.
+    void StartEngine(engine::Ref<engine::SoundSource> source) const;
+    static void StopEngine(engine::Ref<engine::SoundSource> source);
     void LeaveCar();
     void StraightenWheels() const;
     bool HasCar() const { return static_cast<bool>(drivableVehicle); }

@@ -70,11 +70,11 @@ void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, RoadPoint&
     roadBlocked = false;
     Run(CalculateStartSpeed());
     SetBrakes(0.f);
-    StartEngine();
+    StartEngine(EngineAudioSource);
 }
 
 void TrafficDriver::DeInit() {
-    StopEngine();
+    StopEngine(EngineAudioSource);
     IsControlled = false;
     RootBody = nullptr;
     InitialPoint = nullptr;
@@ -88,9 +88,6 @@ void TrafficDriver::DisableControll() {
 /// A new car looks ahead for a moment, and then joins the flow: in a queue, at a red light, or on an open road.
 Routine TrafficDriver::CalculateStartSpeed() {
     calculateStartSpeed = true;
-    // A pooled driver would otherwise start its new car by what stood before its last one.
-    lastVehicle = nullptr;
-    pseudoObsacleObject = nullptr;
     Body& body = Car().MainRigidbody();
     for (float elapsed = 0.f; elapsed < CalculateStartSpeedTime; elapsed += time::Delta()) {
         if (lastVehicle && Near(lastVehicle->Self().Forward(), CarObject().Forward())) {

@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::Body> RootBody;
     /// Where on the car it sits.
     engine::Ref<const engine::Object> InitialPoint;
+    /// May be empty.
+    engine::Ref<engine::SoundSource> EngineAudioSource;
 
     /// `initialPoint` is where on the car the trigger begins; it sets off from `fromPoint` in lane `line`.
     void Init(engine::Body& rigidBody, const engine::Object& initialPoint, RoadPoint& fromPoint, RoadPoint& toPoint,

@@ -129,8 +129,6 @@ bool DrivableVehicle::IsSideBlocked(Vec3 direction, float distance, LayerMask ma
 
 void DrivableVehicle::Drive(HitEntity& driver) {
     if (!VehicleControllerPrefab || controller) return;
-    // Back in before the door has shut, the player would be left in a car that then loses its wheels.
-    FinishPendingExit();
     ChangeSubstrate(false);
     vehStatus->SetCameraIgnoreCollision();
     mainRigidbody->SetVelocity(kZero);

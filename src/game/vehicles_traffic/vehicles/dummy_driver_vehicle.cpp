@@ -160,14 +160,14 @@ void DummyDriverVehicle::StepOut(bool force) {
 void DummyDriverVehicle::ReleaseNpc(bool isReplaceOnRagdoll) {
     Human& human = *initedHuman;
     human.weaponController->ShowWeapon();
-    Freeze(human, false);
-    isNpcFrozen = false;
     if (DriverDead) {
         human.ReplaceOnRagdoll(false, false);
         // Nothing lies down in its place: kept, the dead driver would stand by the car and ride along with it.
         PoolManager::Instance()->ReturnToPool(human);
         return;
     }
+    Freeze(human, false);
+    isNpcFrozen = false;
     human.Self().SetParent(nullptr);
     if (isReplaceOnRagdoll) KnockDown(human, true, false, -Self().Forward());
 }
