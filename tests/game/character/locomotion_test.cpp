@@ -118,7 +118,8 @@ TEST_F(Humanoid, ObeysTheHerosFormAndIsNeverLeftInAVault) {
 TEST_F(Humanoid, PinsAHandAndLooksAtItsTarget) {
     body->IkMerarig.RightHand = CreateObject("Handle", {0.3f, 1.3f, 0.35f});
     body->lookTarget = CreateObject("Sight", {-10.f, 1.6f, 10.f});
-    puppet->input.AttackState.CanAttack = true;
+    // Unarmed, it looks with its idle weights: these turn the head all the way.
+    body->advancedSettings.IdlelookAtWeights = body->advancedSettings.AimlookAtWeights;
     game.Wait(0.5f);
     EXPECT_LT(Distance(root->FindInTree("rightHand")->Position(), body->IkMerarig.RightHand->Position()), 0.01f);
     EXPECT_LT(AngleBetween(Flat(root->FindInTree("head")->Forward()), Vec3{-1.f, 0.f, 1.f}), 15.f);

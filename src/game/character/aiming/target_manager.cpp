@@ -126,11 +126,14 @@ const CastResult& TargetManager::CastWithRay(Ref<HitEntity> owner, const Ray& ra
 const CastResult& TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vec3 scatterVector,
                                                  Ref<KavoGame::Weapon::Weapon> customWeapon) {
     Vec3 direction;
-    return ShootFromCamera(owner, scatterVector, direction, customWeapon ? customWeapon->AttackDistance : 0.f);
+    return ShootFromCamera(owner, scatterVector, direction, customWeapon ? customWeapon->AttackDistance : 0.f,
+                           customWeapon, false);
 }
 
 const CastResult& TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vec3 scatterVector, Vec3& shotDirVector,
-                                                 float maxShotDistance) {
+                                                 float maxShotDistance,
+                                                 [[maybe_unused]] Ref<KavoGame::Weapon::Weapon> customWeapon,
+                                                 [[maybe_unused]] bool humanoidShoot) {
     const Ray sight = Camera->RayThroughScreen(Vec2{CurrCrosshairPosition()});
     const auto seen = CastPast(owner, sight, Camera->farClip, ShootingLayerMask);  // or it aims at the shooter's back
     const Vec3 aimPoint = seen ? seen->point : sight.At(Camera->farClip);

@@ -72,8 +72,11 @@ public:
     /// From the owner's weapon hold to what is under the crosshair, as far as `customWeapon` reaches.
     const CastResult& ShootFromCamera(engine::Ref<HitEntity> owner, engine::Vec3 scatterVector,
                                       engine::Ref<KavoGame::Weapon::Weapon> customWeapon);
+    /// Every shot starts at the owner's weapon hold, so neither the weapon nor the kind of shooter changes it.
     const CastResult& ShootFromCamera(engine::Ref<HitEntity> owner, engine::Vec3 scatterVector,
-                                      engine::Vec3& shotDirVector, float maxShotDistance = 0.f);
+                                      engine::Vec3& shotDirVector, float maxShotDistance = 0.f,
+                                      engine::Ref<KavoGame::Weapon::Weapon> customWeapon = nullptr,
+                                      bool humanoidShoot = false);
     /// From the owner's weapon hold.
     const CastResult& ShootAt(engine::Ref<HitEntity> owner, engine::Vec3 direction, float maxShootDistance = 0.f);
     const CastResult& ShootFromAt(engine::Ref<HitEntity> owner, engine::Vec3 fromPos, engine::Vec3 direction,

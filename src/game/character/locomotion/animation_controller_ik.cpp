@@ -31,8 +31,7 @@ void AnimationController::OnInverseKinematics(int) {
     if (!MainAnimator || !hasInput) return;
     const bool aiming = input.AttackState.Aim || input.AttackState.CanAttack;
     const LookAtWeights& weights = aiming ? advancedSettings.AimlookAtWeights : advancedSettings.IdlelookAtWeights;
-    const bool armed = aiming && weaponController && weaponController->CurrentWeapon();
-    const Vec2 offset = armed ? weaponController->CurrentWeapon()->AimOffset : Vec2{};
+    const Vec2 offset = aiming ? weaponController->CurrentWeapon()->AimOffset : Vec2{};
 
     IkGoals& goals = MainAnimator->Ik();
     Pin(goals[Limb::RightArm], IkMerarig.RightHand, IkMerarig.RightElbow);
