@@ -17,7 +17,6 @@ void VehicleCamera::PlayMusic(const Asset<SoundClip>& clip, float volume) {
 }
 
 void VehicleCamera::OnFrame() {
-    if (!target) return;
     const Vec3 own = EulerAngles(Self().Rotation());
     const Vec3 wanted = EulerAngles(target->Rotation());
     const Quat rotation = Euler(SmoothDampAngle(own.x, wanted.x + Angle, xVelocity, smooth, time::Delta()),

@@ -62,7 +62,7 @@ void EyeShooting::DrawBeam(Vec3 target) {
 
     Material& material = *line->materials.front();
     material.textureScale = {Distance(start, end) / textureLengthScale, 1.f};
-    material.textureOffset.x = Wrap(material.textureOffset.x - time::Delta() * textureScrollSpeed, 1.f);
+    material.textureOffset.x -= time::Delta() * textureScrollSpeed;
 }
 
 }  // namespace game

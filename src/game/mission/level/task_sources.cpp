@@ -29,10 +29,11 @@ void TaskCompelete::ReportKill(const Object& enemy) {
 }
 
 void HeroTrigger::OnTriggerEnter(Collider& other) {
-    if (IsHero(other) && !std::exchange(once, true)) OnReached();
+    if (IsHero(other)) OnReached();
 }
 
 void OnTriggerTask::OnReached() {
+    if (std::exchange(once, true)) return;
     ReportProgress(ObjectiveTask);
     if (DestroyObject) Destroy(Self());
 }

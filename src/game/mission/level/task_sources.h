@@ -17,21 +17,19 @@ public:
     bool ObjectiveTask = false;
 };
 
-/// A volume that acts the first time that the hero enters it.
+/// A volume that acts when the hero enters it.
 class HeroTrigger : public engine::Component {
 private:
     void OnTriggerEnter(engine::Collider& other) final;
     virtual void OnReached() = 0;
-
-    // A pick-up goes only at the end of the frame, and a second touch before then would count it twice.
-    bool once = false;
 };
 
-/// A zone to reach. It counts without a marker.
+/// A zone to reach, which counts the first time only. It counts without a marker.
 class OnTriggerTask final : public HeroTrigger {
 public:
     bool ObjectiveTask = false;
     bool DestroyObject = false;
+    bool once = false;
 
 private:
     void OnReached() override;

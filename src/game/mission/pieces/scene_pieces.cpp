@@ -15,8 +15,6 @@ using namespace engine;
 void BreakBoxScript::Break() {
     constexpr float kForce = 150.f;  // N
     constexpr float kRadius = 30.f;  // metres
-    // Without this, several colliders that set it off in one step would each leave a broken box.
-    if (std::exchange(isBroken, true)) return;
     const Vec3 center = Self().Position();
     for (const Ref<Body> piece : Spawn(breakedBox, center, Self().Rotation()).GetAllInChildren<Body>()) {
         piece->AddExplosionForce(kForce, center, kRadius);

@@ -17,9 +17,6 @@ public:
 
     /// The box in pieces, each with a body.
     engine::Template breakedBox;
-
-private:
-    bool isBroken = false;
 };
 
 /// Removes its object some time after it has appeared.
