@@ -2,6 +2,7 @@
 
 #include "content/city/layout.h"
 #include "content/scenes/game/services.h"
+#include "content/templates/pick_ups.h"
 #include "content/templates/townsfolk.h"
 #include "content/templates/vehicles/fleet.h"
 #include "content/templates/weapons/arsenal.h"
@@ -279,6 +280,25 @@ TEST(LooseThings, SomebodyWhoWasKilledStaysAwayAlsoIfItWasWoundedFirst) {
         }
         EXPECT_TRUE(gangster());
     }
+}
+
+TEST(LooseThings, ARespawnerWhosePoolIsUsedUpBringsNothingUntilThePoolHasSomeAgain) {
+    Street game;
+    const Template money = content::templates::MoneyPickUp();
+    auto& pool = *PoolManager::Instance();
+    std::vector<Ref<Object>> taken;
+    while (const Ref<Object> each = pool.GetFromPool(money)) taken.push_back(each->SetActive(false));
+    const auto lying = [] { return FindComponents<KavoGame::PickUps::MoneyPickup>().size(); };
+    const std::size_t before = lying();
+    Object& respawner = content::AddRespawner(money, {kForward * 9.f}).Self();
+    respawner.SetActive(true);
+    game.RunFrames(2);
+    EXPECT_EQ(lying(), before);
+
+    pool.ReturnToPool(taken.back());
+    respawner.SetActive(false).SetActive(true);
+    game.RunFrames(2);
+    EXPECT_EQ(lying(), before + 1);
 }
 
 TEST(LooseThings, TheViewClosesInUnderWater) {

@@ -97,11 +97,6 @@ void TrainingManager::OnStart() {
     CallAfter("QueueAndWatch", TimeToStartTrainings, [this] { QueueAndWatch(); });
 }
 
-void TrainingManager::OnDestroy() {
-    // Without it, a scene left while a hint showed would leave the back key dead in the next one.
-    if (currentTraining) BackButton::ChangeBackButtonsStatus(true);
-}
-
 void TrainingManager::QueueAndWatch() {
     for (const Ref<TrainingBase>& training : StartTrainings) {
         AddTrainingInQueue(training);
@@ -154,9 +149,7 @@ void TrainingManager::StartTraining(Ref<TrainingBase> training) {
     ConfigureHelper(element);
     for (const Ref<ui::Box>& pointer : Pointers) {
         EmptyHelper->Self().SetParent(pointer->Self().Parent());
-        // On the helper's pivot, or its anchored position would put the frame off by a part of its size.
         pointer->SetAnchors(EmptyHelper->AnchorMin(), EmptyHelper->AnchorMax())
-            .SetPivot(EmptyHelper->Pivot())
             .SetOffset(EmptyHelper->Offset())
             .SetExtraSize(EmptyHelper->ExtraSize() + EmptyHelper->Size() * training->AdditionalPointerScalling);
     }

@@ -114,7 +114,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
     void QueueAndWatch();
     /// Takes the hint off the screen once its element has gone, as an on-foot button goes in a car. It is not

@@ -29,6 +29,8 @@ void ObjectRespawner::OnEnable() {
 void ObjectRespawner::Respawn() {
     PoolManager& pool = *PoolManager::Instance();
     controlledObject = pool.GetFromPool(ObjectTemplate);
+    // The pool has given all it may, as after a long fight full of drops: nothing comes, instead of a crash.
+    if (!controlledObject) return;
     controlledObject->SetActive(false).SetPositionAndRotation(Self().Position(), Self().Rotation()).SetActive(true);
     if (ObjectType == RespawnedObjectType::Pickup) {
         controlledPickup = controlledObject->Get<PickUp>();

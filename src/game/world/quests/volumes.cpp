@@ -31,7 +31,9 @@ void QwestPoint::OnTriggerStay(Collider& other) {
 }
 
 void QwestVehiclePoint::SetRadius(float triggerRadius) {
-    if (const Ref<SphereCollider> sphere = Self().Get<SphereCollider>()) sphere->SetRadius(triggerRadius);
+    const Ref<SphereCollider> sphere = Self().Get<SphereCollider>();
+    if (!sphere) return;
+    sphere->SetRadius(triggerRadius);
     if (Look) Look->SetLocalScale({triggerRadius, 1.f, triggerRadius});
 }
 
