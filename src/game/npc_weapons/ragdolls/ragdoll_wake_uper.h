@@ -106,7 +106,10 @@ public:
     void Init(engine::Object& hips, float hight);
 
 private:
-    static engine::Routine Float(engine::Ref<engine::Body> hips, float waterHight);
+    engine::Routine Float();
+
+    float waterHight = 0.f;
+    engine::Ref<engine::Body> hips;
 };
 
 }  // namespace KavoGame::Enemy
