@@ -185,9 +185,8 @@ Routine RagdollWakeUper::ReplaceOnNpcWithDelay(float time) {
 // The end
 
 void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent) {
-    // Forgotten first, because the player's death event asks for this again.
-    const Ref<Human> human = std::exchange(mainHuman, nullptr);
-    if (!human) return;
+    if (!mainObject) return;
+    const Ref<Human> human = mainHuman;
 
     const Ref<Object> hips = anim->Bone("hips") ? anim->Bone("hips") : human->GetRagdollHips();
     if (const Ref<Object> anchor = mainObjectDead ? hips : rootTransform) {
