@@ -6,6 +6,7 @@
 #include "content/templates/weapons/arsenal.h"
 #include "content/templates/weapons/shots.h"
 #include "engine/base/enum_names.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/time.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/core/profile/base_profile.h"
@@ -215,6 +216,29 @@ TEST_F(Weapons, AShotsTraceTurnsWithTheMuzzleThatItIsOn) {
     game.Player().Self().Turn(AroundAxis(kUp, 40.f));
     game.RunFrames(2);
     EXPECT_TRUE(Near(Inverse(muzzle.Rotation()) * trace->Rotation(), onMuzzle)) << "it keeps no heading of its own";
+}
+
+TEST_F(Weapons, ABeamKinksEverySegmentUpToWhereTheShotStruck) {
+    game.Wield(Name::Lasergun);
+    RangedWeapon& gun = game.Gun();
+    const Vec3 muzzle = gun.Muzzle->Position();
+    game.AddDummy(muzzle + Vec3{0.f, -1.f, 9.f});
+    gun.Attack(game.Player(), kForward);
+    const Ref<LineRenderer> beam = FindObjectIf(Search::ActiveOnly, [](Object& each) {
+                                       return each.Get<LineRenderer>() && each.Source().Name() == "LaserLine";
+                                   })->Get<LineRenderer>();
+    ASSERT_TRUE(beam);
+    const float length = Distance(muzzle, gun.LastHitPosition);
+    ASSERT_GT(length, 8.f);
+    ASSERT_LT(length, 10.f);
+
+    const std::vector<Vec3>& points = beam->points;
+    ASSERT_EQ(points.size(), 6u) << "the muzzle, kinks at 2, 4, 6 and 8 metres, and the end";
+    EXPECT_TRUE(Near(points.front(), muzzle));
+    EXPECT_LT(Distance(points.back(), gun.LastHitPosition), 0.01f);
+    const Vec3 along = Normalized(gun.LastHitDirectionVector);
+    for (size_t kink = 1; kink + 1 < points.size(); ++kink)
+        EXPECT_NEAR(Dot(points[kink] - muzzle, along), 2.f * kink, 0.2f);
 }
 
 TEST_F(Weapons, ABlastFallsWithDistanceAndSparesTheIgnoredAndTheDisabled) {

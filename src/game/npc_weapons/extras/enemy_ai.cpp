@@ -58,7 +58,7 @@ void EnemyAI::OnFrame() {
     if (!player || player->IsDead()) animState = AnimationState::Idle;
     UpdateAnimState();
     if (!player) return;
-    Distance(player->Self().Position(), Self().Position()) < AttackDistance ? Strike() : Chase();
+    DistanceSquared(player->Self().Position(), Self().Position()) < Square(AttackDistance) ? Strike() : Chase();
 }
 
 void EnemyAI::Decay() {
@@ -86,8 +86,12 @@ void EnemyAI::Chase() {
     }
     animState = Aggresive ? AnimationState::Run : AnimationState::Walk;
     const Vec3 way = Normalized(agent->SteeringPoint() - Self().Position());
-    Self().Move(SmoothedHeading(velocityFilter, way) * (agentSpeed * time::Delta()));
+    Self().Move(SmoothVelocityVector(way) * (agentSpeed * time::Delta()));
     if (Flat(way) != kZero) Self().LookAt(Self().Position() + Flat(way));
+}
+
+Vec3 EnemyAI::SmoothVelocityVector(Vec3 v) {
+    return SmoothedHeading(velocityFilter, v);
 }
 
 void EnemyAI::EaseSpeedTo(float goal) {

@@ -45,6 +45,8 @@ private:
     void Decay();
     void Strike();
     void Chase();
+    /// The way to go, steadied over the last few frames and kept level.
+    engine::Vec3 SmoothVelocityVector(engine::Vec3 v);
 
     static inline engine::PerRun<int> corpseCounter;
     float attackTimer = 0.f;

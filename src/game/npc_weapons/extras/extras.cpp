@@ -22,8 +22,8 @@ void HealthBar::OnDebugGui() {
     const float rim = health > kSliver ? kRim * Clamp01(lost) : 0.f;
 
     gui::DrawTexture(bar, HealthBarEmpty);
-    const Rect filled{{bar.min.x, bar.min.y + kSize.y * lost}, {bar.max.x, bar.max.y - rim}};
-    if (!filled.IsEmpty()) gui::DrawTexture(filled, HealthBarFull);
+    gui::DrawTexture(Rect::FromSize({bar.min.x, bar.min.y + kSize.y * lost}, {kSize.x, kSize.y * (1.f - lost) - rim}),
+                     HealthBarFull);
 }
 
 void MedKit::OnTriggerEnter(Collider& other) {
@@ -39,7 +39,7 @@ void BloodScreenSplash::OnCreate() {
 }
 
 void BloodScreenSplash::OnFrame() {
-    bloodTexture->color.a = InverseLerp(0.f, FadeoutTimer, timeout) * MaxAlpha;
+    bloodTexture->color.a = Clamp01(timeout / FadeoutTimer) * MaxAlpha;
     timeout -= time::Delta();
 }
 

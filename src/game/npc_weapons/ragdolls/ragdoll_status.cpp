@@ -147,8 +147,7 @@ void RagdollDamageReciever::OnContactEnter(const Contact& contact) {
         layer == terrainLayerNumber || layer == staticObjectLayerNumber || layer == complexStaticObjectLayerNumber;
     if (isScenery && rootParent->Get<RagdollWakeUper>()->CurrentState != RagdollState::Ragdolled) return;
 
-    // As a size: without that, a hard knock the other way would heal the body.
-    if (const float impact = std::abs(contact.ImpactSpeed()); impact >= kKnockSpeed)
+    if (const float impact = contact.ImpactSpeed(); std::abs(impact) >= kKnockSpeed)
         RdStatus->OnHit(DamageType::Collision, nullptr, impact, contact.Point(), Normalized(contact.Normal()));
 }
 

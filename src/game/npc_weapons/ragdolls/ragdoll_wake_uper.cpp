@@ -72,7 +72,6 @@ bool RagdollWakeUper::IsPlayer() const {
 }
 
 void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
-    if (!mainHuman) return;  // else a corpse that is kicked or dragged would check its rest again and get up
     if (wakeUp) anim->Rebind();
     if (wakeUp && CurrentState == RagdollState::Ragdolled) StartGettingUp();
     if (!wakeUp && CurrentState == RagdollState::Animated) KnockDown();
@@ -134,8 +133,7 @@ void RagdollWakeUper::StartGettingUp() {
 }
 
 void RagdollWakeUper::OnLateFrame() {
-    // A body that died while it blended would else be pulled on into the get-up pose and turned upright.
-    if (CurrentState != RagdollState::BlendToAnim || !mainHuman) return;
+    if (CurrentState != RagdollState::BlendToAnim) return;
     const float blending = time::Now() - rdEndTime - getUpTransTime;
     if (blending <= 0.f) PlaceRootUnderBody();
     const float ragdollShare = Clamp01(1.f - blending / BlendTime);
@@ -187,9 +185,8 @@ Routine RagdollWakeUper::ReplaceOnNpcWithDelay(float time) {
 // The end
 
 void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent) {
-    // Forgotten first, because the player's death event asks for this again.
-    const Ref<Human> human = std::exchange(mainHuman, nullptr);
-    if (!human) return;
+    if (!mainObject) return;
+    const Ref<Human> human = mainHuman;
 
     const Ref<Object> hips = anim->Bone("hips") ? anim->Bone("hips") : human->GetRagdollHips();
     if (const Ref<Object> anchor = mainObjectDead ? hips : rootTransform) {
@@ -219,13 +216,15 @@ void RagdollWakeUper::BringBack(Human& human) {
     PoolManager::Instance()->ReturnToPool(rootTransform);
 }
 
-void RagdollDrowning::Init(Object& hips, float hight) {
-    hips.Get<Body>()->SetVelocity(kZero);
+void RagdollDrowning::Init(Object& hipsBone, float hight) {
+    waterHight = hight;
+    hips = hipsBone.Get<Body>();
+    hips->SetVelocity(kZero);
     StopRoutines();
-    Run(Float(hips.Get<Body>(), hight));
+    Run(Float());
 }
 
-Routine RagdollDrowning::Float(Ref<Body> hips, float waterHight) {
+Routine RagdollDrowning::Float() {
     while (true) {
         co_await NextStep();
         const Vec3 position = hips->Self().Position();

@@ -86,7 +86,7 @@ private:
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Object> rootTransform;
     engine::Ref<engine::Object> mainObject;
-    engine::Ref<Character::CharacterController::Human> mainHuman;  // empty once it has ended
+    engine::Ref<Character::CharacterController::Human> mainHuman;
     engine::Ref<RagdollStatus> rdStatus;
     float ragDollDestroyTime = 0.f;  // how long a corpse stays
     float knockdownTime = 0.f;
@@ -106,7 +106,10 @@ public:
     void Init(engine::Object& hips, float hight);
 
 private:
-    static engine::Routine Float(engine::Ref<engine::Body> hips, float waterHight);
+    engine::Routine Float();
+
+    float waterHight = 0.f;
+    engine::Ref<engine::Body> hips;
 };
 
 }  // namespace KavoGame::Enemy

@@ -52,10 +52,10 @@ void LaserTracer::ShootLaser() {
 
     std::vector<Vec3>& points = currentLaser->points;
     points.assign(1, beam.origin);
-    for (float along = SegmentLength; along < length; along += SegmentLength) {
+    for (int kink = 1; kink < length / SegmentLength; ++kink) {
         const float right = crackle->Range(-LaserScatter, LaserScatter);
         const float up = crackle->Range(-LaserScatter, LaserScatter);
-        points.push_back(beam.At(along) + muzzle.Right() * right + muzzle.Up() * up);
+        points.push_back(beam.At(kink * SegmentLength) + muzzle.Right() * right + muzzle.Up() * up);
     }
     points.push_back(beam.At(length));
 }

@@ -114,11 +114,11 @@ MeleeAttackState MeleeWeapon::GetMeleeAttackState() const {
 }
 
 void MeleeWeapon::MeleeAttack(int attackState) {
-    constexpr float kWindUpShare = 0.2f;
+    constexpr float kWindUpParts = 5.f;  // the blow lands after the first of these parts of the move
     for (const MeleeAnim& move : MeleeAnimations) {
         if (static_cast<int>(move.AnimationState) != attackState) continue;
         lastAttackTime = time::Now();
-        Run(SwitchLater(move.DamageTrigger, true, move.AnimationLength * kWindUpShare));
+        Run(SwitchLater(move.DamageTrigger, true, move.AnimationLength / kWindUpParts));
         Run(SwitchLater(move.DamageTrigger, false, move.AnimationLength));
     }
     HitAlarm();
