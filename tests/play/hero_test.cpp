@@ -165,6 +165,17 @@ TEST(Hero, ASlamKillsAllWithinItsRadiusAndGivesTheCameraBack) {
     EXPECT_LT(Distance(camera.Position(), view), 0.3f);
 }
 
+TEST(Hero, EveryBoltThatLandsShowsWhereItStruck) {
+    Alone game;
+    const Ref<ZombieEntity> zombie = game.Zombie({0.f, 0.f, 8.f});
+    game.AimAt(zombie);
+    const Object& impact = game.Hero().bulletImpact->Self();
+    game.KeyDown(Key::MouseLeft);
+    game.WaitUntil([&] { return IsPlaying(impact); }, 1.f);
+    EXPECT_LT(Distance(impact.Position(), zombie->Self().Position() + kUp * 1.1f), 1.f);
+    game.KeyUp(Key::MouseLeft);
+}
+
 TEST(Hero, FiveFireballsExplodeInEveryVolley) {
     Alone game;
     PlayerController& hero = game.Hero();

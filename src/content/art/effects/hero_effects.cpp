@@ -76,6 +76,11 @@ Template FireballBurst() {
                     Flash(kFlameYellow, 5.5f).Lasting(0.12f)});
 }
 
+Template EnergyHit() {
+    return Aimed("EnergyHit", {Embers(palette::kEnergy, 0.07f).Burst(8).Thrown({10.f, 75.f}, {3.f, 8.f}),
+                               Wave(palette::kEnergy, 1.1f).Lasting(0.18f), Flash(palette::kEnergy, 0.9f)});
+}
+
 Template EyeGlow() {
     return Aimed("EyeGlow", {Halo(palette::kDanger, 0.7f).Stream(16.f).Attached(),
                              Flash(kWhiteHot, 0.45f).Stream(25.f).Attached()});

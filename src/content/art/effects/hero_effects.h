@@ -16,6 +16,8 @@ engine::Template MorphGround(int character);
 
 /// The flash of a muzzle and its bolt, aimed.
 engine::Template HeavyBolt();
+/// Where a bolt of the gun lands, aimed out of what was hit.
+engine::Template EnergyHit();
 /// An explosion that clears at once, because five of them stand between the hero and the fight.
 engine::Template FireballBurst();
 /// Lasting: the eyes behind the laser, and a web on its way.

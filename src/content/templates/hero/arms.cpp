@@ -33,6 +33,7 @@ void AddGun(game::PlayerController& hero) {
     for (const Attachment muzzle : {kLeftMuzzle, kRightMuzzle}) {
         hero._particalbullet.push_back(effects::OnDemand(Place(effects::HeavyBolt(), hero._listObj[muzzle])));
     }
+    hero.bulletImpact = effects::OnDemand(Place(effects::EnergyHit()));
     hero._audioBullet = hero.Self()
                             .AddChild("GunSound")
                             .Add<SoundSource>(SoundSettings{.clip = ClipOf(Sound::RobotGun), .looping = true});

@@ -129,6 +129,8 @@ public:
     /// Where the bullets are aimed from.
     engine::Ref<engine::Object> laserTransform;
     std::vector<engine::Ref<engine::ParticleEmitter>> _particalbullet;
+    /// Plays where a shot lands, so that the player sees every hit.
+    engine::Ref<engine::ParticleEmitter> bulletImpact;
     engine::Ref<engine::SoundSource> _audioBullet;
 
     // Authored: the skills, the landing and the sprint

@@ -39,6 +39,8 @@ void PlayerController::FireBullet() {
         if (const Ref<Entity> entity = hit->object->Get<Entity>()) entity->Damaged(kBulletDamage, false);
         end = aiming::EndOfShot(hero, laserTransform->Position(), hit->point, kBulletsStopAt);
         hero.LookAt(WithY(end, hero.Position().y));
+        bulletImpact->Self().SetPositionAndRotation(hit->point, LookRotation(hit->normal));
+        bulletImpact->Play();
         for (const Ref<ParticleEmitter> bullet : _particalbullet) bullet->Self().LookAt(end);
     } else {
         const Vec3 view = EulerAngles(cameraMain->Self().Rotation());
