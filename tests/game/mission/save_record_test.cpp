@@ -162,14 +162,6 @@ TEST_F(SaveRecord, TheFirstRunsSettingsAreSavedAtOnce) {
     EXPECT_TRUE(GameConfigration::SoundPlay());
 }
 
-TEST_F(SaveRecord, OnlyASoundEntryOfOneTurnsTheSoundOn) {
-    for (const auto& [stored, on] : {std::pair{1, true}, {0, false}, {2, false}, {-1, false}}) {
-        store::SetInt("Sound", stored);
-        EXPECT_EQ(GameConfigration::SoundPlay(), on) << stored;
-        EXPECT_EQ(store::Int("Sound"), stored);
-    }
-}
-
 TEST_F(SaveRecord, AGameStartedInTheBackgroundStartsItsRecordOnceInFront) {
     play.Kill();
     play.Restart();

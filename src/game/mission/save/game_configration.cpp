@@ -64,7 +64,7 @@ void GameConfigration::SetSensitivity(float value) {
 }
 
 bool GameConfigration::SoundPlay() {
-    return store::Int(kSound) == 1;
+    return store::Int(kSound, 0, {0, 1}) == 1;
 }
 
 void GameConfigration::SetSoundPlay(bool value) {
