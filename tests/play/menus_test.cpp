@@ -98,6 +98,17 @@ TEST_F(Menus, SevenLoginDaysPayTheirRewardsAndThenTheButtonIsGone) {
     EXPECT_FALSE(CanTap("Daily reward"));
 }
 
+TEST_F(Menus, TheCalendarOpenedPastMidnightOffersTheNewDay) {
+    Taps({"Claim", "OK"});
+    SkipAhead(24h);
+    Taps({"Daily reward"});
+    const int before = Coins();
+    Taps({"Claim", "OK"});
+    EXPECT_EQ(Coins() - before, 1500) << "the first day was paid again";
+    Reopen();
+    EXPECT_FALSE(CanTap("Claim")) << "the second day is still to claim";
+}
+
 TEST_F(Menus, TheLastDayKeepsItsButtonUntilItIsClaimed) {
     store::SetInt("count_login", 6);
     store::SetInt("login_7_claimed", 1);
@@ -231,6 +242,7 @@ TEST_F(Menus, SettingsLastAndOnlyTheLatestQuestionIsAnswered) {
     Reopen();
     EXPECT_EQ(audio::Volume(), 0.f);
     EXPECT_FLOAT_EQ(GameConfigration::Sensitivity(), 0.2f);
+    EXPECT_FLOAT_EQ(FindComponent<CanvasManagment>()->Senstivity->Value(), 0.2f) << "the slider forgot the setting";
     Tap("City");
     WaitForScene("PerformanceDetecting");
 }

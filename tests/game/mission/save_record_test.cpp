@@ -120,7 +120,7 @@ TEST_F(SaveRecord, AStoredSettingOutOfItsRangeReadsAsItsNearestBound) {
     EXPECT_EQ(warnings, 5);
 }
 
-TEST_F(SaveRecord, AnUnreadableRecordIsKeptAside) {
+TEST_F(SaveRecord, AnUnreadableRecordStartsAgainFromNothing) {
     RestartWithRecord(R"({"_coin":7,"_gems":1})");
     EXPECT_EQ(Manager::database->Coin(), 7);
 
@@ -128,7 +128,7 @@ TEST_F(SaveRecord, AnUnreadableRecordIsKeptAside) {
         RestartWithRecord(broken);
         EXPECT_EQ(play.TakeError("cannot be read"), 1);
         EXPECT_EQ(Manager::database->Coin(), 0);
-        EXPECT_EQ(store::Text(Manager::kUnreadableRecordKey), broken);
+        EXPECT_EQ(Manager::database->TotalCoin(), 0);
     }
 }
 
@@ -160,6 +160,16 @@ TEST_F(SaveRecord, TheFirstRunsSettingsAreSavedAtOnce) {
     play.Restart();
     play.RunFrames();
     EXPECT_TRUE(GameConfigration::SoundPlay());
+}
+
+TEST_F(SaveRecord, AGameStartedInTheBackgroundStartsItsRecordOnceInFront) {
+    play.Kill();
+    play.Restart();
+    play.Host().status = engine::Host::Status::Unattended;
+    play.RunFrames();
+    play.RegainFocus();
+    ASSERT_TRUE(Manager::database);
+    EXPECT_EQ(Manager::database->TimePlay(), 0);
 }
 
 TEST_F(SaveRecord, OnlyTheNewestLevelRaisesTheCount) {

@@ -12,6 +12,7 @@
 #include "game/mission/menus/pop_ups.h"
 #include "game/mission/menus/rate_game.h"
 #include "game/mission/pieces/small_behaviours.h"
+#include "game/mission/save/game_configration.h"
 
 namespace content::screens {
 
@@ -107,9 +108,9 @@ Part SettingsDialog(CanvasManagment& menu, MainMenuPopUp& ask) {
     const auto soundButton = [&](std::string name, ui::Icon icon, Ref<Object>& field) {
         return IconButton(std::move(name), icon).Bind(field).OnClick(menu, &CanvasManagment::Sound);
     };
-    const Part sensitivity = Slider("Sensitivity", 1.f, 0.2f, 2.f).Bind(menu.Senstivity).OnSlide(menu, [&menu](float) {
-        menu.SensitivitySlide();
-    });
+    const Part sensitivity = Slider("Sensitivity", game::GameConfigration::Sensitivity(), 0.2f, 2.f)
+                                 .Bind(menu.Senstivity)
+                                 .OnSlide(menu, [&menu](float) { menu.SensitivitySlide(); });
     return Dialog("Settings", {Setting(icons::kMusic, "Sound",
                                        Row({soundButton("Sound on", icons::kSoundOn, menu.soundOn),
                                             soundButton("Sound off", icons::kSoundOff, menu.soundOff)})),

@@ -37,7 +37,8 @@ std::string_view TypeOpening(std::string_view type) {
 }  // namespace
 
 void CanvasManagment::OnCreate() {
-    DescribeLevel(0);
+    LevelHeader->SetValue("LEVEL 1");
+    LevelDetail->SetValue(LevelInfo.at(0));
 }
 
 void CanvasManagment::OnStart() {
@@ -48,8 +49,6 @@ void CanvasManagment::OnStart() {
 
     ShowProgress();
     ApplySound();
-    // Without this, the slider would show its authored value rather than the stored one.
-    Senstivity->SetValue(GameConfigration::Sensitivity(), ui::Notify::No);
     SetTextCash();
     indexSkin = GameConfigration::Skin(static_cast<int>(characters.size()));
     LoadCharacter();
@@ -65,9 +64,8 @@ void CanvasManagment::ShowProgress() {
         image->UseNativeSize();
         image->Self().Get<ui::Button>()->SetInteractive(level++ <= cleared);
     }
-    // Without this, a stored count beyond the levels would end the game on the menu's missing description.
-    GameConfigration::SetCurrentLevel(Clamp(cleared, 0, static_cast<int>(LevelInfo.size()) - 1));
-    DescribeLevel(GameConfigration::CurrentLevel());
+    GameConfigration::SetCurrentLevel(cleared);
+    DescribeLevel(cleared);
 }
 
 void CanvasManagment::DescribeLevel(int level) {

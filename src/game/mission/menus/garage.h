@@ -87,8 +87,8 @@ public:
     engine::Ref<engine::Animator> _anim;
 
 private:
-    // Started on every showing: a model that the garage hides and shows again would otherwise never cheer again.
-    void OnEnable() override { Run(Cheer()); }
+    // A model that the garage hides and shows again stands still from then on, for hiding ends the cheering.
+    void OnStart() override { Run(Cheer()); }
 
     engine::Routine Cheer();
 };

@@ -69,8 +69,8 @@ public:
     static engine::Routine DisplayMoregame(std::string url, engine::Ref<engine::ui::Image> img);
 
 private:
-    // Without this, a tile hidden during its wait would never ring again.
-    void OnDisable() override { _isWaitAnim = false; }
+    // A tile hidden during its wait, as the menu's panels switch, rings no more: the wait ends with it, unfinished.
+    void OnStart() override { _isWaitAnim = false; }
 
     engine::Routine RingLater();
 

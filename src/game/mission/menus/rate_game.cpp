@@ -39,8 +39,7 @@ Routine RateGame::Conclude(int stars) {
         services::Device().OpenLink(services::Configured("storePage"));
         store::SetInt("rate5star", 1);
     }
-    // The menu's object goes with its scene, while the first pop-up outlives it.
-    if (scenes::CurrentName() == "MainMenu" && _character7days) _character7days->SetActive(true);
+    if (scenes::CurrentName() == "MainMenu") _character7days->SetActive(true);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -103,6 +104,11 @@ class checkInstall final : public engine::Component {
 public:
     /// The game cannot see other applications.
     static bool CheckInstallPackage(std::string_view /*packageName*/) { return false; }
+};
+
+/// Marks a group of authored settings, under an optional title, for whoever edits the scene; the game ignores it.
+struct SeparatorAttribute {
+    std::string title;
 };
 
 // Markers without behaviour.

@@ -88,8 +88,7 @@ void Manager::ReadData() {
         return;
     }
     if (!text.empty()) {
-        log::Error("The saved coins and play times cannot be read. They are kept under \"{}\".", kUnreadableRecordKey);
-        store::SetText(kUnreadableRecordKey, text);
+        log::Error("The saved coins and play times cannot be read, and start again from nothing.");
     }
     UseNewRecord();
 }
@@ -101,7 +100,7 @@ void Manager::UseNewRecord() {
 
 // The record is saved first, so the time that this pause counts is stored by the next pause or by the quit.
 void Manager::OnPause() {
-    // Without a record yet, there would be nothing to count the play time into.
+    // A game started in the background is paused before its manager starts, and has no record to count into yet.
     if (!database) return;
     SaveData();
     CountPlayTime();
@@ -121,7 +120,7 @@ void Manager::ShowMessage(std::string_view msg) {
 }
 
 void Manager::CollectForceAds() {
-    if (++countForceAdsCollect >= forceAdsCollect) countForceAdsCollect = 0;
+    if (++countForceAdsCollect == forceAdsCollect) countForceAdsCollect = 0;
 }
 
 }  // namespace game

@@ -14,9 +14,6 @@ namespace game {
 /// with a setting that tells that coins were paid or spent. Coins picked up in a level wait for its end.
 class Manager final : public engine::Component {
 public:
-    /// Where the text of a record that could not be read is kept.
-    static constexpr std::string_view kUnreadableRecordKey = "quarvish_unreadable";
-
     static inline engine::Ref<Manager> instance;
     /// Empty until the first manager has started.
     static inline engine::Ref<Database> database;
