@@ -149,6 +149,7 @@ TEST(Campaign, IsPlayedFromAFreshProfileToItsEndAndTheRewardsAddUp) {
 
 TEST(Campaign, TheSecondLevelIsWonWithFistsAndItsKitHeals) {
     OnMission game{"Level2"};
+    game.EmptyTheStreets();  // a car that ran a thug down would take him from the count
     game.Press(Key::Enter);
     const std::vector<Ref<EnmyDamage>> thugs = FindComponents<EnmyDamage>();
     const auto distance = [&](Ref<EnmyDamage> thug) {

@@ -107,6 +107,7 @@ TEST(Fighting, EveryGunPointsAtTheCrosshairAndHurtsWhatIsUnderIt) {
         SCOPED_TRACE(kind.title);
         Armed game{Armed::Yard()};
         game.Wield(kind.name);
+        game.Gun().ScatterLevel = 0.f;  // the spread is a draw that can miss at this range: this is about the aim
         const HitEntity& dummy = AimAtDummy(game, 9.f);
         FireOnce(game);
         const Object& muzzle = *game.Gun().Muzzle;

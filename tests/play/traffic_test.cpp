@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "game/character/factions/factions_manager.h"
+#include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/people/dummy_npc.h"
 #include "game/vehicles_traffic/lights/traffic_light.h"
 #include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
@@ -179,7 +180,13 @@ TEST(Traffic, ACarThatExplodedUnderThePlayerDrivesAgainAsTraffic) {
     EXPECT_EQ(game.Traffic().CurrentVehicleCount(), 0);
 
     game.Traffic().VehiclesPrefab = {car.Self().Source()};
-    // Nor may a parked car of its model come back meanwhile, which would take it from the pool first.
+    // Nor may a parked car of its model come back meanwhile, which would take it from the pool first. The pool hands
+    // out the car that came back last, so those parked now go back before the wreck does.
+    for (const Ref<InTraffic::DrivableVehicle> parked :
+         FindComponents<InTraffic::DrivableVehicle>(Search::InactiveToo)) {
+        if (&*parked != &car && parked->Self().Source().Name() == car.Self().Source().Name())
+            KavoGame::GlobalComponent::PoolManager::Instance()->ReturnToPool(*parked);
+    }
     for (const Ref<ObjectRespawner> parking : FindComponents<ObjectRespawner>(Search::InactiveToo)) {
         if (parking->ObjectTemplate.Name() == car.Self().Source().Name()) Destroy(parking);
     }
@@ -225,8 +232,11 @@ TEST(Walkers, ABlockedOneTurnsBackAndOneThatIsHitNoLongerCounts) {
 
 TEST(Walkers, HostileOnesComeForThePlayerAndCountAgainstTheCap) {
     InTraffic game{0, 3};
-    KavoGame::Character::CharacterController::FactionsManager::Instance().ChangePlayerRelations(
-        InTraffic::Faction::Civilian, -40.f);
+    // Whoever is drawn, a townsman, a gangster, a trooper or a constable, takes the player for an enemy.
+    for (const InTraffic::Faction faction :
+         {InTraffic::Faction::Civilian, InTraffic::Faction::Gang, InTraffic::Faction::Military})
+        KavoGame::Character::CharacterController::FactionsManager::Instance().ChangePlayerRelations(faction, -40.f);
+    game.SetPoliceRelation(-40.f);
     // Checked as soon as the cap is reached: one that is spawned far off may soon go back to the pool again.
     game.WaitUntil([&] { return game.Traffic().CurrentPedestrianCount() == 3; }, 4.5f);
     game.Wait(0.5f);  // for them to choose their target
