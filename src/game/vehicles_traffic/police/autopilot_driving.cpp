@@ -84,7 +84,8 @@ void Autopilot::Tour() {
         SetDestination(waypoints[waypointIndex]->Position());
     }
 
-    Apply(BackOut(ApplySensors(cruiseVel, TurnTowards(navMeshAgent->DesiredVelocity()))));
+    // At its full cruise speed a touring car would swing wide of its next waypoint, and circle without reaching it.
+    Apply(BackOut(ApplySensors(std::min(cruiseVel, PathSpeedLimit()), TurnTowards(navMeshAgent->DesiredVelocity()))));
 }
 
 /// In km/h: what the corners ahead allow.
