@@ -85,18 +85,7 @@ void JoyPad::OnFrame() {
     baseTransform->SetLocalPosition({Clamp(wanted.x, -room.x, -range), Clamp(wanted.y, range, room.y), wanted.z});
 
     if (UsePad) {
-        Vec3 delta;
-        switch (PadControlStyle) {
-            case ControlStyle::Swipe:
-                onDownPosition = previousTouchPos;
-                delta = Normalized(position - previousTouchPos);
-                break;
-            case ControlStyle::Look:
-                onDownPosition = previousTouchPos;
-                delta = (position - previousTouchPos) / maxScreenSide;
-                break;
-            default: delta = Normalized(position - onDownPosition); break;
-        }
+        const Vec3 delta = FingerDelta(PadControlStyle, position, previousTouchPos, onDownPosition, maxScreenSide);
         pointerDelta = delta;
         previousTouchPos = position;
         if (UseJoy && delta == Vec3{}) pointerDelta = StickValue(offset) * JoySensitivity;

@@ -32,18 +32,7 @@ void TouchPad::OnFrame() {
         lastInput = {pointer->position, 0.f};
     const Vec3 position = lastInput;
 
-    Vec3 delta;
-    switch (ControlType) {
-        case ControlStyle::Swipe:
-            onDownPosition = previousTouchPos;
-            delta = Normalized(position - previousTouchPos);
-            break;
-        case ControlStyle::Look:
-            onDownPosition = previousTouchPos;
-            delta = (position - previousTouchPos) / maxScreenSide;
-            break;
-        default: delta = Normalized(position - onDownPosition); break;
-    }
+    const Vec3 delta = FingerDelta(ControlType, position, previousTouchPos, onDownPosition, maxScreenSide);
     previousTouchPos = position;
     pointerDelta = delta;
     Write(delta * Sensitivity);
