@@ -73,8 +73,7 @@ bool RangedWeapon::IsFriendInTheWay() const {
     const Ref<TargetManager> aiming = TargetManager::Instance();
     const Ray probe = aiming && BaseHuman->As<Player>() ? aiming->GetCameraScreenPointToRay()
                                                         : Ray{MuzzleOrSelf().Position(), BaseHuman->Self().Forward()};
-    // Past the owner: a probe from the muzzle meets the owner's own body first, a friend, and nobody would ever fire.
-    const auto hit = TargetManager::CastPast(BaseHuman, probe, AttackDistance, characterLayerMask);
+    const auto hit = physics::CastRay(probe, AttackDistance, characterLayerMask);
     const Ref<Human> human = hit ? hit->object->Get<Human>() : nullptr;
     return human && FactionsManager::Instance().GetRelations(human->Faction, BaseHuman->Faction) == Relations::Friendly;
 }
