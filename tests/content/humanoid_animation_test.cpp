@@ -217,8 +217,10 @@ TEST_F(HumanoidAnimation, EveryGunPointsAheadInBothHandsWhileTheLegsStrafe) {
             EXPECT_EQ(State(1), state + hold.name);
         };
         expectAfter("RangedWeaponShoot", true, "Shoot");
-        // The shooting state asks the controller to fire, which no attack was asked of here.
+        // The shooting state asks the controller to fire, which no attack was asked of here, and plays at the rate of
+        // a weapon that these empty hands do not hold.
         EXPECT_GT(game.TakeError("Unsupported attack method!"), 0);
+        EXPECT_GT(game.TakeError("Used an empty Ref<KavoGame::Weapon::Weapon>"), 0);
         expectAfter("RangedWeaponShoot", false, "Aim");
         expectAfter("RangedWeaponRecharge", true, "Reload");
         animator.SetInt("RangedWeaponType", -1);

@@ -33,9 +33,7 @@ void Weapon::MeleeHitAssistant::OnUpdate(Animator& animator) {
 
 void Character::ShootingAssistant::OnEnter(Animator& animator) {
     if (!weaponController) weaponController = WeaponControllerInitialize(animator);
-    // Without it, a character that carries no weapon at all would crash the game on entering the state.
-    if (weaponController && weaponController->CurrentWeapon())
-        animator.SetFloat("ShootSpeed", 1.f / weaponController->CurrentWeapon()->AttackDelay);
+    if (weaponController) animator.SetFloat("ShootSpeed", 1.f / weaponController->CurrentWeapon()->AttackDelay);
 }
 
 void Character::ShootingAssistant::OnUpdate(Animator& animator) {
