@@ -5,6 +5,7 @@
 #include "content/templates/weapons/armoury.h"
 #include "content/templates/weapons/arsenal.h"
 #include "content/templates/weapons/shots.h"
+#include "engine/animation/animator.h"
 #include "engine/base/enum_names.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/time.h"
@@ -262,3 +263,13 @@ TEST_F(Weapons, ABlastFallsWithDistanceAndSparesTheIgnoredAndTheDisabled) {
 }
 
 }  // namespace
+
+TEST_F(Weapons, TheShootingMovePlaysAtTheRateOfFireOfTheGunInHand) {
+    for (const Name name : {Name::Uzi, Name::Magnum}) {
+        SCOPED_TRACE(engine::NameOf(name));
+        game.Wield(name, 4);
+        game.Hold(Key::MouseLeft, 0.3f);
+        EXPECT_FLOAT_EQ(game.Player().animController->MainAnimator->Float("ShootSpeed"), 1.f / game.Gun().AttackDelay);
+        game.Wait(1.f);
+    }
+}
