@@ -228,8 +228,9 @@ TEST_F(Menus, AClaimedDayRingsAndAPurchaseWithoutTheCoinsIsRefusedAloud) {
 }
 
 TEST_F(Menus, SettingsLastAndOnlyTheLatestQuestionIsAnswered) {
-    Taps({"Claim", "OK", "Quit", "No", "Settings", "Sound on"});
+    Taps({"Claim", "OK", "Quit", "No", "Settings", "Sound on", "Sound off", "Sound on"});
     EXPECT_EQ(audio::Volume(), 0.f);
+    EXPECT_TRUE(CanTap("Sound off") && !CanTap("Sound on")) << "one icon tells whether the sound is on";
     Wait(4.f);
     ExpectCleanLayout();
     Drag(Locate("Sensitivity"), Locate("Sensitivity") - Vec2{400.f, 0.f});

@@ -270,6 +270,22 @@ TEST(People, AVoiceKeepsQuietForTwiceTheLengthOfWhatItSaid) {
     EXPECT_NEAR(game.WaitUntil(speaks), clip->Length(), 0.05f);
 }
 
+TEST(People, AVoiceThatHoldsBackAPhraseKeepsQuietForOneLengthOfIt) {
+    using namespace KavoGame::Enemy;
+    Street game{[] { Place(content::templates::Guard()).SetPosition(kForward * 5.f); }};
+    TalkingObject& voice = *FindComponent<TalkingObject>();
+    const SoundSource& source = *voice.Self().Get<SoundSource>();
+    const Asset<SoundClip> clip = voice.Phrases.front().Clips.front();
+    voice.Phrases = {{PhraseType::Alarm, {clip}, 0.f}};
+    voice.TalkPhraseOfType(PhraseType::Alarm);
+    voice.Phrases.front().ChanceToProc = 1.f;
+    const auto speaks = [&] {
+        voice.TalkPhraseOfType(PhraseType::Alarm);
+        return source.IsPlaying();
+    };
+    EXPECT_NEAR(game.WaitUntil(speaks), clip->Length(), 0.05f);
+}
+
 TEST(PeopleInTheCity, ABrawlOfTwentyRunsForMinutesAndEverybodyGoesBackToThePool) {
     OnFoot game;
     game.DoWithoutTraffic();

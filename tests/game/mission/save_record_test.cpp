@@ -146,6 +146,16 @@ TEST_F(SaveRecord, ALowSensitivityBringsBackTheDefaults) {
     }
 }
 
+TEST_F(SaveRecord, AnErasedProfileReadsTheLeastSensitivityAndGetsItsDefaultsAtTheNextStart) {
+    store::RemoveAll();
+    EXPECT_EQ(GameConfigration::Sensitivity(), GameConfigration::kLeastSensitivity);
+    EXPECT_FALSE(GameConfigration::SoundPlay());
+    play.Restart();
+    play.RunFrames();
+    EXPECT_TRUE(GameConfigration::SoundPlay());
+    EXPECT_EQ(store::Int("UnlockPlayer 0"), 1);
+}
+
 TEST_F(SaveRecord, TheFirstRunsSettingsAreSavedAtOnce) {
     GameConfigration::SetSensitivity(0.1f);
     GameConfigration::SetSoundPlay(false);

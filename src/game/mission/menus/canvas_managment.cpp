@@ -256,6 +256,7 @@ void CanvasManagment::Sound() {
 void CanvasManagment::ApplySound() {
     const bool on = GameConfigration::SoundPlay();
     audio::SetVolume(on ? 1.f : 0.f);
+    // Were the other icon left up, both would be shown once the sound is switched back.
     soundOn->SetActive(on);
     soundOff->SetActive(!on);
 }

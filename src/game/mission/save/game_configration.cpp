@@ -54,8 +54,10 @@ void GameConfigration::OnStart() {
     UnlockPlayer(0);
 }
 
+// None at all is 0, which reads as the least. Only a stored value is corrected in the store, so a profile erased in
+// play still gets its defaults at the next start.
 float GameConfigration::Sensitivity() {
-    return store::Float(kSensitivity, kDefaultSensitivity, {kLeastSensitivity, kMostSensitivity});
+    return store::Float(kSensitivity, kLeastSensitivity, {kLeastSensitivity, kMostSensitivity});
 }
 
 void GameConfigration::SetSensitivity(float value) {
