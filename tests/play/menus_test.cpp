@@ -356,4 +356,22 @@ TEST(SmallPieces, TimedLoadersSpinnersAndABar) {
     EXPECT_NEAR(game.WaitUntil([] { return scenes::CurrentName() == "Garage"; }), 3.f, 0.1f);
 }
 
+TEST(SmallPieces, TheLevelListScrollsTwoLevelsToAColumnWhenShown) {
+    Playtest game{[] {
+        Object& list = CreateObject("Levels");
+        list.Add<LevelPosition>()._recTransform = ui::Box::Of(list).SetOffset({0.f, 36.f});
+    }};
+    Object& list = *FindObject("Levels");
+    const struct {
+        int level;
+        float x;
+    } cases[] = {{0, -340.f}, {1, -640.f}, {2, -640.f}, {3, -640.f}, {4, -940.f}, {5, -940.f}, {11, -1840.f}};
+    for (const auto& [level, x] : cases) {
+        list.SetActive(false);
+        GameConfigration::SetCurrentLevel(level);
+        list.SetActive(true);
+        EXPECT_EQ(ui::Box::Of(list).Offset(), Vec2(x, 36.f)) << level;
+    }
+}
+
 }  // namespace
