@@ -57,6 +57,10 @@ public:
     /// Shows near the entrance of a station.
     engine::Ref<engine::Object> GetInMetroButton;
 
+    /// The roots of the player's own bones, and of the seat's that it is getting on or sits on.
+    engine::Ref<engine::Object> skeletonCharacter;
+    engine::Ref<engine::Object> skeletonInVehicle;
+
     bool IsAbleToInteractWithVehicle() const;
     bool IsDrivingAVehicle() const;
     /// Not until the player has sat down.
@@ -91,8 +95,6 @@ public:
     /// Moves a bone and those below it to their namesakes' poses: all the way, or by the share `tic`.
     void TweakingSkeleton(engine::Object& character, const engine::Object& vehicle, bool instantly,
                           float tic = 1.f) const;
-    /// The same from the hips down, for the player and the vehicle that it is getting on.
-    void TweakFromHips(float tic) const;
     /// Lends the player's bones to the bicycle's animator, or takes them back.
     void SwitchSkeletons(bool on, bool isAnimatorRebind);
 
@@ -125,8 +127,6 @@ private:
     static inline engine::Ref<PlayerInteractionsManager> instance;
 
     engine::Ref<CharacterController::Player> player;
-    engine::Ref<engine::Object> skeletonCharacter;
-    engine::Ref<engine::Object> skeletonInVehicle;
     float tweakTimer = 0.f;  // seconds into the blend from one to the other
     float tweakTimeOut = 0.f;
     bool forceEnter = false;  // a driver has to be thrown out

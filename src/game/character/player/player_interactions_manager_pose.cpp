@@ -87,10 +87,6 @@ void PlayerInteractionsManager::TweakingSkeleton(Object& character, const Object
     }
 }
 
-void PlayerInteractionsManager::TweakFromHips(float tic) const {
-    TweakingSkeleton(*skeletonCharacter->FindChild("hips"), *skeletonInVehicle->FindChild("hips"), false, tic);
-}
-
 void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind) {
     if (on) {
         // Of two skeletons side by side, an animator binds the first.

@@ -150,7 +150,8 @@ void BikeAnimatorController::OnLateFrame() {
     if (!isTweaking) return;
     PlayerInteractionsManager& hub = *playerInteractionsManager;
     tweakingTimer += time::Delta();
-    hub.TweakFromHips(tweakingTimer);
+    hub.TweakingSkeleton(*hub.skeletonCharacter->FindChild("hips"), *hub.skeletonInVehicle->FindChild("hips"), false,
+                         tweakingTimer);
     if (tweakingTimer < tweakingTimeout) return;
     hub.SwitchSkeletons(true, true);
     tweakingTimer = 0.f;
