@@ -6,9 +6,11 @@
 #include "engine/physics/wheel.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "game/camera_input/camera_manager.h"
 #include "game/character/factions/factions_manager.h"
 #include "game/character/player/player.h"
 #include "game/core/pool/pool_manager.h"
+#include "game/vehicles_traffic/vehicle_explosion.h"
 #include "game/vehicles_traffic/vehicles/car_controller.h"
 #include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
 #include "game/vehicles_traffic/vehicles/vehicle_specific.h"
@@ -231,6 +233,54 @@ TEST(CityCar, SmokesOffersARepairAndBurnsIfThatIsDeclined) {
     EXPECT_EQ(status.CurrentSmokeState(), SmokeState::None);
     game.Wait(1.f);
     EXPECT_TRUE(car.OnGround);
+}
+
+TEST(CityCar, APlayerWhoseTiltedCarExplodedGetsUpStraight) {
+    Driving game;
+    DrivableVehicle& car = game.ParkSaloon();
+    game.Take(car);
+    car.Self().SetRotation(Euler(0.f, 0.f, 25.f));
+    Hit(*car.GetVehicleStatus(), 10'000.f);
+    ASSERT_TRUE(game.Player().Dead);
+    game.WaitUntil([&] { return game.Player().IsOnFoot() && game.CanTap("Jump"); }, 20.f);
+    EXPECT_GT(Dot(game.Player().Self().Up(), kUp), 0.99f);
+    auto& camera = KavoGame::Character::CameraManager::Instance();
+    EXPECT_NE(camera.GetCameraMode(), camera.CameraModeOnDead);
+    EXPECT_EQ(camera.CameraTarget, Ref{game.Player().Self()});
+    EXPECT_TRUE(game.CanWalk());
+}
+
+TEST(CityCar, AnExplosionThatWrecksTheCarBesideItWrecksItOnce) {
+    Driving game;
+    game.Teleport({0.f, 0.f, -30.f});
+    DrivableVehicle& first = game.ParkSaloon({20.f, 0.f, 0.f});
+    DrivableVehicle& second = game.ParkSaloon({22.5f, 0.f, 0.f});
+    game.Seat(Person::Clerk, first);
+    game.Seat(Person::Clerk, second);
+    game.Wait(0.5f);
+    second.GetVehicleStatus()->Health.Set(1.f);
+    int wrecks = 0;
+    for (DrivableVehicle* car : {&first, &second}) car->GetVehicleStatus()->DiedEvent.Add([&] { ++wrecks; });
+    Hit(*first.GetVehicleStatus(), 10'000.f);
+    game.Wait(1.f);
+    EXPECT_EQ(wrecks, 2);
+    EXPECT_EQ(game.CountOf("SaloonWreck"), 2);
+}
+
+TEST(CityCar, ABlastInsideTheOutlineOfACarStandingAskewHarmsIt) {
+    Driving game;
+    game.Teleport({0.f, 0.f, -30.f});
+    DrivableVehicle& car = game.ParkSaloon({20.f, 0.f, 0.f});
+    car.Self().SetRotation(Euler(0.f, 45.f, 0.f));
+    game.Wait(0.5f);
+    VehicleStatus& status = *car.GetVehicleStatus();
+    const Bounds outline = status.Self().Get<Collider>()->WorldBounds();
+    // In a corner of the outline, beside the body: where a grenade that rolls against the car bursts.
+    const Vec3 corner{outline.max.x - 0.1f, outline.Center().y, outline.max.z - 0.1f};
+    const auto blast = PoolManager::Instance()->GetFromPool<VehicleExplosion>(status.Explosion);
+    blast->Self().SetPosition(corner);
+    blast->Init({}, nullptr);
+    EXPECT_GT(status.Health.Max - status.Health.Current, 0.f);
 }
 
 TEST(CityCar, AWallHarmsItButAnotherCarHarmsOnlyTheOther) {

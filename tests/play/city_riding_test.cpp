@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/camera_input/controls/control_panels.h"
 #include "game/character/aiming/target_manager.h"
+#include "game/character/factions/factions_manager.h"
 #include "game/character/player/player.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/npc_weapons/entity_manager.h"
@@ -218,6 +219,20 @@ TEST(CityTank, AimsWhereTheCameraLooksAndFires) {
     game.WaitUntil([&] { return game.Player().IsOnFoot(); }, 10.f);
     EXPECT_NEAR(AngleDifference(0.f, EulerAngles(tank.MainGun->Rotation()).x), -25.f, 0.5f);
     EXPECT_NEAR(AngleDifference(heading, EulerAngles(tank.MainGun->Rotation()).y), 0.f, 0.5f);
+}
+
+TEST(CityTank, WreckingOneThatThePlayerHasLeftIsNoCrime) {
+    using KavoGame::Character::CharacterController::Faction;
+    using KavoGame::Character::CharacterController::FactionsManager;
+    Driving game;
+    DrivableTank& tank = *game.Park(templates::CityTank(), {4.f, 0.f, 0.f}).As<DrivableTank>();
+    game.Take(tank);
+    game.GetOut();
+    FactionsManager& factions = FactionsManager::Instance();
+    const float standing = factions.GetPlayerRelationsValue(Faction::Police);
+    tank.GetVehicleStatus()->OnHit(DamageType::Bullet, game.Player(), 100'000.f, kZero, kZero);
+    ASSERT_EQ(game.CountOf(tank.GetVehicleStatus()->DestroyReplace.Name()), 1);
+    EXPECT_EQ(factions.GetPlayerRelationsValue(Faction::Police), standing);
 }
 
 TEST(CityTank, ItsRoadWheelsRollWithTheGround) {

@@ -16,9 +16,6 @@ using GlobalComponent::PoolManager;
 
 namespace {
 
-/// Keeps the damage finite at the very centre.
-constexpr float kLeastDistance = 0.01f;  // metres
-
 /// Takes objects out of the way of queries for as long as it lives.
 class Unseen {
 public:
@@ -45,8 +42,7 @@ void VehicleExplosion::Init(std::span<const Ref<Object>> ignored, Ref<HitEntity>
         const float radius = CalculatedExplosionRange ? MaxDamage / MinDamage : ExplosionRange;
         const LayerMask mask = TargetManager::Instance()->ShootingLayerMask;
         for (const Ref<Collider> collider : physics::CollidersInSphere(Self().Position(), radius, mask)) {
-            // A victim that an earlier hit has killed is in the pool by now: hit again, it would die twice.
-            if (collider->IsRunning()) Blast(*collider, mask, initiator);
+            Blast(*collider, mask, initiator);
         }
     }
 
@@ -64,15 +60,14 @@ void VehicleExplosion::Blast(Collider& collider, LayerMask mask, Ref<HitEntity> 
         const Vec3 center = Self().Position();
         const Vec3 toProp = collider.WorldBounds().ClosestPoint(center) - center;
         if (physics::CastRay({center, toProp}, ExplosionRange, mask)) {
-            prop->ReplaceOnDynamic(toProp * MaxDamage /
-                                   std::max(Distance(prop->Self().Position(), center), kLeastDistance));
+            prop->ReplaceOnDynamic(toProp * MaxDamage / Distance(prop->Self().Position(), center));
         }
     }
     if (const Ref<HitEntity> victim = collider.Self().Get<HitEntity>()) {
         if (!victim->IsEnabled()) return;
         Hurt(*victim, collider, mask, initiator);
     }
-    if (const Ref<Body> body = collider.IsRunning() ? collider.AttachedBody() : nullptr)
+    if (const Ref<Body> body = collider.AttachedBody())
         body->AddExplosionForce(ExplosionForce, Self().Position(), ExplosionRange);
 }
 
@@ -80,12 +75,13 @@ void VehicleExplosion::Hurt(HitEntity& victim, Collider& collider, LayerMask mas
     const Vec3 center = Self().Position();
     const Vec3 toVictim = collider.WorldBounds().ClosestPoint(center) - center;
     const auto first = physics::CastRay({center, toVictim}, ExplosionRange, mask);
-    // A victim with the blast inside its bounds gives the ray no direction, and would take no harm at all.
+    // A blast inside the victim's outline (a car standing askew has room in its corners) gives the ray no
+    // direction, and would do no harm at all.
     const bool exposed = Near(toVictim, kZero) || (first && first->object->Get<HitEntity>());
     if (!exposed) return;
 
     const Vec3 position = collider.Self().Position();
-    const float damage = MaxDamage / std::max(Distance(position, center), kLeastDistance);
+    const float damage = MaxDamage / Distance(position, center);
     Human* const human = ChangeHumanOnRagdoll ? victim.As<Human>() : nullptr;
     if (human) human->IsCollisionDamage = true;
     victim.OnHit(DamageType::Explosion, initiator, damage, first ? first->object->Position() : position,

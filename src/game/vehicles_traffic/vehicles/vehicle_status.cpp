@@ -70,8 +70,6 @@ void VehicleStatus::OnEnable() {
 
 void VehicleStatus::OnVehicleReturned(Object&) {
     burned = false;
-    // A driver seated with the car is not returned by itself, and would stay the one whom the player's shots anger.
-    currentDriver = nullptr;
     RemoveCameraIgnoreCollision();
     Initialization();
 }
@@ -89,7 +87,7 @@ Ref<HitEntity> VehicleStatus::GetVehicleDriver() {
     if (currentDriver) return currentDriver;
     currentDriver = rootObject->GetInChildren<Enemy::DriverVehicleStatus>();
     if (!currentDriver) currentDriver = rootObject->GetInChildren<Human>();
-    // The player is not pooled: kept, it would be angered at and charged for every car it had once driven.
+    // The player is not pooled: cached, he would be charged for wrecking a tank that he had once driven.
     if (PoolManager::Instance()->AddBeforeReturnEvent(currentDriver, {*this, &VehicleStatus::OnDriverReturned}))
         return currentDriver;
     return std::exchange(currentDriver, nullptr);
@@ -230,19 +228,14 @@ void VehicleStatus::KillPlayerInside(Ref<Object> wreck) {
     const Ref<Player> player = rootObject->GetInChildren<Player>();
     if (!player) return;
     player->Self().SetParent(nullptr);
-    // A player who is offered another life would otherwise get up at the tilt of the car.
-    player->ResetRotation();
     player->Self().Move(-right);
     player->Die();
     if (const Ref<Object> corpse = player->GetCurrentRagdoll()) {
         for (const Ref<Body> bone : corpse->GetAllInChildren<Body>()) bone->AddForce(-right * CorpseVelocityPower);
     }
-    // A player who has been offered another life would otherwise be left with the camera of the dead.
-    if (player->Dead) {
-        Character::CameraManager& camera = Character::CameraManager::Instance();
-        camera.SetMode(camera.CameraModeOnDead);
-        camera.SetCameraTarget(wreck ? *wreck : player->Self());
-    }
+    Character::CameraManager& camera = Character::CameraManager::Instance();
+    camera.SetMode(camera.CameraModeOnDead);
+    camera.SetCameraTarget(wreck ? *wreck : player->Self());
     PlayerInteractionsManager::Instance()->ResetGetInOutButtons();
 }
 
