@@ -129,7 +129,7 @@ TEST_F(Weapons, AStoreOfAmmunitionBelowNothingReadsAsNoneAndIsStoredSo) {
     EXPECT_EQ(game::BaseProfile::ResolveValue("BatBullets", -1), 0);
 }
 
-TEST_F(Weapons, UpgradesMakeBlowsFasterButNoHarderAndShotsStraighter) {
+TEST_F(Weapons, UpgradesMakeBlowsHarderAndFasterAndShotsStraighter) {
     using KavoGame::Character::Stats::StatsList;
     const auto setStat = [&](StatsList stat, float value) {
         for (auto& row : game.Player().stats.upgradeValues) {
@@ -146,7 +146,7 @@ TEST_F(Weapons, UpgradesMakeBlowsFasterButNoHarderAndShotsStraighter) {
     setStat(StatsList::FistDamage, 2.f);
     const HitEntity& dummy = game.AddDummy(kForward);
     game.Hold(Key::MouseLeft, 2.f);
-    EXPECT_EQ(dummy.LastDamage, fists.Damage);
+    EXPECT_EQ(dummy.LastDamage, 2.f * fists.Damage);
 
     game.Wield(Name::Uzi);
     setStat(StatsList::ScatterBullets, 0.f);

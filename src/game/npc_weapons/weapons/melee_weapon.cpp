@@ -42,7 +42,7 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other) {
     const Vec3 hitPos = Self().Position();
     const Vec3 hitVector = Normalized(victim->Self().Position() + victim->NpcShootVectorOffset - hitPos);
     const Vec3 wound = other.WorldBounds().ClosestPoint(DamageTrigger->WorldBounds().Center());
-    victim->OnHit(DamageType::MeleeHit, owner, Damage, hitPos, hitVector);
+    victim->OnHit(DamageType::MeleeHit, owner, Damage * parentWeapon->DamageMultiplier, hitPos, hitVector);
     parentWeapon->PlayHitSound(hitPos);
     WeaponManager::StartHitSfx(parentWeapon->HitEffect, wound, hitVector);
     hitedObjectsList.push_back(victim);

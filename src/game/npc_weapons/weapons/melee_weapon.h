@@ -63,9 +63,12 @@ public:
     void MeleeAttack(int attackState);
     /// Takes on the player's attack speed, if that has risen.
     void UpdateStats(Character::CharacterController::Player& player);
+    bool IsFist() const { return isFist; }
 
     MeleeWeaponType MeleeType = MeleeWeaponType::Hand;
     std::vector<MeleeAnim> MeleeAnimations;
+    /// What the carrier's upgrades make of `Damage`: bought fist and blade upgrades make the player's blows harder.
+    float DamageMultiplier = 1.f;
 
 private:
     void OnStart() override;

@@ -171,6 +171,7 @@ void WeaponController::AttackWithWeapon() {
 void WeaponController::MeleeWeaponAttack(int attackState) {
     const auto melee = CurrentWeapon().As<MeleeWeapon>();
     if (!melee) return;
+    melee->DamageMultiplier = melee->IsFist() ? fistDamageMultipler : meleeWeaponDamageMultipler;
     melee->MeleeAttack(attackState);
     melee->PlayAttackSound(AudioSource);
 }

@@ -117,7 +117,6 @@ private:
     // Both empty for anybody but the player.
     engine::Ref<Shop::PlayerStoreProfile> playerProfile;
     engine::Ref<Character::CharacterController::Player> player;
-    // The player's damage upgrades, kept up to date; a blow still lands with its own weapon's damage whatever they are.
     float fistDamageMultipler = 1.f;
     float meleeWeaponDamageMultipler = 1.f;
 };
