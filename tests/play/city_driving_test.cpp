@@ -400,6 +400,20 @@ TEST(Carjacking, AVehiclePooledMeanwhileLeavesNobodyFrozen) {
     EXPECT_EQ(game.CountOf("DriverStatus") + game.CountOf("ClerkSeated"), 0);
 }
 
+TEST(Carjacking, WithNoMotoristLeftInThePoolTheDriverIsGoneAndThePlayerDrives) {
+    Driving game;
+    DrivableVehicle& car = game.ParkSaloon({-2.f, 0.f, 4.f});
+    DummyDriverVehicle& driver = game.Seat(Person::GangRunner, car);
+    PoolManager& pool = *PoolManager::Instance();
+    while (const Ref<Object> taken = pool.GetFromPool(driver.DriverNPC)) taken->SetActive(false);
+
+    game.GetIn();
+    EXPECT_FALSE(driver.GetInitedHuman());
+    EXPECT_FALSE(car.DummyDriver);
+    game.WaitUntil([&] { return game.CanTap("GetOut"); });
+    EXPECT_EQ(game.Hub().LastDrivableVehicle, Ref{car});
+}
+
 TEST(PoliceCar, FlashesUntilItsDriverHasGotOut) {
     Driving game;
     DrivableVehicle& car = game.Park(content::templates::DrivableCar(content::vehicles::Car::Police), {20.f, 0.f, 0.f});

@@ -160,6 +160,20 @@ TEST(CityMotorcycle, AHitKnocksItsRiderOffEvenFromNobody) {
     }
 }
 
+TEST(CityMotorcycle, WithNoMotoristLeftInThePoolAHitRiderIsGoneAndTheBikeStays) {
+    Driving game;
+    DrivableVehicle& motorcycle = game.Park(templates::Motorcycle(), {10.f, 0.f, 0.f});
+    DummyDriverVehicle& rider = game.Seat(Driving::Person::Clerk, motorcycle);
+    auto& pool = *KavoGame::GlobalComponent::PoolManager::Instance();
+    while (const Ref<Object> taken = pool.GetFromPool(rider.DriverNPC)) taken->SetActive(false);
+
+    rider.DriverVehicleStatus->OnHit(DamageType::Explosion, nullptr, 10.f, kZero, kZero);
+    game.Wait(1.f);
+    EXPECT_FALSE(motorcycle.DummyDriver);
+    EXPECT_EQ(game.CountOf("ClerkMotorist"), 0);
+    EXPECT_TRUE(motorcycle.Self().IsActive() && motorcycle.IsAbleToEnter());
+}
+
 TEST(CityBicycle, TakesStaminaToPedalAndToJump) {
     Driving game;
     DrivableVehicle& bicycle = game.Park(templates::Bicycle());

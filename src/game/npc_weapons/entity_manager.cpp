@@ -101,9 +101,9 @@ void EntityManager::OverallAlarm(HitEntity& disturber, Vec3 position, float rang
 
 bool EntityManager::TakeTurnToAlarm(HitEntity& disturber) {
     const auto [entry, isNew] = overallCallers.try_emplace(disturber, time::Now() - CallOverallReloadTime);
-    if (const Ref<PoolManager> pool = PoolManager::Instance(); pool && isNew) {
-        pool->AddBeforeReturnEvent(disturber,
-                                   [caller = Ref{disturber}](Object&) { Instance().overallCallers.erase(caller); });
+    if (isNew) {
+        PoolManager::Instance()->AddBeforeReturnEvent(
+            disturber, [caller = Ref{disturber}](Object&) { Instance().overallCallers.erase(caller); });
     }
     // The stamp of a new disturber is 2 s old, so its first alarm passes however the sum rounds.
     return isNew || time::Now() >= entry->second + CallOverallReloadTime;

@@ -118,6 +118,7 @@ void DummyDriverVehicle::AlarmAround(HitEntity& disturber) const {
 void DummyDriverVehicle::InitOutOfVehicle(bool force, Ref<HitEntity> disturber, bool isReplaceOnRagdoll) {
     if (!initDriver || !std::exchange(driverOnVehicle, false)) return;
     initedHuman = TakeNpc();
+    // With every NPC of the pool in use the driver just goes: else the player's carjacking would stop the game.
     if (!initedHuman) return Leave();
     PoolManager::Instance()->AddBeforeReturnEvent(initedHuman, {*this, &DummyDriverVehicle::OnNpcReturned});
 
@@ -175,6 +176,7 @@ void DummyDriverVehicle::ReleaseNpc(bool isReplaceOnRagdoll) {
 void DummyDriverVehicle::DropRagdoll(Ref<HitEntity> disturber, Vec3 direction, bool canWakeUp, bool isOnWater,
                                      float waterHight) {
     if (!initDriver || !std::exchange(driverOnVehicle, false)) return;
+    // With every NPC of the pool in use the rider just goes: else a knock off the bike would stop the game.
     if (const Ref<Human> human = TakeNpc()) {
         if (disturber) {
             human->OnHitAlarm(*disturber);

@@ -69,6 +69,7 @@ void PickUpManager::GenerateHealthPackOnPoint(Vec3 position, HealthPackType heal
 
 void PickUpManager::PlacePickupTemplate(const Template& pickUp, Vec3 position) {
     const Ref<PickUp> placed = GlobalComponent::PoolManager::Instance()->GetFromPool<PickUp>(pickUp);
+    // With every pick-up of the pool lying about nothing more drops: else the kill that drops it would stop the game.
     if (!placed) return;
     placed->Self().SetPositionAndRotation(position, kNoRotation);
     RegisterPickup(*placed);
