@@ -48,9 +48,14 @@ struct Humanoid : testing::Test {
         body = content::AddHumanoidBody(*root, model);
         puppet = root->Add<Puppet>();
         puppet->body = body;
+        // Every humanoid reads the hero's form and pace, so a field of them always has one.
+        hero = CreateObject("Hero").SetActive(false).Add<game::PlayerController>();
+        hero->speedSprint = 1.f;
+        game::PlayerController::instance = hero;
     }
 
     Ref<Object> root;
+    Ref<game::PlayerController> hero;
     Ref<AnimationController> body;
     Ref<Puppet> puppet;
     Sandbox game{[this] { Build(); }};
@@ -96,13 +101,10 @@ TEST_F(Humanoid, ComesAllTheWayDownWhenItLandsFacingAWall) {
 }
 
 TEST_F(Humanoid, ObeysTheHerosFormAndIsNeverLeftInAVault) {
-    auto& hero = CreateObject("Hero").SetActive(false).Add<game::PlayerController>();
-    hero.speedSprint = 1.f;
-    game::PlayerController::instance = hero;
     AddBox({-1.f, 0.f, 2.f}, {1.f, 0.9f, 40.f});
     puppet->input.jump = true;
     game.WaitUntil([&] { return !root->Get<Collider>()->IsEnabled(); }, 1.f);
-    hero.playerEnum = game::PlayerEnum::Eagle;
+    hero->playerEnum = game::PlayerEnum::Eagle;
     puppet->input.jump = false;
     game.Wait(1.f);
     EXPECT_EQ(body->animState, AnimState::Move);

@@ -48,10 +48,11 @@ public:
 
     static inline engine::Ref<PlayerController> instance;
 
-    // Every humanoid's body reads these three, also in a scene without a hero.
+    /// The robot's without a hero: the third-person camera of a demo scene, which has none, asks for it every frame.
     static PlayerEnum Form() { return instance ? instance->playerEnum : PlayerEnum::Robot; }
-    static float SprintFactor() { return instance ? instance->speedSprint : 1.f; }
-    static bool IsFiring() { return instance && instance->_isFiring; }
+    // Every humanoid's body reads these each step: a scene with humanoids holds a hero.
+    static float SprintFactor() { return instance->speedSprint; }
+    static bool IsFiring() { return instance->_isFiring; }
 
     PlayerController();
 
