@@ -30,7 +30,7 @@ void DummyPlayer::OnStart() {
 
 void DummyPlayer::OnStep() {
     const Ref<Modes::CameraMode> mode = CameraManager::Instance().GetCameraMode();
-    if (!inputManager->IsValid || !mode) return;
+    if (!inputManager->IsValid) return;
 
     switch (mode->Type()) {
         case Modes::Type::ThirdPerson: StepThirdPerson(); break;

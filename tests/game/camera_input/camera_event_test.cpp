@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "game/character/dummy_player.h"
 #include "support/camera_yard.h"
 #include "support/playtest.h"
 
@@ -88,6 +89,8 @@ TEST_F(CameraVolume, FollowsOnlyTheFirstTriggerThatEnters) {
 }
 
 TEST_F(CameraVolume, WithoutAParameterSetAnEntryFailsAndATweenWaitsForOne) {
+    // The walker steers by the camera's mode, and the camera goes without one here; this test moves it by hand.
+    yard.player->Get<CharacterController::DummyPlayer>()->SetEnabled(false);
     StayAt(kInside, 0.5f);
     const float halfWay = Distance();
     for (const Ref<Modes::CameraMode> mode : {yard.shopMode, {}}) {

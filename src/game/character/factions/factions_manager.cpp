@@ -49,6 +49,7 @@ FactionsManager& FactionsManager::Instance() {
 
 void FactionsManager::OnCreate() {
     instance = this;
+    // Only the city shows the police's standing; the demos and the missions keep factions without the slider.
     if (CopRelationSlider) CopRelationSlider->SetRange(0.f, PlayerRelations::FriendlyRelationsTreshold);
     LoadPlayerRelations();
     LoadDefaultFactionsValues();
@@ -125,10 +126,8 @@ void FactionsManager::PlayerAttackHuman(HitEntity& victim) {
 }
 
 void FactionsManager::ForgetOnReturn(HitEntity& victim) {
-    if (const Ref<PoolManager> pool = PoolManager::Instance()) {
-        pool->AddBeforeReturnEvent(
-            victim, {*this, [this, counted = Ref{victim}](Object&) { std::erase(victimsList, counted); }});
-    }
+    PoolManager::Instance()->AddBeforeReturnEvent(
+        victim, {*this, [this, counted = Ref{victim}](Object&) { std::erase(victimsList, counted); }});
 }
 
 void FactionsManager::SlowUpdate() {
