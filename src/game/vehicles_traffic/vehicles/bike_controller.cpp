@@ -138,7 +138,7 @@ void BikeAnimatorController::OnFrame() {
 Routine BikeAnimatorController::Mount() {
     isTweaking = true;
     co_await Seconds(2.f * time::Delta() + tweakingTimeout);
-    // Set before the skeletons are swapped, "Enter" would be undone by the rebind, and the rider would never sit.
+    // After a slow frame the wait can outrun the blend: "Enter" set then is undone by the swap, and the rider stands.
     while (isTweaking) co_await NextFrame();
     animator->SetBool("Enter", true);
     co_await Seconds(TimeToSit);
