@@ -122,8 +122,6 @@ void BikeAnimatorController::DeInit() {
     animator->Rebind();
     std::exchange(animator, nullptr)->SetEnabled(false);
     sit = false;
-    // Off in the middle of the blend, the player's skeleton would still be drawn to the bicycle and then swapped in.
-    isTweaking = false;
 }
 
 void BikeAnimatorController::OnFrame() {
