@@ -2,6 +2,7 @@
 
 #include "content/city/layout.h"
 #include "content/layers.h"
+#include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -104,6 +105,25 @@ TEST(CityBicycle, AHardImpactWhileMountingStillLeavesAPlayerWhoCanWalk) {
     if (game.Hub().inVehicle) {
         game.Hold(Key::W, 2.f);
         EXPECT_GT(bicycle.Speed(), 5.f) << "a rider who stayed on can pedal";
+    }
+}
+
+TEST(CityBicycle, ASlowFrameWhileMountingStillSeatsTheRider) {
+    // The longest frame that the clock lets through, at each moment around the end of the rider's blend.
+    for (const int framesBefore : {11, 12, 13, 14, 15}) {
+        SCOPED_TRACE(framesBefore);
+        Driving game;
+        DrivableVehicle& bicycle = game.Park(templates::Bicycle());
+        game.GetIn();
+        game.RunFrames(framesBefore);
+        game.Host().frameSeconds = time::kLongestFrame;
+        game.RunFrames(1);
+        game.Host().frameSeconds = 0.02;
+        game.Wait(2.f);
+        const Animator& animator = *bicycle.Self().Get<Animator>();
+        EXPECT_EQ(animator.Current().name.Text(), "Coast") << "the rider is to sit, not stand";
+        game.Hold(Key::W, 1.f);
+        EXPECT_EQ(animator.Current().name.Text(), "Pedal");
     }
 }
 

@@ -176,6 +176,41 @@ TEST(DemoPlayers, ANewOneTakesOverWhereTheLastWasDespawned) {
     EXPECT_GT(game.Figure().Position().z, place.z + 1.f);
 }
 
+TEST(DemoPlayers, OneOutOfBreathIsRefusedAJumpAndStillObeysTheKeys) {
+    DemoScene game{"DemoSpawning"};
+    const DemoScene::Player& player = game.ThePlayer();
+    const auto& stamina = player.stats.stamina;
+    // A sprint holds off the refill, and each jump on the way costs its share. The runner is sent back now and then
+    // to stay in the yard.
+    const Vec3 start = game.Figure().Position();
+    game.KeyDown(Key::LeftShift);
+    game.KeyDown(Key::W);
+    for (int jumps = 0; stamina.Current >= player.StaminaPerJump; ++jumps) {
+        ASSERT_LT(jumps, 60) << "each jump costs stamina";
+        game.Press(Key::Space);
+        game.Wait(2.f);
+        game.Figure().SetPosition(start);
+    }
+
+    const Vec3 tired = game.Figure().Position();
+    float highest = tired.y;
+    game.KeyDown(Key::Space);
+    for (int frame = 0; frame < 25; ++frame) {
+        game.RunFrames(1);
+        highest = std::max(highest, game.Figure().Position().y);
+    }
+    EXPECT_LT(highest, tired.y + 0.05f) << "too tired to jump";
+    EXPECT_GT(Distance(game.Figure().Position(), tired), 1.f) << "runs on";
+
+    // Still asking for the jump, the player lets go of the run, and stops.
+    game.KeyUp(Key::LeftShift);
+    game.KeyUp(Key::W);
+    game.Wait(1.f);
+    const Vec3 stopped = game.Figure().Position();
+    game.Wait(0.5f);
+    EXPECT_LT(Distance(game.Figure().Position(), stopped), 0.1f);
+}
+
 TEST(DemoRagdoll, ComesToRestAndGetsUpFromItsBackAndFromItsChest) {
     DemoScene game{"DemoRagdoll"};
     Human& man = *FindObject("StuntMan")->Get<Human>();

@@ -62,12 +62,14 @@ void AuthorStats(Stats::StatsManager& stats, Object& root) {
 }
 
 void BuildPlayer(Object& root) {
-    AddPlayerBody(root, AddModel(root));
+    Object& model = AddModel(root);
+    AddPlayerBody(root, model);
     root.Add<Events::CameraTrigger>();
     AddVoice(root);
     weapons::ArmPlayer(root);
 
     auto& player = root.Add<CharacterController::Player>();
+    player.SetRootModel(model);
     player.Faction = CharacterController::Faction::Player;
     player.playerSkin = SkinOf(root);
     player.footsteps = Footfalls(Sound::Footstep);

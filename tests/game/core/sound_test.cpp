@@ -55,7 +55,9 @@ void BuildScene() {
     AddVolumeControls();
 
     Object& player = CreateObject("Player").SetTag("Player").SetLayer(layer::kCharacter);
-    player.Add<KavoGame::Character::CharacterController::Player>().SetEnabled(false);
+    auto& body = player.Add<KavoGame::Character::CharacterController::Player>();
+    body.SetEnabled(false);
+    body.SetRootModel(player.AddChild("Model"));
     player.Add<KavoGame::Character::PlayerInteractionsManager>();
     player.Add<SphereCollider>();
     player.Add<Body>().SetKinematic(true);

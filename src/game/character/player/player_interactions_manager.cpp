@@ -41,6 +41,8 @@ constexpr float kBikeBlendTime = 0.6f;
 
 void PlayerInteractionsManager::OnCreate() {
     if (!instance) instance = this;
+    skeletonCharacter = Player()->GetMetarig();
+    animationController = player->Self().Get<CharacterController::AnimationController>();
 }
 
 Ref<CharacterController::Player> PlayerInteractionsManager::Player() {
@@ -61,7 +63,7 @@ bool PlayerInteractionsManager::IsDrivingAVehicle() const {
 }
 
 bool PlayerInteractionsManager::IsPossibleGetOut() const {
-    return LastDrivableVehicle && inVehicle && !player->animController->tweakStart && !MovePlayerToVehicle;
+    return LastDrivableVehicle && inVehicle && !animationController->tweakStart && !MovePlayerToVehicle;
 }
 
 bool PlayerInteractionsManager::IsReplaceOnRagdollAfterAnimation() const {
@@ -70,7 +72,7 @@ bool PlayerInteractionsManager::IsReplaceOnRagdollAfterAnimation() const {
 
 void PlayerInteractionsManager::GetIntoVehicle() {
     if (inVehicle || MovePlayerToVehicle || !IsAbleToInteractWithVehicle()) return;
-    const CharacterController::AnimationController& body = *Player()->animController;
+    const CharacterController::AnimationController& body = *animationController;
     if (body.tweakStart || !body.OnGround || *SuperKick::isInKickState) return;
     GetInOut(true, false);
     AddObstacle(*LastDrivableVehicle);
@@ -213,7 +215,7 @@ void PlayerInteractionsManager::DieInCar() {
     LastDrivableVehicle->GetOut();
     // Without these the one who comes back would keep the seat's hit box and never swim, and could take no vehicle.
     player->ProceedDriverStatus(*LastDrivableVehicle, false);
-    player->animController->tweakStart = false;
+    animationController->tweakStart = false;
     tweakTimer = 0.f;
     MovePlayerToVehicle = false;
     outFromCar = true;

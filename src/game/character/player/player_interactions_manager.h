@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "game/core/slow_update_proc.h"
 
 namespace KavoGame::Character::CharacterController {
+class AnimationController;
 class Player;
-}
+}  // namespace KavoGame::Character::CharacterController
 
 namespace KavoGame::Shop {
 class AmmoShop;
@@ -100,6 +102,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
+    void SlowUpdate() {}
     void OnFrame() override { MovePlayerToVehicleFunction(); }
     void OnLateFrame() override;
 
@@ -129,12 +133,14 @@ private:
     engine::Ref<CharacterController::Player> player;
     float tweakTimer = 0.f;  // seconds into the blend from one to the other
     float tweakTimeOut = 0.f;
-    bool forceEnter = false;  // a driver has to be thrown out
+    engine::Ref<CharacterController::AnimationController> animationController;  // the player's
+    bool forceEnter = false;                                                    // a driver has to be thrown out
 
     std::vector<engine::Ref<DrivableVehicle>> nearestVehicles;
     std::vector<engine::Ref<DrivableVehicle>> vehiclesWithObstacles;
     bool outFromCar = false;
     bool currentStateForGetInButton = false;
+    GlobalComponent::SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.1f};
 };
 
 }  // namespace KavoGame::Character

@@ -49,9 +49,9 @@ void PlayerInteractionsManager::MovePlayerToVehicleFunction() {
 }
 
 void PlayerInteractionsManager::OnLateFrame() {
-    // No player met yet, or one that has no body to seat.
-    if (!player || !player->animController || !player->animController->tweakStart) return;
-    CharacterController::AnimationController& body = *player->animController;
+    // The player met at the start may have been despawned since, as the demo of spawning does.
+    if (!animationController || !animationController->tweakStart) return;
+    CharacterController::AnimationController& body = *animationController;
     if (tweakTimer > kAnimatedShare * tweakTimeOut) body.MainAnimator->SetEnabled(false);
     if (tweakTimer > tweakTimeOut) {
         body.tweakStart = false;

@@ -103,6 +103,7 @@ void Player::ProceedStamina() {
 void Player::RefuseWithoutStamina(bool& request, float cost) {
     if (!request || stats.stamina.Current >= cost) return;
     request = false;
+    // Only the city shows stamina: a tired player of another scene would lose the rest of each step, and run on.
     if (stats.stamina.StatDisplay) stats.stamina.StatDisplay->OnChanged(cost);
 }
 

@@ -9,7 +9,7 @@ using namespace engine;
 
 void FireballControll::Launch(Vec3 from, Vec3 direction) {
     _dir = Normalized(direction);
-    Self().SetActive(false).SetPositionAndRotation(from, LookRotation(_dir)).SetActive(true);
+    Self().SetActive(false).SetPosition(from).SetActive(true);
 }
 
 void FireballControll::OnFrame() {

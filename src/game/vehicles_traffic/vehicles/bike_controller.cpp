@@ -122,8 +122,6 @@ void BikeAnimatorController::DeInit() {
     animator->Rebind();
     std::exchange(animator, nullptr)->SetEnabled(false);
     sit = false;
-    // Off in the middle of the blend, the player's skeleton would still be drawn to the bicycle and then swapped in.
-    isTweaking = false;
 }
 
 void BikeAnimatorController::OnFrame() {
@@ -138,7 +136,7 @@ void BikeAnimatorController::OnFrame() {
 Routine BikeAnimatorController::Mount() {
     isTweaking = true;
     co_await Seconds(2.f * time::Delta() + tweakingTimeout);
-    // Set before the skeletons are swapped, "Enter" would be undone by the rebind, and the rider would never sit.
+    // After a slow frame the wait can outrun the blend: "Enter" set then is undone by the swap, and the rider stands.
     while (isTweaking) co_await NextFrame();
     animator->SetBool("Enter", true);
     co_await Seconds(TimeToSit);

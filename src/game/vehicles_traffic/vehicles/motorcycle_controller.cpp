@@ -46,8 +46,6 @@ void MotorcycleController::Init(Vehicle::DrivableVehicle& vehicle) {
 }
 
 void MotorcycleController::DeInit(Delegate<> callbackAfterDeInit) {
-    // Off again before the rider was swapped in, the player would vanish when the swap came.
-    StopRoutines();
     SwithDriverModel(false);
     helm->SetLocalRotation(helmStartRotation);
     HoldFrontWheelAt(nullptr);
