@@ -35,9 +35,13 @@ struct Puppet final : Component {
     AnimationController::Input input{.lookPos = {0.f, 0.f, 1000.f}};
 };
 
-/// Somebody who is not the player, on a field.
+/// Somebody who is not the player, on a field, under a hero that stands by in the robot form.
 struct Humanoid : testing::Test {
     void Build() {
+        // Every humanoid moves as the hero's form says, so the scene needs one, which does nothing itself.
+        hero = CreateObject("Hero").SetActive(false).Add<game::PlayerController>();
+        hero->speedSprint = 1.f;
+        game::PlayerController::instance = hero;
         AddBox({-200.f, -1.f, -200.f}, {200.f, 0.f, 200.f});
         Place(content::templates::Pools());
         Place(content::templates::PointSounds());
@@ -50,6 +54,7 @@ struct Humanoid : testing::Test {
         puppet->body = body;
     }
 
+    Ref<game::PlayerController> hero;
     Ref<Object> root;
     Ref<AnimationController> body;
     Ref<Puppet> puppet;
@@ -96,13 +101,10 @@ TEST_F(Humanoid, ComesAllTheWayDownWhenItLandsFacingAWall) {
 }
 
 TEST_F(Humanoid, ObeysTheHerosFormAndIsNeverLeftInAVault) {
-    auto& hero = CreateObject("Hero").SetActive(false).Add<game::PlayerController>();
-    hero.speedSprint = 1.f;
-    game::PlayerController::instance = hero;
     AddBox({-1.f, 0.f, 2.f}, {1.f, 0.9f, 40.f});
     puppet->input.jump = true;
     game.WaitUntil([&] { return !root->Get<Collider>()->IsEnabled(); }, 1.f);
-    hero.playerEnum = game::PlayerEnum::Eagle;
+    hero->playerEnum = game::PlayerEnum::Eagle;
     puppet->input.jump = false;
     game.Wait(1.f);
     EXPECT_EQ(body->animState, AnimState::Move);

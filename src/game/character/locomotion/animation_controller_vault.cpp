@@ -19,7 +19,7 @@ constexpr float kClearanceOnTop = 0.1f;
 constexpr float kTurnSeconds = 0.3f;
 
 bool HeroIsEagle() {
-    return game::PlayerController::Form() == game::PlayerEnum::Eagle;
+    return game::PlayerController::instance->playerEnum == game::PlayerEnum::Eagle;
 }
 
 }  // namespace

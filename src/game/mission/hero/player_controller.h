@@ -48,9 +48,10 @@ public:
 
     static inline engine::Ref<PlayerController> instance;
 
-    // Every humanoid's body reads these three, also in a scene without a hero.
+    /// Robot in a scene without a hero: the camera demos have none, and their third-person camera would fail every
+    /// frame.
     static PlayerEnum Form() { return instance ? instance->playerEnum : PlayerEnum::Robot; }
-    static float SprintFactor() { return instance ? instance->speedSprint : 1.f; }
+    /// False in a scene without a hero.
     static bool IsFiring() { return instance && instance->_isFiring; }
 
     PlayerController();
