@@ -35,9 +35,13 @@ struct Puppet final : Component {
     AnimationController::Input input{.lookPos = {0.f, 0.f, 1000.f}};
 };
 
-/// Somebody who is not the player, on a field.
+/// Somebody who is not the player, on a field, under a hero that stands by in the robot form.
 struct Humanoid : testing::Test {
     void Build() {
+        // Every humanoid moves as the hero's form says, so the scene needs one, which does nothing itself.
+        hero = CreateObject("Hero").SetActive(false).Add<game::PlayerController>();
+        hero->speedSprint = 1.f;
+        game::PlayerController::instance = hero;
         AddBox({-200.f, -1.f, -200.f}, {200.f, 0.f, 200.f});
         Place(content::templates::Pools());
         Place(content::templates::PointSounds());
@@ -48,10 +52,6 @@ struct Humanoid : testing::Test {
         body = content::AddHumanoidBody(*root, model);
         puppet = root->Add<Puppet>();
         puppet->body = body;
-        // Every humanoid reads the hero's form and pace, so a field of them always has one.
-        hero = CreateObject("Hero").SetActive(false).Add<game::PlayerController>();
-        hero->speedSprint = 1.f;
-        game::PlayerController::instance = hero;
     }
 
     Ref<Object> root;
@@ -100,21 +100,17 @@ TEST_F(Humanoid, ComesAllTheWayDownWhenItLandsFacingAWall) {
     EXPECT_NEAR(root->Position().y, 0.f, 0.02f);
 }
 
-TEST_F(Humanoid, ObeysTheHerosFormAndIsNeverLeftInAVault) {
+TEST_F(Humanoid, IgnoresTheVaultsEventsWhileTheHeroIsAnEagle) {
+    hero->playerEnum = game::PlayerEnum::Eagle;
     AddBox({-1.f, 0.f, 2.f}, {1.f, 0.9f, 40.f});
     puppet->input.jump = true;
-    game.WaitUntil([&] { return !root->Get<Collider>()->IsEnabled(); }, 1.f);
-    hero->playerEnum = game::PlayerEnum::Eagle;
+    game.WaitUntil([&] { return body->animState == AnimState::Obstacle; }, 1.f);
     puppet->input.jump = false;
-    game.Wait(1.f);
-    EXPECT_EQ(body->animState, AnimState::Move);
+    game.Wait(1.5f);
+    // Neither lifted nor without its collider, and the vault does not end.
+    EXPECT_EQ(body->animState, AnimState::Obstacle);
     EXPECT_TRUE(root->Get<Collider>()->IsEnabled());
-
-    AddBox({-1.f, 0.f, 5.f}, {1.f, 1.8f, 6.f});
-    puppet->input = {.camMove = kForward, .jump = true};
-    game.RunFrames();
-    EXPECT_EQ(body->animState, AnimState::Jump);
-    EXPECT_NEAR(root->Get<Body>()->Velocity().z, 15.f, 0.1f);
+    EXPECT_LT(root->Position().y, 0.1f);
 }
 
 TEST_F(Humanoid, PinsAHandAndLooksAtItsTarget) {

@@ -99,7 +99,7 @@ void AnimationController::Move(const Input& controllerInput) {
     GroundCheck();
     SetFriction();
 
-    const PlayerEnum form = PlayerController::Form();
+    const PlayerEnum form = PlayerController::instance->playerEnum;
     if (OnGround) {
         if (ShouldStickToTheGround()) HandleGroundedVelocities();
     } else if (form != PlayerEnum::Eagle) {
@@ -180,7 +180,7 @@ void AnimationController::GroundCheck() {
     }
 
     const bool wasOnGround = OnGround;
-    const bool eagle = PlayerController::Form() == PlayerEnum::Eagle;
+    const bool eagle = PlayerController::instance->playerEnum == PlayerEnum::Eagle;
     if (const bool takingOff = velocity.y >= jumpPower * 0.5f; !takingOff) {
         const std::optional<physics::Hit> ground = GroundWithin(kGroundRayLength);
         OnGround = ground.has_value();
@@ -204,7 +204,7 @@ void AnimationController::StandOn(Vec3 groundPoint) {
     _gliding = false;
     rbody->SetGravity(false);
     // The pull is far stronger than an eagle's climb, which would never leave the ground.
-    if (velocity.y > 0.f || PlayerController::Form() == PlayerEnum::Eagle || IsBeforeAStep()) return;
+    if (velocity.y > 0.f || PlayerController::instance->playerEnum == PlayerEnum::Eagle || IsBeforeAStep()) return;
 
     Object& self = Self();
     const float stickiness = advancedSettings.groundStickyEffect;
@@ -232,7 +232,7 @@ void AnimationController::SetFriction() {
 
 // Everyone obeys the hero's form, not just the player.
 void AnimationController::ApplyVelocity() {
-    switch (PlayerController::Form()) {
+    switch (PlayerController::instance->playerEnum) {
         case PlayerEnum::Robot: return rbody->SetVelocity(velocity);
         case PlayerEnum::Eagle: return rbody->SetVelocity(Self().Forward() * forwardAmount * kEagleSpeed);
         case PlayerEnum::Car: return;

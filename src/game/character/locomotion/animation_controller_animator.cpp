@@ -103,7 +103,7 @@ void AnimationController::OnRootMotion() {
     // Between steps the pose is an interpolated one, which must not be written back for nothing.
     if (const Quat turned = MainAnimator->RootRotation(); !Near(turned, Self().Rotation())) Self().SetRotation(turned);
     if (OnGround && time::Delta() > 0.f) {
-        const float scale = moveSpeedMultiplier * game::PlayerController::SprintFactor();
+        const float scale = moveSpeedMultiplier * game::PlayerController::instance->speedSprint;
         rbody->SetVelocity(Flat(MainAnimator->RootDelta()) * scale / time::Delta());
     }
 }

@@ -45,7 +45,7 @@ void AnimationController::OnInverseKinematics(int) {
                   .restraint = weights.clampWeight};
     if (lookTarget) lookPos = lookTarget->Position();
     // While the hero fires, nobody looks at anything.
-    if (game::PlayerController::IsFiring()) return;
+    if (game::PlayerController::instance->_isFiring) return;
     const Vec3 shift = (Self().Right() * offset.x + kUp * offset.y) * Distance(lookPos, Self().Position());
     goals.look.point = lookPos + shift;
 }

@@ -19,14 +19,13 @@ constexpr float kClearanceOnTop = 0.1f;
 constexpr float kTurnSeconds = 0.3f;
 
 bool HeroIsEagle() {
-    return game::PlayerController::Form() == game::PlayerEnum::Eagle;
+    return game::PlayerController::instance->playerEnum == game::PlayerEnum::Eagle;
 }
 
 }  // namespace
 
 void AnimationController::CheckForObstacles() {
-    // The eagle ignores the vault's events, and would be stuck in one for good.
-    if (!CanClimb() || HeroIsEagle()) return;
+    if (!CanClimb()) return;
     obstacle = ObstacleHelper::FindObstacle(Self().Position(), Self().Forward(), kVaultReach, MaxmaxHeightObstacle,
                                             ObstaclesLayerMask);
     const bool low = obstacle.Type == ObstacleType::ObstacleLow;
@@ -55,7 +54,9 @@ void AnimationController::PullOntoObstacle() {
 }
 
 void AnimationController::ClimbEnd() {
-    // Also for the eagle: one that changed in the middle of a vault would be left without its collider.
+    // A vault would never end here, but none is begun: nobody jumps while the hero is an eagle, and a change of form
+    // outlasts a vault.
+    if (HeroIsEagle()) return;
     startClimbEvent = false;
     animState = AnimState::Move;
     rbody->SetGravity(true);

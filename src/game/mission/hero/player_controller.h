@@ -48,10 +48,10 @@ public:
 
     static inline engine::Ref<PlayerController> instance;
 
-    /// The robot's without a hero: the third-person camera of a demo scene, which has none, asks for it every frame.
+    /// Robot in a scene without a hero: the camera demos have none, and their third-person camera would fail every
+    /// frame.
     static PlayerEnum Form() { return instance ? instance->playerEnum : PlayerEnum::Robot; }
-    // Every humanoid's body reads these each step: a scene with humanoids holds a hero.
-    static float SprintFactor() { return instance->speedSprint; }
+    // Every humanoid's body reads this each step: a scene with humanoids holds a hero.
     static bool IsFiring() { return instance->_isFiring; }
 
     PlayerController();
