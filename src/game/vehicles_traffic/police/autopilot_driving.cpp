@@ -111,11 +111,11 @@ Autopilot::Command Autopilot::BackOut(Command wanted) {
         stackTimer -= time::Delta();
     } else {
         isStacked = false;
-        // Else a car whose turn is blocked by a tree at its side backs into the same turn again and again, for good.
-        stackSteerSign = -stackSteerSign;
     }
     if (stackSteerSign == 0) stackSteerSign = -static_cast<int>(Sign(wanted.steer));
     const float steerSign = static_cast<float>(stackSteerSign);
+    // Else a car whose turn is blocked by a tree at its side backs into the same turn again and again, for good.
+    if (!isStacked) stackSteerSign = -stackSteerSign;
     const float phase = stackTimer - std::trunc(stackTimer / 2.f);
     return phase <= OneWayTime ? Command{1.f, -steerSign} : Command{-1.f, steerSign};
 }
