@@ -2,6 +2,7 @@
 
 #include "content/levels/level.h"
 #include "content/sound/sounds.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -45,16 +46,24 @@ protected:
         WaitUntil([&] { return scenes::CurrentName() == name; });
         Wait(0.5f);
     }
+    /// The more-games tile rings now and then, when a random wait is over, and leans out of its row as it rings. The
+    /// home screen is judged as a ring ends, which is more than a second before the next.
+    void ExpectCleanHome(std::source_location where = std::source_location::current()) {
+        const Animator& bell = *FindComponent<MoregameControl>()->_anim;
+        WaitUntil([&] { return bell.Current().phase < 1.f; }, 10.f, where);
+        WaitUntil([&] { return bell.Current().phase >= 1.f; }, 10.f, where);
+        ExpectCleanLayout(where);
+    }
 };
 
 TEST_F(Menus, AFreshProfileClaimsItsFirstDayAndStartsLevelOne) {
-    ExpectCleanLayout();
+    ExpectCleanHome();
     Taps({"Claim"});
     EXPECT_TRUE(Shows("Successfully!"));
     Taps({"OK"});
     EXPECT_EQ(Coins(), 1000);
     Wait(4.f);
-    ExpectCleanLayout();
+    ExpectCleanHome();
 
     Taps({"Missions"});
     EXPECT_TRUE(Shows("LEVEL 1"));

@@ -5,6 +5,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/wheel.h"
 #include "game/core/pool/pool_manager.h"
 #include "game/vehicles_traffic/vehicles/driver_vehicle_status.h"
@@ -138,7 +139,7 @@ TEST_F(Police, ACarThatThePlayerTakesFromItsOfficerChasesNoMore) {
     EXPECT_TRUE(game.AreCountsTrue());
 }
 
-TEST_F(Police, AStuckCarReversesForTwoSecondsAndGoesForwardForOne) {
+TEST_F(Police, AStuckCarReversesForTwoSecondsGoesForwardForOneAndNextTimeTakesTheOtherLock) {
     car.MainRigidbody().SetVelocity(kZero);
     car.MainRigidbody().SetKinematic(true);
     EXPECT_NEAR(game.WaitUntil([&] { return autopilot.IsStacked(); }), 3.f, 0.1f);
@@ -148,6 +149,21 @@ TEST_F(Police, AStuckCarReversesForTwoSecondsAndGoesForwardForOne) {
     EXPECT_NEAR(game.WaitUntil([&] { return wheel.MotorTorque() > 0.f; }), 2.f, 0.1f);
     EXPECT_EQ(wheel.SteerAngle(), -lock);
     EXPECT_NEAR(game.WaitUntil([&] { return !autopilot.IsStacked(); }), 1.f, 0.1f);
+
+    EXPECT_NEAR(game.WaitUntil([&] { return autopilot.IsStacked(); }), 3.f, 0.1f);
+    EXPECT_LT(wheel.MotorTorque(), 0.f);
+    EXPECT_EQ(wheel.SteerAngle(), -lock) << "it wants to go the same way, and tries the other side";
+}
+
+TEST_F(Police, ACarPinnedByATreeOnTheSidewalkGetsFreeAndComes) {
+    game.Teleport(TheLayout().PlaceNamed("Old Town").position);
+    // On the sidewalk between a wall and a tree by the kerb, and facing away from its way to the player
+    car.Self().SetPositionAndRotation({-155.7f, content::city::kGroundLevel, -54.1f},
+                                      LookRotation({-0.98f, 0.f, 0.18f}));
+    car.MainRigidbody().SetVelocity(kZero);
+    const auto isTree = [](Ref<Collider> collider) { return collider->Self().Name() == "Tree"; };
+    ASSERT_TRUE(std::ranges::any_of(physics::CollidersInSphere(car.Self().Position(), 2.f), isTree));
+    WaitForOfficer();
 }
 
 TEST_F(Police, ItsEngineIsHeardWhileItChasesAndFallsSilentInThePool) {

@@ -103,17 +103,19 @@ void Autopilot::SetDestination(Vec3 point) {
     navMeshAgent->SetDestination(point);
 }
 
-/// It reverses for two seconds, steering away from where it wants to go, and then drives forward for one.
+/// It reverses for two seconds, steering away from where it wants to go, and then drives forward for one. The next
+/// back-out steers the other way.
 Autopilot::Command Autopilot::BackOut(Command wanted) {
     if (!isStacked) return wanted;
     if (stackTimer > 0.f) {
         stackTimer -= time::Delta();
     } else {
         isStacked = false;
-        stackSteerSign = 0;
     }
     if (stackSteerSign == 0) stackSteerSign = -static_cast<int>(Sign(wanted.steer));
     const float steerSign = static_cast<float>(stackSteerSign);
+    // Else a car whose turn is blocked by a tree at its side backs into the same turn again and again, for good.
+    if (!isStacked) stackSteerSign = -stackSteerSign;
     const float phase = stackTimer - std::trunc(stackTimer / 2.f);
     return phase <= OneWayTime ? Command{1.f, -steerSign} : Command{-1.f, steerSign};
 }
