@@ -126,6 +126,7 @@ TEST(Traffic, ACarWaitsOutARedLightAndTheCrossingStreetHasGreenMeanwhile) {
 
 TEST(Traffic, ACarStopsForThePlayerHonksAfterThreeSecondsAndDrivesOn) {
     InTraffic game{1, 0};
+    FindObject("Traffic Lights")->SetActive(false);  // so that only the player can hold it up
     const TrafficDriver& driver = game.First<TrafficDriver>();
     const InTraffic::DrivableVehicle& car = game.CarOf(driver);
     game.Wait(1.5f);  // for it to get up to speed
