@@ -1,5 +1,7 @@
 #include "content/traffic/traffic.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "content/city/layout.h"
@@ -73,16 +75,25 @@ TEST(Traffic, ForFiveMinutesCarsKeepRightStopAtRedAndAreReplacedAsThePlayerTrave
         EXPECT_GT(Distance(mover->Position(), Camera::Main()->Self().Position()), 100.f - kFromPointToLane);
     }
 
-    int samples = 0, moving = 0, waitingAtRed = 0, atCruiseSpeed = 0;
+    // A new car that sets off behind another takes on that one's speed, and only then slows to its own.
+    constexpr int kSecondsToJoin = 2;
+    std::map<const TrafficDriver*, int> onTheRoadSince;  // the sample from which each has been at every one
+    int samples = 0, moving = 0, waitingAtRed = 0, atCruiseSpeed = 0, now = 0;
     for (const char* place : {"Plaza", "Market", "Park", "Freight Yard", "Hospital"}) {
         game.Teleport(TheLayout().PlaceNamed(place).position);
         for (int second = 0; second < 60; ++second) {
             game.Wait(1.f);
+            ++now;
             ASSERT_TRUE(game.AreCountsTrue());
+            std::map<const TrafficDriver*, int> seen;
             for (const Ref<TrafficDriver> driver : game.All<TrafficDriver>()) {
                 const InTraffic::DrivableVehicle& car = game.CarOf(*driver);
+                const auto since = onTheRoadSince.find(&*driver);
+                const int joined = seen[&*driver] = since == onTheRoadSince.end() ? now : since->second;
                 ASSERT_NEAR(driver->CruiseVel() / car.MaxSpeed, 0.445f, 0.2451f);
-                ASSERT_LT(car.Speed(), driver->CruiseVel() + 2.f);
+                if (now - joined >= kSecondsToJoin) {
+                    ASSERT_LT(car.Speed(), driver->CruiseVel() + 2.f);
+                }
                 ASSERT_NEAR(DistanceToTheRight(car.Self()).value_or(3.f), 3.f, 2.6f) << car.Self().Name();
                 const Ref<TrafficLight> light = LightAhead(*driver, 4.f);
                 waitingAtRed += light && light->CurrentColor() == TrafficLightColor::Red && car.Speed() < 1.f;
@@ -90,6 +101,7 @@ TEST(Traffic, ForFiveMinutesCarsKeepRightStopAtRedAndAreReplacedAsThePlayerTrave
                 moving += car.Speed() > 3.f;
                 ++samples;
             }
+            onTheRoadSince = std::move(seen);
         }
         for (const Ref<TrafficDriver> driver : game.All<TrafficDriver>())
             EXPECT_LT(Distance(driver->Self().Position(), game.Position()), 450.f);
@@ -126,6 +138,7 @@ TEST(Traffic, ACarWaitsOutARedLightAndTheCrossingStreetHasGreenMeanwhile) {
 
 TEST(Traffic, ACarStopsForThePlayerHonksAfterThreeSecondsAndDrivesOn) {
     InTraffic game{1, 0};
+    FindObject("Traffic Lights")->SetActive(false);  // so that only the player can hold it up
     const TrafficDriver& driver = game.First<TrafficDriver>();
     const InTraffic::DrivableVehicle& car = game.CarOf(driver);
     game.Wait(1.5f);  // for it to get up to speed
