@@ -168,9 +168,8 @@ TEST(FreeMode, EveryKillBringsAnOfficerAndFiveStarsAreTheMost) {
     game.Teleport(TheLayout().PlaceNamed("Runway").position);
     EXPECT_EQ(game.Stars(), 0);
     EXPECT_TRUE(zombie->IsActive()) << "a corpse does not go back into the pool";
-    // Each corpse is counted out once it has decayed: after 3.5 s, or 4.5 s for one that a car ran into, as an officer
-    // who appears against a parked car is.
-    game.WaitUntil([] { return Town().currentHumans == 0; }, 5.f);
+    game.Wait(4.f);
+    EXPECT_EQ(Town().currentHumans, 0);
 }
 
 TEST(FreeMode, ABadlyHurtCarSmokesBoltsAndExplodes) {
