@@ -172,6 +172,15 @@ TEST(FreeMode, EveryKillBringsAnOfficerAndFiveStarsAreTheMost) {
     EXPECT_EQ(Town().currentHumans, 0);
 }
 
+TEST(FreeMode, AWalkerWhoAppearsAgainstAParkedCarStaysOnItsFeet) {
+    Streets game;
+    const Ref<Object> parked = FindObject("Car with manual gears");
+    ASSERT_TRUE(parked);
+    Object& zombie = game.AddZombie(parked->PointToWorld(kRight * 1.f));
+    game.Wait(2.f);
+    EXPECT_FALSE(zombie.Get<Entity>()->IsDead());
+}
+
 TEST(FreeMode, ABadlyHurtCarSmokesBoltsAndExplodes) {
     Streets game;
     const Ref<AIVehicle> car = game.AddCar();

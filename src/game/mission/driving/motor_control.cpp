@@ -29,6 +29,7 @@ constexpr float kUsableCharge = 20.f;
 constexpr float kNitroSpeed = 50.f;
 constexpr float kFlameRate = 50.f;  // particles a second
 constexpr float kSkidSlip = 0.6f;
+constexpr float kLeastRunOverSpeed = 0.5f;  // m/s
 
 float Quickly(float value, float goal) {
     return Lerp(value, goal, time::Delta() * 10.f);
@@ -317,6 +318,8 @@ void MotorControl::Strike(const Contact& contact) {
         // Without this, a walker, kinematic until now, would have stopped the vehicle dead as a wall would.
         myRigidbody->SetVelocity(velocityBeforeStep);
         myRigidbody->SetAngularVelocity(spinBeforeStep);
+        // A walker who brushes a car at rest, or appears beside one, would otherwise fall dead as if run over.
+        if (Length(velocityBeforeStep) < kLeastRunOverSpeed) return;
         victim->Crashable(myRigidbody->Velocity(), !GameControl::inputs->driving);
     }
 }
