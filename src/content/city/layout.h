@@ -27,6 +27,9 @@ inline constexpr float kLaneWidth = 3.f;
 inline constexpr float kSidewalkWidth = 4.5f;
 /// From the kerb to the line along which people walk, which is kept clear.
 inline constexpr float kWalkOffset = 2.4f;
+/// From the kerb to a traffic signal's post, behind the lamps and trees: a car that swerves onto the kerb by the stop
+/// line passes in front of it.
+inline constexpr float kSignalPostOffset = 1.5f;
 
 enum class District : std::uint8_t { Towers, Brick, Houses, Park, Plaza, Harbour, Airfield, Seafront };
 

@@ -2,6 +2,7 @@
 
 #include "content/art/kit/kit.h"
 #include "content/art/props/props.h"
+#include "content/city/layout.h"
 #include "content/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -38,10 +39,12 @@ Object& AddLamp(Object& root, const Phase& phase) {
     return lamp;
 }
 
-/// The post stands at the kerb, with the road towards +x and the traffic coming from +z. The box reaches both lanes of
-/// an avenue, and yet keeps clear of those who leave by a narrow street.
+/// The post stands back from the kerb, with the road towards +x and the traffic coming from +z. The box reaches both
+/// lanes of an avenue, and yet keeps clear of those who leave by a narrow street.
 Object& AddStopBox(Object& root) {
-    Object& box = root.AddChild("StopBox", {3.4f, 1.f, -0.8f}).SetLayer(layer::kTrafficPseudoObstacles);
+    constexpr float kInsideTheKerb = 2.8f;  // metres, to the middle of the box
+    const Vec3 middle{city::kSignalPostOffset + kInsideTheKerb, 1.f, -0.8f};
+    Object& box = root.AddChild("StopBox", middle).SetLayer(layer::kTrafficPseudoObstacles);
     box.Add<BoxCollider>(Vec3{4.8f, 2.f, 0.6f}).SetTrigger(true);
     return box;
 }

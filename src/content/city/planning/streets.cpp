@@ -72,7 +72,8 @@ void PutSignals(Planner& planner, Junction& junction) {
     for (Junction::Arm& arm : junction.arms) {
         const float halfWidth = planner.layout.streets[static_cast<std::size_t>(arm.street)].halfWidth;
         const Vec2 driversRight = Towards(Turned(arm.side, -1));
-        const Vec2 post = OnPlan(arm.stopLine) - Towards(arm.side) * 0.6f + driversRight * (halfWidth + 0.6f);
+        const Vec2 post =
+            OnPlan(arm.stopLine) - Towards(arm.side) * 0.6f + driversRight * (halfWidth + kSignalPostOffset);
         if (hasLights) {
             arm.signal = planner.Put(Prop::TrafficSignal, post, YawOf(arm.side)).pose;
         } else {
