@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -107,9 +108,19 @@ TEST(FreeMode, TenMinutesOfTrafficKeepToTheRoadsAndTheCaps) {
     constexpr float kGlance = 0.5f;  // seconds
     OnMission game{"FreeMode"};
     EXPECT_FALSE(FindObject("Progress"));
-    std::vector<std::size_t> pooled;
+    // Of each kind, the most that were out at once, frame by frame: the pool makes a new one only when all are out.
+    std::map<std::string, int> mostOut;
+    const auto lookAtWhatIsOut = [&] {
+        std::map<std::string, int> out;
+        for (const Ref<DestroyFarObject> each : FindComponents<DestroyFarObject>()) ++out[each->Self().Name()];
+        for (const auto& [kind, count] : out) mostOut[kind] = std::max(mostOut[kind], count);
+    };
+    lookAtWhatIsOut();
     for (int glance = 0; glance < 1200; ++glance) {
-        game.Wait(kGlance);
+        for (const double end = game.Host().Clock() + kGlance; game.Host().Clock() < end;) {
+            game.RunFrames();
+            lookAtWhatIsOut();
+        }
         StatusBar::instance->Power = 1.f;
         int vehicles = 0;
         int people = 0;
@@ -123,10 +134,14 @@ TEST(FreeMode, TenMinutesOfTrafficKeepToTheRoadsAndTheCaps) {
         ASSERT_EQ(vehicles, Town().currentVehicles);
         ASSERT_EQ(people, Town().currentHumans);
         ASSERT_LE(std::max(vehicles, people), 8);
-        if (glance % 400 == 399) pooled.push_back(FindComponents<DestroyFarObject>(Search::InactiveToo).size());
     }
     EXPECT_GE(Town().currentVehicles, 6);
-    EXPECT_LE(pooled[2], pooled[1] + 5);
+    std::map<std::string, int> made;
+    for (const Ref<DestroyFarObject> each : FindComponents<DestroyFarObject>(Search::InactiveToo))
+        ++made[each->Self().Name()];
+    for (const auto& [kind, count] : made) {
+        EXPECT_LE(count, mostOut[kind]) << kind << ": the pool made one while another was idle, or lost one";
+    }
 }
 
 TEST(FreeMode, ZombiesOfOneLookWearDifferentPallorsAndStillShareTheirMaterials) {
@@ -212,6 +227,26 @@ TEST(FreeMode, LightsChangeAndACarWaitsForGreen) {
     EXPECT_LT(car.vehicleSpeed, 1.f);
     EXPECT_NEAR(car.raycastPoint->Position().z, 30.f, 3.5f);
     game.WaitUntil([&] { return !car.currentNode->IsInside(*stopLine.Self().Parent()); });
+}
+
+/// Holds the lights of the junction ahead of `AddCar` at red.
+void HoldAtRed(const Node& stopLine) {
+    const Ref<WaysControl> junction = stopLine.nextNode->Get<WaysControl>();
+    junction->SetEnabled(false);
+    for (const Ref<Node> exit : junction->waysConnected) {
+        if (exit) exit->trafficMode = TrafficMode::Stop;
+    }
+}
+
+TEST(FreeMode, ACarBlockedAtARedLightBacksAwayAllTheSame) {
+    Streets game;
+    HoldAtRed(game.NodeNear({45.f, 0.f, 33.f}));
+    const AIVehicle& car = game.AddCar();
+    game.WaitUntil([&] { return car.trafficStop && car.vehicleSpeed < 1.f; }, 20.f);
+    Object& wall = CreateObject("Wall", car.raycastPoint->Position() + kForward * 3.f);
+    wall.SetLayer(content::layer::kSimpleStaticObject).Add<BoxCollider>(Vec3{8.f, 3.f, 1.f});
+    const float heldAt = car.Self().Position().z;
+    game.WaitUntil([&] { return car.Self().Position().z < heldAt - 4.f; }, 20.f);
 }
 
 TEST(FreeMode, ABlockedCarHonksWaitsAndReverses) {

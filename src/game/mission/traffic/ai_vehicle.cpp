@@ -161,7 +161,8 @@ void AIVehicle::FollowRoad(const Node& node) {
     widthDistanceRefrash(node);
     const bool isStopLine = (node.nodeState == Node::kNextPoint && myStatue == Node::kPreviousPoint) ||
                             (node.nodeState == Node::kPreviousPoint && myStatue == Node::kNextPoint);
-    if (isStopLine && node.trafficMode != TrafficMode::Go) {
+    // A car that backs up is not held: without this, one blocked at a red light moves a metre a cycle.
+    if (isStopLine && node.trafficMode != TrafficMode::Go && stopTimer != kStandBeforeReversing) {
         trafficStop = AIBrake = true;
         currentFwdSpeed = -1.f;
     }
