@@ -196,8 +196,9 @@ T* Component::As() {
     constexpr std::int32_t kUnrelated = INT32_MAX;
     static constinit std::vector<std::int32_t> offsets;  // from a component to its T, by class
 
+    // Twice what it needs, so that the classes that are first made later, in play, mostly fit without another.
     if (componentClass->index >= offsets.size()) [[unlikely]]
-        offsets.resize(componentClass->index + 1, kUnknown);
+        offsets.resize(2 * (componentClass->index + 1), kUnknown);
     std::int32_t& offset = offsets[componentClass->index];
     char* const address = reinterpret_cast<char*>(this);
     if (offset == kUnknown) [[unlikely]] {

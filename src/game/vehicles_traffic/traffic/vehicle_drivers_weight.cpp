@@ -19,4 +19,12 @@ Template VehicleDriversWeight::GetVehicleDriver(const Template& vehicle) const {
     return DefaultDriverVehicle;
 }
 
+void VehicleDriversWeight::OnStart() {
+    for (const VehicleDistribution& vehicle : VehicleDistributions) {
+        for (const PrefabDistribution::Chance& chance : vehicle.Distribution.Chances) {
+            if (chance.Prefab) chance.Prefab.Prototype();
+        }
+    }
+}
+
 }  // namespace KavoGame::Traffic

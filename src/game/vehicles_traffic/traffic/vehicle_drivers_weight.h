@@ -17,6 +17,10 @@ public:
 
     /// The default, with a line in the log, for a model without a table or whose table picks no driver.
     engine::Template GetVehicleDriver(const engine::Template& vehicle) const;
+
+private:
+    /// Builds every driver's prototype, which the first car of each model would otherwise build in play.
+    void OnStart() override;
 };
 
 }  // namespace KavoGame::Traffic
