@@ -11,6 +11,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "engine/ui/controls.h"
 #include "game/character/factions/factions_manager.h"
 #include "game/core/pool/pool_manager.h"
@@ -229,9 +230,17 @@ TEST(Walkers, ABlockedOneTurnsBackAndOneThatIsHitNoLongerCounts) {
     InTraffic game{0, 1};
     const TrafficPedestrtian& walker = game.First<TrafficPedestrtian>();
     DummyNPC& pedestrian = *walker.Self().GetInParents<DummyNPC>();
-    game.WaitUntil([&] { return Distance(walker.CurrentRoute().toPoint->Point, walker.Self().Position()) > 20.f; },
-                   60.f);
-    game.Wait(3.f);
+    // Under way along a street, so that nothing has held it yet, and the player stands in its path.
+    Vec3 heading = kZero;
+    float walked = 0.f;
+    game.WaitUntil(
+        [&] {
+            const Vec3 facing = pedestrian.Self().Forward();
+            walked = pedestrian.IsMoving() && glm::dot(facing, heading) > 0.999f ? walked + time::Delta() : 0.f;
+            if (walked == 0.f) heading = facing;
+            return walked > 1.f && Distance(walker.CurrentRoute().toPoint->Point, walker.Self().Position()) > 8.f;
+        },
+        60.f);
     const Route way = walker.CurrentRoute();
     game.Teleport(pedestrian.Self().PointToWorld(kForward * 3.f));
 

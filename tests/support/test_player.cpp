@@ -7,7 +7,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/mission/damage/barrel.h"
-#include "game/mission/enemies/enemy_advanced.h"
 #include "game/mission/enemies/melee_enemies.h"
 #include "game/mission/hero/burning.h"
 #include "game/mission/hud/marker.h"
@@ -112,10 +111,9 @@ Vec3 TestPlayer::Fight(const Object& enemy) {
     if (enemy.Get<GloamAI>() && DistanceTo(enemy) < kSlamRange) Tap(Key::Z, 6 * kSecond);
     if (SecondsWithoutAHit(enemy) % 3 == 2) return RunTo(enemy.Position());  // something is in the way after all
     if (DistanceTo(enemy) < kTooClose && IsSafeToStep(away)) Hold(Key::S);
-    if (enemy.Get<EnemyAdvanced>()) {
-        const bool goesRight = frame / (2 * kSecond) % 2 == 0;
-        if (IsSafeToStep(Cross(away, goesRight ? kUp : kDown))) Hold(goesRight ? Key::D : Key::A);
-    }
+    // Whatever it fights, others may be shooting at it from where it cannot see them.
+    const bool goesRight = frame / (2 * kSecond) % 2 == 0;
+    if (IsSafeToStep(Cross(away, goesRight ? kUp : kDown))) Hold(goesRight ? Key::D : Key::A);
     return MiddleOf(enemy);
 }
 
@@ -129,7 +127,8 @@ Vec3 TestPlayer::RunTo(Vec3 goal) {
     constexpr float kNearEnough = 0.5f;
     // The mesh does not know of people, barrels or parked cars.
     const int struggle = SecondsStuck();
-    if (struggle > 0) Hold(struggle / 2 % 2 == 0 ? Key::D : Key::A);
+    // Long enough to one side to get round a parked van.
+    if (struggle > 0) Hold(struggle / 4 % 2 == 0 ? Key::D : Key::A);
     Hold(Key::W);
 
     const std::vector<Vec3> corners = navigation::FindPath(Here(), goal, DryLand()).corners;
