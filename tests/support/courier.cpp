@@ -71,6 +71,24 @@ std::deque<Vec3> Route(Vec3 from, Vec3 goal) {
     return route;
 }
 
+/// The nearest point of a street's roadway, a lane in from its kerbs.
+Vec3 NearestRoadway(Vec3 point) {
+    using content::city::kLaneWidth;
+    const Vec2 plan = content::city::OnPlan(point);
+    Vec2 nearest = plan;
+    float least = kInfinity;
+    for (const content::city::Street& street : content::city::TheLayout().streets) {
+        const Rect& road = street.roadway;
+        const Vec2 inner = glm::clamp(plan, glm::min(road.min + kLaneWidth, road.Center()),
+                                      glm::max(road.max - kLaneWidth, road.Center()));
+        if (Distance(plan, inner) < least) {
+            least = Distance(plan, inner);
+            nearest = inner;
+        }
+    }
+    return {nearest.x, point.y, nearest.y};
+}
+
 }  // namespace
 
 QwestManager& Courier::Quests() {
@@ -169,7 +187,12 @@ void Courier::DriveTo(Vec3 point, const Done& isDone) {
         const float wanted = std::abs(bearing) > 20.f ? 5.f : Clamp(Length(goal) * 0.25f, 4.f, 18.f);
 
         heldUp = heldUp < 0 || std::abs(speed) < 0.7f ? heldUp + 1 : 0;
-        if (heldUp > 100) heldUp = -110;
+        if (heldUp > 100) {
+            heldUp = -110;
+            // Pushed onto the sidewalk, it would make for the next point through the trees.
+            const Vec3 road = NearestRoadway(vehicle.Position());
+            if (Length(Flat(road - vehicle.Position())) > 1.f) route.push_front(road);
+        }
         const bool backs = heldUp < 0;
         const float steer = backs ? (bearing >= 0.f ? -90.f : 90.f) : bearing;
         SetKey(Key::W, !backs && speed < wanted);
