@@ -78,7 +78,9 @@ TEST(Traffic, ForFiveMinutesCarsKeepRightStopAtRedAndAreReplacedAsThePlayerTrave
 
     // A new car that sets off behind another takes on that one's speed, and only then slows to its own.
     constexpr int kSecondsToJoin = 2;
-    std::map<const TrafficDriver*, int> onTheRoadSince;  // the sample from which each has been at every one
+    // The sample from which each driver has been at every one, with the car that it drove: both come from pools, and
+    // may be handed out again between two samples.
+    std::map<const TrafficDriver*, std::pair<const Object*, int>> onTheRoadSince;
     int samples = 0, moving = 0, waitingAtRed = 0, atCruiseSpeed = 0, now = 0;
     for (const char* place : {"Plaza", "Market", "Park", "Freight Yard", "Hospital"}) {
         game.Teleport(TheLayout().PlaceNamed(place).position);
@@ -86,11 +88,13 @@ TEST(Traffic, ForFiveMinutesCarsKeepRightStopAtRedAndAreReplacedAsThePlayerTrave
             game.Wait(1.f);
             ++now;
             ASSERT_TRUE(game.AreCountsTrue());
-            std::map<const TrafficDriver*, int> seen;
+            std::map<const TrafficDriver*, std::pair<const Object*, int>> seen;
             for (const Ref<TrafficDriver> driver : game.All<TrafficDriver>()) {
                 const InTraffic::DrivableVehicle& car = game.CarOf(*driver);
                 const auto since = onTheRoadSince.find(&*driver);
-                const int joined = seen[&*driver] = since == onTheRoadSince.end() ? now : since->second;
+                const bool isNew = since == onTheRoadSince.end() || since->second.first != &car.Self();
+                const int joined = isNew ? now : since->second.second;
+                seen[&*driver] = {&car.Self(), joined};
                 ASSERT_NEAR(driver->CruiseVel() / car.MaxSpeed, 0.445f, 0.2451f);
                 if (now - joined >= kSecondsToJoin) {
                     ASSERT_LT(car.Speed(), driver->CruiseVel() + 2.f);
