@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/mission/damage/barrel.h"
+#include "game/mission/enemies/enemy_advanced.h"
 #include "game/mission/enemies/melee_enemies.h"
 #include "game/mission/hero/burning.h"
 #include "game/mission/hud/marker.h"
@@ -71,6 +72,7 @@ bool TestPlayer::Win(float limitSeconds) {
 void TestPlayer::PlayUntil(const std::function<bool()>& isDone, float limitSeconds) {
     const int lastFrame = frame + static_cast<int>(limitSeconds) * kSecond;
     for (; frame < lastFrame && !game.Hero()._isWin && game.Health() > 0.f && !isDone(); ++frame) {
+        if (game.Health() < std::exchange(lastHealth, game.Health())) hurtAt = frame;
         const Vec3 focus = Decide();
         MoveFingers();
         game.AimTowards(focus);
@@ -111,9 +113,13 @@ Vec3 TestPlayer::Fight(const Object& enemy) {
     if (enemy.Get<GloamAI>() && DistanceTo(enemy) < kSlamRange) Tap(Key::Z, 6 * kSecond);
     if (SecondsWithoutAHit(enemy) % 3 == 2) return RunTo(enemy.Position());  // something is in the way after all
     if (DistanceTo(enemy) < kTooClose && IsSafeToStep(away)) Hold(Key::S);
-    // Whatever it fights, others may be shooting at it from where it cannot see them.
-    const bool goesRight = frame / (2 * kSecond) % 2 == 0;
-    if (IsSafeToStep(Cross(away, goesRight ? kUp : kDown))) Hold(goesRight ? Key::D : Key::A);
+    // Against a soldier it keeps moving, and so it does when something that it does not fight hurts it: someone out
+    // of its sight may be shooting at it.
+    const bool isShotAt = frame - hurtAt < 2 * kSecond && DistanceTo(enemy) > kTooClose;
+    if (enemy.Get<EnemyAdvanced>() || isShotAt) {
+        const bool goesRight = frame / (2 * kSecond) % 2 == 0;
+        if (IsSafeToStep(Cross(away, goesRight ? kUp : kDown))) Hold(goesRight ? Key::D : Key::A);
+    }
     return MiddleOf(enemy);
 }
 

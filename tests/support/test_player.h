@@ -51,6 +51,9 @@ private:
     int framesStuck = 0;
     int lastEnemyHealth = 0;
     int framesWithoutAHit = 0;
+    /// The hero's health at the last frame, and the last frame at which it fell.
+    float lastHealth = 1.f;
+    int hurtAt = -1000;
     /// The frame before which it will not become a car again.
     int walksUntil = 0;
 };
