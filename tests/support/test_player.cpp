@@ -27,6 +27,7 @@ constexpr float kGunRange = 24.f;
 constexpr float kWebRange = 14.f;
 constexpr float kSlamRange = 8.f;
 constexpr float kTooClose = 6.f;
+constexpr float kArmsLength = 2.f;
 constexpr float kLowestRoof = 5.f;
 
 constexpr LayerMask kObstacles =
@@ -100,6 +101,8 @@ Vec3 TestPlayer::Decide() {
     }
     if (!Become(PlayerEnum::Robot)) return ahead;
 
+    // At arm's length it fires whatever the camera's line meets: a car stopped behind it does not stop its shots.
+    if (mark->Get<Entity>() && DistanceTo(*mark) < kArmsLength) return Fight(*mark);
     if (const Ref<Object> threat = NearestThreat()) return Fight(*threat);
     if (mark->Get<BarrelScript>())
         return DistanceTo(*mark) < kWebRange && HasClearShotAt(*mark) ? Web(*mark) : RunTo(goal);
