@@ -126,6 +126,17 @@ TEST(Movement, VaultsOntoLowAndMediumBoxesAndJumpsAtAHighOne) {
     EXPECT_EQ(game.body->animState, AnimState::Jump);
 }
 
+TEST(Movement, ARopeFiredInTheMiddleOfAVaultWaitsForItsEnd) {
+    CityWalk game{"Medium Obstacle"};
+    game.Press(Key::Space);
+    game.WaitUntil([&] { return game.Playing() == "VaultMedium"; }, 0.3f);
+    game.WaitUntil([&] { return game.Position().y > kGroundLevel + 0.5f; }, 1.f);
+    game.Press(Key::Q);
+    game.Wait(1.5f);
+    EXPECT_NEAR(game.Position().y, kGroundLevel + 1.2f, 0.03f);
+    EXPECT_TRUE(game.Player().Self().Get<Collider>()->IsEnabled());
+}
+
 TEST(Movement, ClingsToABuildingClimbsItAndIsLiftedOntoTheRoof) {
     CityWalk game{"Spire"};
     ClingToTheSpire(game);

@@ -44,7 +44,8 @@ void AnimationController::HandleRopeStage() {
     if (animState != AnimState::RopeFly) {
         // Whatever ended the flight, the rope would hang on, and the body stay tilted along it.
         if (ropeState != RopeShootState::Default) DropRope();
-        if (!input.shootRope || !RopeHasCooledDown()) return;
+        // A rope shot in the middle of a vault would end it with the hero's collider off, inside what he vaults onto.
+        if (!input.shootRope || !RopeHasCooledDown() || animState == AnimState::Obstacle) return;
         if (animState == AnimState::WallClimb) JumpOffTheWall();
         animState = AnimState::RopeFly;
     }
