@@ -253,13 +253,20 @@ TEST(People, ThreePunchesAtOneCivilianAreOneCrimeWhichThePoliceForget) {
     EXPECT_NEAR(game.WaitUntil([&] { return wanted.Value() == 0.f; }), 1.f, 0.05f);
 }
 
-TEST(People, AVoiceKeepsQuietForTwiceTheLengthOfWhatItSaid) {
-    using namespace KavoGame::Enemy;
+/// A guard in the street whose voice has one phrase, an alarm of one clip, said at `chance`.
+struct AGuardsVoice {
+    explicit AGuardsVoice(float chance) { voice.Phrases = {{KavoGame::Enemy::PhraseType::Alarm, {clip}, chance}}; }
+
     Street game{[] { Place(content::templates::Guard()).SetPosition(kForward * 5.f); }};
-    TalkingObject& voice = *FindComponent<TalkingObject>();
+    KavoGame::Enemy::TalkingObject& voice = *FindComponent<KavoGame::Enemy::TalkingObject>();
     const SoundSource& source = *voice.Self().Get<SoundSource>();
     const Asset<SoundClip> clip = voice.Phrases.front().Clips.front();
-    voice.Phrases = {{PhraseType::Alarm, {clip}, 1.f}};
+};
+
+TEST(People, AVoiceKeepsQuietForTwiceTheLengthOfWhatItSaid) {
+    using namespace KavoGame::Enemy;
+    AGuardsVoice guard{1.f};
+    auto& [game, voice, source, clip] = guard;
     const auto speaks = [&] {
         voice.TalkPhraseOfType(PhraseType::Greeting);
         voice.TalkPhraseOfType(PhraseType::Alarm);
@@ -272,11 +279,8 @@ TEST(People, AVoiceKeepsQuietForTwiceTheLengthOfWhatItSaid) {
 
 TEST(People, AVoiceThatHoldsBackAPhraseKeepsQuietForOneLengthOfIt) {
     using namespace KavoGame::Enemy;
-    Street game{[] { Place(content::templates::Guard()).SetPosition(kForward * 5.f); }};
-    TalkingObject& voice = *FindComponent<TalkingObject>();
-    const SoundSource& source = *voice.Self().Get<SoundSource>();
-    const Asset<SoundClip> clip = voice.Phrases.front().Clips.front();
-    voice.Phrases = {{PhraseType::Alarm, {clip}, 0.f}};
+    AGuardsVoice guard{0.f};
+    auto& [game, voice, source, clip] = guard;
     voice.TalkPhraseOfType(PhraseType::Alarm);
     voice.Phrases.front().ChanceToProc = 1.f;
     const auto speaks = [&] {
