@@ -65,6 +65,19 @@ void StandBeside(InTraffic& game, const Object& car) {
     game.Teleport(car.Position() + car.Right() * 9.f + kUp * 0.2f);
 }
 
+/// The point of the road graph nearest to `where`, of those that can be reached from `start`.
+RoadPoint& RoadPointNear(RoadPoint& start, Vec3 where) {
+    std::vector<RoadPoint*> reached{&start};
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        for (int slot = 0; slot < reached[next]->LinkCount(); ++slot) {
+            RoadPoint* neighbour = &reached[next]->Neighbour(slot);
+            if (std::ranges::count(reached, neighbour) == 0) reached.push_back(neighbour);
+        }
+    }
+    return **std::ranges::min_element(reached, {},
+                                      [&](const RoadPoint* point) { return Distance(point->Point, where); });
+}
+
 TEST(Traffic, ForFiveMinutesCarsKeepRightStopAtRedAndAreReplacedAsThePlayerTravels) {
     InTraffic game{5, 5};
     game.WaitUntil([&] { return game.Traffic().CurrentVehicleCount() > 0; });
@@ -164,6 +177,65 @@ TEST(Traffic, ACarStopsForThePlayerHonksAfterThreeSecondsAndDrivesOn) {
 
     StandBeside(game, car.Self());
     game.WaitUntil([&] { return car.Speed() > 10.f; }, 5.f);
+}
+
+TEST(Traffic, OfTwoCarsThatWaitForEachOtherInAJunctionTheOneTurningAcrossTheOtherDrivesOnFirst) {
+    InTraffic game{2, 0};
+    FindObject("Traffic Lights")->SetActive(false);  // so that only the two can hold each other up
+    const content::city::Junction& crossing =
+        *std::ranges::find_if(TheLayout().junctions, [](const auto& junction) { return junction.arms.size() == 4; });
+    game.Teleport(content::city::AtHeight({crossing.roadway.min.x - 2.f, crossing.roadway.max.y + 2.f}));
+    game.WaitUntil([&] { return game.All<TrafficDriver>().size() == 2; });
+    game.Traffic().ChangeTrafficDensity(0.f);
+    game.Wait(1.5f);  // for the speeds that they start at
+
+    RoadPoint& middle = RoadPointNear(*game.All<TrafficDriver>()[0]->CurrentRoute().toPoint, crossing.center);
+    const auto armTowards = [&](Vec3 way) -> RoadPoint& {
+        RoadPoint* arm = &middle.Neighbour(0);
+        for (int slot = 1; slot < middle.LinkCount(); ++slot) {
+            if (Dot(middle.Neighbour(slot).Point - arm->Point, way) > 0.f) arm = &middle.Neighbour(slot);
+        }
+        return *arm;
+    };
+    // Nose to nose, as they come to stand in town: one that came from the east turns south across the lane of one that
+    // came from the west.
+    struct Placing {
+        TrafficDriver& driver;
+        RoadPoint& bound;
+        Vec3 trigger;  // where its trigger begins, from the middle of the junction
+        Vec3 heading;
+    };
+    const std::vector<Ref<TrafficDriver>> drivers = game.All<TrafficDriver>();
+    const Placing placings[] = {{*drivers[0], armTowards(kBack), {1.2f, 0.f, -1.4f}, {-0.88f, 0.f, -0.48f}},
+                                {*drivers[1], armTowards(kRight), {-0.9f, 0.f, -1.9f}, kRight}};
+    for (const Placing& placing : placings) {
+        InTraffic::DrivableVehicle& car = game.CarOf(placing.driver);
+        placing.driver.Init(car.MainRigidbody(), *car.VehiclePoints.TrafficDriverPosition, middle, placing.bound, 1);
+    }
+    const auto place = [&] {
+        for (const Placing& placing : placings) {
+            InTraffic::DrivableVehicle& car = game.CarOf(placing.driver);
+            const Quat rotation = LookRotation(Normalized(placing.heading));
+            Vec3 position =
+                middle.Point + placing.trigger - rotation * car.Self().PointToLocal(placing.driver.Self().Position());
+            position.y = middle.Point.y + TrafficManager::LinePointUpShift;
+            car.Self().SetPositionAndRotation(position, rotation);
+            car.MainRigidbody().SetVelocity(kZero);
+            car.MainRigidbody().SetAngularVelocity(kZero);
+        }
+    };
+    float held = 0.f;
+    game.WaitUntil([&] { return place(), (held += time::Delta()) > 1.2f; });  // past the look ahead of a new car
+    game.Wait(0.1f);
+    ASSERT_TRUE(placings[1].driver.IsRoadBlocked());
+
+    // The one turning away squeezes past, which the other could not do, and the other drives on after it.
+    const Object& turning = game.CarOf(placings[0].driver).Self();
+    const Object& straight = game.CarOf(placings[1].driver).Self();
+    const Vec3 waited = straight.Position();
+    game.WaitUntil([&] { return turning.Position().z < middle.Point.z - 8.f; }, 15.f);
+    EXPECT_LT(Dot(straight.Position() - waited, kRight), 1.f);
+    game.WaitUntil([&] { return straight.Position().x > middle.Point.x + 8.f; }, 10.f);
 }
 
 TEST(Traffic, ANewCarWithNothingAheadStartsAtItsCruiseSpeedEvenBeforeASlowerPoint) {

@@ -68,6 +68,7 @@ void TrafficDriver::Init(Body& rigidBody, const Object& initialPoint, RoadPoint&
     steerMaxAngle = specific.SteerMaxAngle;
     DrawCruiseVel();
     roadBlocked = false;
+    vehicleAhead = nullptr;
     Run(CalculateStartSpeed());
     SetBrakes(0.f);
     StartEngine(EngineAudioSource);
@@ -108,11 +109,24 @@ Routine TrafficDriver::CalculateStartSpeed() {
 
 void TrafficDriver::OnTriggerStay(Collider& other) {
     if (!IsControlled) return;
+    const Ref<Vehicle::DrivableVehicle> vehicle = other.Self().GetInParents<Vehicle::DrivableVehicle>();
+    // Else a car turning across the oncoming lane and one coming straight on may stop nose to nose and wait for good.
+    if (vehicle && DrivesPast(*vehicle)) return;
     stayTimeout = StayTimeout;
     roadBlocked = true;
+    if (vehicle) vehicleAhead = vehicle;
     if (!calculateStartSpeed) return;
-    lastVehicle = other.Self().GetInParents<Vehicle::DrivableVehicle>();
+    lastVehicle = vehicle;
     pseudoObsacleObject = other.Self().Layer() == PseudoObstacleLayerNumber ? &other.Self() : nullptr;
+}
+
+bool TrafficDriver::DrivesPast(Vehicle::DrivableVehicle& vehicle) const {
+    const Ref<TrafficDriver> other = vehicle.Self().GetInChildren<TrafficDriver>();
+    if (!other || !other->IsControlled || !other->HasCar() || other->vehicleAhead != Ref{Car()}) return false;
+    const Vec3 here = CarObject().Position();
+    const Vec3 there = other->CarObject().Position();
+    const Vec3 toOther = Normalized(there - here);
+    return Dot(Normalized(target - here), toOther) < Dot(Normalized(other->target - there), -toOther);
 }
 
 void TrafficDriver::OnFrame() {
@@ -137,6 +151,7 @@ void TrafficDriver::CountDownStop() {
     if (stayTimeout < 0.f) {
         stayTimeout = 0.f;
         roadBlocked = false;
+        vehicleAhead = nullptr;
     } else if (stayTimeout > 0.f) {
         stayTimeout -= time::Delta();
     }

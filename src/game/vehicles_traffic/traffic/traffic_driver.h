@@ -11,8 +11,8 @@ class BoxCollider;
 namespace KavoGame::Traffic {
 
 /// Drives a civil car from point to point of the road graph. It stops for whatever is in the box trigger on its object,
-/// which reaches the farther ahead the faster it goes, and honks when it has to wait, at red lights too. Two that are
-/// in each other's way wait until they are out of range.
+/// which reaches the farther ahead the faster it goes, and honks when it has to wait, at red lights too. Of two that
+/// wait for each other, the one that has the other more to the side of its way drives on.
 class TrafficDriver final : public ComputerDriver {
 public:
     bool IsControlled = true;
@@ -39,6 +39,9 @@ private:
     void OnTriggerStay(engine::Collider& other) override;
 
     engine::Routine CalculateStartSpeed();
+    /// Whether `vehicle`, in the trigger, is a traffic car that waits for this one too and has this one nearer dead
+    /// ahead of its way than this one has it.
+    bool DrivesPast(Vehicle::DrivableVehicle& vehicle) const;
     void Honk();
     void CountDownStop();
     void FollowLane();
@@ -66,9 +69,10 @@ private:
     engine::Vec3 target;
 
     bool roadBlocked = false;
-    float stayTimeout = 0.f;            // seconds
-    float klaxonTimeout = 0.f;          // seconds
-    float accelerationImitation = 1.f;  // the engine's build-up, from 0 to 1
+    engine::Ref<Vehicle::DrivableVehicle> vehicleAhead;  // the last car in the trigger while the road is blocked
+    float stayTimeout = 0.f;                             // seconds
+    float klaxonTimeout = 0.f;                           // seconds
+    float accelerationImitation = 1.f;                   // the engine's build-up, from 0 to 1
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;
 
     float steer = 0.f;  // from -1 to 1
