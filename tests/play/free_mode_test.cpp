@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <set>
 
@@ -47,10 +48,11 @@ class Streets : public OnMission {
 public:
     explicit Streets(const RunSettings& settings = {}) : OnMission("FreeMode", settings) { EmptyTheStreets(); }
 
-    /// It drives north, towards a junction with lights 75 m away.
-    AIVehicle& AddCar(const Template& kind = Town().vehicleTemplates.front()) {
-        AIVehicle& car = *Spawn(kind, kInLane).Get<AIVehicle>();
-        car.currentNode = NodeNear({45.f, 0.f, -33.f}).Self();
+    /// Unless told otherwise, it drives north, towards a junction with lights 75 m away. It starts facing north.
+    AIVehicle& AddCar(const Template& kind = Town().vehicleTemplates.front(), Vec3 inLane = kInLane,
+                      Vec3 nodeBehind = {45.f, 0.f, -33.f}) {
+        AIVehicle& car = *Spawn(kind, inLane).Get<AIVehicle>();
+        car.currentNode = NodeNear(nodeBehind).Self();
         car.wayMove = WayMove::Right;
         car.myStatue = Node::kPreviousPoint;
         ++Town().currentVehicles;
@@ -247,6 +249,46 @@ TEST(FreeMode, ACarBlockedAtARedLightBacksAwayAllTheSame) {
     wall.SetLayer(content::layer::kSimpleStaticObject).Add<BoxCollider>(Vec3{8.f, 3.f, 1.f});
     const float heldAt = car.Self().Position().z;
     game.WaitUntil([&] { return car.Self().Position().z < heldAt - 4.f; }, 20.f);
+}
+
+TEST(FreeMode, TwoCarsQueuedBehindOneHeldAtRedBackAwayWithoutCrossingTheSidewalk) {
+    constexpr float kHalfACar = 1.f;  // m
+    Streets game;
+    // East, on a street of one lane each way, whose kerb is 2 m to the right of a car in its lane.
+    const Node& stopLine = game.NodeNear({33.f, 0.f, -135.f});
+    HoldAtRed(stopLine);
+    std::vector<const AIVehicle*> queue;
+    float farthest = 0.f;
+    const auto addCar = [&](std::string_view kind) -> const AIVehicle& {
+        const auto& kinds = Town().vehicleTemplates;
+        const Template& found = *std::ranges::find_if(
+            kinds, [&](const Template& each) { return each.Name().find(kind) != std::string::npos; });
+        return *queue.emplace_back(&game.AddCar(found, {0.f, 0.1f, -138.f}, {-3.f, 0.f, -135.f}));
+    };
+    const auto watchUntil = [&](const std::function<bool()>& condition) {
+        game.WaitUntil(
+            [&] {
+                for (const AIVehicle* car : queue) {
+                    farthest = std::max(farthest, DistanceFromRoad(car->Self().Position()));
+                }
+                return condition();
+            },
+            30.f);
+    };
+
+    const AIVehicle& held = addCar("Hatchback");
+    watchUntil([&] { return held.trafficStop && held.vehicleSpeed < 1.f; });
+    // Each sees the car ahead too late to stop short of it: it honks, waits, and backs away blind.
+    addCar("Van");
+    game.Wait(3.f);
+    const AIVehicle& last = addCar("Pickup");
+    // The light turns green as the last starts to back away.
+    watchUntil([&] { return last.AIAccel < 0.f; });
+    for (const Ref<Node> exit : stopLine.nextNode->Get<WaysControl>()->waysConnected) {
+        if (exit) exit->trafficMode = TrafficMode::Go;
+    }
+    watchUntil([&] { return last.Self().Position().x > stopLine.Self().Position().x; });
+    EXPECT_LT(farthest, kHalfACar) << "it may put its wheels on the kerb, but not back onto the sidewalk";
 }
 
 TEST(FreeMode, ABlockedCarHonksWaitsAndReverses) {

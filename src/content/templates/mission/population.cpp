@@ -85,11 +85,15 @@ void MakeSelfDriving(Object& root, const Block& hull) {
     AddClearing(root).vehicle = true;
 }
 
-/// So that it takes a corner within its lane, and stops within the reach of its rays.
+/// So that it takes a corner within its lane, stops within the reach of its rays, and backs away from what blocks it
+/// without reaching the sidewalk: it backs up blind, and for a second more once its rays see nothing, so it does so at
+/// a walking pace. The player who takes one reverses it as slowly.
 void MakeNimble(VehicleControl& car) {
+    constexpr float kBackingSpeed = 8.f;  // of the controller's speed, 2.7 to a metre a second
     car.carSetting.maxSteerAngle = 40.f;
     car.carSetting.stiffness = 2.9f;
     car.carWheels.setting.Weight = 350.f;
+    car.carSetting.LimitBackwardSpeed = kBackingSpeed;
 }
 
 void MakeDestructible(Object& root, int health, int wreck) {
