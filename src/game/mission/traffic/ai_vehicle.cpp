@@ -44,7 +44,7 @@ void AIVehicle::OnStart() {
     player = PlayerController::instance->Self();
     currentFwdSpeed = forwardSpeed;
     AIActive = vehicleStatus == VehicleStatus::AI;
-    if (const Ref<Node> node = AIActive ? currentNode->Get<Node>() : nullptr) oneWay = node->mode == Node::kOneWay;
+    if (AIActive) oneWay = currentNode->Get<Node>()->mode == Node::kOneWay;
 }
 
 void AIVehicle::OnFrame() {
@@ -151,7 +151,7 @@ void AIVehicle::AIControl() {
     if (nextNode && Distance(raycastPoint->Position(), nextNode->Position()) < nextNodeDistance) currentNode = nextNode;
     if (!currentNode) return;
     if (const Ref<WaysControl> junction = currentNode->Get<WaysControl>()) {
-        if (!std::exchange(waysActive, true)) nextNode = RandomWay(*junction);
+        if (!std::exchange(waysActive, true)) nextNode = RandomWay(nextNode, junction->ways);
     } else if ((nodeComponenet = currentNode->Get<Node>())) {
         FollowRoad(*nodeComponenet);
     }
@@ -173,21 +173,21 @@ void AIVehicle::FollowRoad(const Node& node) {
     waysActive = false;
 }
 
-Ref<Object> AIVehicle::RandomWay(WaysControl& junction) {
-    Ref<Object> exit = nextNode;
+Ref<Object> AIVehicle::RandomWay(Ref<Object> way, int ways) {
+    WaysControl& junction = *currentNode->Get<WaysControl>();
     randomWays = 1;
-    if (junction.ways > 1) {
+    if (ways != 1) {
         do {
-            randomWays = Random().Range(1, junction.ways + 1);
-            exit = junction.Way(randomWays);
-        } while (exit == lastNode);
+            randomWays = Random().Range(1, ways + 1);
+            way = junction.Way(randomWays);
+        } while (way == lastNode);
         oneWay = junction.WayMode(randomWays) == 0;
-        wayMove = std::stoi(exit->Name()) >= 2 ? WayMove::Left : WayMove::Right;
-        myStatue = exit->Get<Node>()->nodeState;
+        wayMove = std::stoi(way->Name()) >= 2 ? WayMove::Left : WayMove::Right;
+        myStatue = way->Get<Node>()->nodeState;
     }
     maxWidthDistance -= 0.1f;  // so that it takes a new lane after every junction
     if (lastNode) widthDistanceRefrash(*lastNode->Get<Node>());
-    return exit;
+    return way;
 }
 
 void AIVehicle::widthDistanceRefrash(const Node& node) {

@@ -14,7 +14,6 @@ struct Hit;
 namespace game {
 
 class Node;
-class WaysControl;
 
 /// Who drives a car or a motorbike of the mission mode.
 enum class VehicleStatus {
@@ -104,8 +103,8 @@ private:
     /// Moves on along the route.
     void AIControl();
     void FollowRoad(const Node& node);
-    /// Any exit but the one that it came by.
-    engine::Ref<engine::Object> RandomWay(WaysControl& junction);
+    /// Any exit of the junction that it is at but the one that it came by; `way` where the junction has one exit.
+    engine::Ref<engine::Object> RandomWay(engine::Ref<engine::Object> way, int ways);
     /// Draws a new lane if the road's width is not the one that it last drew for.
     void widthDistanceRefrash(const Node& node);
 

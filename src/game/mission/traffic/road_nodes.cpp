@@ -13,8 +13,7 @@ constexpr float kJunctionRange = 300.f;
 constexpr float kLampRange = 200.f;
 
 bool HeroIsWithin(float range, const Object& place) {
-    const Ref<Object> hero = AIContoller::manager->player;
-    return hero && DistanceSquared(hero->Position(), place.Position()) <= Square(range);
+    return DistanceSquared(AIContoller::manager->player->Position(), place.Position()) <= Square(range);
 }
 
 }  // namespace
