@@ -186,7 +186,7 @@ Ref<Object> AIVehicle::RandomWay(Ref<Object> way, int ways) {
         myStatue = way->Get<Node>()->nodeState;
     }
     maxWidthDistance -= 0.1f;  // so that it takes a new lane after every junction
-    if (lastNode) widthDistanceRefrash(*lastNode->Get<Node>());
+    widthDistanceRefrash(*lastNode->Get<Node>());
     return way;
 }
 
