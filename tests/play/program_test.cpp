@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -264,27 +265,48 @@ TEST_F(Program, KilledAfterTheGiftsVideoStartsAgainWithItsCoins) {
         display.Do({"mouseup", "1"});
         std::this_thread::sleep_for(std::chrono::milliseconds{400});
     };
-    ASSERT_TRUE(Eventually([&] {
-        press("Return");
-        return files::Read(profile / "game.log").value_or("").find("Toast: Successfully!") != std::string::npos;
-    })) << "the day's coins were not claimed";
-    // The video plays in real time, and its reward follows its end. A slow build may miss a press, and try again.
-    const auto isWatched = [&] {
-        std::ifstream analytics{profile / services::kAnalyticsFile};
-        for (std::string line; std::getline(analytics, line);) {
-            if (line.find("click_free_gift") != line.npos && line.find("_succeed") != line.npos) return true;
+    // A slow machine keeps the presses that come before the game can answer them, and plays them later, one a
+    // frame: so each step waits for its answer before it tries again, lest the presses run on through the menus.
+    const auto patiently = [](const std::function<void()>& step, const std::function<bool()>& answered,
+                              std::chrono::seconds patience) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes{3};
+        while (std::chrono::steady_clock::now() < deadline) {
+            step();
+            const auto until = std::chrono::steady_clock::now() + patience;
+            while (!answered() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds{200});
+            if (answered()) return true;
         }
         return false;
     };
-    ASSERT_TRUE(Eventually([&] {
-        press("Escape");  // closes the day's panel, or an offer that a missed press left open
-        click(517, 26);   // Gift, beside the 1000 coins
-        click(320, 218);  // Watch
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{15};
-        while (!isWatched() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds{200});
-        return isWatched();
-    })) << "the gift's video was not watched";
+    const auto analyticsHas = [&](std::string_view event, std::string_view detail) {
+        std::ifstream analytics{profile / services::kAnalyticsFile};
+        for (std::string line; std::getline(analytics, line);) {
+            if (line.find(event) != line.npos && line.find(detail) != line.npos) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(patiently([&] { press("Return"); },
+                          [&] {
+                              return files::Read(profile / "game.log").value_or("").find("Toast: Successfully!") !=
+                                     std::string::npos;
+                          },
+                          std::chrono::seconds{10}))
+        << "the day's coins were not claimed";
+    // The video plays in real time, and its reward follows its end.
+    const auto isShown = [&] { return analyticsHas("ad_impression", "trailer"); };
+    ASSERT_TRUE(patiently(
+        [&] {
+            press("Escape");  // closes the day's panel, or an offer that a missed press left open
+            std::this_thread::sleep_for(std::chrono::seconds{2});
+            click(517, 26);  // Gift, beside the 1000 coins
+            std::this_thread::sleep_for(std::chrono::seconds{2});
+            click(320, 218);  // Watch
+        },
+        isShown, std::chrono::seconds{10}))
+        << "the gift's video did not start";
+    ASSERT_TRUE(Eventually([&] { return analyticsHas("click_free_gift", "_succeed"); }))
+        << "the gift's video was not watched";
     std::this_thread::sleep_for(std::chrono::seconds{2});  // the coins follow the reward
     game.Signal(SIGKILL);
     game.Wait();
