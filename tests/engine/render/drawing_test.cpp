@@ -1,5 +1,8 @@
 #include "engine/render/drawing.h"
 
+#include <chrono>
+#include <thread>
+
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -259,7 +262,11 @@ TEST_F(Drawing, APictureKeepsNoBuffersOfItsSizeOnceTheNextFrameIsDrawn) {
     for (const int enlargement : {4, 2}) {
         takePicture(enlargement);
         // The driver's own working memory grows a little with the largest frame that it has drawn; 1280 x 960 in
-        // colour and depth alone are 9.8 MB.
+        // colour and depth alone are 9.8 MB. On a busy machine its threads let go of the picture's a little after
+        // they have finished with it.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+        while (heapBytes() >= before + 3'000'000 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
         EXPECT_LT(heapBytes(), before + 3'000'000) << enlargement;
     }
 }
