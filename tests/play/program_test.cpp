@@ -286,12 +286,14 @@ TEST_F(Program, KilledAfterTheGiftsVideoStartsAgainWithItsCoins) {
         }
         return false;
     };
-    ASSERT_TRUE(patiently([&] { press("Return"); },
-                          [&] {
-                              return files::Read(profile / "game.log").value_or("").find("Toast: Successfully!") !=
-                                     std::string::npos;
-                          },
-                          std::chrono::seconds{10}))
+    const auto logged = [&](std::string_view line) {
+        return files::Read(profile / "game.log").value_or("").find(line) != std::string::npos;
+    };
+    // A press during the splash goes unheard; one more than the claim would go on through the menus.
+    ASSERT_TRUE(Eventually([&] { return logged("has shown its first frame"); }));
+    std::this_thread::sleep_for(std::chrono::seconds{8});
+    ASSERT_TRUE(
+        patiently([&] { press("Return"); }, [&] { return logged("Toast: Successfully!"); }, std::chrono::seconds{30}))
         << "the day's coins were not claimed";
     // The video plays in real time, and its reward follows its end.
     const auto isShown = [&] { return analyticsHas("ad_impression", "trailer"); };
@@ -304,7 +306,8 @@ TEST_F(Program, KilledAfterTheGiftsVideoStartsAgainWithItsCoins) {
             click(320, 218);  // Watch
         },
         isShown, std::chrono::seconds{10}))
-        << "the gift's video did not start";
+        << "the gift's video did not start" << (game.Running() ? "" : ", and the game has ended") << "; its log:\n"
+        << files::Read(profile / "game.log").value_or("");
     ASSERT_TRUE(Eventually([&] { return analyticsHas("click_free_gift", "_succeed"); }))
         << "the gift's video was not watched";
     std::this_thread::sleep_for(std::chrono::seconds{2});  // the coins follow the reward
