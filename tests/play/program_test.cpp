@@ -272,10 +272,7 @@ TEST_F(Program, KilledAfterTheGiftsVideoStartsAgainWithItsCoins) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes{3};
         while (std::chrono::steady_clock::now() < deadline) {
             step();
-            const auto until = std::chrono::steady_clock::now() + patience;
-            while (!answered() && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds{200});
-            if (answered()) return true;
+            if (Eventually(answered, patience)) return true;
         }
         return false;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -42,5 +43,5 @@ std::string GameProgram();
 /// What starts `program`: the program itself, or in a cross build the emulator that also runs the tests, then it.
 std::vector<std::string> GameCommand(const std::filesystem::path& program = GameProgram());
 
-/// Looks again and again, in real time, for up to a minute. For what another process brings about.
-bool Eventually(const std::function<bool()>& condition);
+/// Looks again and again, in real time, for up to `patience`. For what another process brings about.
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds patience = std::chrono::minutes{1});

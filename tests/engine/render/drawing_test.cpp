@@ -1,8 +1,5 @@
 #include "engine/render/drawing.h"
 
-#include <chrono>
-#include <thread>
-
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -252,21 +249,22 @@ TEST_F(Drawing, APictureKeepsNoBuffersOfItsSizeOnceTheNextFrameIsDrawn) {
     // In use, not merely kept by the allocator; 0 under the address sanitizer, which looks for leaks itself.
     const auto heapBytes = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
     AddBox({0.f, 0.f, 10.f}, kOne);
-    const auto takePicture = [&](int enlargement) {
-        EXPECT_EQ(render::DrawPicture(enlargement).Size(), Int2(320, 240) * enlargement);
+    const auto showFrame = [] {
         render::DrawFrame();  // into the buffers that the context has of its own, as into a window
         glFinish();           // as showing it does; until then, the driver's threads may still hold the picture's
+    };
+    const auto takePicture = [&](int enlargement) {
+        EXPECT_EQ(render::DrawPicture(enlargement).Size(), Int2(320, 240) * enlargement);
+        showFrame();
     };
     takePicture(2);  // the renderer's programs and the box, for good
     const std::size_t before = heapBytes();
     for (const int enlargement : {4, 2}) {
         takePicture(enlargement);
         // The driver's own working memory grows a little with the largest frame that it has drawn; 1280 x 960 in
-        // colour and depth alone are 9.8 MB. On a busy machine its threads let go of the picture's a little after
-        // they have finished with it.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{5};
-        while (heapBytes() >= before + 3'000'000 && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        // colour and depth alone are 9.8 MB. On a busy machine its threads may still be reading the picture's buffers
+        // when they are deleted, and then it frees them at a later frame's flush.
+        for (int frame = 0; frame < 3 && heapBytes() >= before + 3'000'000; ++frame) showFrame();
         EXPECT_LT(heapBytes(), before + 3'000'000) << enlargement;
     }
 }
